@@ -97,7 +97,8 @@ class Input {
   void on_move(Vec2 p);
   void on_up(Vec2 p);
   bool over_pressed(Vec2 p) const;
-  GameObject* hit(Vec2 p, bool& is_ui) const;
+  GameObject* hit(Vec2 p) const;
+  static GameObject* handler_of(GameObject* hit);
   PointerEvent make_event(Vec2 p) const;
   template <class F>
   void dispatch(GameObject* target, F&& f);
@@ -106,8 +107,10 @@ class Input {
   std::deque<Event> queue_;
   bool held_ = false;
   Vec2 pos_, down_pos_;
-  GameObject* pressed_ = nullptr;
-  bool pressed_ui_ = false;
+  bool alive(const GameObject* o) const;
+  GameObject* pressed_ = nullptr;      // the object that hears the press
+  GameObject* pressed_hit_ = nullptr;  // what the press hit (may be a child of pressed_)
+  class Popup* top_at_press_ = nullptr;
   bool left_ = false;
   std::set<std::string> held_keys_, down_now_, up_now_;
   std::string last_swipe_;

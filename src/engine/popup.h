@@ -102,10 +102,9 @@ class PopupLayer {
   // The back key: hides the top popup when the button is enabled and that popup closes by the
   // back key. Returns whether a popup was hidden.
   bool handle_back();
-  // A tap that ended at `hit` (the object under the pointer, may be null) while popups are
-  // visible; applies the top popup's close behaviours. `clicked_button` tells that a button of
-  // the popup clicked.
-  void handle_tap(GameObject* hit, bool clicked_button);
+  // A tap that ended at `hit` (the object under the pointer, may be null) while `top` was the top
+  // popup; applies its close behaviours. `clicked_button` tells that a button clicked.
+  void handle_tap(Popup& top, GameObject* hit, bool clicked_button);
 
  private:
   friend class Popup;

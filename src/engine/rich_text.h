@@ -21,7 +21,7 @@ struct RichRun {
 };
 
 std::vector<RichRun> parse_rich_text(std::string_view text);
-// The text with every tag removed and every icon counted as one character '\x01'-free space.
+// The text with every tag and icon removed.
 std::string strip_rich_text(std::string_view text);
 
 }  // namespace engine

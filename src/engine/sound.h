@@ -104,7 +104,9 @@ class Sound {
 
  private:
   friend class AudioPlayer;
+  friend class EffectPool;
   void record(const AudioPlayer& p);
+  void log_warning(const std::string& text);
 
   World& world_;
   AudioPlayer music_;

@@ -65,6 +65,9 @@ class Canvas : public Component {
   Vec2 reference_resolution{1080, 1920};
   double match = 0;  // 0 width, 1 height
   bool scale_with_screen = true;
+  // A nested canvas draws as its own group with its own sorting order only when overriding;
+  // otherwise its widgets belong to the canvas above.
+  bool override_sorting = false;
 
   // Pixels per canvas unit on the current screen.
   double scale_factor() const;
@@ -210,6 +213,8 @@ class ScrollView : public Selectable {
   bool scroll_enabled = true;
   Vec2 normalized_position{0, 1};  // 0..1 per axis; (0, 1) is the top-left
   Signal<Vec2> on_value_changed;
+  // Moves `content` to match the position: its top-left corner (pivot (0, 1)) follows the
+  // viewport's top-left corner as it scrolls.
   void set_normalized_position(Vec2 p);
   void on_pointer_drag(const PointerEvent& e, Vec2 delta) override;
 };
