@@ -5,6 +5,7 @@
 #include "common/clock_text.h"
 #include "common/dump.h"
 #include "common/game_setup.h"
+#include "common/ui_commands.h"
 
 namespace app {
 
@@ -69,6 +70,7 @@ void register_core_commands(engine::World& world) {
     w.quit();
     return std::string{};
   });
+  register_ui_commands(world);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // The engine's own component kinds as designs name them. Every field is optional (the
 // component's default stays); a field of the wrong type or an unknown field is a design error.
 #include "engine/animator.h"
+#include "engine/click_counter.h"
 #include "engine/design.h"
 #include "engine/input.h"
 #include "engine/render.h"
@@ -148,6 +149,11 @@ void register_engine_components(ComponentFactory& factory) {
   factory.add<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& c, FieldReader& f) {
     read_collider(c, f);
     f.read_optional("size", c.size);
+  });
+  factory.add<ClickCounter>("ClickCounter", [](ClickCounter& c, FieldReader& f) {
+    f.ref("button", c.button);
+    f.ref("label", c.label);
+    f.read_optional("format", c.format);
   });
   factory.add<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& c, FieldReader& f) {
     read_collider(c, f);

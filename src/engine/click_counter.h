@@ -1,0 +1,27 @@
+#pragma once
+// A small design behaviour: counts the clicks of a button and shows the count on a label through
+// a format ("Pressed {0}"). Used by test designs and developer panels.
+#include <string>
+
+#include "engine/ui.h"
+
+namespace engine {
+
+class ClickCounter final : public Component {
+ public:
+  Button* button = nullptr;
+  Label* label = nullptr;
+  std::string format = "{0}";
+  int count() const { return count_; }
+
+ protected:
+  void awake() override;
+  void on_destroy() override;
+
+ private:
+  void show();
+  int count_ = 0;
+  int listener_ = 0;
+};
+
+}  // namespace engine
