@@ -1,0 +1,18 @@
+#pragma once
+// Reading the driver's clock arguments.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/datetime.h"
+
+namespace app {
+
+std::optional<engine::DateTime> parse_clock_text(std::string_view text);
+std::string clock_text(engine::DateTime t);
+// A plain non-negative decimal number ("780", "0.5").
+std::optional<double> parse_seconds(std::string_view text);
+// "+9:00", "-2:59", "+3" as minutes.
+std::optional<int> parse_utc_offset(std::string_view text);
+
+}  // namespace app

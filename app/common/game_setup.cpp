@@ -1,0 +1,38 @@
+#include "common/game_setup.h"
+
+#include <cstdlib>
+
+#include "game/boot/scene_setup.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+fs::path default_data_dir() {
+  if (const char* env = std::getenv("PAWSPA_DATA_DIR"); env && *env) return env;
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (fs::path p = exe.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+      if (fs::exists(p / "data" / "settings.json", ec)) return p / "data";
+  }
+  if (fs::exists(PAWSPA_SOURCE_DATA_DIR, ec)) return PAWSPA_SOURCE_DATA_DIR;
+  return "data";
+}
+
+std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
+  engine::WorldOptions wo;
+  wo.data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+  wo.user_dir = o.user_dir.empty() ? engine::default_user_folder() : o.user_dir;
+  wo.seed = o.seed;
+  wo.verbose = o.verbose;
+  if (o.virtual_clock) wo.device_clock = std::make_unique<engine::VirtualDeviceClock>(o.clock_start, o.utc_offset_minutes);
+  auto world = std::make_unique<engine::World>(std::move(wo));
+  if (!o.settings_file.empty()) world->settings().merge_file(o.settings_file, &world->log());
+  for (const auto& kv : o.settings_overrides) world->settings().set_from_text(kv);
+  register_core_commands(*world);
+  pawspa::register_scenes(*world);
+  return world;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// Wiring shared by the executables: what a world needs to run the game.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/world.h"
+
+namespace app {
+
+struct LaunchOptions {
+  std::filesystem::path data_dir;
+  std::filesystem::path user_dir;
+  std::filesystem::path settings_file;
+  std::vector<std::string> settings_overrides;  // "key=value"
+  std::uint64_t seed = 1;
+  bool virtual_clock = false;
+  engine::DateTime clock_start;  // local device time at start (virtual clock)
+  int utc_offset_minutes = 0;
+  bool verbose = false;
+};
+
+// The shipped data folder: $PAWSPA_DATA_DIR, else data/ beside the executable's project, else ./data.
+std::filesystem::path default_data_dir();
+
+// Makes a world with settings, clock and services chosen, and the game's scenes registered.
+std::unique_ptr<engine::World> make_world(const LaunchOptions& options);
+
+// Registers the script commands and dump sections that every driver knows.
+void register_core_commands(engine::World& world);
+
+}  // namespace app

@@ -1,0 +1,162 @@
+// pawspa-headless: runs the game without a window on a virtual clock, as fast as the machine
+// allows, driven by options and an optional script, and writes a JSON dump of the state.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "common/clock_text.h"
+#include "common/dump.h"
+#include "common/game_setup.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+// Longest virtual time --until waits for its scene.
+constexpr double kUntilLimitSeconds = 3600;
+
+const char* kUsage = R"(usage: pawspa-headless [options]
+  --data-dir DIR        shipped data folder (default: the project's data/)
+  --user-dir DIR        the game's private data folder (default: $XDG_DATA_HOME/pawspa)
+  --settings FILE       a settings file merged over the shipped settings
+  --set KEY=VALUE       one setting
+  --seed N              seed of the random source (default 1)
+  --clock "M/d/yyyy h:mm:ss AM"   device clock (local time) at start (default 1/1/2025 9:00:00 AM)
+  --utc-offset +H:MM    the device's UTC offset (default +0:00)
+  --script FILE|-       run the commands of a script file (or standard input)
+  --until SCENE         run until that scene is active
+  --seconds N           run N seconds of game time
+  --dump FILE           write the final state as JSON
+  --verbose             log to standard error too
+  --help, --version
+script commands (one a line, '#' starts a comment):
+)";
+
+struct Args {
+  app::LaunchOptions launch;
+  std::string script;
+  std::string until;
+  double seconds = -1;
+  std::string dump;
+};
+
+int usage_error(const std::string& msg) {
+  std::fprintf(stderr, "pawspa-headless: %s\n(try --help)\n", msg.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args a;
+  a.launch.virtual_clock = true;
+  a.launch.clock_start = engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 0, 0, 0});
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& o = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (o == "--help") {
+      std::cout << kUsage;
+      auto w = app::make_world(a.launch);
+      for (const auto& u : w->script_commands().usages()) std::cout << "  " << u << '\n';
+      return 0;
+    } else if (o == "--version") {
+      std::cout << "pawspa-headless " << PAWSPA_VERSION << '\n';
+      return 0;
+    } else if (o == "--verbose") {
+      a.launch.verbose = true;
+    } else if (o == "--data-dir" || o == "--user-dir" || o == "--settings" || o == "--set" || o == "--seed" ||
+               o == "--clock" || o == "--utc-offset" || o == "--script" || o == "--until" || o == "--seconds" ||
+               o == "--dump") {
+      if (!value(v)) return usage_error(o + " needs a value");
+      if (o == "--data-dir") a.launch.data_dir = v;
+      else if (o == "--user-dir") a.launch.user_dir = v;
+      else if (o == "--settings") a.launch.settings_file = v;
+      else if (o == "--set") {
+        if (v.find('=') == std::string::npos || v.front() == '=') return usage_error("--set needs KEY=VALUE");
+        a.launch.settings_overrides.push_back(v);
+      } else if (o == "--seed") {
+        auto n = app::parse_seconds(v);
+        if (!n || *n != static_cast<double>(static_cast<std::uint64_t>(*n))) return usage_error("bad --seed '" + v + "'");
+        a.launch.seed = static_cast<std::uint64_t>(*n);
+      } else if (o == "--clock") {
+        auto t = app::parse_clock_text(v);
+        if (!t) return usage_error("bad --clock '" + v + "' (want \"M/d/yyyy h:mm:ss AM\")");
+        a.launch.clock_start = *t;
+      } else if (o == "--utc-offset") {
+        auto m = app::parse_utc_offset(v);
+        if (!m) return usage_error("bad --utc-offset '" + v + "' (want +H:MM)");
+        a.launch.utc_offset_minutes = *m;
+      } else if (o == "--script") a.script = v;
+      else if (o == "--until") a.until = v;
+      else if (o == "--seconds") {
+        auto s = app::parse_seconds(v);
+        if (!s) return usage_error("bad --seconds '" + v + "'");
+        a.seconds = *s;
+      } else if (o == "--dump") a.dump = v;
+    } else {
+      return usage_error("unknown option '" + o + "'");
+    }
+  }
+
+  // Read and check the whole script before anything runs.
+  engine::ScriptParseResult script;
+  if (!a.script.empty()) {
+    std::string text;
+    if (a.script == "-") {
+      std::stringstream ss;
+      ss << std::cin.rdbuf();
+      text = ss.str();
+    } else {
+      std::ifstream in(a.script);
+      if (!in) return usage_error("cannot read script " + a.script);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      text = ss.str();
+    }
+    script = engine::parse_script(text);
+    if (!script.ok()) return usage_error(a.script + ": " + script.error);
+  }
+
+  auto world = app::make_world(a.launch);
+  for (const auto& line : script.lines) {
+    if (auto err = world->script_commands().check(line); !err.empty())
+      return usage_error(a.script + ": line " + std::to_string(line.number) + ": " + err);
+  }
+  if (!a.until.empty() && !world->scenes().has_scene(a.until)) return usage_error("unknown scene '" + a.until + "'");
+
+  world->scenes().load_now(*world->scenes().name_of_index(0));
+  if (!a.until.empty()) {
+    const int limit = static_cast<int>(kUntilLimitSeconds / kFrame);
+    if (!world->run_until([&] { return world->scenes().active_scene() == a.until; }, limit, kFrame)) {
+      std::fprintf(stderr, "pawspa-headless: scene '%s' not reached (now '%s')\n", a.until.c_str(),
+                   world->scenes().active_scene().c_str());
+      if (!a.dump.empty()) std::ofstream(a.dump) << app::make_dump(*world).dump(2) << '\n';
+      return 1;
+    }
+  }
+  for (const auto& line : script.lines) {
+    if (world->quit_requested()) break;
+    if (auto err = world->script_commands().run(*world, line); !err.empty()) {
+      std::fprintf(stderr, "pawspa-headless: %s: line %d: %s\n", a.script.c_str(), line.number, err.c_str());
+      return 2;
+    }
+  }
+  if (a.seconds > 0 && !world->quit_requested()) world->run_for(a.seconds, kFrame);
+  if (!a.dump.empty()) {
+    std::ofstream out(a.dump);
+    out << app::make_dump(*world).dump(2) << '\n';
+    if (!out) {
+      std::fprintf(stderr, "pawspa-headless: cannot write %s\n", a.dump.c_str());
+      return 1;
+    }
+  }
+  std::printf("scene %s after %.2f s (%lld frames)\n", world->scenes().active_scene().c_str(), world->clock().time(),
+              static_cast<long long>(world->clock().frame_count()));
+  return 0;
+}

@@ -1,0 +1,119 @@
+#include "engine/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(ss).str();
+}
+
+namespace {
+
+std::string errno_text(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+bool write_all(int fd, std::string_view content) {
+  const char* p = content.data();
+  std::size_t left = content.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::string temp_suffix() {
+  std::random_device rd;
+  return ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(rd());
+}
+
+}  // namespace
+
+bool sync_folder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+WriteResult write_file_atomic(const fs::path& path, std::string_view content, Durability durability) {
+  WriteResult r;
+  const fs::path tmp = path.string() + temp_suffix();
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    r.error = errno_text(("cannot create " + tmp.string()).c_str());
+    return r;
+  }
+  bool ok = write_all(fd, content);
+  if (!ok) r.error = errno_text(("cannot write " + tmp.string()).c_str());
+  if (ok && durability == Durability::flushed && ::fsync(fd) != 0) {
+    ok = false;
+    r.error = errno_text(("cannot flush " + tmp.string()).c_str());
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    r.error = errno_text(("cannot close " + tmp.string()).c_str());
+  }
+  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    r.error = errno_text(("cannot rename into " + path.string()).c_str());
+  }
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return r;
+  }
+  if (durability == Durability::flushed) sync_folder(path.parent_path());
+  r.ok = true;
+  return r;
+}
+
+fs::path default_user_folder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "pawspa";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "pawspa";
+  return fs::path(".pawspa");
+}
+
+bool UserFolder::exists(std::string_view relative) const {
+  std::error_code ec;
+  return fs::exists(path(relative), ec);
+}
+
+bool UserFolder::create_folder(std::string_view relative) const {
+  std::error_code ec;
+  fs::create_directories(path(relative), ec);
+  return fs::is_directory(path(relative), ec);
+}
+
+bool UserFolder::remove(std::string_view relative) const {
+  std::error_code ec;
+  return fs::remove(path(relative), ec);
+}
+
+bool UserFolder::rename(std::string_view from, std::string_view to) const {
+  std::error_code ec;
+  fs::rename(path(from), path(to), ec);
+  return !ec;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Leveled log. Lines go to an optional file in the user folder and, when verbose, to standard error.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { debug, info, warning, error };
+
+class Log {
+ public:
+  Log() = default;
+  ~Log();
+  Log(const Log&) = delete;
+  Log& operator=(const Log&) = delete;
+
+  // Opens (appends to) the log file; returns false when it cannot be opened.
+  bool open_file(const std::filesystem::path& path);
+  void set_verbose(bool v) { verbose_ = v; }
+  bool verbose() const { return verbose_; }
+  void set_min_level(LogLevel l) { min_level_ = l; }
+
+  void write(LogLevel level, std::string_view text);
+  void debug(std::string_view t) { write(LogLevel::debug, t); }
+  void info(std::string_view t) { write(LogLevel::info, t); }
+  void warning(std::string_view t) { write(LogLevel::warning, t); }
+  void error(std::string_view t) { write(LogLevel::error, t); }
+
+  // Keeps the last lines in memory so tests and the dump can read them.
+  const std::vector<std::string>& recent() const { return recent_; }
+  bool contains(std::string_view needle) const;
+  void clear_recent() { recent_.clear(); }
+
+ private:
+  std::mutex mutex_;
+  std::FILE* file_ = nullptr;
+  bool verbose_ = false;
+  LogLevel min_level_ = LogLevel::debug;
+  std::vector<std::string> recent_;
+};
+
+const char* to_string(LogLevel level);
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+#pragma once
+// Scene objects: a tree of named game objects, each holding components.
+//
+// Per frame the world calls, in this order: queued main-thread work; start() of components not
+// yet started; fixed_update() for each fixed step; the input phase; update(); routines waiting
+// for the next frame or for time; the tween phase; late_update(); routines waiting for the end
+// of the frame; the end-of-frame phase; destruction of objects marked destroyed; pending scene
+// loads. awake() runs when a component is added to an object that is active in the hierarchy
+// (or at its first activation), on_enable()/on_disable() follow the active state.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/registry.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+class Routine;
+using RoutineId = unsigned long long;
+
+struct Vec3 {
+  double x = 0, y = 0, z = 0;
+  friend bool operator==(const Vec3&, const Vec3&) = default;
+};
+
+// Position, rotation about z (degrees) and scale, relative to the parent.
+struct Transform {
+  Vec3 local_position;
+  double local_rotation_z = 0;
+  Vec3 local_scale{1, 1, 1};
+};
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& object() const { return *object_; }
+  World& world() const;
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool e);
+  bool is_active_and_enabled() const;
+  bool started() const { return started_; }
+
+  // Routines owned by this component; they end when it is destroyed or its object deactivated.
+  RoutineId start_routine(Routine routine, std::string name = {});
+  void stop_routine(std::string_view name);
+  void stop_routine(RoutineId id);
+  void stop_all_routines();
+  bool is_routine_running(std::string_view name) const;
+  // Calls fn after `seconds` of game time, by name; a later call of the same name adds another.
+  void invoke(std::string name, double seconds, std::function<void()> fn);
+  void cancel_invoke(std::string_view name);
+  void cancel_invoke();
+  bool is_invoking(std::string_view name) const;
+
+ protected:
+  friend class World;
+  friend class GameObject;
+  virtual void awake() {}
+  virtual void on_enable() {}
+  virtual void on_disable() {}
+  virtual void start() {}
+  virtual void fixed_update(double /*dt*/) {}
+  virtual void update(double /*dt*/) {}
+  virtual void late_update(double /*dt*/) {}
+  virtual void on_destroy() {}
+  virtual void on_application_pause(bool /*paused*/) {}
+  virtual void on_application_focus(bool /*focused*/) {}
+  virtual void on_application_quit() {}
+
+ private:
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enable_called_ = false;  // on_enable ran without a matching on_disable
+  bool destroyed_ = false;
+};
+
+class GameObject {
+ public:
+  GameObject(World& world, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  World& world() const { return *world_; }
+  const std::string& name() const { return name_; }
+  void set_name(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string t) { tag_ = std::move(t); }
+  // The scene the object belongs to ("" for objects kept across scene loads).
+  const std::string& scene() const { return scene_; }
+  bool kept_across_scenes() const { return kept_; }
+  // Keeps this root object alive through scene loads.
+  void keep_across_scenes();
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  // World position: parent positions and scales applied (rotation ignored for placement).
+  Vec3 position() const;
+  void set_position(const Vec3& world_pos);
+  Vec3 lossy_scale() const;
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  std::size_t child_count() const { return children_.size(); }
+  GameObject* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  // Finds a descendant by a path of names separated by '/', e.g. "Panel/Btn_OK".
+  GameObject* find(std::string_view path) const;
+  // Moves this object under another parent (nullptr: make it a root of its scene), keeping its
+  // world position unless told otherwise.
+  void set_parent(GameObject* new_parent, bool keep_world_position = true);
+  std::size_t sibling_index() const;
+  void set_sibling_index(std::size_t i);
+  // "Root/Panel/Btn_OK".
+  std::string path() const;
+
+  bool active_self() const { return active_; }
+  bool active_in_hierarchy() const;
+  void set_active(bool active);
+
+  template <class T, class... Args>
+  T& add_component(Args&&... args);
+  template <class T>
+  T* get_component() const;
+  template <class T>
+  T* get_component_in_children(bool include_inactive = false) const;
+  template <class T>
+  std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Marks the object and its subtree destroyed; it is removed at the end of the frame.
+  void destroy();
+  bool destroyed() const { return destroyed_; }
+
+ private:
+  friend class World;
+  Component& attach(std::unique_ptr<Component> c);
+  void propagate_active(bool was_active);
+  void mark_destroyed();
+
+  World* world_;
+  std::string name_;
+  std::string tag_;
+  std::string scene_;
+  bool kept_ = false;
+  bool active_ = true;
+  bool destroyed_ = false;
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T& GameObject::add_component(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *c;
+  attach(std::move(c));
+  return ref;
+}
+
+template <class T>
+T* GameObject::get_component() const {
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::get_component_in_children(bool include_inactive) const {
+  if (!include_inactive && !active_in_hierarchy()) return nullptr;
+  if (auto* t = get_component<T>()) return t;
+  for (const auto& ch : children_)
+    if (auto* t = ch->get_component_in_children<T>(include_inactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::get_components_in_children(bool include_inactive) const {
+  std::vector<T*> out;
+  if (!include_inactive && !active_in_hierarchy()) return out;
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  for (const auto& ch : children_) {
+    auto sub = ch->get_components_in_children<T>(include_inactive);
+    out.insert(out.end(), sub.begin(), sub.end());
+  }
+  return out;
+}
+
+// Base for the "one instance per kind" components: registers in awake(); a copy that loses
+// runs on_duplicate_awake() (work some kinds still do on the copy that dies) and destroys its
+// own object. The entry is dropped when the object goes away.
+template <class T, InstancePolicy Policy = InstancePolicy::first_wins>
+class Singleton : public Component {
+ public:
+  static T* instance(const World& w);
+  bool is_instance() const { return is_instance_; }
+
+ protected:
+  void awake() final {
+    if (!world_registry().claim(static_cast<T&>(*this), Policy)) {
+      on_duplicate_awake();
+      object().destroy();
+      return;
+    }
+    is_instance_ = true;
+    on_awake();
+  }
+  virtual void on_awake() {}
+  virtual void on_duplicate_awake() {}
+
+ private:
+  Registry& world_registry() const;
+  bool is_instance_ = false;
+};
+
+}  // namespace engine

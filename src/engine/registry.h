@@ -1,0 +1,45 @@
+#pragma once
+// The world's registry of "one instance per kind" components. An entry whose object is being
+// destroyed no longer counts, so a fresh copy can claim its kind in the same frame.
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine {
+
+class Component;
+
+enum class InstancePolicy {
+  first_wins,  // a later copy destroys itself
+  last_wins,   // a later copy takes over the entry
+};
+
+class Registry {
+ public:
+  template <class T>
+  T* get() const {
+    Component* c = get_raw(typeid(T));
+    return c ? static_cast<T*>(c) : nullptr;
+  }
+  // Returns true when `c` now holds the entry of kind T.
+  template <class T>
+  bool claim(T& c, InstancePolicy policy = InstancePolicy::first_wins) {
+    return claim_raw(typeid(T), &c, policy);
+  }
+  template <class T>
+  void release(T& c) {
+    release_raw(typeid(T), &c);
+  }
+  // Drops every entry held by this component (called when it is destroyed).
+  void release_all(const Component* c);
+  void clear() { entries_.clear(); }
+  std::size_t size() const { return entries_.size(); }
+
+  Component* get_raw(std::type_index type) const;
+  bool claim_raw(std::type_index type, Component* c, InstancePolicy policy);
+  void release_raw(std::type_index type, const Component* c);
+
+ private:
+  std::unordered_map<std::type_index, Component*> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Read-only game settings: data/settings.json, overridden by settings.json in the user folder,
+// then by a settings file named on the command line, then by single values from the command line.
+// Secrets (such as the save-file key string) live here; never log their values.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Log;
+
+class Settings {
+ public:
+  Settings() = default;
+  // Merges a JSON object file over the current values. A missing file is fine (returns true);
+  // an unreadable one is logged and ignored (returns false).
+  bool merge_file(const std::filesystem::path& path, Log* log = nullptr);
+  void merge(const nlohmann::json& object);
+  // "key=value": the value is read as JSON when it parses, else kept as text.
+  bool set_from_text(std::string_view assignment);
+  void set(const std::string& key, nlohmann::json value) { values_[key] = std::move(value); }
+
+  bool has(const std::string& key) const { return values_.contains(key); }
+  std::string get_string(const std::string& key, const std::string& fallback = {}) const;
+  int get_int(const std::string& key, int fallback = 0) const;
+  double get_double(const std::string& key, double fallback = 0.0) const;
+  bool get_bool(const std::string& key, bool fallback = false) const;
+  const nlohmann::json& values() const { return values_; }
+
+ private:
+  nlohmann::json values_ = nlohmann::json::object();
+};
+
+}  // namespace engine

@@ -1,0 +1,270 @@
+#include "engine/world.h"
+
+#include <algorithm>
+
+namespace engine {
+
+World::World(WorldOptions options)
+    : options_(std::move(options)),
+      resources_(options_.data_dir, &log_),
+      user_folder_(options_.user_dir),
+      random_(options_.seed),
+      device_clock_(options_.device_clock ? std::move(options_.device_clock)
+                                          : std::unique_ptr<DeviceClock>(std::make_unique<SystemDeviceClock>())),
+      routines_(clock_, log_),
+      scenes_(*this) {
+  log_.set_verbose(options_.verbose);
+  if (!options_.user_dir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.user_dir, ec);
+    if (options_.log_to_file && !log_.open_file(options_.user_dir / "pawspa.log"))
+      log_.warning("cannot open the log file in " + options_.user_dir.string());
+    prefs_.open(options_.user_dir / "prefs.json", &log_);
+  }
+  if (!options_.data_dir.empty()) settings_.merge_file(options_.data_dir / "settings.json", &log_);
+  if (!options_.user_dir.empty()) settings_.merge_file(options_.user_dir / "settings.json", &log_);
+}
+
+World::~World() {
+  routines_.stop_everything();
+  for (auto& r : roots_) r->mark_destroyed();
+  has_marked_ = true;
+  destroy_marked();
+  prefs_.save();
+}
+
+GameObject& World::create_object(std::string name, GameObject* parent) {
+  auto obj = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *obj;
+  if (parent) {
+    ref.parent_ = parent;
+    ref.scene_ = parent->scene_;
+    if (parent->destroyed_) ref.destroyed_ = true;
+    parent->children_.push_back(std::move(obj));
+  } else {
+    ref.scene_ = scenes_.active_scene();
+    roots_.push_back(std::move(obj));
+  }
+  return ref;
+}
+
+GameObject* World::find_object(std::string_view path) const {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (const auto& r : roots_) {
+    if (r->destroyed() || r->name() != head) continue;
+    if (slash == std::string_view::npos) return r.get();
+    if (auto* found = r->find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+std::size_t World::object_count() const {
+  std::size_t n = 0;
+  std::function<void(const GameObject&)> count = [&](const GameObject& o) {
+    ++n;
+    for (const auto& c : o.children()) count(*c);
+  };
+  for (const auto& r : roots_) count(*r);
+  return n;
+}
+
+void World::register_component(Component* c) {
+  components_.push_back(c);
+  if (!c->object().active_in_hierarchy()) return;
+  if (batch_depth_ > 0) pending_awake_.push_back(c);
+  else run_awake(c);
+}
+
+void World::end_awake_batch() {
+  if (batch_depth_ > 0) --batch_depth_;
+  if (batch_depth_ > 0) return;
+  // Awakes may add components; those run in the same pass.
+  for (std::size_t i = 0; i < pending_awake_.size(); ++i) run_awake(pending_awake_[i]);
+  pending_awake_.clear();
+}
+
+void World::run_awake(Component* c) {
+  if (c->awoken_ || c->destroyed_ || c->object().destroyed()) return;
+  c->awoken_ = true;
+  c->awake();
+  if (!c->object().destroyed() && c->enabled_ && c->object().active_in_hierarchy() && !c->enable_called_) {
+    c->enable_called_ = true;
+    c->on_enable();
+  }
+}
+
+void World::component_activated(Component* c) {
+  if (c->destroyed_) return;
+  if (!c->awoken_) {
+    if (batch_depth_ > 0) pending_awake_.push_back(c);
+    else run_awake(c);
+    return;
+  }
+  if (c->enabled_ && !c->enable_called_) {
+    c->enable_called_ = true;
+    c->on_enable();
+  }
+}
+
+void World::component_deactivated(Component* c) {
+  if (c->destroyed_) return;
+  if (c->enable_called_) {
+    c->enable_called_ = false;
+    c->on_disable();
+  }
+  routines_.stop_all(c);
+}
+
+void World::ensure_started(Component* c) {
+  if (c->started_) return;
+  c->started_ = true;
+  c->start();
+}
+
+template <class F>
+void World::for_each_live_component(F&& f) {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->awoken_ || !c->is_active_and_enabled()) continue;
+    f(c);
+  }
+}
+
+void World::run_hooks(FramePhase phase, double dt) {
+  // Copy ids: hooks may add or remove hooks.
+  std::vector<int> ids;
+  for (const auto& h : hooks_)
+    if (h.phase == phase) ids.push_back(h.id);
+  for (int id : ids) {
+    auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+    if (it != hooks_.end()) {
+      auto fn = it->fn;
+      fn(dt);
+    }
+  }
+}
+
+int World::add_phase_hook(FramePhase phase, std::function<void(double)> hook) {
+  hooks_.push_back({next_hook_id_, phase, std::move(hook)});
+  return next_hook_id_++;
+}
+
+void World::remove_phase_hook(int id) {
+  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void World::frame(double unscaled_seconds) {
+  const int steps = clock_.begin_frame(unscaled_seconds);
+  device_clock_->on_frame(unscaled_seconds);
+  main_queue_.drain();
+  for_each_live_component([&](Component* c) { ensure_started(c); });
+  for (int i = 0; i < steps; ++i) {
+    clock_.advance_fixed();
+    const double fdt = clock_.fixed_delta_time();
+    for_each_live_component([&](Component* c) {
+      ensure_started(c);
+      c->fixed_update(fdt);
+    });
+  }
+  const double dt = clock_.delta_time();
+  run_hooks(FramePhase::input, dt);
+  for_each_live_component([&](Component* c) {
+    ensure_started(c);
+    c->update(dt);
+  });
+  routines_.run_frame_phase();
+  run_hooks(FramePhase::tweens, dt);
+  for_each_live_component([&](Component* c) { c->late_update(dt); });
+  routines_.run_end_of_frame_phase();
+  run_hooks(FramePhase::end_of_frame, dt);
+  destroy_marked();
+  scenes_.end_of_frame();
+  std::erase(components_, nullptr);
+  prefs_.save();
+}
+
+void World::run_for(double seconds, double frame_seconds) {
+  if (frame_seconds <= 0) frame_seconds = 1.0 / 60.0;
+  const auto frames = static_cast<long long>(seconds / frame_seconds + 0.5);
+  for (long long i = 0; i < frames && !quit_requested_; ++i) frame(frame_seconds);
+}
+
+bool World::run_until(const std::function<bool()>& done, int max_frames, double frame_seconds) {
+  for (int i = 0; i < max_frames; ++i) {
+    if (done()) return true;
+    if (quit_requested_) return false;
+    frame(frame_seconds);
+  }
+  return done();
+}
+
+void World::set_paused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  for_each_live_component([&](Component* c) { c->on_application_pause(paused); });
+  prefs_.save();
+}
+
+void World::set_focus(bool focused) {
+  for_each_live_component([&](Component* c) { c->on_application_focus(focused); });
+}
+
+void World::quit() {
+  for_each_live_component([&](Component* c) { c->on_application_quit(); });
+  quit_requested_ = true;
+  prefs_.save();
+}
+
+void World::destroy_scene_objects() {
+  for (auto& r : roots_)
+    if (!r->kept_across_scenes()) r->mark_destroyed();
+  has_marked_ = true;
+  destroy_marked();
+}
+
+void World::destroy_now(GameObject& obj) {
+  // By index: a callback may add components or children; they go too.
+  for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+    Component* comp = obj.components_[i].get();
+    if (comp->destroyed_) continue;
+    if (comp->enable_called_) {
+      comp->enable_called_ = false;
+      comp->on_disable();
+    }
+    if (comp->awoken_) comp->on_destroy();
+    comp->destroyed_ = true;
+    routines_.stop_all(comp);
+    registry_.release_all(comp);
+    std::replace(components_.begin(), components_.end(), comp, static_cast<Component*>(nullptr));
+    std::erase(pending_awake_, comp);
+  }
+  for (std::size_t i = 0; i < obj.children_.size(); ++i) {
+    obj.children_[i]->mark_destroyed();
+    destroy_now(*obj.children_[i]);
+  }
+}
+
+void World::destroy_marked() {
+  // Callbacks may mark more objects; repeat until none is left.
+  while (has_marked_) {
+    has_marked_ = false;
+    std::vector<GameObject*> tops;
+    std::function<void(GameObject&)> gather = [&](GameObject& o) {
+      if (o.destroyed_) {
+        tops.push_back(&o);
+        return;
+      }
+      for (auto& ch : o.children_) gather(*ch);
+    };
+    for (auto& r : roots_) gather(*r);
+    for (GameObject* o : tops) destroy_now(*o);
+    for (GameObject* o : tops) {
+      auto& list = o->parent_ ? o->parent_->children_ : roots_;
+      std::erase_if(list, [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+    }
+  }
+}
+
+}  // namespace engine
