@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "game/boot/scene_setup.h"
+#include "platform/desktop/log_analytics.h"
+#include "platform/embedded/embedded_game_backend.h"
 
 namespace app {
 
@@ -31,7 +33,10 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   if (!o.settings_file.empty()) world->settings().merge_file(o.settings_file, &world->log());
   for (const auto& kv : o.settings_overrides) world->settings().set_from_text(kv);
   register_core_commands(*world);
+  world->provide<platform::GameBackend>(std::make_shared<platform::EmbeddedGameBackend>(*world));
+  world->provide<platform::Analytics>(std::make_shared<platform::LogAnalytics>(world->log()));
   pawspa::register_scenes(*world);
+  pawspa::register_boot_commands(*world);
   return world;
 }
 

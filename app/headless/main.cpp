@@ -8,6 +8,7 @@
 #include "common/clock_text.h"
 #include "common/dump.h"
 #include "common/game_setup.h"
+#include "game/boot/boot_popups.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --clock "M/d/yyyy h:mm:ss AM"   device clock (local time) at start (default 1/1/2025 9:00:00 AM)
   --utc-offset +H:MM    the device's UTC offset (default +0:00)
   --script FILE|-       run the commands of a script file (or standard input)
-  --until SCENE         run until that scene is active
+  --until SCENE         run until that scene is active (the consent popup is confirmed on the way)
+  --no-auto-consent     leave the consent popup to the script
   --seconds N           run N seconds of game time
   --dump FILE           write the final state as JSON
   --verbose             log to standard error too
@@ -38,6 +40,7 @@ struct Args {
   std::string until;
   double seconds = -1;
   std::string dump;
+  bool auto_consent = true;
 };
 
 int usage_error(const std::string& msg) {
@@ -68,6 +71,8 @@ int main(int argc, char** argv) {
     } else if (o == "--version") {
       std::cout << "pawspa-headless " << PAWSPA_VERSION << '\n';
       return 0;
+    } else if (o == "--no-auto-consent") {
+      a.auto_consent = false;
     } else if (o == "--verbose") {
       a.launch.verbose = true;
     } else if (o == "--data-dir" || o == "--user-dir" || o == "--settings" || o == "--set" || o == "--seed" ||
@@ -133,9 +138,17 @@ int main(int argc, char** argv) {
   world->scenes().load_now(*world->scenes().name_of_index(0));
   if (!a.until.empty()) {
     const int limit = static_cast<int>(kUntilLimitSeconds / kFrame);
-    if (!world->run_until([&] { return world->scenes().active_scene() == a.until; }, limit, kFrame)) {
-      std::fprintf(stderr, "pawspa-headless: scene '%s' not reached (now '%s')\n", a.until.c_str(),
-                   world->scenes().active_scene().c_str());
+    auto reached = [&] {
+      // The driver plays a player who accepts the consent popup when it shows.
+      if (a.auto_consent && pawspa::popup_visible(*world, "UI-Popup_GDPR"))
+        pawspa::press_popup_button(*world, "UI-Popup_GDPR/Btn_Confirm");
+      return world->scenes().active_scene() == a.until;
+    };
+    if (!world->run_until(reached, limit, kFrame)) {
+      std::string shown;
+      for (const auto& p : pawspa::visible_popups(*world)) shown += " " + p;
+      std::fprintf(stderr, "pawspa-headless: scene '%s' not reached (now '%s'%s%s)\n", a.until.c_str(),
+                   world->scenes().active_scene().c_str(), shown.empty() ? "" : ", popups:", shown.c_str());
       if (!a.dump.empty()) std::ofstream(a.dump) << app::make_dump(*world).dump(2) << '\n';
       return 1;
     }
