@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "game/boot/scene_setup.h"
+#include "platform/desktop/desktop_device_info.h"
+#include "platform/desktop/desktop_reachability.h"
 #include "platform/desktop/log_analytics.h"
 #include "platform/embedded/embedded_game_backend.h"
 
@@ -35,6 +37,10 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   register_core_commands(*world);
   world->provide<platform::GameBackend>(std::make_shared<platform::EmbeddedGameBackend>(*world));
   world->provide<platform::Analytics>(std::make_shared<platform::LogAnalytics>(world->log()));
+  if (!world->service<platform::Reachability>())
+    world->provide<platform::Reachability>(std::make_shared<platform::DesktopReachability>(world->settings()));
+  if (!world->service<platform::DeviceInfo>())
+    world->provide<platform::DeviceInfo>(std::make_shared<platform::DesktopDeviceInfo>(*world));
   pawspa::register_scenes(*world);
   pawspa::register_boot_commands(*world);
   return world;

@@ -26,8 +26,8 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --clock "M/d/yyyy h:mm:ss AM"   device clock (local time) at start (default 1/1/2025 9:00:00 AM)
   --utc-offset +H:MM    the device's UTC offset (default +0:00)
   --script FILE|-       run the commands of a script file (or standard input)
-  --until SCENE         run until that scene is active (the consent popup is confirmed on the way)
-  --no-auto-consent     leave the consent popup to the script
+  --until SCENE         run until that scene is active
+  --no-auto-consent     leave the consent popup to the script (by default the driver confirms it)
   --seconds N           run N seconds of game time
   --dump FILE           write the final state as JSON
   --verbose             log to standard error too
@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
     if (!script.ok()) return usage_error(a.script + ": " + script.error);
   }
 
+  // The driver plays a device that is online unless told otherwise (--set network_reachability=offline).
+  a.launch.settings_overrides.insert(a.launch.settings_overrides.begin(), "network_reachability=online");
   auto world = app::make_world(a.launch);
   for (const auto& line : script.lines) {
     if (auto err = world->script_commands().check(line); !err.empty())
@@ -136,15 +138,16 @@ int main(int argc, char** argv) {
   }
   if (!a.until.empty() && !world->scenes().has_scene(a.until)) return usage_error("unknown scene '" + a.until + "'");
 
+  if (a.auto_consent) {
+    // The driver plays a player who accepts the consent popup whenever it shows.
+    world->add_phase_hook(engine::FramePhase::end_of_frame, [w = world.get()](double) {
+      if (pawspa::popup_visible(*w, "UI-Popup_GDPR")) pawspa::press_popup_button(*w, "UI-Popup_GDPR/Btn_Confirm");
+    });
+  }
   world->scenes().load_now(*world->scenes().name_of_index(0));
   if (!a.until.empty()) {
     const int limit = static_cast<int>(kUntilLimitSeconds / kFrame);
-    auto reached = [&] {
-      // The driver plays a player who accepts the consent popup when it shows.
-      if (a.auto_consent && pawspa::popup_visible(*world, "UI-Popup_GDPR"))
-        pawspa::press_popup_button(*world, "UI-Popup_GDPR/Btn_Confirm");
-      return world->scenes().active_scene() == a.until;
-    };
+    auto reached = [&] { return world->scenes().active_scene() == a.until; };
     if (!world->run_until(reached, limit, kFrame)) {
       std::string shown;
       for (const auto& p : pawspa::visible_popups(*world)) shown += " " + p;
