@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "common/clock_text.h"
+#include "engine/datetime_format.h"
 
 namespace desktop {
 
@@ -87,7 +88,7 @@ ParsedOptions parse_desktop_options(const std::vector<std::string>& args) {
       if (!n || *n != static_cast<double>(static_cast<std::uint64_t>(*n))) return fail("bad --seed '" + v + "'");
       d.launch.seed = static_cast<std::uint64_t>(*n);
     } else if (o == "--clock") {
-      auto t = app::parse_clock_text(v);
+      auto t = engine::parse_general(v);
       if (!t) return fail("bad --clock '" + v + "' (want \"M/d/yyyy h:mm:ss AM\")");
       d.launch.virtual_clock = true;
       d.launch.clock_start = *t;
