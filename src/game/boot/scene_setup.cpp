@@ -1,5 +1,7 @@
 #include "game/boot/scene_setup.h"
 
+#include "game/core/main_scene_core.h"
+
 namespace pawspa {
 
 namespace {
@@ -26,7 +28,7 @@ void register_scenes(engine::World& world) {
   world.scenes().add_scene("Loading", 1, [](engine::World& w) {
     w.create_object("LoadingScene").add_component<SceneHop>("Main");
   });
-  world.scenes().add_scene("Main", 2, [](engine::World& w) { w.create_object("GameManager"); });
+  world.scenes().add_scene("Main", 2, [](engine::World& w) { build_main_scene_core(w); });
 }
 
 }  // namespace pawspa
