@@ -3,7 +3,7 @@
 #include "game/boot/backend_cloud_save.h"
 #include "game/collection/report_manager.h"
 #include "game/core/boot_layer.h"
-#include "game/core/device_port.h"
+#include "game/core/key_input.h"
 #include "game/core/item_manager.h"
 #include "game/core/popup_port.h"
 #include "game/core/resources_manager.h"
@@ -22,6 +22,7 @@
 #include "game/services/sdk_manager.h"
 #include "game/services/store_manager.h"
 #include "game/staff/staff_time_manager.h"
+#include "platform/reachability.h"
 
 namespace pawspa {
 
@@ -203,7 +204,7 @@ void GameManager::Complete_Tutorial() {
 void GameManager::fixed_update(double dt) {
   auto& w = world();
   if (isGameInitialize) {
-    auto& dev = device(w);
+    auto& dev = key_input(w);
     if (dev.key_down(DeviceKey::C)) {
       auto* pool = find<Pooling_Guest>(w);
       if (pool && pool->Special_Cricket) pool->Special_Cricket->Exit_Special_Guest();
@@ -260,7 +261,9 @@ void GameManager::fixed_update(double dt) {
 
 void GameManager::Check_Internet() {
   auto& p = popups(world());
-  if (!device(world()).internet_reachable() && !p.any_visible()) {
+  // Without a reachability port the device counts as online.
+  auto* reach = world().service<platform::Reachability>();
+  if (reach && !reach->online() && !p.any_visible()) {
     if (p.show("UI-Popup_NeedInternet")) ++counters_.need_internet_shown;
   }
 }

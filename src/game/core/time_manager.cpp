@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "engine/datetime_format.h"
+
 #include "game/core/boot_layer.h"
-#include "game/core/clock_source.h"
 #include "game/core/game_manager.h"
 #include "game/core/popup_port.h"
-#include "game/core/time_text.h"
+#include "game/core/server_time.h"
 #include "game/collection/report_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/progression/quest_manager.h"
@@ -29,7 +30,7 @@ int TimeManager::GetMinute(float s) { return countdown_part(s, 60.0f, 60.0f); }
 int TimeManager::GetSecond(float s) { return countdown_part(s, 1.0f, 60.0f); }
 
 void TimeManager::GetServerTime(TimeType tt) {
-  auto& clock = clock_source(world());
+  auto& clock = ServerTime::of(world());
   auto& boot = boot_layer(world());
   clock.Init();
   switch (tt) {
@@ -44,7 +45,7 @@ void TimeManager::GetServerTime(TimeType tt) {
       break;
     case TimeType::SaveNowTime:
       current_ServerTime = clock.Now();
-      boot.set_UserData_Login_Time(general_time_text(current_ServerTime));
+      boot.set_UserData_Login_Time(engine::format_general(current_ServerTime));
       prev_login_time = boot.UserData_Login_Time();
       if (auto* gm = GameManager::instance(world())) gm->GameSave();
       break;
@@ -58,7 +59,7 @@ void TimeManager::GetServerTime(TimeType tt) {
 }
 
 double TimeManager::seconds_since_login() const {
-  const auto prev = parse_general_time(prev_login_time);
+  const auto prev = engine::parse_general(prev_login_time);
   if (!prev) return 0;
   const double s = current_ServerTime.seconds_since(*prev);
   return s < 0 ? 0 : s;
@@ -69,7 +70,7 @@ void TimeManager::Check_OfflineTime() {
   offline_time = seconds_since_login();
   auto& log = world().log();
   log.warning("prevTime : " + prev_login_time);
-  log.warning("current_ServerTime : " + general_time_text(current_ServerTime));
+  log.warning("current_ServerTime : " + engine::format_general(current_ServerTime));
   log.warning("Offline_time : " + std::to_string(offline_time));
   if (auto* gm = GameManager::instance(world())) gm->Check_OfflineTime();
   Check_DayChange();
@@ -83,12 +84,12 @@ void TimeManager::Check_GamePause() {
 }
 
 void TimeManager::SetPauseTime() {
-  pause_time = general_time_text(world().device_clock().local_now());
+  pause_time = engine::format_general(world().device_clock().local_now());
   GetServerTime(TimeType::SaveNowTime);
 }
 
 void TimeManager::CheckPauseTime() {
-  const auto paused_at = parse_general_time(pause_time);
+  const auto paused_at = engine::parse_general(pause_time);
   const double elapsed = paused_at ? world().device_clock().local_now().seconds_since(*paused_at) : 0;
   if (elapsed >= kLongPauseSeconds) {
     GetServerTime(TimeType::BackgroundOfflineTime);
@@ -112,13 +113,13 @@ void TimeManager::Check_DayChange() {
   // A new day is a different calendar date, not only a different day of the month, so that a
   // return on the same day of a later month still counts. A login time that cannot be read
   // counts no new day; it is replaced below.
-  const auto prev = parse_general_time(prev_login_time);
-  world().log().info("Login Time : " + general_time_text(current_ServerTime));
+  const auto prev = engine::parse_general(prev_login_time);
+  world().log().info("Login Time : " + engine::format_general(current_ServerTime));
   const bool new_day = prev && prev->date() != current_ServerTime.date();
 
   ++last_day_check_.count;
   last_day_check_.prev_login_time = prev_login_time;
-  last_day_check_.checked_at = general_time_text(current_ServerTime);
+  last_day_check_.checked_at = engine::format_general(current_ServerTime);
   last_day_check_.new_day = new_day;
   last_day_check_.login_time_readable = prev.has_value();
 
@@ -140,7 +141,7 @@ void TimeManager::Check_DayChange() {
     boot.set_UserData_Free_Employee(0);
   }
   if (auto* qm = QuestManager::instance(world())) qm->Accept_DailyQuest(0);
-  boot.set_UserData_Login_Time(general_time_text(current_ServerTime));
+  boot.set_UserData_Login_Time(engine::format_general(current_ServerTime));
   boot.Save_Json_UserData();
   Check_CricketHours();
 }

@@ -11,14 +11,16 @@
 #include "engine/world.h"
 #include "game/boot/scene_setup.h"
 #include "game/core/call_trace.h"
-#include "game/core/clock_source.h"
-#include "game/core/device_port.h"
+#include "engine/datetime_format.h"
+#include "game/core/key_input.h"
 #include "game/core/game_manager.h"
 #include "game/core/main_scene_core.h"
 #include "game/core/popup_port.h"
+#include "game/core/sound_manager.h"
 #include "game/core/stand_in_boot_layer.h"
 #include "game/core/time_manager.h"
-#include "game/core/time_text.h"
+#include "platform/fake/fake_device.h"
+#include "platform/fake/virtual_time_server.h"
 
 namespace pawspa::testing {
 
@@ -44,10 +46,12 @@ class CoreFixture : public ::testing::Test {
     world->provide<BootLayer>(boot);
     popup = std::make_shared<StandInPopups>(*world);
     world->provide<PopupPort>(popup);
-    dev = std::make_shared<StandInDevice>();
-    world->provide<DevicePort>(dev);
-    net = std::make_shared<VirtualNetworkClock>(*world);
-    world->provide<ClockSource>(net);
+    keys = std::make_shared<StandInKeys>();
+    world->provide<KeyInput>(keys);
+    reach = std::make_shared<platform::FakeReachability>();
+    world->provide<platform::Reachability>(reach);
+    net = std::make_shared<platform::VirtualTimeServer>([w = world.get()] { return w->device_clock().utc_now(); });
+    world->provide<platform::TimeServer>(net);
     register_scenes(*world);
   }
 
@@ -82,8 +86,9 @@ class CoreFixture : public ::testing::Test {
   engine::VirtualDeviceClock* clock = nullptr;
   std::shared_ptr<StandInBootLayer> boot;
   std::shared_ptr<StandInPopups> popup;
-  std::shared_ptr<StandInDevice> dev;
-  std::shared_ptr<VirtualNetworkClock> net;
+  std::shared_ptr<StandInKeys> keys;
+  std::shared_ptr<platform::FakeReachability> reach;
+  std::shared_ptr<platform::VirtualTimeServer> net;
 };
 
 }  // namespace pawspa::testing

@@ -36,19 +36,6 @@ TEST(TimeManagerCountdown, SplitsSecondsIntoTruncatedParts) {
   }
 }
 
-TEST(TimeText, WritesAndReadsTheGeneralForm) {
-  EXPECT_EQ(general_time_text(at(2024, 3, 5, 23, 58, 0)), "3/5/2024 11:58:00 PM");
-  EXPECT_EQ(general_time_text(at(2024, 12, 25, 0, 7, 9)), "12/25/2024 12:07:09 AM");
-  EXPECT_EQ(general_time_text(at(2024, 3, 5, 12, 0, 0)), "3/5/2024 12:00:00 PM");
-  for (auto t : {at(2024, 3, 5, 23, 58, 0), at(1, 1, 1), at(9999, 12, 31, 23, 59, 59), at(2024, 2, 29, 12, 30, 1)})
-    EXPECT_EQ(parse_general_time(general_time_text(t)), t);
-  EXPECT_EQ(parse_general_time("3/5/2024 13:07:09"), at(2024, 3, 5, 13, 7, 9));
-  EXPECT_EQ(parse_general_time("3/5/2024"), at(2024, 3, 5));
-  for (const char* bad : {"", "garbage", "2/30/2024 1:00:00 PM", "3/5/2024 13:00:00 PM", "3/5/24 1:00:00 PM",
-                          "3/5/2024 1:00:00 PMX", "13/1/2024 1:00:00 AM"})
-    EXPECT_FALSE(parse_general_time(bad)) << bad;
-}
-
 // The clock manager in a main scene whose start-up is over, its trace cleared.
 class TimeManagerTest : public CoreFixture {
  protected:
@@ -85,7 +72,7 @@ TEST_F(TimeManagerTest, DayCheckComparesTheCalendarDate) {
     EXPECT_EQ(tm().Change_Day, c.new_day);
     EXPECT_EQ(tm().last_day_check().new_day, c.new_day);
     // The login time always becomes the checked time, so the next check sees no new day.
-    EXPECT_EQ(boot->login_time, general_time_text(c.now));
+    EXPECT_EQ(boot->login_time, engine::format_general(c.now));
     tm().GetServerTime(TimeType::DayChange);
     EXPECT_FALSE(tm().Change_Day);
   }
@@ -117,7 +104,7 @@ TEST_F(TimeManagerTest, NewDayResetsTheDayAndWritesTheStoreAtOnce) {
 
   // Same day: only the deal (which deals nothing without a new day) and the record's save.
   trace().clear();
-  day_check(general_time_text(at(2024, 3, 6, 0, 1, 0)), at(2024, 3, 6, 0, 2, 0));
+  day_check(engine::format_general(at(2024, 3, 6, 0, 1, 0)), at(2024, 3, 6, 0, 2, 0));
   EXPECT_EQ(only({"Json_Store.Save_Json_Store", "QuestManager.Accept_DailyQuest(0)",
                   "Json_UserData.Save_Json_UserData"}),
             (std::vector<std::string>{"QuestManager.Accept_DailyQuest(0)", "Json_UserData.Save_Json_UserData"}));
@@ -194,7 +181,7 @@ TEST_F(TimeManagerTest, SaveNowStoresTheNetworkTimeAsLoginTimeAndSavesEveryTable
   start("3/5/2024 9:00:00 AM");
   net->set_offset_seconds(90);
   tm().GetServerTime(TimeType::SaveNowTime);
-  EXPECT_EQ(boot->login_time, general_time_text(clock->local_now().add_seconds(90)));
+  EXPECT_EQ(boot->login_time, engine::format_general(clock->local_now().add_seconds(90)));
   EXPECT_EQ(tm().prev_login_time, boot->login_time);
   std::vector<std::string> expected(kGameSaveOrder.begin(), kGameSaveOrder.end());
   EXPECT_EQ(trace().starting_with("Json_"), expected);
@@ -213,7 +200,7 @@ TEST_F(TimeManagerTest, APauseUnderFiveMinutesCatchesUpInPlaceAndLongerRestarts)
     world->set_paused(true);
     EXPECT_TRUE(gm().isPaused);
     EXPECT_EQ(trace().starting_with("Json_").size(), kGameSaveOrder.size());  // the pause saves
-    EXPECT_EQ(boot->login_time, general_time_text(clock->local_now()));
+    EXPECT_EQ(boot->login_time, engine::format_general(clock->local_now()));
     trace().clear();
     clock->advance(c.away);
     world->set_paused(false);
