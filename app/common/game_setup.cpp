@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "game/boot/scene_setup.h"
+#include "platform/desktop/desktop_device_info.h"
+#include "platform/desktop/desktop_reachability.h"
+#include "platform/desktop/sntp_client.h"
 
 namespace app {
 
@@ -30,6 +33,10 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   auto world = std::make_unique<engine::World>(std::move(wo));
   if (!o.settings_file.empty()) world->settings().merge_file(o.settings_file, &world->log());
   for (const auto& kv : o.settings_overrides) world->settings().set_from_text(kv);
+  world->provide<platform::DeviceInfo>(std::make_shared<platform::DesktopDeviceInfo>(*world));
+  world->provide<platform::Reachability>(std::make_shared<platform::DesktopReachability>(world->settings()));
+  // Under a virtual clock the network time stays out, so the clock source is the virtual clock.
+  if (!o.virtual_clock) world->provide<platform::TimeServer>(std::make_shared<platform::SntpClient>());
   register_core_commands(*world);
   pawspa::register_scenes(*world);
   return world;
