@@ -27,7 +27,7 @@ class UiScript : public ::testing::Test {
   // Runs the driver on a script; returns its exit code, with standard error in `err`.
   int run(const std::string& script, std::string& err) {
     std::ofstream(dir_ / "script.txt") << script;
-    const std::string cmd = std::string(PAWSPA_HEADLESS_BIN) + " --data-dir " + PAWSPA_TEST_DATA_DIR + " --user-dir " +
+    const std::string cmd = std::string(PAWSPA_HEADLESS_BIN) + " --data-dir " + PAWSPA_TEST_DATA_DIR + "/ui --user-dir " +
                             (dir_ / "user").string() + " --until Main --script " + (dir_ / "script.txt").string() +
                             " --dump " + (dir_ / "final.json").string() + " > " + (dir_ / "out.txt").string() +
                             " 2> " + (dir_ / "err.txt").string();

@@ -16,6 +16,7 @@ class TestWindow final : public engine::Singleton<TestWindow> {
   std::string title;
   int count = 0;
   std::string seen_in_awake;
+  engine::Label* title_by_code = nullptr;
 
  protected:
   void on_awake() override {
@@ -32,6 +33,7 @@ void register_window(engine::World& w) {
     f.read_optional("sprite_Upload", t.sprite_Upload);
     f.read("title", t.title);
     f.read_optional("count", t.count);
+    t.title_by_code = &f.child<engine::Label>("Panel/T_Title");
   });
 }
 
@@ -55,6 +57,7 @@ TEST(Designs, InstantiateBindsFieldsBeforeAwake) {
   ASSERT_NE(win, nullptr);
   EXPECT_EQ(TestWindow::instance(*w), win);
   EXPECT_EQ(win->seen_in_awake, "Designed");
+  EXPECT_EQ(win->title_by_code, win->T_Title);
   EXPECT_EQ(win->title, "Hello");
   EXPECT_EQ(win->count, 3);
   EXPECT_EQ(win->sprite_Upload, (std::vector<std::string>{"up", "down"}));
@@ -85,7 +88,7 @@ TEST(Designs, BrokenDesignsAreClearErrors) {
       {"mistyped field", R"("title": 5,)", {"test/Bad", "'title'", "expected a text"}},
       {"misspelt field", R"("title": "x", "tilte": "y",)", {"test/Bad", "unknown field 'tilte'"}},
       {"bad reference path", R"("title": "x", "Btn_OK": "Panel/Btn_NO",)", {"'Btn_OK'", "Panel/Btn_NO"}},
-      {"reference without the component", R"("title": "x", "T_Title": "Panel/Btn_OK",)", {"'T_Title'", "has no"}},
+      {"reference without the component", R"("title": "x", "T_Title": "Panel/Btn_OK",)", {"'T_Title'", "has no engine::Label"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

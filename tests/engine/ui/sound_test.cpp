@@ -24,7 +24,7 @@ TEST(Sound, EffectPoolDropsRequestsBeyondItsSize) {
   EXPECT_EQ(snd.log().back().clip, "Touch");
   EXPECT_EQ(snd.log().back().channel, "sfx");
   EXPECT_EQ(snd.log().back().player, 0);
-  // "Touch" lasts 0.5 s (from the clip lengths resource).
+  // "Touch" lasts 0.5 s (from the sound list).
   w->run_for(0.55);
   EXPECT_EQ(pool.playing_count(), 0);
   EXPECT_EQ(&snd.pool("sfx", 10), &pool);  // an existing pool keeps its size

@@ -11,7 +11,7 @@ namespace ui_test {
 
 inline std::unique_ptr<engine::World> make_world() {
   engine::WorldOptions o;
-  o.data_dir = PAWSPA_TEST_DATA_DIR;
+  o.data_dir = PAWSPA_TEST_DATA_DIR "/ui";
   o.log_to_file = false;
   return std::make_unique<engine::World>(std::move(o));
 }
