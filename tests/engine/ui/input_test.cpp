@@ -174,6 +174,16 @@ TEST(Input, KeysAreSeenForOneFrame) {
   w->frame(1.0 / 60);
   EXPECT_FALSE(in.key_held("C"));
   EXPECT_EQ(keys, (std::vector<std::string>{"C"}));
+  // Polled presses are kept until taken, once each.
+  EXPECT_TRUE(in.consume_key_down("C"));
+  EXPECT_FALSE(in.consume_key_down("C"));
+  in.key_down("Escape");
+  in.key_down("Escape");
+  w->frame(1.0 / 60);
+  w->frame(1.0 / 60);
+  EXPECT_TRUE(in.consume_key_down("Escape"));
+  EXPECT_TRUE(in.consume_key_down("Escape"));
+  EXPECT_FALSE(in.consume_key_down("Escape"));
 }
 
 }  // namespace
