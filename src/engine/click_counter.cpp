@@ -4,15 +4,14 @@ namespace engine {
 
 void ClickCounter::awake() {
   if (!button) return;
-  listener_ = button->on_click.add([this] {
+  button->on_click.add([this, alive = alive_] {
+    if (!*alive) return;
     ++count_;
     show();
   });
 }
 
-void ClickCounter::on_destroy() {
-  if (button && listener_) button->on_click.remove(listener_);
-}
+void ClickCounter::on_destroy() { *alive_ = false; }
 
 void ClickCounter::show() {
   if (!label) return;

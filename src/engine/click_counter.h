@@ -1,6 +1,7 @@
 #pragma once
 // A small design behaviour: counts the clicks of a button and shows the count on a label through
 // a format ("Pressed {0}"). Used by test designs and developer panels.
+#include <memory>
 #include <string>
 
 #include "engine/ui.h"
@@ -21,7 +22,8 @@ class ClickCounter final : public Component {
  private:
   void show();
   int count_ = 0;
-  int listener_ = 0;
+  // The button may outlive the counter: its listener checks this first.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine
