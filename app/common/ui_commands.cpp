@@ -159,7 +159,7 @@ std::string cmd_hide(engine::World& w, const engine::ScriptLine& l) {
 
 void register_ui_commands(engine::World& world) {
   auto& c = world.script_commands();
-  c.add("tap", "tap X Y | tap PATH", 1, 2, cmd_tap);
+  c.add("tap", "tap X Y (screen pixels, origin lower-left) | tap PATH", 1, 2, cmd_tap);
   c.add("press", "press PATH (a button or toggle, e.g. UI-Popup_Option/Btn_BGM)", 1, 1, cmd_press);
   c.add("type", "type PATH TEXT", 2, 2, cmd_type);
   c.add("key", "key NAME (Escape is the back key)", 1, 1, cmd_key);

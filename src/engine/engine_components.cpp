@@ -115,6 +115,7 @@ void register_engine_components(ComponentFactory& factory) {
     f.read_optional("scroll_enabled", s.scroll_enabled);
     f.read_optional("normalized_position", s.normalized_position);
   });
+  factory.add<RectMask>("RectMask");
   factory.add<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& r, FieldReader& f) {
     f.read_optional("sprite", r.sprite);
     f.read_optional("sprite_set", r.sprite_set);

@@ -215,3 +215,38 @@ TEST(Animator, MalformedControllersAreRejected) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Ui, ScrollViewsMoveTheirContentAndMasksClipHits) {
+  auto w = ui_test::make_world();
+  auto& canvas = w->create_object("C");
+  canvas.add_component<engine::Canvas>();
+  auto& view = w->create_object("View", &canvas);
+  auto& vrt = view.add_component<engine::RectTransform>();
+  vrt.size = {400, 400};  // centred: x 340..740, y 760..1160
+  view.add_component<engine::RectMask>();
+  auto& scroll = view.add_component<engine::ScrollView>();
+  auto& content = w->create_object("Content", &view);
+  auto& crt = content.add_component<engine::RectTransform>();
+  crt.anchor_min = crt.anchor_max = {0, 1};
+  crt.pivot = {0, 1};
+  crt.size = {400, 1000};
+  scroll.content = &content;
+  auto& row = w->create_object("Row", &content);
+  auto& rrt = row.add_component<engine::RectTransform>();
+  rrt.anchor_min = rrt.anchor_max = {0, 1};
+  rrt.pivot = {0, 1};
+  rrt.size = {400, 100};
+  row.transform().local_position = {0, -500, 0};  // below the viewport at first
+  auto& img = row.add_component<engine::Image>();
+  EXPECT_EQ(rrt.screen_rect(), (engine::Rect{340, 560, 400, 100}));
+  EXPECT_EQ(engine::ui_hit(*w, {540, 610}), nullptr);  // outside the mask
+  scroll.set_normalized_position({0, 0.5});          // half way down: content up by 300
+  EXPECT_EQ(content.transform().local_position.y, 300);
+  EXPECT_EQ(engine::ui_hit(*w, {540, 910}), &img);
+  scroll.set_normalized_position({0, 7});  // clamped
+  EXPECT_EQ(scroll.normalized_position, (engine::Vec2{0, 1}));
+}
+
+}  // namespace
