@@ -14,7 +14,16 @@ using nlohmann::json;
 
 namespace {
 
-std::string describe(const json& v) { return std::string(v.type_name()); }
+// "number 3.5", "text \"x\"", "object": what a field holds, for messages.
+std::string describe(const json& v) {
+  std::string out = v.type_name();
+  if (v.is_primitive() && !v.is_null()) {
+    std::string shown = v.dump();
+    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    out += " " + shown;
+  }
+  return out;
+}
 
 [[noreturn]] void node_error(const std::string& file, const std::string& path, const std::string& what) {
   throw DesignError(file + ": object '" + path + "': " + what);

@@ -80,6 +80,10 @@ TEST(Popups, UnknownAndBrokenPopupsDoNothing) {
   auto w = ui_test::make_world();
   auto& layer = engine::popups(*w);
   EXPECT_FALSE(layer.exists("UI-Popup_Nothing"));
+  for (const char* path : {"../popups/UI-Popup_Test", "x/../UI-Popup_Test", "..", ""}) {
+    EXPECT_FALSE(layer.exists(path)) << path;
+    EXPECT_EQ(layer.show(path), nullptr) << path;
+  }
   EXPECT_EQ(layer.show("UI-Popup_Nothing"), nullptr);
   EXPECT_TRUE(layer.exists("UI-Popup_Broken"));
   EXPECT_EQ(layer.show("UI-Popup_Broken"), nullptr);
