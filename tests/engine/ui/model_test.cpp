@@ -166,6 +166,21 @@ TEST(Render, CameraConvertsAndSpritesSortByLayer) {
   std::vector<std::string> order;
   for (const auto& d : engine::collect_sprites(*w)) order.push_back(d.renderer->sprite);
   EXPECT_EQ(order, (std::vector<std::string>{"waiting", "floor", "guest", "ui"}));
+  // Sizes from the sprite set: 64 x 48 pixels at 100 a unit, doubled by the scale.
+  auto& apple = w->create_object("Apple");
+  apple.transform().local_position = {10.8, 0, 0};
+  apple.transform().local_scale = {2, 2, 1};
+  auto& ar = apple.add_component<engine::SpriteRenderer>();
+  ar.sprite = "Icon_Apple";
+  ar.sprite_set = "Sprites/Icons";
+  const auto draws = engine::collect_sprites(*w);
+  const auto& d = draws.front();  // "Default" layer: first
+  ASSERT_EQ(d.renderer, &ar);
+  ASSERT_NE(d.info, nullptr);
+  EXPECT_NEAR(d.world_rect.width, 1.28, 1e-9);
+  EXPECT_NEAR(d.world_rect.height, 0.96, 1e-9);
+  EXPECT_NEAR(d.screen_rect.x, 540 - 64, 1e-6);
+  EXPECT_NEAR(d.screen_rect.width, 128, 1e-6);
 }
 
 TEST(Animator, TriggersBoolsEventsAndClipEnd) {
