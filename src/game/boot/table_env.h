@@ -1,0 +1,30 @@
+#pragma once
+// What every saved table needs from the rest of the game.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/prefs.h"
+#include "game/boot/json_manager.h"
+#include "game/boot/save_writer.h"
+#include "platform/game_backend.h"
+
+namespace pawspa {
+
+// The text key of the toast that tells the player a table's saved progress could not be read.
+inline constexpr const char* kSaveUnreadableTextKey = "Popup_Save_Unreadable_00";
+
+struct TableEnv {
+  JsonManager* manager = nullptr;  // SavePath and loadCount
+  std::string save_key;            // the save-file key setting; never logged
+  // Loads a text resource by path without extension ("00_Json/JsonData_15_Report").
+  std::function<std::optional<std::string>(const std::string& path)> read_resource;
+  std::function<void(const std::string& line)> log;
+  platform::GameBackend* backend = nullptr;
+  engine::Preferences* prefs = nullptr;  // stored preferences (the player's record reads one)
+  SaveWriter* writer = nullptr;
+  // Shows a toast by text key (optional; without it the notice is only logged).
+  std::function<void(const std::string& text_key)> toast;
+};
+
+}  // namespace pawspa
