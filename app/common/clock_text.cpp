@@ -1,7 +1,6 @@
 #include "common/clock_text.h"
 
 #include <charconv>
-#include <cstdio>
 
 namespace app {
 
@@ -28,34 +27,6 @@ std::optional<int> parse_utc_offset(std::string_view t) {
     if (ec2 != std::errc() || p2 != ms.data() + ms.size() || ms.size() != 2 || m > 59) return std::nullopt;
   }
   return sign * (h * 60 + m);
-}
-
-std::optional<engine::DateTime> parse_clock_text(std::string_view text) {
-  // M/d/yyyy h:mm:ss AM|PM
-  engine::CivilTime c;
-  char ampm[3] = {};
-  std::string s(text);
-  int consumed = 0;
-  if (std::sscanf(s.c_str(), "%d/%d/%d %d:%d:%d %2s%n", &c.month, &c.day, &c.year, &c.hour, &c.minute, &c.second,
-                  ampm, &consumed) != 7 ||
-      consumed != static_cast<int>(s.size()))
-    return std::nullopt;
-  const std::string ap(ampm);
-  if (c.hour < 1 || c.hour > 12 || (ap != "AM" && ap != "PM")) return std::nullopt;
-  if (ap == "AM" && c.hour == 12) c.hour = 0;
-  if (ap == "PM" && c.hour != 12) c.hour += 12;
-  engine::DateTime t;
-  if (!engine::DateTime::from_civil(c, t)) return std::nullopt;
-  return t;
-}
-
-std::string clock_text(engine::DateTime t) {
-  const auto c = t.civil();
-  const int h12 = c.hour % 12 == 0 ? 12 : c.hour % 12;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%d/%d/%04d %d:%02d:%02d %s", c.month, c.day, c.year, h12, c.minute, c.second,
-                c.hour < 12 ? "AM" : "PM");
-  return buf;
 }
 
 }  // namespace app

@@ -4,12 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/datetime.h"
+
 
 namespace app {
 
-std::optional<engine::DateTime> parse_clock_text(std::string_view text);
-std::string clock_text(engine::DateTime t);
 // A plain non-negative decimal number ("780", "0.5").
 std::optional<double> parse_seconds(std::string_view text);
 // "+9:00", "-2:59", "+3" as minutes.

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "common/clock_text.h"
+#include "engine/datetime_format.h"
 #include "common/dump.h"
 #include "common/game_setup.h"
 
@@ -36,7 +37,7 @@ std::string cmd_clock(engine::World& w, const engine::ScriptLine& l) {
     vc->advance(a[0] == '+' ? *s : -*s);
     return {};
   }
-  auto t = parse_clock_text(a);
+  auto t = engine::parse_general(a);
   if (!t) return "'" + a + "' is not a date like \"3/5/2024 11:58:00 PM\"";
   vc->set_local(*t);
   return {};

@@ -1,6 +1,7 @@
 #include "common/dump.h"
 
 #include "common/clock_text.h"
+#include "engine/datetime_format.h"
 
 namespace app {
 
@@ -11,7 +12,7 @@ nlohmann::ordered_json make_dump(engine::World& w) {
   d["time"] = w.clock().time();
   d["unscaled_time"] = w.clock().unscaled_time();
   d["frames"] = w.clock().frame_count();
-  d["device_clock"] = clock_text(w.device_clock().local_now());
+  d["device_clock"] = engine::format_general(w.device_clock().local_now());
   d["paused"] = w.paused();
   d["popups"] = nlohmann::ordered_json::array();
   const auto sections = w.dump_sections().produce(w);

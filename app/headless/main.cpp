@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/clock_text.h"
+#include "engine/datetime_format.h"
 #include "common/dump.h"
 #include "common/game_setup.h"
 
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
         if (!n || *n != static_cast<double>(static_cast<std::uint64_t>(*n))) return usage_error("bad --seed '" + v + "'");
         a.launch.seed = static_cast<std::uint64_t>(*n);
       } else if (o == "--clock") {
-        auto t = app::parse_clock_text(v);
+        auto t = engine::parse_general(v);
         if (!t) return usage_error("bad --clock '" + v + "' (want \"M/d/yyyy h:mm:ss AM\")");
         a.launch.clock_start = *t;
       } else if (o == "--utc-offset") {

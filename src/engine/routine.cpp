@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/object.h"
 
 namespace engine {
 
@@ -75,6 +76,11 @@ RoutineId RoutineScheduler::start(Routine r, Component* owner, std::string name)
 
 void RoutineScheduler::resume(RoutineEntry& e) {
   if (e.stopped || !e.leaf) return;
+  // A routine of an object on its way out never runs again.
+  if (e.owner && e.owner->object().destroyed()) {
+    e.stopped = true;
+    return;
+  }
   e.wait = WaitKind::none;
   e.until = nullptr;
   ++depth_;
