@@ -1,0 +1,91 @@
+#pragma once
+// The tweens the game plays on scene objects and widgets. Each returns a running Tween (see
+// tween.h) whose kill target is the object (for transform tweens) or the widget (for fades
+// and fills), so TweenManager::kill(&object) stops "every running move of that object".
+//
+// Transform tweens change GameObject::transform(): local position, local scale and the local
+// rotation about z; world moves go through position()/set_position(). A tween of an object
+// dies with the object.
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/tween.h"
+
+namespace engine {
+
+class World;
+
+// ---- Moves ----
+Tween move(GameObject& obj, const Vec3& world_to, double duration);
+Tween move_local(GameObject& obj, const Vec3& local_to, double duration);
+// One axis only; the others stay as they are at every step (other tweens may move them).
+Tween move_x(GameObject& obj, double world_x, double duration);
+Tween move_y(GameObject& obj, double world_y, double duration);
+Tween move_local_x(GameObject& obj, double local_x, double duration);
+Tween move_local_y(GameObject& obj, double local_y, double duration);
+
+enum class PathType {
+  linear,       // straight lines between the points
+  catmull_rom,  // a smooth curve through every point
+};
+struct PathOptions {
+  PathType type = PathType::catmull_rom;
+  int samples_per_segment = 10;  // how finely the curve is measured for an even speed
+  bool local = false;            // points are local positions
+};
+// Follows the points, starting from where the object is when the tween starts, at an even
+// speed along the whole path (the ease then shapes the progress along it). With
+// set_speed_based the duration is a speed in units per second.
+Tween move_path(GameObject& obj, std::vector<Vec3> points, double duration, PathOptions options = {});
+
+// Jumps to the end point: x and z move straight, y follows the straight line plus `jumps`
+// arcs of height `power` (each a parabola). The ease shapes the whole progress.
+Tween jump(GameObject& obj, const Vec3& world_to, double power, int jumps, double duration);
+Tween jump_local(GameObject& obj, const Vec3& local_to, double power, int jumps, double duration);
+
+// ---- Scale and rotation ----
+Tween scale(GameObject& obj, double uniform, double duration);  // all three axes
+Tween scale(GameObject& obj, const Vec3& to, double duration);
+Tween scale_x(GameObject& obj, double x, double duration);
+Tween scale_y(GameObject& obj, double y, double duration);
+
+enum class RotateMode {
+  short_way,  // turns by at most 180 degrees towards the end angle
+  full_way,   // turns through every degree between the angles (to -1260: three and a half turns)
+};
+Tween rotate_z(GameObject& obj, double degrees, double duration, RotateMode mode = RotateMode::short_way);
+
+// ---- Widgets ----
+// What a fade needs of an image, a label or a sprite: its alpha (0..1).
+class AlphaTarget {
+ public:
+  virtual ~AlphaTarget() = default;
+  virtual double alpha() const = 0;
+  virtual void set_alpha(double alpha) = 0;
+};
+// What a fill needs of an image: its fill amount (0..1).
+class FillTarget {
+ public:
+  virtual ~FillTarget() = default;
+  virtual double fill_amount() const = 0;
+  virtual void set_fill_amount(double amount) = 0;
+};
+
+// owner: the scene object the widget lives on; the tween dies with it. Without an owner the
+// caller must kill the tween before the widget goes away.
+Tween fade(World& world, AlphaTarget& widget, double alpha_to, double duration, GameObject* owner = nullptr);
+Tween fill(World& world, FillTarget& widget, double amount_to, double duration, GameObject* owner = nullptr);
+
+// Any number reached through two small callbacks; `key` is the kill target.
+struct ValueAccess {
+  std::function<double()> get;
+  std::function<void(double)> set;
+};
+Tween tween_value(World& world, const void* key, ValueAccess access, double to, double duration,
+                  GameObject* owner = nullptr);
+
+// Kills every tween whose target is this object (its transform tweens).
+int kill_tweens(GameObject& obj, bool complete_first = false);
+int kill_tweens(World& world, const void* target, bool complete_first = false);
+
+}  // namespace engine
