@@ -258,6 +258,36 @@ TEST(Tween, SequencesInsertJoinAndLoopForever) {
   EXPECT_EQ(engine::kill_tweens(bubble), 1);
 }
 
+TEST(Tween, SequencesNestAndPlayBackAndForth) {
+  World w;
+  auto& obj = w.create_object("Camera");
+  auto& tweens = TweenManager::of(w);
+  auto inner = tweens.sequence();
+  inner.append(engine::move_local_x(obj, 10, 1).set_ease(Ease::linear))
+      .append(engine::move_local_y(obj, 4, 1).set_relative().set_ease(Ease::linear));
+  bool done = false;
+  tweens.sequence().append_interval(0.5).append(inner).set_loops(2, LoopType::yoyo).on_complete([&] { done = true; });
+  struct Step {
+    int frames;  // of 0.1 s
+    double x, y;
+    bool done;
+  };
+  const Step steps[] = {
+      {5, 0, 0, false},   {10, 5, 0, false},  {15, 10, 0, false}, {20, 10, 2, false},
+      {25, 10, 4, false},  // forward pass over; now back
+      {30, 10, 2, false}, {35, 10, 0, false}, {40, 5, 0, false},  {45, 0, 0, false}, {50, 0, 0, true},
+  };
+  int at = 0;
+  for (const auto& s : steps) {
+    run_frames(w, s.frames - at, 0.1);
+    at = s.frames;
+    SCOPED_TRACE(s.frames);
+    EXPECT_NEAR(obj.transform().local_position.x, s.x, 1e-9);
+    EXPECT_NEAR(obj.transform().local_position.y, s.y, 1e-9);
+    EXPECT_EQ(done, s.done);
+  }
+}
+
 TEST(Tween, DelaysReadTheStartValueWhenTheyEnd) {
   World w;
   auto& flyer = w.create_object("Flyer");
