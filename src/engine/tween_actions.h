@@ -6,6 +6,8 @@
 // Transform tweens change GameObject::transform(): local position, local scale and the local
 // rotation about z; world moves go through position()/set_position(). A tween of an object
 // dies with the object.
+#include <algorithm>
+#include <concepts>
 #include <vector>
 
 #include "engine/object.h"
@@ -83,6 +85,38 @@ struct ValueAccess {
 };
 Tween tween_value(World& world, const void* key, ValueAccess access, double to, double duration,
                   GameObject* owner = nullptr);
+
+// Fades and fills of widget components (images, labels, sprites: anything with alpha() and
+// set_alpha(), or fill_amount() and set_fill_amount()): the widget is the kill target and the
+// tween dies with the widget's object.
+template <class W>
+concept AlphaWidget = std::derived_from<W, Component> && requires(W& w, double a) {
+  { w.alpha() } -> std::convertible_to<double>;
+  w.set_alpha(a);
+};
+template <class W>
+concept FillWidget = std::derived_from<W, Component> && requires(W& w, double a) {
+  { w.fill_amount() } -> std::convertible_to<double>;
+  w.set_fill_amount(a);
+};
+
+template <AlphaWidget W>
+Tween fade(W& widget, double alpha_to, double duration) {
+  return tween_value(
+      widget.world(), &widget,
+      {[&widget] { return static_cast<double>(widget.alpha()); },
+       [&widget](double a) { widget.set_alpha(std::clamp(a, 0.0, 1.0)); }},
+      alpha_to, duration, &widget.object());
+}
+
+template <FillWidget W>
+Tween fill(W& widget, double amount_to, double duration) {
+  return tween_value(
+      widget.world(), &widget,
+      {[&widget] { return static_cast<double>(widget.fill_amount()); },
+       [&widget](double a) { widget.set_fill_amount(std::clamp(a, 0.0, 1.0)); }},
+      amount_to, duration, &widget.object());
+}
 
 // Kills every tween whose target is this object (its transform tweens).
 int kill_tweens(GameObject& obj, bool complete_first = false);

@@ -6,6 +6,7 @@
 
 #include "engine/tween.h"
 #include "engine/tween_actions.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 
 namespace {
@@ -432,6 +433,27 @@ TEST(Tween, ScalesUniformlyOrPerAxisAndFillsImages) {
   run_frames(w, 90, 0.05);
   EXPECT_EQ(obj.transform().local_scale, (Vec3{0.7, 0.7, 0}));
   EXPECT_DOUBLE_EQ(gauge.fill_value, 1);
+}
+
+TEST(Tween, FadesAndFillsWidgetComponentsAndDiesWithThem) {
+  World w;
+  auto& panel_obj = w.create_object("Panel");
+  auto& image = panel_obj.add_component<engine::Image>();
+  auto& label = w.create_object("Message", &panel_obj).add_component<engine::Label>();
+  image.set_alpha(0.8);
+  image.set_fill_amount(0);
+  engine::fade(image, 0, 1).set_ease(Ease::linear);
+  engine::fill(image, 1, 1).set_ease(Ease::linear);
+  engine::fade(label, 0, 2).set_ease(Ease::linear);
+  run_frames(w, 5, 0.1);
+  EXPECT_NEAR(image.alpha(), 0.4, 1e-9);
+  EXPECT_NEAR(image.fill_amount(), 0.5, 1e-9);
+  EXPECT_NEAR(label.alpha(), 0.75, 1e-9);
+  EXPECT_EQ(engine::kill_tweens(w, &image), 2);  // the widget's own tweens, not the label's
+  EXPECT_TRUE(TweenManager::of(w).is_tweening(&label));
+  panel_obj.destroy();
+  run_frames(w, 1, 0.1);
+  EXPECT_EQ(TweenManager::of(w).active_count(), 0u);
 }
 
 TEST(Ease, NamedCurvesStartAtZeroEndAtOneAndBendAsNamed) {
