@@ -1,63 +1,100 @@
 #pragma once
-// In-memory game backend for tests and the headless driver: per-player data in a map, a log of
-// every request, failures scripted per key, and replies either at once or held until
-// deliver_pending() (a test or a frame hook calls it, which keeps replies on the main thread).
+// An in-memory backend for tests: player data, title data and the clock are plain fields; every
+// kind of request can be made to fail, to answer some frames late or never to answer; every
+// request is logged in order.
 #include <deque>
-#include <map>
+#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "engine/main_queue.h"
 #include "platform/game_backend.h"
 
 namespace platform {
 
+enum class BackendOp {
+  login,
+  display_name,
+  avatar_url,
+  server_time,
+  get_user_data,
+  update_user_data,
+  get_title_data,
+  update_statistic,
+};
+const char* to_string(BackendOp op);
+
 class FakeGameBackend final : public GameBackend {
  public:
   struct Request {
-    std::string kind;               // "get_user_data"
-    std::vector<std::string> keys;
+    BackendOp op;
+    std::string detail;  // the keys, key or name the request carried
+  };
+  struct Script {
+    int fail_next = 0;          // this many requests of the kind fail, then they succeed again
+    bool fail_always = false;
+    bool hold = false;          // requests are kept unanswered until release_held()
+    int delay_frames = 0;       // answers come this many frames later than usual
+    BackendError error{"scripted_failure", "the fake backend was told to fail"};
   };
 
-  std::map<std::string, std::string> user_data;   // stored per-player data
-  std::map<std::string, std::string> fail_keys;   // key -> error report for requests naming it
-  bool hold_replies = false;                      // true: replies wait for deliver_pending()
-  std::vector<Request> requests;
+  explicit FakeGameBackend(engine::MainQueue& queue) : queue_(queue) {}
 
-  void get_user_data(std::vector<std::string> keys, std::function<void(GetUserDataResult)> on_done) override {
-    requests.push_back({"get_user_data", keys});
-    GetUserDataResult result;
-    result.ok = true;
-    for (const std::string& key : keys) {
-      if (auto f = fail_keys.find(key); f != fail_keys.end()) {
-        result = GetUserDataResult{false, f->second, {}};
-        break;
-      }
-      if (auto v = user_data.find(key); v != user_data.end()) result.data[key] = v->second;
-    }
-    if (hold_replies) {
-      pending_.emplace_back(std::move(on_done), std::move(result));
-    } else {
-      on_done(std::move(result));
-    }
-  }
+  Script& script(BackendOp op) { return scripts_[static_cast<int>(op)]; }
+  void fail_next(BackendOp op, int n = 1) { script(op).fail_next = n; }
+  void fail_always(BackendOp op, bool on = true) { script(op).fail_always = on; }
+  void hold(BackendOp op, bool on = true) { script(op).hold = on; }
+  void set_delay_frames(BackendOp op, int frames) { script(op).delay_frames = frames; }
+  // Answers the held requests now (in the order they were sent), as the scripts now say.
+  void release_held();
+  std::size_t held_count() const { return held_.size(); }
 
-  // Delivers every held reply, oldest first; returns how many.
-  std::size_t deliver_pending() {
-    std::size_t n = 0;
-    while (!pending_.empty()) {
-      auto [done, result] = std::move(pending_.front());
-      pending_.pop_front();
-      done(std::move(result));
-      ++n;
-    }
-    return n;
-  }
+  const std::vector<Request>& requests() const { return requests_; }
+  int count(BackendOp op) const;
+  int count(BackendOp op, const std::string& detail) const;
+  void clear_requests() { requests_.clear(); }
 
-  std::size_t pending() const { return pending_.size(); }
+  // The backend's state, open to the test.
+  std::string player_id = "FAKE0000PLAYER01";
+  bool known_player = false;  // whether the custom id already has a player (login reports creation)
+  std::string custom_id;      // the identifier of the last login
+  std::string display_name;
+  std::string avatar_url;
+  engine::DateTime server_time = engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 0, 0, 0});
+  BackendData user_data;
+  BackendData title_data;
+  std::map<std::string, int> statistics;
+
+  void login_with_custom_id(const std::string& custom_id, bool create_account,
+                            std::function<void(const BackendLogin&)> ok, BackendErrorFn err) override;
+  bool logged_in() const override { return logged_in_; }
+  void update_display_name(const std::string& name, BackendDoneFn ok, BackendErrorFn err) override;
+  void update_avatar_url(const std::string& url, BackendDoneFn ok, BackendErrorFn err) override;
+  void get_server_time(std::function<void(engine::DateTime)> ok, BackendErrorFn err) override;
+  void get_user_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
+                     BackendErrorFn err) override;
+  void update_user_data(const std::string& key, const std::string& value, BackendDoneFn ok,
+                        BackendErrorFn err) override;
+  void get_title_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
+                      BackendErrorFn err) override;
+  void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) override;
 
  private:
-  std::deque<std::pair<std::function<void(GetUserDataResult)>, GetUserDataResult>> pending_;
+  // Logs the request and answers it by its script: `work` runs on success (at answer time),
+  // `err` on failure.
+  void answer(BackendOp op, std::string detail, std::function<void()> work, BackendErrorFn err);
+  void deliver(std::function<void()> fn, int frames);
+
+  engine::MainQueue& queue_;
+  Script scripts_[8];
+  std::vector<Request> requests_;
+  struct Held {
+    BackendOp op;
+    std::function<void()> work;
+    BackendErrorFn err;
+  };
+  std::deque<Held> held_;
+  bool logged_in_ = false;
 };
 
 }  // namespace platform

@@ -86,26 +86,22 @@ void SavedTable::CheckData() {
 }
 
 void SavedTable::OnGetUserData() {
-  if (env_.backend == nullptr) {
+  if (!env_.legacy_read) {
     OnError("no game backend");
     return;
   }
-  env_.backend->get_user_data({std::string(info_.legacy_key)}, [this](platform::GetUserDataResult reply) {
-    if (reply.ok) {
-      OnGetUserDataSuccess(reply);
-    } else {
-      OnError(reply.error);
-    }
-  });
+  env_.legacy_read(
+      std::string(info_.legacy_key), [this](const platform::BackendData& data) { OnGetUserDataSuccess(data); },
+      [this](const std::string& error) { OnError(error); });
 }
 
-void SavedTable::OnGetUserDataSuccess(const platform::GetUserDataResult& reply) {
+void SavedTable::OnGetUserDataSuccess(const platform::BackendData& data) {
   log(std::string(info_.success_log));
-  if (reply.data.empty()) {
+  if (data.empty()) {
     new_game_step();
     return;
   }
-  for (const auto& [key, value] : reply.data) {
+  for (const auto& [key, value] : data) {
     nlohmann::json parsed = nlohmann::json::parse(value, nullptr, false);
     const bool shape_ok = info_.single_object ? parsed.is_object() : parsed.is_array();
     if (parsed.is_discarded() || !shape_ok) {

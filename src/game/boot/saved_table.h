@@ -38,7 +38,7 @@ class SavedTable {
   void CheckData();
   // The legacy read of a table without a local file.
   void OnGetUserData();
-  void OnGetUserDataSuccess(const platform::GetUserDataResult& reply);
+  void OnGetUserDataSuccess(const platform::BackendData& data);
   void OnError(const std::string& error);
 
   // The three steps every table names its own way (Parsing_Json_*, Load_Json_*, the save content).

@@ -20,7 +20,11 @@ struct TableEnv {
   // Loads a text resource by path without extension ("00_Json/JsonData_15_Report").
   std::function<std::optional<std::string>(const std::string& path)> read_resource;
   std::function<void(const std::string& line)> log;
-  platform::GameBackend* backend = nullptr;
+  // Reads a table's legacy per-player backend key. Exactly one callback answers, later, on the
+  // main thread: on_data with the stored values (empty: nothing stored) or on_error.
+  std::function<void(const std::string& key, std::function<void(const platform::BackendData&)> on_data,
+                     std::function<void(const std::string& error)> on_error)>
+      legacy_read;
   engine::Preferences* prefs = nullptr;  // stored preferences (the player's record reads one)
   SaveWriter* writer = nullptr;
   // Shows a toast by text key (optional; without it the notice is only logged).

@@ -18,7 +18,7 @@
 #include "game/boot/save_file.h"
 #include "game/boot/save_writer.h"
 #include "game/boot/table_env.h"
-#include "platform/fake_game_backend.h"
+#include "legacy_store_fake.h"
 
 namespace pawspa::test {
 
@@ -39,7 +39,9 @@ class TableFixture : public ::testing::Test {
       return it->second;
     };
     env.log = [this](const std::string& line) { log.push_back(line); };
-    env.backend = &backend;
+    env.legacy_read = [this](const std::string& key, LegacyStoreFake::OnData ok, LegacyStoreFake::OnError err) {
+      backend.read(key, std::move(ok), std::move(err));
+    };
     env.writer = writer.get();
     env.toast = [this](const std::string& key) { toasts.push_back(key); };
   }
@@ -74,7 +76,7 @@ class TableFixture : public ::testing::Test {
   std::vector<std::string> log;
   std::vector<std::string> toasts;
   JsonManager manager;
-  platform::FakeGameBackend backend;
+  LegacyStoreFake backend;
   std::unique_ptr<SaveWriter> writer = make_direct_save_writer();
   TableEnv env;
 };
