@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/design.h"
 #include "game/boot/get_text.h"
 #include "game/boot/json_option_data.h"
 #include "game/boot/text_manager.h"
@@ -28,18 +29,19 @@ struct TextsTest : ::testing::Test {
     options->CheckJson();
     texts->CheckJson();
   }
-  TextLabel& rich_label(const std::string& key, bool with_font = true) {
+  engine::Label& rich_label(const std::string& key, bool with_font = true) {
     auto& obj = world->create_object("Rich_" + key);
-    auto& label = obj.add_component<TextLabel>(true);
+    auto& label = obj.add_component<engine::Label>();
+    label.rich = true;
     auto& t = obj.add_component<GetText_TMP>();
     t.text_id = key;
     t.isAwake = true;
     if (with_font) obj.add_component<LocalizationFont_TMP>();
     return label;
   }
-  TextLabel& plain_label(const std::string& key) {
+  engine::Label& plain_label(const std::string& key) {
     auto& obj = world->create_object("Plain_" + key);
-    auto& label = obj.add_component<TextLabel>(false);
+    auto& label = obj.add_component<engine::Label>();
     auto& t = obj.add_component<GetText>();
     t.text_id = key;
     t.isAwake = true;
@@ -87,9 +89,9 @@ TEST_F(TextsTest, SwitchToJapaneseRelabelsEnabledRichLabelsOnly) {
   auto& fontless = rich_label("HUD_Menu", false);
   auto& plain = plain_label("HUD_Book");
   world->frame(0.02);  // first frame: labels fetch their texts
-  EXPECT_EQ(rich.text, "Staff");
+  EXPECT_EQ(rich.text(), "Staff");
   EXPECT_EQ(rich.font, "TMP_Fonts/BinggraeSamanco_ttf SDF");
-  EXPECT_EQ(plain.text, "Book");
+  EXPECT_EQ(plain.text(), "Book");
   disabled.object().get_component<GetText_TMP>()->set_enabled(false);
   rich.object().set_active(false);  // inactive labels are relabelled too
 
@@ -99,15 +101,15 @@ TEST_F(TextsTest, SwitchToJapaneseRelabelsEnabledRichLabelsOnly) {
   ASSERT_TRUE(texts->TMP_FontList[8].has_value());
   EXPECT_EQ(texts->TMP_FontList[8]->resource, "TMP_Fonts/MPLUS1p-Regular_JP SDF");
 
-  EXPECT_EQ(rich.text, "スタッフ");
+  EXPECT_EQ(rich.text(), "スタッフ");
   EXPECT_EQ(rich.font, "TMP_Fonts/MPLUS1p-Regular_JP SDF");
-  EXPECT_EQ(disabled.text, "Store");  // its text stays, its font follows
+  EXPECT_EQ(disabled.text(), "Store");  // its text stays, its font follows
   EXPECT_EQ(disabled.font, "TMP_Fonts/MPLUS1p-Regular_JP SDF");
-  EXPECT_EQ(fontless.text, "メニュー");
+  EXPECT_EQ(fontless.text(), "メニュー");
   EXPECT_EQ(fontless.font, "");
-  EXPECT_EQ(plain.text, "Book");  // plain labels wait until they are asked again
+  EXPECT_EQ(plain.text(), "Book");  // plain labels wait until they are asked again
   plain.object().get_component<GetText>()->Get_Text();
-  EXPECT_EQ(plain.text, "図鑑");
+  EXPECT_EQ(plain.text(), "図鑑");
 }
 
 TEST_F(TextsTest, LanguageIdsOutsideTheTableLoadTheEnglishFallback) {
@@ -132,9 +134,10 @@ TEST_F(TextsTest, LanguageTenHasItsOwnTextsAndTheKoreanFont) {
 TEST_F(TextsTest, PlainLabelsNeverBreakAtASpace) {
   auto& plain = plain_label("Room_Massage");
   world->frame(0.02);
-  EXPECT_EQ(plain.text, "Massage\u00A0Room");
-  plain.set_text("two words");  // any later text, too, when the label is rebuilt
-  EXPECT_EQ(plain.text, "two\u00A0words");
+  EXPECT_EQ(plain.text(), "Massage\u00A0Room");
+  plain.set_text("two words");  // any later text, too, before the frame is drawn
+  world->frame(0.02);
+  EXPECT_EQ(plain.text(), "two\u00A0words");
 }
 
 TEST_F(TextsTest, EveryLanguageHasItsFontOnThisMachine) {
@@ -164,6 +167,33 @@ TEST_F(DamagedTextsTest, ADamagedOrMissingTableFallsBackToEnglish) {
   }
   EXPECT_TRUE(world->log().contains("is not an array whose first element is an object"));
   EXPECT_TRUE(world->log().contains("font table is missing or damaged"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextsTest, DesignsPlaceTheTextComponentsOnLabels) {
+  auto& designs = engine::designs(*world);
+  pawspa::register_text_components(designs.factory());
+  const auto design = engine::Designs::parse(R"({
+    "name": "Panel",
+    "children": [
+      { "name": "Title", "components": [ { "type": "Label", "rich": true },
+                                         { "type": "GetText_TMP", "text_id": "Option_Title", "isAwake": true },
+                                         { "type": "LocalizationFont_TMP" } ] },
+      { "name": "Hint", "components": [ { "type": "Label" },
+                                        { "type": "GetText", "text_id": "Popup_GameExit_Message", "isAwake": false } ] }
+    ] })", "test-panel");
+  auto& panel = designs.instantiate(design);
+  world->frame(0.02);
+  auto* title = panel.find("Title")->get_component<engine::Label>();
+  EXPECT_EQ(title->text(), "Options");
+  EXPECT_EQ(title->font, "TMP_Fonts/BinggraeSamanco_ttf SDF");
+  auto* hint = panel.find("Hint")->get_component<engine::Label>();
+  EXPECT_EQ(hint->text(), "");  // not fetched at the first frame
+  panel.find("Hint")->get_component<GetText>()->Get_Text();
+  EXPECT_EQ(hint->text(), "Do\u00A0you\u00A0want\u00A0to\u00A0quit\u00A0the\u00A0game?");
 }
 
 }  // namespace
