@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/design.h"
+#include "engine/popup.h"
 #include "game/boot/get_text.h"
 #include "game/boot/json_option_data.h"
 #include "game/boot/text_manager.h"
@@ -194,6 +195,34 @@ TEST_F(TextsTest, DesignsPlaceTheTextComponentsOnLabels) {
   EXPECT_EQ(hint->text(), "");  // not fetched at the first frame
   panel.find("Hint")->get_component<GetText>()->Get_Text();
   EXPECT_EQ(hint->text(), "Do\u00A0you\u00A0want\u00A0to\u00A0quit\u00A0the\u00A0game?");
+}
+
+}  // namespace
+
+namespace {
+
+struct PopupTextsTest : TextsTest {
+  static std::filesystem::path make_data(const testsupport::TempDir& d) {
+    const std::filesystem::path src = PAWSPA_SOURCE_DATA_DIR;
+    std::filesystem::copy(src / "00_JSON", d.path() / "00_JSON", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(src / "fonts.json", d.path() / "fonts.json");
+    d.write("designs/popups/UI-Popup_GameExit.json", R"({ "name": "UI-Popup_GameExit", "popup": {},
+      "children": [ { "name": "Text", "components": [ { "type": "Label", "rich": true },
+                      { "type": "GetText_TMP", "text_id": "Popup_GameExit_Message" } ] } ] })");
+    return d.path();
+  }
+  PopupTextsTest() : TextsTest(make_data(data)) { register_text_components(engine::designs(*world).factory()); }
+  static inline testsupport::TempDir data;
+};
+
+TEST_F(PopupTextsTest, LabelsOfAVisiblePopupFetchTheirTextAtTheFirstFrame) {
+  engine::Popup* popup = engine::popups(*world).show("UI-Popup_GameExit");
+  ASSERT_NE(popup, nullptr);
+  auto& label = rich_label("HUD_Staff");
+  label.object().get_component<GetText_TMP>()->isAwake = false;  // fetched only because a popup shows
+  world->frame(0.02);
+  EXPECT_EQ(popup->object().find("Text")->get_component<engine::Label>()->text(), "Do you want to quit the game?");
+  EXPECT_EQ(label.text(), "Staff");
 }
 
 }  // namespace
