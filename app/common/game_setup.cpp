@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/boot/scene_setup.h"
+#include "game/boot/text_commands.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_reachability.h"
 #include "platform/desktop/log_analytics.h"
@@ -44,6 +45,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   world->provide<platform::Analytics>(std::make_shared<platform::LogAnalytics>(world->log()));
   pawspa::register_scenes(*world);
   pawspa::register_boot_commands(*world);
+  pawspa::register_text_commands(*world);
   return world;
 }
 

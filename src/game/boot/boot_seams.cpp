@@ -1,5 +1,8 @@
 #include "game/boot/boot_seams.h"
 
+#include "game/boot/json_option_data.h"
+#include "game/boot/json_text_data.h"
+#include "game/boot/text_manager.h"
 #include "game/core/server_time.h"
 #include "platform/device_info.h"
 #include "platform/install_id.h"
@@ -7,9 +10,17 @@
 namespace pawspa {
 
 void load_options_and_texts(engine::World& world) {
-  // The options file and the language tables are read by their own tables once those exist in
-  // this build; until then the road goes on with the designed defaults.
-  world.log().debug("options and texts: using the designed defaults");
+  // The options and text tables live for the whole run; the first visit of the title scene
+  // makes them (with the relabeller) on one object kept across scene loads.
+  if (!Json_OptionData::instance(world) || !Json_TextData::instance(world) || !TextManager::instance(world)) {
+    auto& holder = world.create_object("TextData");
+    holder.keep_across_scenes();
+    if (!Json_OptionData::instance(world)) holder.add_component<Json_OptionData>();
+    if (!Json_TextData::instance(world)) holder.add_component<Json_TextData>();
+    if (!TextManager::instance(world)) holder.add_component<TextManager>();
+  }
+  Json_OptionData::instance(world)->CheckJson();
+  Json_TextData::instance(world)->CheckJson();
 }
 
 void query_server_time(engine::World& world) { ServerTime::of(world).Init(); }
