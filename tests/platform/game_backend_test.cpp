@@ -109,12 +109,35 @@ TEST(FakeGameBackend, ScriptsFailuresDelaysAndHeldRequestsAndLogsThem) {
   EXPECT_EQ(seen.back(), "data []");
   q.drain();
   EXPECT_EQ(seen.back(), "login") << "two frames later than the others";
-  EXPECT_EQ(b.held_count(), 1u);
-  b.release_held();
+  EXPECT_EQ(b.pending(), 1u);
+  b.deliver_pending();
   q.drain();
   EXPECT_EQ(seen.back(), "time");
   EXPECT_EQ(b.count(platform::BackendOp::get_user_data, "Report"), 2);
-  EXPECT_EQ(b.requests().size(), 4u);
+  EXPECT_EQ(b.requests.size(), 4u);
+  EXPECT_EQ(b.requests[0].kind, "get_user_data");
+  EXPECT_EQ(b.requests[0].keys, std::vector<std::string>{"Report"});
+}
+
+TEST(FakeGameBackend, WithoutAQueueAnswersAtOnceAndReadsInOneCallback) {
+  platform::FakeGameBackend b;
+  b.user_data["Report"] = "[1]";
+  b.fail_keys["Guest"] = "ServiceUnavailable";
+  std::vector<platform::GetUserDataResult> replies;
+  platform::GameBackend& port = b;
+  port.get_user_data({"Report"}, [&](platform::GetUserDataResult r) { replies.push_back(r); });
+  port.get_user_data({"Guest"}, [&](platform::GetUserDataResult r) { replies.push_back(r); });
+  b.hold_replies = true;
+  port.get_user_data({"Tutorial"}, [&](platform::GetUserDataResult r) { replies.push_back(r); });
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_TRUE(replies[0].ok);
+  EXPECT_EQ(replies[0].data.at("Report"), "[1]");
+  EXPECT_FALSE(replies[1].ok);
+  EXPECT_NE(replies[1].error.find("ServiceUnavailable"), std::string::npos);
+  EXPECT_EQ(b.deliver_pending(), 1u);
+  ASSERT_EQ(replies.size(), 3u);
+  EXPECT_TRUE(replies[2].ok);
+  EXPECT_TRUE(replies[2].data.empty());
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ void UI_Popup_GDPR::Confirm() {
   engine::World& w = world();
   title_click(w);
   w.prefs().set_int("HasShownGDPR", 1);
-  hide_popup(w, "UI-Popup_GDPR");
   if (auto* ls = LoadingScene::instance(w)) ls->Game_Login();
+  hide_popup(w, "UI-Popup_GDPR");
 }
 
 void UI_Popup_GDPR::SendToPrivacyPolicy() {

@@ -122,7 +122,7 @@ TEST_F(TableLoad, AnUnansweredLegacyReadTimesOutAndALateReplyIsIgnored) {
   EXPECT_GE(world->clock().time(), 2.0);
   const int count = tables()->loadCount;
   backend->hold(BackendOp::get_user_data, false);
-  backend->release_held();  // the late answer of the timed-out read
+  backend->deliver_pending();  // the late answer of the timed-out read
   frames(5);
   EXPECT_EQ(tables()->loadCount, count);
   ASSERT_TRUE(press("UI-Popup_NeedInternet/Btn_Retry"));
