@@ -4,6 +4,7 @@
 
 #include "game/boot/boot_popups.h"
 #include "game/boot/boot_seams.h"
+#include "game/boot/legacy_read_guard.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/table_steps.h"
 #include "game/core/assets_manager.h"
@@ -140,6 +141,11 @@ void JsonManager::legacy_failed(int id, const std::string& why) {
   legacy_failed_.push_back(std::move(it->second));
   legacy_pending_.erase(it);
   if (!popup_visible(world(), "UI-Popup_NeedInternet")) show_popup(world(), "UI-Popup_NeedInternet");
+}
+
+platform::GameBackend& JsonManager::Legacy_Backend() {
+  if (!legacy_backend_) legacy_backend_ = std::make_unique<LegacyReadGuard>(world());
+  return *legacy_backend_;
 }
 
 bool JsonManager::Retry_LegacyReads() {

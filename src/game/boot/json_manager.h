@@ -5,6 +5,7 @@
 // the loading scene.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   // Sends again every legacy read that failed; false when none was waiting.
   bool Retry_LegacyReads();
   std::size_t Failed_LegacyReads() const { return legacy_failed_.size(); }
+  // The backend the saved tables read their legacy keys through (see legacy_read_guard.h).
+  platform::GameBackend& Legacy_Backend();
 
  protected:
   void on_awake() override;
@@ -62,6 +65,7 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   void legacy_reply(int id, const platform::BackendData& data);
   void legacy_failed(int id, const std::string& why);
 
+  std::unique_ptr<platform::GameBackend> legacy_backend_;
   std::map<int, LegacyRead> legacy_pending_;
   std::vector<LegacyRead> legacy_failed_;
   int legacy_serial_ = 0;

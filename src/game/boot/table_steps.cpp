@@ -36,14 +36,14 @@ void check_data(engine::World& w, const SavedTableInfo& t, std::function<void()>
     if (then) then();
     return;
   }
-  jm->Request_LegacyData(t.legacy_key, [&w, t, then](const platform::BackendData& data) {
+  jm->Legacy_Backend().get_user_data({t.legacy_key}, [&w, t, then](const platform::BackendData& data) {
     w.log().info(t.table + ": legacy data read (" + std::to_string(data.size()) + " entries)");
     if (data.empty())
       parse_new(w, t);
     else
       count_ready(w);
     if (then) then();
-  });
+  }, [&w, t](const platform::BackendError& e) { w.log().error(t.table + ": legacy read failed: " + e.report()); });
 }
 
 TableLoadStep step(const std::string& table) {
