@@ -6,6 +6,7 @@
 #include "game/boot/loading_scene.h"
 #include "game/boot/title_scene.h"
 #include "game/core/assets_manager.h"
+#include "game/core/main_scene_core.h"
 
 namespace pawspa {
 
@@ -43,7 +44,7 @@ void build_loading(engine::World& w) {
 
 void build_main(engine::World& w) {
   make_social_login_popups(w);
-  w.create_object("GameManager");
+  build_main_scene_core(w);
 }
 
 }  // namespace
