@@ -1,5 +1,7 @@
 #include "game/boot/boot_seams.h"
 
+#include "game/boot/json_option_data.h"
+#include "game/boot/json_text_data.h"
 #include "game/core/server_time.h"
 #include "platform/device_info.h"
 #include "platform/install_id.h"
@@ -7,9 +9,8 @@
 namespace pawspa {
 
 void load_options_and_texts(engine::World& world) {
-  // The options file and the language tables are read by their own tables once those exist in
-  // this build; until then the road goes on with the designed defaults.
-  world.log().debug("options and texts: using the designed defaults");
+  if (auto* options = Json_OptionData::instance(world)) options->CheckJson();
+  if (auto* texts = Json_TextData::instance(world)) texts->CheckJson();
 }
 
 void query_server_time(engine::World& world) { ServerTime::of(world).Init(); }

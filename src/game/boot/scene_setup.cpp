@@ -1,7 +1,9 @@
 #include "game/boot/scene_setup.h"
 
 #include "game/boot/backend_auth.h"
-#include "game/boot/boot_popup_windows.h"
+#include "game/boot/boot_popups.h"
+#include "game/boot/json_option_data.h"
+#include "game/boot/json_text_data.h"
 #include "game/boot/json_manager.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/title_scene.h"
@@ -13,19 +15,14 @@ namespace pawspa {
 namespace {
 
 void build_title(engine::World& w) {
-  make_login_failed_popup(w);
-  make_guest_login_popup(w);
-  make_need_internet_popup(w);
+  w.create_object("Json_OptionData").add_component<Json_OptionData>();
+  w.create_object("Json_TextData").add_component<Json_TextData>();
   w.create_object("TitleSoundManager").add_component<TitleSoundManager>();
   w.create_object("TitleScene").add_component<TitleScene>();
   w.create_object("BackendAuth").add_component<BackendAuth>();
 }
 
 void build_loading(engine::World& w) {
-  make_need_internet_popup(w);
-  make_gdpr_popup(w);
-  make_login_failed_popup(w);
-  make_update_popup(w);
   w.create_object("TitleSoundManager").add_component<TitleSoundManager>();
   w.create_object("JsonManager").add_component<JsonManager>();
   w.create_object("AssetsManager").add_component<AssetsManager>();
@@ -43,13 +40,13 @@ void build_loading(engine::World& w) {
 }
 
 void build_main(engine::World& w) {
-  make_social_login_popups(w);
   build_main_scene_core(w);
 }
 
 }  // namespace
 
 void register_scenes(engine::World& world) {
+  register_boot_components(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);
   world.scenes().add_scene("Main", 2, build_main);

@@ -56,7 +56,7 @@ class BootFixture : public ::testing::Test {
   engine::World& start(const BootOptions& o = {}) {
     world.reset();
     engine::WorldOptions wo;
-    wo.data_dir = std::filesystem::path(PAWSPA_TEST_DATA_DIR) / "boot";
+    wo.data_dir = PAWSPA_SOURCE_DATA_DIR;
     wo.user_dir = folder;
     wo.log_to_file = false;
     wo.device_clock = std::make_unique<engine::VirtualDeviceClock>(
