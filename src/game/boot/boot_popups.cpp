@@ -5,6 +5,8 @@
 #include "engine/ui.h"
 #include "game/boot/boot_popup_windows.h"
 #include "game/boot/json_text_data.h"
+#include "game/boot/loading_scene.h"
+#include "game/boot/title_scene.h"
 
 namespace pawspa {
 
@@ -52,6 +54,13 @@ bool press_popup_button(engine::World& world, const std::string& path) {
 
 void register_boot_components(engine::World& world) {
   auto& f = engine::designs(world).factory();
+  f.add<TitleScene>("TitleScene");
+  f.add<LoadingScene>("LoadingScene", [](LoadingScene& c, engine::FieldReader& r) {
+    r.ref("Loading_Object", c.Loading_Object, false);
+    r.ref("loading_char", c.loading_char, false);
+    r.ref("progressbar", c.progressbar, false);
+    r.read_optional("loading_anim", c.loading_anim);
+  });
   f.add<Popup_Hide>("Popup_Hide", [](Popup_Hide& c, engine::FieldReader& r) { r.read("popup_name", c.popup_name); });
   f.add<UI_Popup_GDPR>("UI_Popup_GDPR", [](UI_Popup_GDPR& c, engine::FieldReader& r) {
     r.ref("Btn_Confirm", c.Btn_Confirm);
