@@ -4,16 +4,51 @@
 
 #include "game/boot/boot_popups.h"
 #include "game/boot/boot_seams.h"
-#include "game/boot/legacy_read_guard.h"
 #include "game/boot/loading_scene.h"
+#include "game/boot/saved_tables.h"
 #include "game/boot/table_steps.h"
 #include "game/core/assets_manager.h"
 
 namespace pawspa {
 
+JsonManager::JsonManager() = default;
+JsonManager::~JsonManager() = default;
+
 void JsonManager::on_awake() {
   object().keep_across_scenes();
   init();
+
+  engine::World& w = world();
+  engine::MainQueue* queue = &w.main_queue();
+  writer_ = make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); });
+  TableEnv env;
+  env.manager = this;
+  env.save_key = w.settings().get_string(kSaveKeySetting);
+  if (env.save_key.size() < 16) w.log().error("Setting save_file_key is missing or shorter than 16 characters");
+  engine::Resources* resources = &w.resources();
+  env.read_resource = [resources](const std::string& path) { return resources->load_text(path); };
+  engine::Log* log = &w.log();
+  env.log = [log](const std::string& line) { log->info(line); };
+  // A failed legacy read never counts as "no data": the manager asks for a connection and retries.
+  env.legacy_read = [this](const std::string& key, std::function<void(const platform::BackendData&)> on_data,
+                           std::function<void(const std::string&)>) { Request_LegacyData(key, std::move(on_data)); };
+  env.prefs = &w.prefs();
+  env.writer = writer_.get();
+  tables_ = std::make_unique<SavedTables>(std::move(env));
+}
+
+void JsonManager::on_application_pause(bool paused) {
+  if (paused && writer_) writer_->flush();
+}
+
+void JsonManager::on_application_quit() {
+  if (writer_) writer_->flush();
+}
+
+void JsonManager::on_destroy() {
+  if (writer_) writer_->flush();
+  tables_.reset();
+  writer_.reset();
 }
 
 // A copy that loses to the first table manager still runs the creation steps.
@@ -67,7 +102,7 @@ engine::Routine JsonManager::Login_Guest() { co_await Run_Load(true); }
 
 engine::Routine JsonManager::Run_Load(bool new_game) {
   engine::World& w = world();
-  for (auto& step : table_load_steps()) {
+  for (auto& step : table_load_steps(w)) {
     if (new_game)
       step.Parsing_Json(w);
     else
@@ -141,11 +176,6 @@ void JsonManager::legacy_failed(int id, const std::string& why) {
   legacy_failed_.push_back(std::move(it->second));
   legacy_pending_.erase(it);
   if (!popup_visible(world(), "UI-Popup_NeedInternet")) show_popup(world(), "UI-Popup_NeedInternet");
-}
-
-platform::GameBackend& JsonManager::Legacy_Backend() {
-  if (!legacy_backend_) legacy_backend_ = std::make_unique<LegacyReadGuard>(world());
-  return *legacy_backend_;
 }
 
 bool JsonManager::Retry_LegacyReads() {

@@ -14,6 +14,9 @@
 
 namespace pawspa {
 
+class SavedTables;
+class SaveWriter;
+
 class JsonManager final : public engine::Singleton<JsonManager> {
  public:
   // Setting: seconds a legacy backend read may take before it counts as failed.
@@ -21,6 +24,11 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   static constexpr double kDefaultLegacyReadTimeout = 15.0;
   // Setting: the cloud copy's start-up rule (true by default).
   static constexpr const char* kHasCloudKey = "has_cloud";
+  // The setting that holds the save-file key string (never logged).
+  static constexpr const char* kSaveKeySetting = "save_file_key";
+
+  JsonManager();
+  ~JsonManager() override;
 
   bool hasCloud = true;
   int loadCount = 0;
@@ -28,6 +36,13 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   std::string SavePath;
   int jsonCount = 26;
   int assetCount = 35;
+
+  // Resource names of the tables whose saved progress could not be read at this start; the
+  // player is told once per table.
+  std::vector<std::string> unreadableTables;
+
+  // The 26 saved tables; null until the manager is awake in a world.
+  SavedTables* tables() const { return tables_.get(); }
 
   // Starts the table load after a guest login (only when "LoginType" is 2).
   void Load_PlayerData();
@@ -44,12 +59,13 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   // Sends again every legacy read that failed; false when none was waiting.
   bool Retry_LegacyReads();
   std::size_t Failed_LegacyReads() const { return legacy_failed_.size(); }
-  // The backend the saved tables read their legacy keys through (see legacy_read_guard.h).
-  platform::GameBackend& Legacy_Backend();
 
  protected:
   void on_awake() override;
   void on_duplicate_awake() override;
+  void on_application_pause(bool paused) override;
+  void on_application_quit() override;
+  void on_destroy() override;
 
  private:
   struct LegacyRead {
@@ -65,7 +81,8 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   void legacy_reply(int id, const platform::BackendData& data);
   void legacy_failed(int id, const std::string& why);
 
-  std::unique_ptr<platform::GameBackend> legacy_backend_;
+  std::unique_ptr<SaveWriter> writer_;
+  std::unique_ptr<SavedTables> tables_;
   std::map<int, LegacyRead> legacy_pending_;
   std::vector<LegacyRead> legacy_failed_;
   int legacy_serial_ = 0;

@@ -1,58 +1,9 @@
 #include "game/boot/table_steps.h"
 
-#include <nlohmann/json.hpp>
-
 #include "game/boot/json_manager.h"
+#include "game/boot/saved_tables.h"
 
 namespace pawspa {
-
-namespace {
-
-// Until each table brings its own rows, a step keeps the table's shipped JSON text as its save
-// content: a new game writes it, an existing player reads the file back (or the legacy key).
-// The counting, the file writes and the backend reads are those of the real tables.
-std::string save_file(const JsonManager& jm, const SavedTableInfo& t) { return jm.SavePath + "/" + t.file_base + ".json"; }
-
-void count_ready(engine::World& w) {
-  if (auto* jm = JsonManager::instance(w)) jm->loadCount += 1;
-}
-
-void parse_new(engine::World& w, const SavedTableInfo& t) {
-  auto* jm = JsonManager::instance(w);
-  if (!jm) return;
-  std::string text = w.resources().load_text("00_Json/" + t.file_base).value_or(t.single_object ? "{}" : "[]");
-  count_ready(w);
-  if (auto r = engine::write_file_atomic(save_file(*jm, t), text); !r)
-    w.log().error("save of " + t.table + " failed: " + r.error);
-}
-
-void check_data(engine::World& w, const SavedTableInfo& t, std::function<void()> then) {
-  auto* jm = JsonManager::instance(w);
-  if (!jm) return;
-  if (auto text = engine::read_file(save_file(*jm, t))) {
-    if (nlohmann::json::parse(*text, nullptr, false).is_discarded())
-      w.log().warning(t.table + ": save file is not readable JSON");
-    count_ready(w);
-    if (then) then();
-    return;
-  }
-  jm->Legacy_Backend().get_user_data({t.legacy_key}, [&w, t, then](const platform::BackendData& data) {
-    w.log().info(t.table + ": legacy data read (" + std::to_string(data.size()) + " entries)");
-    if (data.empty())
-      parse_new(w, t);
-    else
-      count_ready(w);
-    if (then) then();
-  }, [&w, t](const platform::BackendError& e) { w.log().error(t.table + ": legacy read failed: " + e.report()); });
-}
-
-TableLoadStep step(const std::string& table) {
-  const SavedTableInfo* t = find_saved_table(table);
-  return {table, [t](engine::World& w) { check_data(w, *t, nullptr); },
-          [t](engine::World& w) { parse_new(w, *t); }};
-}
-
-}  // namespace
 
 const std::vector<SavedTableInfo>& saved_tables() {
   static const std::vector<SavedTableInfo> kTables = {
@@ -92,26 +43,15 @@ const SavedTableInfo* find_saved_table(const std::string& table) {
   return nullptr;
 }
 
-std::vector<TableLoadStep> table_load_steps() {
+std::vector<TableLoadStep> table_load_steps(engine::World& world) {
   std::vector<TableLoadStep> steps;
-  // Step 0: the player's record, and inside its step the daily quests (they need its honor).
-  const SavedTableInfo* user = find_saved_table("Json_UserData");
-  const SavedTableInfo* daily = find_saved_table("Json_Daily_Quest");
-  steps.push_back({"Json_UserData",
-                   [user, daily](engine::World& w) {
-                     check_data(w, *user, [&w, daily] { check_data(w, *daily, nullptr); });
-                   },
-                   [user, daily](engine::World& w) {
-                     parse_new(w, *user);
-                     parse_new(w, *daily);
-                   }});
-  for (const char* name :
-       {"Json_Tutorial", "Json_Report", "Json_MassageObject", "Json_Hair_Object", "Json_Rest_Object", "Json_Hair_Wig",
-        "Json_Salestand_Item", "Json_Staff_Business", "Json_Staff_Massage", "Json_Staff_Hair", "Json_Skill_Massage",
-        "Json_Rest_Cushion", "Json_Staff_Massage_Inven", "Json_Staff_Hair_Inven", "Json_Guest",
-        "Json_Dictionary_Staff_Hair", "Json_Dictionary_Staff_Massage", "Json_Achievement_Quest", "Json_Special_Story",
-        "Json_Store", "Json_GuideQuest", "Json_Attendance", "Json_LunaQuest", "Json_AilyQuest"})
-    steps.push_back(step(name));
+  auto* jm = JsonManager::instance(world);
+  if (!jm || !jm->tables()) return steps;
+  // Step 0, the player's record, loads the daily quests inside its own step.
+  for (SavedTable* t : jm->tables()->load_steps()) {
+    steps.push_back({std::string(t->info().resource_name), [t](engine::World&) { t->CheckData(); },
+                     [t](engine::World&) { t->new_game_step(); }});
+  }
   return steps;
 }
 

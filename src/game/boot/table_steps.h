@@ -29,7 +29,7 @@ struct TableLoadStep {
   std::function<void(engine::World&)> Parsing_Json;  // new game
 };
 
-// The 25 load steps.
-std::vector<TableLoadStep> table_load_steps();
+// The 25 load steps over the table manager's tables (none without a table manager).
+std::vector<TableLoadStep> table_load_steps(engine::World& world);
 
 }  // namespace pawspa

@@ -36,6 +36,7 @@ class TableLoad : public BootFixture {
   void first_start() {
     start();
     ASSERT_TRUE(run_until_scene("Main"));
+    flush_saves();
   }
 };
 
@@ -58,6 +59,7 @@ TEST_F(TableLoad, SecondStartReadsEveryFileAndWritesNone) {
   const auto before = save_files();
   start();
   ASSERT_TRUE(run_until_scene("Main"));
+  flush_saves();
   EXPECT_EQ(tables()->LoadType, 2);
   EXPECT_EQ(tables()->loadCount, 35);
   EXPECT_EQ(backend->count(BackendOp::get_user_data), 0);
