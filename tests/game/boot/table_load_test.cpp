@@ -179,7 +179,11 @@ TEST_F(TableLoad, ThePreloadAddsNineAndEveryStepWaits) {
   const double t0 = world->clock().time();
   ASSERT_TRUE(world->run_until([&] { return tables()->loadCount == 35; }, 2000, kFrame));
   EXPECT_GE(world->clock().time() - t0, 8 * 0.05 - 1e-9);
-  EXPECT_EQ(AssetsManager::instance(*world)->groups_done(), 9);
+  auto* assets = AssetsManager::instance(*world);
+  EXPECT_EQ(assets->groups_done(), 9);
+  EXPECT_EQ(assets->Anim_Objects_Massage_Pond.size(), tables()->tables()->massage_object.List_Massage_Pond.size());
+  EXPECT_EQ(assets->Anim_Objects_Hair_Train.size(), tables()->tables()->hair_object.List_Hair_Train.size());
+  EXPECT_EQ(assets->Anim_Staff_Massage.size(), 20u);
   EXPECT_EQ(AssetsManager::numbered_paths("P_", 3), (std::vector<std::string>{"P_01", "P_02", "P_03"}));
 }
 
