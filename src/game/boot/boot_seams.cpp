@@ -1,7 +1,9 @@
 #include "game/boot/boot_seams.h"
 
+#include "game/boot/json_manager.h"
 #include "game/boot/json_option_data.h"
 #include "game/boot/json_text_data.h"
+#include "game/boot/saved_tables.h"
 #include "game/boot/text_manager.h"
 #include "game/core/server_time.h"
 #include "platform/device_info.h"
@@ -31,8 +33,15 @@ std::string device_unique_identifier(engine::World& world) {
   return platform::load_or_create_install_id(world.has_user_folder() ? &world.user_folder() : nullptr, world.log());
 }
 
-int massage_pond_rows(engine::World&) { return 0; }
-int hair_train_rows(engine::World&) { return 0; }
+int massage_pond_rows(engine::World& world) {
+  auto* jm = JsonManager::instance(world);
+  return jm && jm->tables() ? static_cast<int>(jm->tables()->massage_object.List_Massage_Pond.size()) : 0;
+}
+
+int hair_train_rows(engine::World& world) {
+  auto* jm = JsonManager::instance(world);
+  return jm && jm->tables() ? static_cast<int>(jm->tables()->hair_object.List_Hair_Train.size()) : 0;
+}
 
 bool open_web_page(engine::World& world, const std::string& url) {
   if (url.rfind("https://", 0) != 0 || url.find_first_of(" \t\r\n\"'`$;|&<>\\") != std::string::npos) {

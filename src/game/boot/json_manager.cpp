@@ -80,7 +80,7 @@ double JsonManager::Load_Fill(int load_count) {
 }
 
 void JsonManager::set_fill() const {
-  if (auto* ls = LoadingScene::instance(world())) ls->progressbar.fillAmount = Load_Fill(loadCount);
+  if (auto* ls = LoadingScene::instance(world())) ls->Set_Fill(Load_Fill(loadCount));
 }
 
 void JsonManager::Load_PlayerData() {
