@@ -17,7 +17,9 @@ struct Color {
 enum class FillMethod { none, horizontal, vertical, radial };
 
 struct DrawSprite {
-  std::string sprite;  // the sprite's name; its look comes from the name (or data/<name>.png)
+  // The sprite's name; its look comes from the name (or data/<name>.png). Empty: a plain
+  // rectangle in the tint colour.
+  std::string sprite;
   Rect rect;
   Color tint;
   FillMethod fill = FillMethod::none;
@@ -26,6 +28,16 @@ struct DrawSprite {
   // top; radial: 0 starts at the top (12 o'clock), 1 right, 2 bottom, 3 left.
   int fill_origin = 0;
   bool fill_clockwise = true;
+  double rotation = 0;  // degrees, clockwise on screen, about the rectangle's centre
+  bool flip_x = false, flip_y = false;
+};
+
+// A run of a label's text in one colour, or an inline sprite icon (when `sprite` is set).
+struct TextPiece {
+  std::string text;
+  std::string sprite;
+  Color color;
+  friend bool operator==(const TextPiece&, const TextPiece&) = default;
 };
 
 enum class HAlign { left, center, right };
@@ -42,6 +54,8 @@ struct DrawLabel {
   bool wrap = true;
   bool rich = true;
   std::vector<std::string> sprite_set;  // names for <sprite=N>
+  // Already read runs (then `text` is not parsed again); empty: read `text`.
+  std::vector<TextPiece> pieces;
 };
 
 using DrawItem = std::variant<DrawSprite, DrawLabel>;

@@ -37,7 +37,7 @@ constexpr std::array kGlyphs = {
     Keyword{"dog", "\U0001F436"},      Keyword{"heart", "\u2764"},       Keyword{"star", "\u2B50"},
     Keyword{"gem", "\U0001F48E"},      Keyword{"diamond", "\U0001F48E"}, Keyword{"coin", "\U0001F4B0"},
     Keyword{"gold", "\U0001F4B0"},     Keyword{"lock", "\U0001F512"},    Keyword{"time", "\u23F0"},
-    Keyword{"clock", "\u23F0"},        Keyword{"ad_", "\U0001F4FA"},     Keyword{"video", "\U0001F4FA"},
+    Keyword{"clock", "\u23F0"},        Keyword{"ad", "\U0001F4FA"},     Keyword{"video", "\U0001F4FA"},
     Keyword{"option", "\u2699"},       Keyword{"setting", "\u2699"},     Keyword{"store", "\U0001F3EA"},
     Keyword{"shop", "\U0001F3EA"},     Keyword{"quest", "\U0001F4DC"},   Keyword{"dictionary", "\U0001F4D6"},
     Keyword{"book", "\U0001F4D6"},     Keyword{"report", "\U0001F4CA"},  Keyword{"bgm", "\U0001F3B5"},
@@ -126,8 +126,12 @@ Look look_for(std::string_view sprite_name) {
   const std::string lname = lower(sprite_name);
   const std::uint32_t h = name_hash(sprite_name);
   const double hue = (h % 360);
+  // Glyphs go by whole words of the name ("Btn_Start" is no star), plurals included.
+  std::vector<std::string> words;
+  for (const auto& w : words_of(sprite_name)) words.push_back(lower(w));
   for (const auto& k : kGlyphs) {
-    if (has_word(lname, k.word)) {
+    const std::string kw = k.word;
+    if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return w == kw || w == kw + "s" || w == kw + "es"; })) {
       look.glyph = k.glyph;
       break;
     }

@@ -37,7 +37,9 @@ Painter::Painter(SDL_Renderer* renderer, const engine::Resources& resources)
 void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
   const Rect px = fit.to_pixels(s.rect);
   if (px.w <= 0 || px.h <= 0 || s.tint.a <= 0) return;
-  SDL_Texture* t = sprites_.get(s.sprite, static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h)));
+  // A plain rectangle: a white picture the size of a pixel, tinted.
+  SDL_Texture* t = s.sprite.empty() ? white()
+                                    : sprites_.get(s.sprite, static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h)));
   if (!t) return;
   SDL_SetTextureColorMod(t, u8(s.tint.r), u8(s.tint.g), u8(s.tint.b));
   SDL_SetTextureAlphaMod(t, u8(s.tint.a));
@@ -47,7 +49,9 @@ void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
   switch (s.fill) {
     case FillMethod::none: {
       const SDL_FRect dst{static_cast<float>(px.x), static_cast<float>(px.y), static_cast<float>(px.w), static_cast<float>(px.h)};
-      SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+      const int flip = (s.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (s.flip_y ? SDL_FLIP_VERTICAL : 0);
+      if (s.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+      else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, s.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
       return;
     }
     case FillMethod::horizontal:
@@ -88,7 +92,7 @@ void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
 }
 
 void Painter::draw_label(const DrawLabel& l, const ScreenFit& fit) {
-  if (l.color.a <= 0 || l.text.empty()) return;
+  if (l.color.a <= 0 || (l.text.empty() && l.pieces.empty())) return;
   text_.draw(l, fit.to_pixels(l.rect), l.font_size * fit.scale);
 }
 
@@ -110,12 +114,24 @@ void Painter::paint(const DrawList& list, const ScreenFit& fit) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+SDL_Texture* Painter::white() {
+  if (!white_) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return nullptr;
+    SDL_FillRect(s.get(), nullptr, 0xFFFFFFFFu);
+    white_.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (white_) SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+  }
+  return white_.get();
+}
+
 void Painter::end_frame() {
   sprites_.end_frame();
   text_.end_frame();
 }
 
 void Painter::forget_textures() {
+  white_.reset();
   sprites_.clear();
   text_.clear();
 }

@@ -31,7 +31,10 @@ class Painter {
   void draw_label(const DrawLabel& l, const ScreenFit& fit);
 
  private:
+  SDL_Texture* white();
+
   SDL_Renderer* renderer_;
+  TexturePtr white_;
   FontBook fonts_;
   SpriteTextures sprites_;
   TextPainter text_;

@@ -24,6 +24,8 @@ TEST(Look, NamesChooseShapeAndGlyph) {
       {"Guest_Cat_03", LookShape::circle, "\U0001F431"},  {"BG_Massage", LookShape::backdrop, ""},
       {"Loading_Bar_Fill", LookShape::bar, ""},           {"Popup_Option_Panel", LookShape::panel, ""},
       {"Btn_Close", LookShape::pill, "\u2716"},           {"Btn_Hire", LookShape::pill, ""},
+      {"Btn_Start", LookShape::pill, ""},                 {"Icon_Stars", LookShape::circle, "\u2B50"},
+      {"IconApple", LookShape::circle, "\U0001F34E"},     {"Catalog_Box", LookShape::panel, ""},
   };
   for (const auto& c : cases) {
     const Look l = look_for(c.name);
