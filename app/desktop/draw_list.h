@@ -14,7 +14,7 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
-enum class FillMethod { none, horizontal, vertical, radial };
+enum class FillMethod { none, horizontal, vertical, radial90, radial180, radial360 };
 
 struct DrawSprite {
   // The sprite's name; its look comes from the name (or data/<name>.png). Empty: a plain
@@ -25,7 +25,9 @@ struct DrawSprite {
   FillMethod fill = FillMethod::none;
   double fill_amount = 1;  // 0..1
   // horizontal: 0 fills from the left, 1 from the right; vertical: 0 from the bottom, 1 from the
-  // top; radial: 0 starts at the top (12 o'clock), 1 right, 2 bottom, 3 left.
+  // top; radial90: the corner 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right;
+  // radial180: the edge 0 bottom, 1 left, 2 top, 3 right; radial360: the pie starts towards
+  // 0 bottom, 1 right, 2 top, 3 left.
   int fill_origin = 0;
   bool fill_clockwise = true;
   double rotation = 0;  // degrees, clockwise on screen, about the rectangle's centre

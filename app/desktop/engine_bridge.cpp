@@ -50,9 +50,9 @@ FillMethod fill_of(engine::FillMethod m) {
   switch (m) {
     case engine::FillMethod::horizontal: return FillMethod::horizontal;
     case engine::FillMethod::vertical: return FillMethod::vertical;
-    case engine::FillMethod::radial90:
-    case engine::FillMethod::radial180:
-    case engine::FillMethod::radial360: return FillMethod::radial;
+    case engine::FillMethod::radial90: return FillMethod::radial90;
+    case engine::FillMethod::radial180: return FillMethod::radial180;
+    case engine::FillMethod::radial360: return FillMethod::radial360;
     case engine::FillMethod::none: break;
   }
   return FillMethod::none;

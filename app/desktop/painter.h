@@ -40,8 +40,8 @@ class Painter {
   TextPainter text_;
 };
 
-// The points (in the unit square, y down) of a radial fill's pie, for the fan drawn from the
-// centre: the first point is the centre.
-std::vector<SDL_FPoint> radial_fill_fan(double amount, int origin, bool clockwise);
+// The points (in the unit square, y down) of a radial fill's pie, for the fan drawn from its
+// pivot: the first point is the pivot (the centre, an edge's middle or a corner).
+std::vector<SDL_FPoint> radial_fill_fan(FillMethod method, double amount, int origin, bool clockwise);
 
 }  // namespace desktop
