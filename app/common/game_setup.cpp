@@ -3,6 +3,11 @@
 #include <cstdlib>
 
 #include "game/boot/scene_setup.h"
+#include "platform/desktop/desktop_device_info.h"
+#include "platform/desktop/desktop_reachability.h"
+#include "platform/desktop/log_analytics.h"
+#include "platform/desktop/sntp_client.h"
+#include "platform/embedded/embedded_game_backend.h"
 
 namespace app {
 
@@ -30,8 +35,15 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   auto world = std::make_unique<engine::World>(std::move(wo));
   if (!o.settings_file.empty()) world->settings().merge_file(o.settings_file, &world->log());
   for (const auto& kv : o.settings_overrides) world->settings().set_from_text(kv);
+  world->provide<platform::DeviceInfo>(std::make_shared<platform::DesktopDeviceInfo>(*world));
+  world->provide<platform::Reachability>(std::make_shared<platform::DesktopReachability>(world->settings()));
+  // Under a virtual clock the network time stays out, so the clock source is the virtual clock.
+  if (!o.virtual_clock) world->provide<platform::TimeServer>(std::make_shared<platform::SntpClient>());
   register_core_commands(*world);
+  world->provide<platform::GameBackend>(std::make_shared<platform::EmbeddedGameBackend>(*world));
+  world->provide<platform::Analytics>(std::make_shared<platform::LogAnalytics>(world->log()));
   pawspa::register_scenes(*world);
+  pawspa::register_boot_commands(*world);
   return world;
 }
 

@@ -1,0 +1,160 @@
+#pragma once
+// The world-space drawing model: sprites, sprite sets, the orthographic camera, the screen,
+// particle emitters and 2D lights. Plain data read by the desktop renderer; nothing here draws.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/object.h"
+
+namespace engine {
+
+class World;
+
+// Sorting layers, drawn in list order (later layers above earlier ones).
+class SortingLayers {
+ public:
+  SortingLayers();
+  void set_layers(std::vector<std::string> names) { names_ = std::move(names); }
+  const std::vector<std::string>& layers() const { return names_; }
+  // The position of a layer; an unknown name counts as the first layer.
+  int index_of(std::string_view name) const;
+
+ private:
+  std::vector<std::string> names_;
+};
+
+// One picture of a sprite set: its size in pixels and where it lives in its image file.
+struct SpriteInfo {
+  std::string name;
+  double width = 0, height = 0;
+  double pixels_per_unit = 100;
+  std::string image;  // resource path of the image file (without extension), may be empty
+  Rect source;        // the picture's rectangle inside the image (pixels)
+};
+
+// A set of pictures looked up by name (an atlas). Resource format:
+//   { "sprites": [ { "name": "Icon_Apple", "width": 64, "height": 64, "image": "Art/Icons",
+//                    "source": [0, 0, 64, 64], "pixels_per_unit": 100 } ] }
+class SpriteSet {
+ public:
+  SpriteSet() = default;
+  explicit SpriteSet(std::string path) : path_(std::move(path)) {}
+  const std::string& path() const { return path_; }
+  void add(SpriteInfo info);
+  const SpriteInfo* find(std::string_view name) const;
+  bool contains(std::string_view name) const { return find(name) != nullptr; }
+  std::size_t size() const { return sprites_.size(); }
+  const std::vector<SpriteInfo>& sprites() const { return sprites_; }
+
+ private:
+  std::string path_;
+  std::vector<SpriteInfo> sprites_;
+  std::map<std::string, std::size_t, std::less<>> by_name_;
+};
+
+// The world's rendering registry: sorting layers, sprite sets by path, screen and safe area.
+class RenderModel {
+ public:
+  explicit RenderModel(World& world);
+
+  SortingLayers& sorting_layers() { return layers_; }
+  const SortingLayers& sorting_layers() const { return layers_; }
+
+  // A sprite set by resource path (cached); a missing or malformed resource gives nullptr (logged).
+  const SpriteSet* sprite_set(std::string_view path);
+  // Adds a set made in code (tests, generated placeholders).
+  void add_sprite_set(SpriteSet set);
+
+  // Screen size in pixels (default 1080 x 1920, or the settings "screen_width"/"screen_height").
+  int screen_width() const { return screen_w_; }
+  int screen_height() const { return screen_h_; }
+  void set_screen_size(int w, int h);
+  // The safe area in pixels (default: the whole screen).
+  Rect safe_area() const { return safe_area_ ? *safe_area_ : Rect{0, 0, double(screen_w_), double(screen_h_)}; }
+  void set_safe_area(std::optional<Rect> r) { safe_area_ = r; }
+
+ private:
+  World& world_;
+  SortingLayers layers_;
+  std::map<std::string, std::unique_ptr<SpriteSet>, std::less<>> sets_;
+  int screen_w_ = 1080, screen_h_ = 1920;
+  std::optional<Rect> safe_area_;
+};
+
+RenderModel& render_model(World& world);
+
+// A sprite drawn in the world at its object's position.
+class SpriteRenderer : public Component {
+ public:
+  std::string sprite;  // picture name; empty: draws nothing
+  std::string sprite_set;  // the set the picture comes from (resource path), may be empty
+  std::string sorting_layer = "Default";
+  int sorting_order = 0;
+  Color color = Color::white();
+  bool flip_x = false, flip_y = false;
+
+  bool has_sprite() const { return !sprite.empty(); }
+  void set_sprite(std::string name) { sprite = std::move(name); }
+  void clear_sprite() { sprite.clear(); }
+  void set_alpha(double a) { color.a = a; }
+  double alpha() const { return color.a; }
+  // (layer index, order): larger draws later, above.
+  std::pair<int, int> sort_key() const;
+};
+
+// The orthographic camera. Its object's position is the centre of the view; `orthographic_size`
+// is half the view's height in world units.
+class Camera : public Component {
+ public:
+  double orthographic_size = 5;
+  bool main = true;
+  Color background = {0, 0, 0, 1};
+
+  // Conversions between screen pixels (origin lower-left) and world units.
+  Vec2 screen_to_world(Vec2 screen) const;
+  Vec2 world_to_screen(Vec2 world) const;
+  double units_per_pixel() const;
+  Rect view_rect() const;  // the visible world rectangle
+
+  // The first active main camera (else the first active camera), or nullptr.
+  static Camera* main_camera(const World& world);
+};
+
+class ParticleEmitter : public Component {
+ public:
+  bool emitting = true;
+  bool play_on_awake = true;
+  int restarts = 0;  // how often play() restarted it
+  void play() {
+    emitting = true;
+    ++restarts;
+  }
+  void stop() { emitting = false; }
+  bool is_emitting() const { return emitting && is_active_and_enabled(); }
+
+ protected:
+  void awake() override { emitting = play_on_awake; }
+};
+
+class Light2D : public Component {
+ public:
+  double intensity = 1;
+  double outer_radius = 1;
+  Color color = Color::white();
+};
+
+// One world sprite to draw, in drawing order (sorting layer, order, then tree order).
+struct SpriteDraw {
+  SpriteRenderer* renderer = nullptr;
+  Vec3 position;  // world position of the sprite's centre
+  Vec3 scale{1, 1, 1};
+  double rotation_z = 0;
+};
+std::vector<SpriteDraw> collect_sprites(World& world);
+
+}  // namespace engine

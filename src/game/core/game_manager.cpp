@@ -1,0 +1,357 @@
+#include "game/core/game_manager.h"
+
+#include "game/boot/backend_cloud_save.h"
+#include "game/collection/report_manager.h"
+#include "game/core/boot_layer.h"
+#include "game/core/key_input.h"
+#include "game/core/item_manager.h"
+#include "game/core/popup_port.h"
+#include "game/core/resources_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/core/time_manager.h"
+#include "game/guests/pooling_guest.h"
+#include "game/guests/waiting_manager.h"
+#include "game/progression/guide_quest_manager.h"
+#include "game/progression/quest_manager.h"
+#include "game/progression/tutorial_manager.h"
+#include "game/rooms/hair/business_manager.h"
+#include "game/rooms/hair/craft_manager.h"
+#include "game/rooms/hair/hair_manager.h"
+#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage_rest/rest_manager.h"
+#include "game/services/sdk_manager.h"
+#include "game/services/store_manager.h"
+#include "game/staff/staff_time_manager.h"
+#include "platform/reachability.h"
+
+namespace pawspa {
+
+namespace {
+
+template <class T>
+T* find(engine::World& w) {
+  return T::instance(w);
+}
+
+}  // namespace
+
+// --- Creation and start-up ----------------------------------------------------------------
+
+void GameManager::on_awake() {
+  Promote_Count = 0;
+  EditorMode = 0;
+}
+
+void GameManager::start() {
+  popups(world()).set_back_button_enabled(false);
+  std::string label = boot_layer(world()).GetTextData("Tutorial_Promte_00");
+  if (auto at = label.find("{0}"); at != std::string::npos) label.replace(at, 3, "10");
+  Tutorial_Promote_Count_Value = label;
+  SpecialTime = 0;
+  saveTime = 0;
+  changeTime = 0;
+  start_routine(GameInitialize(), "GameInitialize");
+  HumanbirdCoolTime = 0;
+  BoostCoolTime = 0;
+  world().log().info("Custom Guest = " + std::to_string(Custom_Guest));
+  SpecialGuest_Count = 0;
+}
+
+engine::Routine GameManager::GameInitialize() {
+  auto& w = world();
+  auto& boot = boot_layer(w);
+
+  // Step 0: the cloud copy, sound, staff slots, balances and texts.
+  tuto_count = 10;
+  saveTime = 0;
+  Check_AutoUpdate_CloudData();
+  if (auto* s = find<SoundManager>(w)) s->Initialized_Sound();
+  boot.Compare_Inven_Massage();
+  boot.Compare_Inven_Hair();
+  if (auto* r = find<ResourcesManager>(w)) r->Load_Data();
+  boot.Refresh_Text();
+  co_await engine::wait_seconds(0.1);
+
+  // Step 1: rooms, timers and the offline catch-up.
+  boot.Check_RestStaff();
+  if (auto* m = find<MassageManager>(w)) m->Initialize_MassageRoom();
+  if (auto* h = find<HairManager>(w)) h->Initialize_HairRoom();
+  if (auto* r = find<RestManager>(w)) r->Initialize_RestRoom();
+  if (auto* s = find<StaffTimeManager>(w)) s->Initialize_Time();
+  if (auto* c = find<CraftManager>(w)) c->Check_MultipleCraft();
+  if (auto* t = find<TimeManager>(w)) t->GetServerTime(TimeType::OfflineTime);
+  co_await engine::wait_seconds(0.1);
+
+  // Step 2: the black cover fades out.
+  start_routine(FadeOut(0.5), "FadeOut");
+  co_await engine::wait_seconds(0.5);
+
+  // Step 3: play, or the tutorial where the player stopped.
+  if (boot.Tutorial_Get(TutorialList::Tutorial_Complete) == 1) {
+    popups(w).force_enable_back_button();
+    isGameInitialize = true;
+    counters_.initialized_at = w.clock().time();
+    Open_Attendance();
+    GetReport_GateKeeper();
+    GetReport_Strike();
+    Check_Spawn_Guest(0);
+    if (auto* g = find<GuideQuestManager>(w)) g->Check_RemainGuide();
+  } else {
+    Tutorial_Resume();
+  }
+}
+
+void GameManager::Tutorial_Resume() {
+  auto& w = world();
+  auto& boot = boot_layer(w);
+  const int F = boot.Tutorial_Get(TutorialList::Tutorial_Facility);
+  const int W = boot.Tutorial_Get(TutorialList::Tutorial_Working);
+  const int P = boot.Tutorial_Get(TutorialList::Tutorial_Promote);
+  const int RI = boot.Tutorial_Get(TutorialList::Tutorial_Rest_Instant);
+  const int R = boot.Tutorial_Get(TutorialList::Tutorial_Rest);
+  auto* tm = find<TutorialManager>(w);
+  auto show = [&](int id) {
+    if (tm) tm->Show_Tutorial(id);
+  };
+  if (F == 0 && W == 0) {
+    if (auto* s = find<SoundManager>(w)) s->SFX_Sound(1);
+    show(100);
+  } else if (F == 1 && W == 0) {
+    if (P == 0) show(110);
+    else if (P == 1) Spawn_Guest_Tutorial();
+  } else if (W == 1 && RI == 0) {
+    if (R == 0) show(160);
+    else if (R == 1) show(170);
+  } else if (auto* g = find<GuideQuestManager>(w)) {
+    g->Tutorial_OpenGuide();
+  }
+}
+
+engine::Routine GameManager::FadeOut(double seconds) {
+  const double start_alpha = fade_alpha;
+  const double begin = world().clock().time();
+  while (true) {
+    const double t = (world().clock().time() - begin) / seconds;
+    if (t >= 1) break;
+    fade_alpha = start_alpha * (1 - t);
+    co_await engine::next_frame();
+  }
+  fade_alpha = 0;
+  FadeOff();
+}
+
+void GameManager::FadeOff() {
+  if (fade) fade->set_active(false);
+  world().log().info("Fade off");
+  if (auto* sdk = find<SdkManager>(world())) sdk->ShowAd(SdkManager::VideoType::IntersAd, {}, "", 800);
+}
+
+void GameManager::Check_AutoUpdate_CloudData() {
+  auto* cloud = find<BackendCloudSave>(world());
+  if (!cloud) return;
+  if (boot_layer(world()).hasCloud()) cloud->OnGetCloudData_forAutoUpdate();
+  else cloud->CloudUpdate();
+}
+
+// --- Start of play and end of the opening tutorial -----------------------------------------
+
+void GameManager::Open_Attendance() {
+  if (boot_layer(world()).UserData_GetAttendance() != 0) return;
+  // The attendance window fills itself in claim mode when shown.
+  if (popups(world()).show("UI-Popup_Attendance")) trace_call(world(), "UI_Popup_Attendance.Check_Attendance");
+}
+
+void GameManager::GetReport_GateKeeper() {
+  if (world().device_clock().local_now().civil().hour >= 22 && world().random().range(0, 20) == 0) {
+    if (auto* r = find<ReportManager>(world())) r->Get_Report(47);
+  }
+}
+
+void GameManager::GetReport_Strike() {
+  auto& boot = boot_layer(world());
+  const int hour = world().device_clock().local_now().civil().hour;
+  if (boot.Report_Check_num(45) >= boot.Report_Max_Num(45) && hour >= 8 && hour <= 10 &&
+      world().random().range(0, 20) == 0) {
+    if (auto* r = find<ReportManager>(world())) r->Get_Report(45);
+  }
+}
+
+void GameManager::Complete_OpenGuide() { start_routine(Open_FirstReport(), "Open_FirstReport"); }
+
+engine::Routine GameManager::Open_FirstReport() {
+  co_await engine::wait_seconds(0.5);
+  Complete_Tutorial();
+  if (auto* r = find<ReportManager>(world())) r->Get_Report(0);
+  boot_layer(world()).Check_Open_Guest();
+}
+
+void GameManager::Complete_Tutorial() {
+  auto& w = world();
+  auto& boot = boot_layer(w);
+  popups(w).force_enable_back_button();
+  isGameInitialize = true;
+  counters_.initialized_at = w.clock().time();
+  Open_Attendance();
+  boot.set_UserData_D_Day(1);
+  if (auto* q = find<QuestManager>(w)) q->Accept_DailyQuest(1);
+  boot.Count_Achievement(0, 1);
+  if (auto* g = find<GuideQuestManager>(w)) g->Check_RemainGuide();
+  Check_Spawn_Guest(0);
+}
+
+// --- Fixed step -----------------------------------------------------------------------------
+
+void GameManager::fixed_update(double dt) {
+  auto& w = world();
+  if (isGameInitialize) {
+    auto& dev = key_input(w);
+    if (dev.key_down(DeviceKey::C)) {
+      auto* pool = find<Pooling_Guest>(w);
+      if (pool && pool->Special_Cricket) pool->Special_Cricket->Exit_Special_Guest();
+    }
+
+    changeTime += dt;
+    promote_guideTime += dt;
+
+    if (changeTime >= kHeartbeatSeconds) {
+      ++counters_.heartbeats;
+      Check_Spawn_Guest(0);
+      auto* tm = find<TimeManager>(w);
+      if (saveTime < kDayChecksPerSave) {
+        ++counters_.day_checks;
+        if (tm) tm->GetServerTime(TimeType::DayChange);
+        saveTime += 1;
+      } else {
+        ++counters_.heartbeat_saves;
+        if (tm) tm->GetServerTime(TimeType::SaveNowTime);
+        saveTime = 0;
+      }
+      changeTime = 0;
+    }
+
+    // Boost timers.
+    if (BoostCoolTime > 0 && (BoostCoolTime -= dt) <= 0) BoostCoolTime = 0;
+    if (HumanbirdCoolTime > 0 && (HumanbirdCoolTime -= dt) <= 0) HumanbirdCoolTime = 0;
+    if (BoostTime > 0 && (BoostTime -= dt) <= 0) Off_Boostmode();
+
+    isStory = Story_Canvas && Story_Canvas->active_self();
+    isTutorial = (Tutorial_Canvas && Tutorial_Canvas->active_self()) || (Tutorial_Fade && Tutorial_Fade->active_self());
+
+    if (dev.key_down(DeviceKey::Escape) && !isTutorial) start_routine(Show_ExitPopup(), "Show_ExitPopup");
+
+    // Promote hint, while nobody waits and honor is still low.
+    auto* guide = find<GuideQuestManager>(w);
+    if (promote_guideTime >= kPromoteHintSeconds && !(guide && guide->isGuide)) {
+      auto* waiting = find<WaitingManager>(w);
+      const bool line_empty = !waiting || waiting->List_Waiting.empty();
+      if (Promote_Guide && !Promote_Guide->active_self() && line_empty && boot_layer(w).UserData_Honor() < 200) {
+        Promote_Guide->set_active(true);
+        Promote_Guide->transform().local_position = {0, 125, 0};
+      }
+      promote_guideTime = 0;
+    }
+
+    if (!isSpecialGuest) {
+      SpecialTime += dt;
+      if (SpecialTime >= kSpecialGuestSeconds) isSpecialGuest = true;
+    }
+  }
+  Check_Internet();
+}
+
+void GameManager::Check_Internet() {
+  auto& p = popups(world());
+  // Without a reachability port the device counts as online.
+  auto* reach = world().service<platform::Reachability>();
+  if (reach && !reach->online() && !p.any_visible()) {
+    if (p.show("UI-Popup_NeedInternet")) ++counters_.need_internet_shown;
+  }
+}
+
+engine::Routine GameManager::Show_ExitPopup() {
+  GameSave();
+  co_await engine::wait_seconds(0.1);
+  auto& p = popups(world());
+  if (p.any_visible()) co_return;
+  if (p.show("UI-Popup_GameExit")) ++counters_.exit_prompts;
+}
+
+// --- Saving, restarting, offline -------------------------------------------------------------
+
+void GameManager::GameSave() {
+  world().log().info("Game Data Save !!");
+  ++counters_.game_saves;
+  auto& boot = boot_layer(world());
+  for (std::size_t i = 0; i < kGameSaveOrder.size(); ++i) boot.Save(i);
+}
+
+void GameManager::GameRestart() {
+  if (fade) fade->set_active(true);
+  fade_alpha = 1;
+  ++counters_.restarts;
+  world().scenes().load_async(0);
+}
+
+void GameManager::DeleteData() {
+  world().prefs().set_int("GuestConnected", 0);
+  world().scenes().load_async(0);
+}
+
+void GameManager::Check_OfflineTime() {
+  auto& w = world();
+  Check_GamePause();
+  if (auto* i = find<ItemManager>(w)) i->Initialize_Trash();
+}
+
+void GameManager::Check_GamePause() {
+  auto& w = world();
+  Offline_SpawnGuest();
+  if (auto* b = find<BusinessManager>(w)) b->Check_OfflineTime();
+  if (auto* c = find<CraftManager>(w)) c->Check_OfflineTime();
+  auto* hair = find<HairManager>(w);
+  if (hair) hair->Check_OfflineTime();
+  if (auto* r = find<RestManager>(w)) {
+    r->Check_StaffTired_OfflineTime();
+    r->Check_Rest_OfflineTime();
+  }
+  if (auto* m = find<MassageManager>(w); m && m->Object_Counter) {
+    if (auto* counter = m->Object_Counter->get_component<Data_Counter>()) counter->Check_Offline_Apple();
+  }
+  if (auto* s = find<StoreManager>(w)) s->Check_OfflineTime();
+  if (hair && hair->Object_SaleStand) {
+    if (auto* stand = hair->Object_SaleStand->get_component<Data_Hair_SaleStand>()) stand->Check_OfflineSale();
+  }
+}
+
+// --- Pause and resume --------------------------------------------------------------------------
+
+void GameManager::on_application_pause(bool paused) {
+  auto* tm = find<TimeManager>(world());
+  if (paused) {
+    isPaused = true;
+    if (tm) tm->SetPauseTime();
+    world().log().info("pause true");
+  } else if (tm && !tm->pause_time.empty()) {
+    isPaused = false;
+    tm->CheckPauseTime();
+    world().log().info("pause false");
+  }
+}
+
+// --- Guest arrivals (stand-ins until the guest spawning is built) ------------------------------
+
+void GameManager::Check_Spawn_Guest(int promote_type) {
+  ++counters_.guest_requests;
+  trace_call(world(), "GameManager.Check_Spawn_Guest(" + std::to_string(promote_type) + ")");
+}
+
+void GameManager::Spawn_Guest_Tutorial() { trace_call(world(), "GameManager.Spawn_Guest_Tutorial"); }
+void GameManager::Spawn_Guest_Cricket() { trace_call(world(), "GameManager.Spawn_Guest_Cricket"); }
+void GameManager::Offline_SpawnGuest() { trace_call(world(), "GameManager.Offline_SpawnGuest"); }
+
+void GameManager::Off_Boostmode() {
+  BoostTime = 0;
+  BoostCoolTime = 180;
+}
+
+}  // namespace pawspa

@@ -1,0 +1,108 @@
+#pragma once
+// The main scene's hub: the start-up sequence that brings the saved game into play, the
+// once-a-minute heartbeat, the back key, the no-internet popup, the game-wide save, restarts and
+// the hand-off of the app's pause and resume to the clock.
+#include <string>
+
+#include "engine/routine.h"
+#include "engine/world.h"
+
+namespace pawspa {
+
+class GameManager final : public engine::Singleton<GameManager> {
+ public:
+  // Heartbeat: a guest request every minute; five day checks, then a game-wide save.
+  static constexpr double kHeartbeatSeconds = 60;
+  static constexpr int kDayChecksPerSave = 5;
+  static constexpr double kSpecialGuestSeconds = 180;
+  static constexpr double kPromoteHintSeconds = 10;
+
+  // Start-up and flow.
+  engine::Routine GameInitialize();
+  void Complete_OpenGuide();
+  void Complete_Tutorial();
+  void Open_Attendance();
+  void GetReport_GateKeeper();
+  void GetReport_Strike();
+  void Check_AutoUpdate_CloudData();
+
+  // Saving and restarting.
+  void GameSave();
+  void GameRestart();
+  void DeleteData();
+  engine::Routine Show_ExitPopup();
+
+  // Offline catch-up fan-out, after the start-up time query and after a short pause.
+  void Check_OfflineTime();
+  void Check_GamePause();
+
+  // Guest arrivals and boost mode, called by the loop, the clock and the tutorial. Stand-ins
+  // until the guest spawning is built: each records its call.
+  void Check_Spawn_Guest(int promote_type);
+  void Spawn_Guest_Tutorial();
+  void Spawn_Guest_Cricket();
+  void Offline_SpawnGuest();
+  void Off_Boostmode();
+
+  // Selection of the room object under the current press.
+  void Select_DontScale(engine::GameObject* target) { Select_Guest = target; }
+  void UnSelect_DontScale(engine::GameObject*) { Select_Guest = nullptr; }
+
+  // Counters of the loop since the scene loaded, for the dump and the tests.
+  struct Counters {
+    int heartbeats = 0;
+    int guest_requests = 0;  // Check_Spawn_Guest calls
+    int day_checks = 0;      // heartbeat DayChange actions
+    int heartbeat_saves = 0; // heartbeat SaveNowTime actions
+    int game_saves = 0;      // GameSave runs, from any caller
+    int restarts = 0;
+    int exit_prompts = 0;
+    int need_internet_shown = 0;
+    double initialized_at = -1;  // game time when play started
+  };
+  const Counters& counters() const { return counters_; }
+
+  // Scene objects and state (set by the main scene's builder).
+  engine::GameObject* fade = nullptr;
+  double fade_alpha = 1;
+  bool isPaused = false;
+  bool isGameInitialize = false;
+  int saveTime = 0;
+  double changeTime = 0;
+  engine::GameObject* Promote_Guide = nullptr;
+  double promote_guideTime = 0;
+  std::string Tutorial_Promote_Count_Value;
+  int tuto_count = 10;
+  engine::GameObject* Select_Guest = nullptr;
+  double SpecialTime = 0;
+  bool isSpecialGuest = false;
+  engine::GameObject* Story_Canvas = nullptr;
+  engine::GameObject* Tutorial_Canvas = nullptr;
+  engine::GameObject* Tutorial_Fade = nullptr;
+  bool isStory = false;
+  bool isTutorial = false;
+  int Custom_Guest = -1;
+  int EditorMode = 0;
+  int SpecialGuest_Count = 0;
+  int Promote_Count = 0;
+  double BoostTime = 0;
+  double BoostCoolTime = 0;
+  double HumanbirdCoolTime = 0;
+
+ protected:
+  void on_awake() override;
+  void start() override;
+  void fixed_update(double dt) override;
+  void on_application_pause(bool paused) override;
+
+ private:
+  void Tutorial_Resume();
+  engine::Routine FadeOut(double seconds);
+  void FadeOff();
+  engine::Routine Open_FirstReport();
+  void Check_Internet();
+
+  Counters counters_;
+};
+
+}  // namespace pawspa

@@ -1,0 +1,29 @@
+#include "game/core/main_scene_core.h"
+
+#include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/core/time_manager.h"
+
+namespace pawspa {
+
+void build_main_scene_core(engine::World& world) {
+  world.begin_awake_batch();
+  auto& gm_object = world.create_object("GameManager");
+  auto& gm = gm_object.add_component<GameManager>();
+  gm.fade = &world.create_object("Fade", &gm_object);
+  gm.Story_Canvas = &world.create_object("Story_Canvas", &gm_object);
+  gm.Story_Canvas->set_active(false);
+  gm.Tutorial_Canvas = &world.create_object("Tutorial_Canvas", &gm_object);
+  gm.Tutorial_Canvas->set_active(false);
+  gm.Tutorial_Fade = &world.create_object("Tutorial_Fade", &gm_object);
+  gm.Tutorial_Fade->set_active(false);
+  gm.Promote_Guide = &world.create_object("Promote_Guide", &gm_object);
+  gm.Promote_Guide->set_active(false);
+
+  world.create_object("TimeManager").add_component<TimeManager>();
+  world.create_object("SoundManager").add_component<SoundManager>();
+  build_main_scene_stand_ins(world);
+  world.end_awake_batch();
+}
+
+}  // namespace pawspa

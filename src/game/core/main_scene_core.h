@@ -1,0 +1,13 @@
+#pragma once
+// The main scene's core objects: the game manager with its scene objects, the clock manager and
+// the sound manager, and (until their subsystems are built) the stand-ins of the managers the
+// start-up and the loop call. The "Main" scene's builder calls this.
+#include "engine/world.h"
+
+namespace pawspa {
+
+void build_main_scene_core(engine::World& world);
+// The stand-in managers alone; each line goes when its real manager lands.
+void build_main_scene_stand_ins(engine::World& world);
+
+}  // namespace pawspa

@@ -1,0 +1,15 @@
+#pragma once
+// Stand-in for ResourcesManager: records each call in the world's call trace and does nothing else. The
+// currency manager replaces this file.
+
+#include "engine/world.h"
+#include "game/core/call_trace.h"
+
+namespace pawspa {
+
+class ResourcesManager final : public engine::Singleton<ResourcesManager> {
+ public:
+  void Load_Data() { trace_call(world(), "ResourcesManager.Load_Data"); }
+};
+
+}  // namespace pawspa

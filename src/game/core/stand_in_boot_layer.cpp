@@ -1,0 +1,53 @@
+#include "game/core/stand_in_boot_layer.h"
+
+#include <memory>
+
+#include "engine/world.h"
+#include "game/core/call_trace.h"
+
+namespace pawspa {
+
+void StandInBootLayer::Save_Json_UserData() { trace_call(world_, "Json_UserData.Save_Json_UserData"); }
+
+void StandInBootLayer::set_Shop_Buy_Count(StoreList list, int position, int value) {
+  shop_buy_count[{static_cast<int>(list), position}] = value;
+}
+
+int StandInBootLayer::Shop_Buy_Count(StoreList list, int position) const {
+  auto it = shop_buy_count.find({static_cast<int>(list), position});
+  return it == shop_buy_count.end() ? 0 : it->second;
+}
+
+void StandInBootLayer::Save_Json_Store() { trace_call(world_, "Json_Store.Save_Json_Store"); }
+
+int StandInBootLayer::Report_Check_num(int position) const {
+  auto it = reports.find(position);
+  return it == reports.end() ? 0 : it->second.first;
+}
+
+int StandInBootLayer::Report_Max_Num(int position) const {
+  auto it = reports.find(position);
+  return it == reports.end() ? 1 : it->second.second;
+}
+
+void StandInBootLayer::Compare_Inven_Massage() { trace_call(world_, "Json_Staff_Massage.Compare_Inven"); }
+void StandInBootLayer::Compare_Inven_Hair() { trace_call(world_, "Json_Staff_Hair.Compare_Inven"); }
+void StandInBootLayer::Check_RestStaff() { trace_call(world_, "Json_Rest_Cushion.Check_RestStaff"); }
+void StandInBootLayer::Check_Open_Guest() { trace_call(world_, "Json_Guest.Check_Open_Guest"); }
+void StandInBootLayer::Count_Achievement(int type, int value) {
+  trace_call(world_, "Json_Achievement_Quest.Count_Achievement(" + std::to_string(type) + "," + std::to_string(value) + ")");
+}
+void StandInBootLayer::Refresh_Text() { trace_call(world_, "TextManager.Refresh_Text"); }
+
+void StandInBootLayer::Save(std::size_t step) {
+  if (step < kGameSaveOrder.size()) trace_call(world_, std::string(kGameSaveOrder[step]));
+}
+
+BootLayer& boot_layer(engine::World& world) {
+  if (auto* b = world.service<BootLayer>()) return *b;
+  auto made = std::make_shared<StandInBootLayer>(world);
+  world.provide<BootLayer>(made);
+  return *made;
+}
+
+}  // namespace pawspa

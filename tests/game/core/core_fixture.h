@@ -1,0 +1,94 @@
+#pragma once
+// A world with the main scene's core and stand-ins, its seams held by the test: the boot layer in
+// memory, the popup layer, the device (reachability, keys) and a network clock that follows the
+// virtual device clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "game/boot/scene_setup.h"
+#include "game/core/call_trace.h"
+#include "engine/datetime_format.h"
+#include "game/core/key_input.h"
+#include "game/core/game_manager.h"
+#include "game/core/main_scene_core.h"
+#include "game/core/popup_port.h"
+#include "game/core/sound_manager.h"
+#include "game/core/stand_in_boot_layer.h"
+#include "game/core/time_manager.h"
+#include "platform/fake/fake_device.h"
+#include "platform/fake/virtual_time_server.h"
+
+namespace pawspa::testing {
+
+inline engine::DateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+  return engine::DateTime::from_civil_or_min({y, mo, d, h, mi, s, 0});
+}
+
+class CoreFixture : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  void SetUp() override { make_world(at(2024, 3, 5, 10, 0, 0)); }
+
+  void make_world(engine::DateTime local_start) {
+    engine::WorldOptions o;
+    o.data_dir = PAWSPA_SOURCE_DATA_DIR;
+    o.log_to_file = false;
+    auto c = std::make_unique<engine::VirtualDeviceClock>(local_start, 0);
+    clock = c.get();
+    o.device_clock = std::move(c);
+    world = std::make_unique<engine::World>(std::move(o));
+    boot = std::make_shared<StandInBootLayer>(*world);
+    world->provide<BootLayer>(boot);
+    popup = std::make_shared<StandInPopups>(*world);
+    world->provide<PopupPort>(popup);
+    keys = std::make_shared<StandInKeys>();
+    world->provide<KeyInput>(keys);
+    reach = std::make_shared<platform::FakeReachability>();
+    world->provide<platform::Reachability>(reach);
+    net = std::make_shared<platform::VirtualTimeServer>([w = world.get()] { return w->device_clock().utc_now(); });
+    world->provide<platform::TimeServer>(net);
+    register_scenes(*world);
+  }
+
+  // The saved game: a login time and the opening tutorial done or not.
+  void saved_game(const std::string& login_time, bool tutorial_done) {
+    boot->login_time = login_time;
+    if (tutorial_done) boot->complete_all_tutorials();
+  }
+
+  // Builds the main scene as its scene builder does and runs until start-up is over.
+  void start_main() {
+    world->scenes().load_now("Main");
+    run(1.0);
+  }
+
+  void run(double seconds) { world->run_for(seconds, kFrame); }
+
+  GameManager& gm() { return *GameManager::instance(*world); }
+  TimeManager& tm() { return *TimeManager::instance(*world); }
+  CallTrace& trace() { return CallTrace::of(*world); }
+  int calls(const std::string& line) { return trace().count(line); }
+  // The trace lines of the given names, in the order made.
+  std::vector<std::string> only(const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    for (const auto& l : trace().lines())
+      for (const auto& n : names)
+        if (l == n) out.push_back(l);
+    return out;
+  }
+
+  std::unique_ptr<engine::World> world;
+  engine::VirtualDeviceClock* clock = nullptr;
+  std::shared_ptr<StandInBootLayer> boot;
+  std::shared_ptr<StandInPopups> popup;
+  std::shared_ptr<StandInKeys> keys;
+  std::shared_ptr<platform::FakeReachability> reach;
+  std::shared_ptr<platform::VirtualTimeServer> net;
+};
+
+}  // namespace pawspa::testing

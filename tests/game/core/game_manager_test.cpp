@@ -1,0 +1,248 @@
+#include "core_fixture.h"
+
+namespace pawspa::testing {
+namespace {
+
+class GameManagerTest : public CoreFixture {
+ protected:
+  // Runs until play has started (the start-up takes 0.7 s) and clears the trace.
+  void play(const std::string& login = "3/5/2024 9:00:00 AM") {
+    saved_game(login, true);
+    start_main();
+    ASSERT_TRUE(gm().isGameInitialize);
+    popup->visible.clear();  // the attendance popup, closed
+    trace().clear();
+  }
+  // Runs whole fixed steps of game time.
+  void run_steps(int steps) {
+    for (int i = 0; i < steps; ++i) world->frame(world->clock().fixed_delta_time());
+  }
+};
+
+TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
+  saved_game("3/5/2024 9:00:00 AM", true);
+  world->scenes().load_now("Main");
+  const std::vector<std::string> step0 = {
+      "BackendCloudSave.OnGetCloudData_forAutoUpdate", "Json_Staff_Massage.Compare_Inven",
+      "Json_Staff_Hair.Compare_Inven", "ResourcesManager.Load_Data", "TextManager.Refresh_Text"};
+  const std::vector<std::string> step1 = {
+      "Json_Rest_Cushion.Check_RestStaff",     "MassageManager.Initialize_MassageRoom",
+      "HairManager.Initialize_HairRoom",      "RestManager.Initialize_RestRoom",
+      "StaffTimeManager.Initialize_Time",     "CraftManager.Check_MultipleCraft",
+      "GameManager.Offline_SpawnGuest",       "ItemManager.Initialize_Trash"};
+  auto all = step0;
+  all.insert(all.end(), step1.begin(), step1.end());
+
+  run(0.05);  // the first frame runs step 0
+  EXPECT_EQ(only(all), step0);
+  EXPECT_EQ(SoundManager::instance(*world)->current_BGM, 0);
+  run(0.1);
+  EXPECT_EQ(only(all), all);
+  EXPECT_FALSE(gm().isGameInitialize);
+  EXPECT_GT(tm().last_day_check().count, 0);
+
+  // The black cover fades out over 0.5 s, then play starts.
+  run(0.2);
+  EXPECT_GT(gm().fade_alpha, 0.0);
+  EXPECT_LT(gm().fade_alpha, 1.0);
+  run(0.45);
+  EXPECT_EQ(gm().fade_alpha, 0.0);
+  EXPECT_FALSE(gm().fade->active_self());
+  EXPECT_EQ(calls("SdkManager.ShowAd(1,800)"), 1);
+  EXPECT_TRUE(gm().isGameInitialize);
+  EXPECT_TRUE(popup->back_button_forced);
+  EXPECT_EQ(calls("GameManager.Check_Spawn_Guest(0)"), 1);
+  EXPECT_EQ(calls("GuideQuestManager.Check_RemainGuide"), 1);
+  EXPECT_EQ(calls("popup.show UI-Popup_Attendance"), 1);
+  EXPECT_EQ(calls("UI_Popup_Attendance.Check_Attendance"), 1);
+}
+
+TEST_F(GameManagerTest, CloudStepUploadsWhenThereIsNoCloudCopy) {
+  boot->has_cloud = false;
+  start_main();
+  EXPECT_EQ(calls("BackendCloudSave.CloudUpdate"), 1);
+  EXPECT_EQ(calls("BackendCloudSave.OnGetCloudData_forAutoUpdate"), 0);
+}
+
+TEST_F(GameManagerTest, AttendanceOpensOnlyWhenTodaysRewardIsNotTaken) {
+  boot->get_attendance = 1;
+  saved_game("3/5/2024 9:00:00 AM", true);
+  start_main();
+  EXPECT_EQ(calls("popup.show UI-Popup_Attendance"), 0);
+  EXPECT_TRUE(gm().isGameInitialize);
+}
+
+TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
+  struct Case {
+    int F, W, P, RI, R;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {0, 0, 0, 0, 0, {"TutorialManager.Show_Tutorial(100)"}},
+      {0, 0, 1, 1, 1, {"TutorialManager.Show_Tutorial(100)"}},
+      {1, 0, 0, 0, 0, {"TutorialManager.Show_Tutorial(110)"}},
+      {1, 0, 1, 0, 0, {"GameManager.Spawn_Guest_Tutorial"}},
+      {1, 0, 2, 0, 0, {}},
+      {1, 1, 1, 0, 0, {"TutorialManager.Show_Tutorial(160)"}},
+      {0, 1, 0, 0, 1, {"TutorialManager.Show_Tutorial(170)"}},
+      {1, 1, 1, 0, 2, {}},
+      {1, 1, 1, 1, 1, {"GuideQuestManager.Tutorial_OpenGuide"}},
+      {2, 0, 0, 0, 0, {"GuideQuestManager.Tutorial_OpenGuide"}},
+  };
+  const std::vector<std::string> names = {
+      "TutorialManager.Show_Tutorial(100)", "TutorialManager.Show_Tutorial(110)",
+      "TutorialManager.Show_Tutorial(160)", "TutorialManager.Show_Tutorial(170)",
+      "GameManager.Spawn_Guest_Tutorial",   "GuideQuestManager.Tutorial_OpenGuide",
+      "GameManager.Check_Spawn_Guest(0)"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.F << c.W << c.P << c.RI << c.R);
+    make_world(at(2024, 3, 5, 10, 0, 0));
+    boot->set_Tutorial_Get(TutorialList::Tutorial_Facility, c.F);
+    boot->set_Tutorial_Get(TutorialList::Tutorial_Working, c.W);
+    boot->set_Tutorial_Get(TutorialList::Tutorial_Promote, c.P);
+    boot->set_Tutorial_Get(TutorialList::Tutorial_Rest_Instant, c.RI);
+    boot->set_Tutorial_Get(TutorialList::Tutorial_Rest, c.R);
+    start_main();
+    EXPECT_EQ(only(names), c.expected);
+    EXPECT_FALSE(gm().isGameInitialize);
+    // Rule 1 plays the button sound first.
+    auto* sound = SoundManager::instance(*world);
+    EXPECT_EQ(sound->effects_played(), c.F == 0 && c.W == 0 ? 1 : 0);
+  }
+}
+
+TEST_F(GameManagerTest, NoHeartbeatDuringTheOpeningTutorial) {
+  saved_game("3/5/2024 9:00:00 AM", false);
+  start_main();
+  trace().clear();
+  run(400);
+  EXPECT_EQ(gm().counters().heartbeats, 0);
+  EXPECT_EQ(calls("GameManager.Check_Spawn_Guest(0)"), 0);
+  EXPECT_EQ(tm().last_day_check().count, 1);  // the start-up's own
+  EXPECT_TRUE(trace().starting_with("Json_OptionData").empty());
+
+  // The end of the tutorial starts play; the heartbeat follows a minute later.
+  gm().Complete_OpenGuide();
+  run(0.6);
+  EXPECT_TRUE(gm().isGameInitialize);
+  EXPECT_EQ(boot->d_day, 1);
+  EXPECT_EQ(only({"GameManager.Check_Spawn_Guest(0)", "ReportManager.Get_Report(0)", "Json_Guest.Check_Open_Guest",
+                  "QuestManager.Accept_DailyQuest(1)", "Json_Achievement_Quest.Count_Achievement(0,1)"}),
+            (std::vector<std::string>{"QuestManager.Accept_DailyQuest(1)",
+                                      "Json_Achievement_Quest.Count_Achievement(0,1)",
+                                      "GameManager.Check_Spawn_Guest(0)", "ReportManager.Get_Report(0)",
+                                      "Json_Guest.Check_Open_Guest"}));
+  run(60);
+  EXPECT_EQ(gm().counters().heartbeats, 1);
+}
+
+TEST_F(GameManagerTest, FirstHeartbeatComesSixtySecondsAfterStartUpAndTheSixthSaves) {
+  saved_game("3/5/2024 9:00:00 AM", true);
+  world->scenes().load_now("Main");
+  ASSERT_TRUE(world->run_until([&] { return gm().isGameInitialize; }, 1000, world->clock().fixed_delta_time()));
+  trace().clear();
+  const double dt = world->clock().fixed_delta_time();
+  const int steps_per_minute = static_cast<int>(GameManager::kHeartbeatSeconds / dt + 0.5);
+  run_steps(steps_per_minute - 2);
+  EXPECT_EQ(gm().counters().heartbeats, 0);
+  run_steps(3);
+  EXPECT_EQ(gm().counters().heartbeats, 1);
+  EXPECT_EQ(calls("GameManager.Check_Spawn_Guest(0)"), 1);
+
+  // Minutes 2 to 5 check the day; minute 6 stores the login time and saves every table.
+  run_steps(steps_per_minute * 4);
+  EXPECT_EQ(gm().counters().heartbeats, 5);
+  EXPECT_EQ(gm().counters().day_checks, 5);
+  EXPECT_TRUE(trace().starting_with("Json_OptionData").empty());
+  run_steps(steps_per_minute);
+  EXPECT_EQ(gm().counters().heartbeats, 6);
+  EXPECT_EQ(gm().counters().heartbeat_saves, 1);
+  EXPECT_EQ(gm().saveTime, 0);
+  std::vector<std::string> saves;
+  for (const auto& l : trace().lines())
+    if (l.starts_with("Json_") && l.find(".Save_") != std::string::npos && l != "Json_UserData.Save_Json_UserData")
+      saves.push_back(l);
+  std::vector<std::string> expected;
+  for (auto s : kGameSaveOrder)
+    if (s != "Json_UserData.Save_Json_UserData") expected.emplace_back(s);
+  EXPECT_EQ(saves, expected);
+  EXPECT_EQ(boot->login_time, engine::format_general(clock->local_now()));
+
+  // Then five day checks again before the next save.
+  run_steps(steps_per_minute * 5 + 2);
+  EXPECT_EQ(gm().counters().day_checks, 10);
+  EXPECT_EQ(gm().counters().heartbeat_saves, 1);
+  run_steps(steps_per_minute);
+  EXPECT_EQ(gm().counters().heartbeat_saves, 2);
+  EXPECT_EQ(calls("GameManager.Check_Spawn_Guest(0)"), 12);
+}
+
+TEST_F(GameManagerTest, BackKeySavesAndPromptsOnlyWithoutAVisiblePopup) {
+  struct Case {
+    const char* visible;  // a popup shown before the key, or null
+    bool tutorial;
+    int saves, prompts;
+  } cases[] = {
+      {nullptr, false, 1, 1},
+      {"UI-Popup_NeedInternet", false, 1, 0},
+      {nullptr, true, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.visible ? c.visible : (c.tutorial ? "tutorial" : "none"));
+    make_world(at(2024, 3, 5, 10, 0, 0));
+    play();
+    if (c.visible) popup->show(c.visible);
+    gm().Tutorial_Canvas->set_active(c.tutorial);
+    const int saves = gm().counters().game_saves;
+    keys->press(DeviceKey::Escape);
+    run(0.05);
+    EXPECT_EQ(gm().counters().game_saves - saves, c.saves);
+    EXPECT_FALSE(popup->is_visible("UI-Popup_GameExit"));  // not before 0.1 s
+    run(0.1);
+    EXPECT_EQ(gm().counters().exit_prompts, c.prompts);
+    EXPECT_EQ(popup->is_visible("UI-Popup_GameExit"), c.prompts == 1);
+  }
+}
+
+TEST_F(GameManagerTest, NoInternetPopupShowsOnlyWhileNoOtherPopupIsVisible) {
+  reach->state = platform::NetworkReachability::NotReachable;
+  saved_game("3/5/2024 9:00:00 AM", false);
+  world->scenes().load_now("Main");
+  run(0.05);  // also before start-up ends
+  EXPECT_TRUE(popup->is_visible("UI-Popup_NeedInternet"));
+  EXPECT_EQ(gm().counters().need_internet_shown, 1);
+  run(1);
+  EXPECT_EQ(gm().counters().need_internet_shown, 1);
+
+  popup->visible = {"UI-Popup_Attendance"};
+  run(1);
+  EXPECT_FALSE(popup->is_visible("UI-Popup_NeedInternet"));
+  popup->visible.clear();
+  reach->state = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+  run(1);
+  EXPECT_FALSE(popup->is_visible("UI-Popup_NeedInternet"));
+  // A missing template is skipped silently.
+  popup->templates.erase("UI-Popup_NeedInternet");
+  reach->state = platform::NetworkReachability::NotReachable;
+  run(1);
+  EXPECT_FALSE(popup->any_visible());
+}
+
+TEST_F(GameManagerTest, SpecialGuestsAndPromoteHintFollowTheirTimers) {
+  play();
+  run(170);
+  EXPECT_FALSE(gm().isSpecialGuest);
+  run(11);
+  EXPECT_TRUE(gm().isSpecialGuest);
+  // The hint showed after 10 s with nobody waiting and honor below 200.
+  EXPECT_TRUE(gm().Promote_Guide->active_self());
+  EXPECT_EQ(gm().Promote_Guide->transform().local_position.y, 125);
+
+  make_world(at(2024, 3, 5, 10, 0, 0));
+  boot->honor = 200;
+  play();
+  run(30);
+  EXPECT_FALSE(gm().Promote_Guide->active_self());
+}
+
+}  // namespace
+}  // namespace pawspa::testing
