@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/world.h"
+#include "game/boot/json_option_data.h"
 #include "game/core/call_trace.h"
 
 namespace pawspa {
@@ -37,10 +38,13 @@ void StandInBootLayer::Check_Open_Guest() { trace_call(world_, "Json_Guest.Check
 void StandInBootLayer::Count_Achievement(int type, int value) {
   trace_call(world_, "Json_Achievement_Quest.Count_Achievement(" + std::to_string(type) + "," + std::to_string(value) + ")");
 }
-void StandInBootLayer::Refresh_Text() { trace_call(world_, "TextManager.Refresh_Text"); }
 
 void StandInBootLayer::Save(std::size_t step) {
-  if (step < kGameSaveOrder.size()) trace_call(world_, std::string(kGameSaveOrder[step]));
+  if (step >= kGameSaveOrder.size()) return;
+  if (step == 0) {
+    if (auto* options = Json_OptionData::instance(world_)) options->Save_Json_OptionData();
+  }
+  trace_call(world_, std::string(kGameSaveOrder[step]));
 }
 
 BootLayer& boot_layer(engine::World& world) {
