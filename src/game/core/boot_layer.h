@@ -85,8 +85,11 @@ class BootLayer {
   virtual double UserData_Honor() const = 0;
   virtual void Save_Json_UserData() = 0;
 
-  // `Tutorial_Get` of the first row of a chapter list of `Json_Tutorial`.
+  // `Tutorial_Get` of the first row of a chapter list of `Json_Tutorial`; setting it sets every
+  // row of the chapter.
   virtual int Tutorial_Get(TutorialList list) const = 0;
+  virtual void set_Tutorial_Get(TutorialList list, int value) = 0;
+  virtual void Save_Json_Tutorial() = 0;
 
   // `Json_Store`: purchases today of the pack at `position` of a list, and the table's save.
   virtual void set_Shop_Buy_Count(StoreList list, int position, int value) = 0;

@@ -19,6 +19,8 @@ int StandInBootLayer::Shop_Buy_Count(StoreList list, int position) const {
   return it == shop_buy_count.end() ? 0 : it->second;
 }
 
+void StandInBootLayer::Save_Json_Tutorial() { trace_call(world_, "Json_Tutorial.Save_Json_Tutorial"); }
+
 void StandInBootLayer::Save_Json_Store() { trace_call(world_, "Json_Store.Save_Json_Store"); }
 
 int StandInBootLayer::Report_Check_num(int position) const {

@@ -25,7 +25,8 @@ class StandInBootLayer final : public BootLayer {
   void Save_Json_UserData() override;
 
   int Tutorial_Get(TutorialList list) const override { return tutorial[static_cast<std::size_t>(list)]; }
-  void set_Tutorial_Get(TutorialList list, int v) { tutorial[static_cast<std::size_t>(list)] = v; }
+  void set_Tutorial_Get(TutorialList list, int v) override { tutorial[static_cast<std::size_t>(list)] = v; }
+  void Save_Json_Tutorial() override;
   // Marks every chapter done.
   void complete_all_tutorials() { tutorial.fill(1); }
 
