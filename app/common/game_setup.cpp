@@ -7,7 +7,9 @@
 #include "platform/fake/virtual_time_server.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_reachability.h"
+#include "platform/desktop/log_analytics.h"
 #include "platform/desktop/sntp_client.h"
+#include "platform/embedded/embedded_game_backend.h"
 
 namespace app {
 
@@ -47,7 +49,10 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
         std::make_shared<platform::VirtualTimeServer>([w] { return w->device_clock().utc_now(); }));
   }
   register_core_commands(*world);
+  world->provide<platform::GameBackend>(std::make_shared<platform::EmbeddedGameBackend>(*world));
+  world->provide<platform::Analytics>(std::make_shared<platform::LogAnalytics>(world->log()));
   pawspa::register_scenes(*world);
+  pawspa::register_boot_commands(*world);
   pawspa::register_core_script(*world);
   return world;
 }

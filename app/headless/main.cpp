@@ -9,6 +9,7 @@
 #include "engine/datetime_format.h"
 #include "common/dump.h"
 #include "common/game_setup.h"
+#include "game/boot/boot_popups.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --utc-offset +H:MM    the device's UTC offset (default +0:00)
   --script FILE|-       run the commands of a script file (or standard input)
   --until SCENE         run until that scene is active
+  --no-auto-consent     leave the consent popup to the script (by default the driver confirms it)
   --seconds N           run N seconds of game time
   --dump FILE           write the final state as JSON
   --verbose             log to standard error too
@@ -39,6 +41,7 @@ struct Args {
   std::string until;
   double seconds = -1;
   std::string dump;
+  bool auto_consent = true;
 };
 
 int usage_error(const std::string& msg) {
@@ -69,6 +72,8 @@ int main(int argc, char** argv) {
     } else if (o == "--version") {
       std::cout << "pawspa-headless " << PAWSPA_VERSION << '\n';
       return 0;
+    } else if (o == "--no-auto-consent") {
+      a.auto_consent = false;
     } else if (o == "--verbose") {
       a.launch.verbose = true;
     } else if (o == "--data-dir" || o == "--user-dir" || o == "--settings" || o == "--set" || o == "--seed" ||
@@ -124,6 +129,8 @@ int main(int argc, char** argv) {
     if (!script.ok()) return usage_error(a.script + ": " + script.error);
   }
 
+  // The driver plays a device that is online unless told otherwise (--set network_reachability=offline).
+  a.launch.settings_overrides.insert(a.launch.settings_overrides.begin(), "network_reachability=online");
   auto world = app::make_world(a.launch);
   for (const auto& line : script.lines) {
     if (auto err = world->script_commands().check(line); !err.empty())
@@ -131,12 +138,21 @@ int main(int argc, char** argv) {
   }
   if (!a.until.empty() && !world->scenes().has_scene(a.until)) return usage_error("unknown scene '" + a.until + "'");
 
+  if (a.auto_consent) {
+    // The driver plays a player who accepts the consent popup whenever it shows.
+    world->add_phase_hook(engine::FramePhase::end_of_frame, [w = world.get()](double) {
+      if (pawspa::popup_visible(*w, "UI-Popup_GDPR")) pawspa::press_popup_button(*w, "UI-Popup_GDPR/Btn_Confirm");
+    });
+  }
   world->scenes().load_now(*world->scenes().name_of_index(0));
   if (!a.until.empty()) {
     const int limit = static_cast<int>(kUntilLimitSeconds / kFrame);
-    if (!world->run_until([&] { return world->scenes().active_scene() == a.until; }, limit, kFrame)) {
-      std::fprintf(stderr, "pawspa-headless: scene '%s' not reached (now '%s')\n", a.until.c_str(),
-                   world->scenes().active_scene().c_str());
+    auto reached = [&] { return world->scenes().active_scene() == a.until; };
+    if (!world->run_until(reached, limit, kFrame)) {
+      std::string shown;
+      for (const auto& p : pawspa::visible_popups(*world)) shown += " " + p;
+      std::fprintf(stderr, "pawspa-headless: scene '%s' not reached (now '%s'%s%s)\n", a.until.c_str(),
+                   world->scenes().active_scene().c_str(), shown.empty() ? "" : ", popups:", shown.c_str());
       if (!a.dump.empty()) std::ofstream(a.dump) << app::make_dump(*world).dump(2) << '\n';
       return 1;
     }

@@ -1,0 +1,31 @@
+# The desktop program `pawspa` (SDL2, SDL2_ttf, SDL2_image) and its tests.
+pkg_check_modules(PAWSPA_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+
+file(GLOB pawspa_desktop_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/desktop/*.cpp)
+list(REMOVE_ITEM pawspa_desktop_srcs ${CMAKE_SOURCE_DIR}/app/desktop/main.cpp)
+add_library(pawspa_desktop STATIC ${pawspa_desktop_srcs})
+target_link_libraries(pawspa_desktop PUBLIC pawspa_app PkgConfig::PAWSPA_SDL)
+# SDL's headers are system headers: keep their warnings out of ours.
+get_target_property(_pawspa_sdl_inc PkgConfig::PAWSPA_SDL INTERFACE_INCLUDE_DIRECTORIES)
+target_include_directories(pawspa_desktop SYSTEM PUBLIC ${_pawspa_sdl_inc})
+
+add_executable(pawspa ${CMAKE_SOURCE_DIR}/app/desktop/main.cpp)
+target_link_libraries(pawspa PRIVATE pawspa_desktop)
+
+# Tests of the desktop program: they run with SDL's offscreen video driver (no display needed).
+file(GLOB_RECURSE pawspa_desktop_test_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/desktop/*.cpp)
+if(pawspa_desktop_test_srcs)
+  enable_testing()
+  include(GoogleTest)
+  add_executable(desktop_tests ${pawspa_desktop_test_srcs})
+  target_link_libraries(desktop_tests PRIVATE pawspa_desktop GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(desktop_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(desktop_tests PRIVATE
+    PAWSPA_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    PAWSPA_DESKTOP_BIN="$<TARGET_FILE:pawspa>")
+  add_dependencies(desktop_tests pawspa)
+  # SDL's video drivers keep allocations to the end of the process, which LeakSanitizer reports;
+  # the tests choose SDL's offscreen video and dummy audio drivers themselves.
+  gtest_discover_tests(desktop_tests DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()

@@ -1,0 +1,64 @@
+#pragma once
+// The desktop program's loop: window events and input into the world, the world's frames at
+// 60 per second in real time, and the world's screen drawn into the window.
+#include <memory>
+#include <string>
+
+#include "desktop/ad_panel.h"
+#include "desktop/desktop_options.h"
+#include "desktop/engine_bridge.h"
+#include "desktop/painter.h"
+#include "desktop/sound_output.h"
+#include "desktop/window.h"
+#include "engine/world.h"
+
+namespace desktop {
+
+class DesktopApp {
+ public:
+  // Opens the window and makes the world; error() tells why when ok() is false.
+  explicit DesktopApp(const DesktopOptions& options);
+  ~DesktopApp();
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  // Runs until the window closes or the game quits (or the screenshot is written); returns the
+  // process exit code.
+  int run();
+
+  // One step of the loop with the given real frame length (tests drive it directly).
+  void step(double seconds);
+  // Takes every pending window event.
+  void pump_events();
+  // Draws the current frame (not presented).
+  void paint();
+  bool running() const { return running_; }
+
+  engine::World& world() { return *world_; }
+  Window& window() { return *window_; }
+  Painter& painter() { return *painter_; }
+  RewardedAdPanel& ad_panel() { return *ad_panel_; }
+  const DrawList& last_frame() const { return frame_; }
+
+ private:
+  void handle(const SDL_Event& e);
+  void window_event(const SDL_WindowEvent& e);
+  void close();
+  bool to_reference(int wx, int wy, double& x, double& y) const;
+
+  DesktopOptions options_;
+  std::string error_;
+  SdlLibrary sdl_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<SoundOutput> sound_;
+  std::shared_ptr<RewardedAdPanel> ad_panel_;
+  std::unique_ptr<EngineBridge> bridge_;
+  DrawList frame_;
+  bool running_ = true;
+  bool quit_sent_ = false;
+  bool minimised_ = false;
+};
+
+}  // namespace desktop

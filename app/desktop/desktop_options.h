@@ -1,0 +1,34 @@
+#pragma once
+// The desktop program's command line: the launch options it shares with the headless driver,
+// plus the window and screenshot options.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/game_setup.h"
+
+namespace desktop {
+
+enum class WindowMode { window, fullscreen };
+
+struct DesktopOptions {
+  app::LaunchOptions launch;
+  WindowMode mode = WindowMode::window;
+  int width = 0;  // window size in pixels; 0: fitted to the screen
+  int height = 0;
+  std::string screenshot;    // write a PNG of the frame here, then quit
+  double after_seconds = 0;  // ... after this much real time
+  bool mute = false;
+};
+
+struct ParsedOptions {
+  std::optional<DesktopOptions> options;  // empty: stop with `exit_code`
+  int exit_code = 0;
+  std::string message;  // for standard output (help, version) or standard error (errors)
+};
+
+ParsedOptions parse_desktop_options(const std::vector<std::string>& args);
+
+extern const char* const kDesktopUsage;
+
+}  // namespace desktop

@@ -1,0 +1,29 @@
+#pragma once
+// The one place that knows the engine's screen model: reads it into a draw list and hands the
+// player's input to it. Nothing here decides anything about the game.
+#include "desktop/draw_list.h"
+
+namespace engine {
+class World;
+}
+
+namespace desktop {
+
+enum class PointerPhase { press, move, release };
+
+class EngineBridge {
+ public:
+  explicit EngineBridge(engine::World& world) : world_(world) {}
+
+  // Appends what the scene shows, in drawing order.
+  void read(DrawList& out) const;
+  // The primary pointer at a reference-screen point.
+  void pointer(PointerPhase phase, double x, double y);
+  void back_key();
+
+ private:
+  engine::World& world_;
+  bool pressed_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,90 @@
+#include "desktop/fonts.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path first_existing(std::initializer_list<const char*> paths) {
+  std::error_code ec;
+  for (const char* p : paths)
+    if (fs::exists(p, ec)) return p;
+  return {};
+}
+
+std::string lower(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+FontBook::FontBook() {
+  latin_ = first_existing({"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+                           "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+  cjk_ = first_existing({"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                         "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc"});
+  thai_ = first_existing({"/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
+                          "/usr/share/fonts/truetype/noto/NotoLoopedThai-Regular.ttf"});
+  arabic_ = first_existing({"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf"});
+  dejavu_ = first_existing({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+  symbols_ = first_existing({"/usr/share/fonts/truetype/noto/NotoSansSymbols-Regular.ttf"});
+  symbols2_ = first_existing({"/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf"});
+  emoji_ = first_existing({"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"});
+}
+
+// Faces of NotoSansCJK-Regular.ttc: 0 Japanese, 1 Korean, 2 Simplified Chinese, 3 Traditional
+// Chinese, 4 Hong Kong.
+FontBook::Face FontBook::cjk_face(const std::string& language) const {
+  const std::string l = lower(language);
+  long index = 2;
+  if (l.starts_with("ja") || l == "japanese") index = 0;
+  else if (l.starts_with("ko") || l == "korean") index = 1;
+  else if (l == "zh-hant" || l == "zh-tw" || l == "chinesetraditional" || l == "zh_tw") index = 3;
+  return {cjk_, index};
+}
+
+TTF_Font* FontBook::open(const Face& face, int px) {
+  if (face.path.empty()) return nullptr;
+  const auto key = std::make_pair(face.path.string() + "#" + std::to_string(face.index), px);
+  auto it = open_.find(key);
+  if (it == open_.end()) {
+    FontPtr f(TTF_OpenFontIndex(face.path.c_str(), px, face.index));
+    it = open_.emplace(key, std::move(f)).first;
+  }
+  return it->second.get();
+}
+
+std::vector<TTF_Font*> FontBook::chain(const std::string& language, int px) {
+  px = std::clamp(px, 4, 400);
+  const std::string l = lower(language);
+  std::vector<Face> faces;
+  const bool cjk = l.starts_with("ja") || l.starts_with("ko") || l.starts_with("zh") || l == "japanese" ||
+                   l == "korean" || l.starts_with("chinese");
+  if (cjk) faces.push_back(cjk_face(language));
+  if (l.starts_with("th") && !thai_.empty()) faces.push_back({thai_, 0});
+  if (l.starts_with("ar") && !arabic_.empty()) faces.push_back({arabic_, 0});
+  faces.push_back({latin_, 0});
+  if (!cjk) faces.push_back(cjk_face(language));
+  faces.push_back({dejavu_, 0});
+  faces.push_back({symbols_, 0});
+  faces.push_back({symbols2_, 0});
+  std::vector<TTF_Font*> out;
+  for (const auto& f : faces)
+    if (TTF_Font* font = open(f, px); font && std::find(out.begin(), out.end(), font) == out.end()) out.push_back(font);
+  return out;
+}
+
+TTF_Font* FontBook::emoji() {
+  if (!emoji_tried_) {
+    emoji_tried_ = true;
+    if (!emoji_.empty()) emoji_font_.reset(TTF_OpenFont(emoji_.c_str(), kEmojiFontSize));
+  }
+  return emoji_font_.get();
+}
+
+}  // namespace desktop

@@ -1,0 +1,44 @@
+#pragma once
+// Draws a frame's draw list onto the window: sprites (tint, alpha, fill amounts) and labels,
+// fitted into the window with bars on the long side.
+#include "desktop/draw_list.h"
+#include "desktop/fonts.h"
+#include "desktop/screen_fit.h"
+#include "desktop/sprite_textures.h"
+#include "desktop/text_painter.h"
+
+namespace engine {
+class Resources;
+}
+
+namespace desktop {
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, const engine::Resources& resources);
+
+  // Clears the window, draws the list in order, leaves the frame unpresented.
+  void paint(const DrawList& list, const ScreenFit& fit);
+  void end_frame();
+  // After the renderer lost its textures.
+  void forget_textures();
+
+  FontBook& fonts() { return fonts_; }
+  TextPainter& text() { return text_; }
+  SpriteTextures& sprites() { return sprites_; }
+
+  void draw_sprite(const DrawSprite& s, const ScreenFit& fit);
+  void draw_label(const DrawLabel& l, const ScreenFit& fit);
+
+ private:
+  SDL_Renderer* renderer_;
+  FontBook fonts_;
+  SpriteTextures sprites_;
+  TextPainter text_;
+};
+
+// The points (in the unit square, y down) of a radial fill's pie, for the fan drawn from the
+// centre: the first point is the centre.
+std::vector<SDL_FPoint> radial_fill_fan(double amount, int origin, bool clockwise);
+
+}  // namespace desktop

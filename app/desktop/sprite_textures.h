@@ -1,0 +1,45 @@
+#pragma once
+// Textures for sprites by name: data/<name>.png when present (real art), else the drawn look
+// for the size it is shown at. Textures not used for a while are let go.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "desktop/fonts.h"
+#include "desktop/sdl_handles.h"
+
+namespace engine {
+class Resources;
+}
+
+namespace desktop {
+
+class SpriteTextures {
+ public:
+  SpriteTextures(SDL_Renderer* renderer, const engine::Resources& resources, FontBook& fonts)
+      : renderer_(renderer), resources_(resources), fonts_(fonts) {}
+
+  // The texture to show `name` in a box of w x h pixels.
+  SDL_Texture* get(const std::string& name, int w, int h);
+  // Whether the sprite comes from a PNG file.
+  bool has_art(const std::string& name);
+  // Call once a frame: frees textures unused for some frames.
+  void end_frame();
+  void clear();
+
+ private:
+  struct Entry {
+    TexturePtr texture;
+    std::uint64_t last_used = 0;
+  };
+  SDL_Texture* art(const std::string& name);
+
+  SDL_Renderer* renderer_;
+  const engine::Resources& resources_;
+  FontBook& fonts_;
+  std::map<std::string, Entry> art_;     // by name; a null texture: no file
+  std::map<std::string, Entry> drawn_;  // by name and size
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace desktop

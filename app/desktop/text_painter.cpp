@@ -1,0 +1,267 @@
+#include "desktop/text_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "desktop/sprite_textures.h"
+
+namespace desktop {
+
+namespace {
+
+// Decodes one UTF-8 code point at s[i]; advances i. Bad bytes read as U+FFFD.
+char32_t next_code_point(const std::string& s, std::size_t& i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + len > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+  for (int k = 1; k < len; ++k) {
+    const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+    if ((cc >> 6) != 2) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  i += len;
+  return cp;
+}
+
+bool is_wide(char32_t cp) {
+  return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+         (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+bool is_emoji(char32_t cp) { return (cp >= 0x1F300 && cp <= 0x1FAFF) || (cp >= 0x2600 && cp <= 0x27BF); }
+
+}  // namespace
+
+std::vector<TextPainter::Atom> TextPainter::atoms_of(const std::vector<TextPiece>& pieces,
+                                                      const std::vector<TTF_Font*>& chain, int line_h) {
+  std::vector<Atom> atoms;
+  for (const auto& piece : pieces) {
+    if (!piece.sprite.empty()) {
+      Atom a;
+      a.sprite = piece.sprite;
+      a.color = piece.color;
+      a.w = line_h;
+      a.break_after = true;
+      atoms.push_back(a);
+      continue;
+    }
+    std::size_t i = 0;
+    while (i < piece.text.size()) {
+      const std::size_t start = i;
+      const char32_t cp = next_code_point(piece.text, i);
+      const std::string ch = piece.text.substr(start, i - start);
+      if (cp == U'\n') {
+        Atom a;
+        a.newline = true;
+        a.color = piece.color;
+        atoms.push_back(a);
+        continue;
+      }
+      if (cp == 0xFE0F || cp == 0x200D) continue;  // emoji presentation marks
+      TTF_Font* font = nullptr;
+      for (TTF_Font* f : chain)
+        if (TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) {
+          font = f;
+          break;
+        }
+      if (is_emoji(cp) && (!font || cp >= 0x1F300) && fonts_.emoji() &&
+          TTF_GlyphIsProvided32(fonts_.emoji(), static_cast<Uint32>(cp))) {
+        Atom a;
+        a.emoji = ch;
+        a.color = piece.color;
+        a.w = line_h;
+        a.break_after = true;
+        atoms.push_back(a);
+        continue;
+      }
+      if (!font) font = chain.front();
+      const bool space = cp == U' ' || cp == 0x3000;
+      const bool wide = is_wide(cp);
+      Atom* last = atoms.empty() ? nullptr : &atoms.back();
+      const bool joins = last && last->font == font && last->color == piece.color && !last->break_after &&
+                         !last->newline && last->space == space && !wide;
+      if (joins) {
+        last->text += ch;
+      } else {
+        Atom a;
+        a.text = ch;
+        a.font = font;
+        a.color = piece.color;
+        a.space = space;
+        // A word may end before a space or a wide character.
+        if (last && (space || wide) && !last->newline) last->break_after = true;
+        atoms.push_back(a);
+      }
+      if (space || wide) atoms.back().break_after = true;
+    }
+  }
+  for (auto& a : atoms) {
+    if (a.font) {
+      int w = 0, h = 0;
+      TTF_SizeUTF8(a.font, a.text.c_str(), &w, &h);
+      a.w = w;
+    }
+  }
+  return atoms;
+}
+
+TextPainter::Layout TextPainter::layout(const DrawLabel& label, const Rect& box, double font_px) {
+  Layout out;
+  auto chain = fonts_.chain(label.language, static_cast<int>(std::lround(font_px)));
+  if (chain.empty()) return out;
+  out.line_h = TTF_FontLineSkip(chain.front());
+  out.ascent = TTF_FontAscent(chain.front());
+  out.atoms = atoms_of(parse_rich_text(label.text, label.color, label.sprite_set, label.rich), chain,
+                       static_cast<int>(out.line_h * 0.9));
+  // Lines: indices into atoms.
+  std::vector<std::pair<std::size_t, std::size_t>> lines;
+  std::size_t line_start = 0;
+  double x = 0;
+  std::size_t last_break = std::string::npos;
+  for (std::size_t k = 0; k < out.atoms.size(); ++k) {
+    const Atom& a = out.atoms[k];
+    if (a.newline) {
+      lines.push_back({line_start, k});
+      line_start = k + 1;
+      x = 0;
+      last_break = std::string::npos;
+      continue;
+    }
+    if (label.wrap && x + a.w > box.w && x > 0 && !a.space) {
+      const std::size_t cut = last_break != std::string::npos && last_break >= line_start ? last_break + 1 : k;
+      lines.push_back({line_start, cut});
+      line_start = cut;
+      x = 0;
+      for (std::size_t j = cut; j <= k; ++j) x += out.atoms[j].w;
+      last_break = std::string::npos;
+      for (std::size_t j = cut; j < k; ++j)
+        if (out.atoms[j].break_after) last_break = j;
+    } else {
+      x += a.w;
+    }
+    if (a.break_after) last_break = k;
+  }
+  lines.push_back({line_start, out.atoms.size()});
+
+  auto line_width = [&](std::pair<std::size_t, std::size_t> l) {
+    std::size_t e = l.second;
+    while (e > l.first && (out.atoms[e - 1].space || out.atoms[e - 1].newline)) --e;
+    double w = 0;
+    for (std::size_t j = l.first; j < e; ++j) w += out.atoms[j].w;
+    return w;
+  };
+  const double total_h = out.line_h * lines.size();
+  double y = box.y;
+  if (label.v_align == VAlign::middle) y = box.y + (box.h - total_h) / 2;
+  else if (label.v_align == VAlign::bottom) y = box.y + box.h - total_h;
+  double ink_l = 1e18, ink_r = -1e18;
+  for (const auto& l : lines) {
+    const double w = line_width(l);
+    double lx = box.x;
+    if (label.h_align == HAlign::center) lx = box.x + (box.w - w) / 2;
+    else if (label.h_align == HAlign::right) lx = box.x + box.w - w;
+    double cx = lx;
+    for (std::size_t j = l.first; j < l.second; ++j) {
+      const Atom& a = out.atoms[j];
+      if (a.newline) continue;
+      if (!a.space) {
+        ink_l = std::min(ink_l, cx);
+        ink_r = std::max(ink_r, cx + a.w);
+      }
+      out.placed.push_back({&a, cx, y});
+      cx += a.w;
+    }
+    y += out.line_h;
+  }
+  if (ink_r > ink_l) out.ink = {ink_l, y - total_h, ink_r - ink_l, total_h};
+  return out;
+}
+
+SDL_Texture* TextPainter::text_texture(TTF_Font* font, const std::string& text, int& w, int& h) {
+  const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(font)) + '\n' + text;
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    Entry e;
+    SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (s) {
+      e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+      e.w = s->w;
+      e.h = s->h;
+    }
+    it = cache_.emplace(key, std::move(e)).first;
+  }
+  it->second.last_used = frame_;
+  w = it->second.w;
+  h = it->second.h;
+  return it->second.texture.get();
+}
+
+SDL_Texture* TextPainter::emoji_texture(const std::string& emoji, int& w, int& h) {
+  const std::string key = "emoji\n" + emoji;
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    Entry e;
+    if (TTF_Font* f = fonts_.emoji()) {
+      SurfacePtr s(TTF_RenderUTF8_Blended(f, emoji.c_str(), SDL_Color{255, 255, 255, 255}));
+      if (s) {
+        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+        e.w = s->w;
+        e.h = s->h;
+      }
+    }
+    it = cache_.emplace(key, std::move(e)).first;
+  }
+  it->second.last_used = frame_;
+  w = it->second.w;
+  h = it->second.h;
+  return it->second.texture.get();
+}
+
+Rect TextPainter::measure(const DrawLabel& label, const Rect& box_px, double font_px) {
+  return layout(label, box_px, font_px).ink;
+}
+
+void TextPainter::draw(const DrawLabel& label, const Rect& box, double font_px, double alpha) {
+  const Layout lay = layout(label, box, font_px);
+  const auto u8 = [](double v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255), 0L, 255L)); };
+  for (const auto& p : lay.placed) {
+    const Atom& a = *p.atom;
+    if (a.space) continue;
+    if (!a.sprite.empty() || !a.emoji.empty()) {
+      const double side = a.w;
+      const SDL_FRect dst{static_cast<float>(p.x), static_cast<float>(p.y + (lay.line_h - side) / 2),
+                          static_cast<float>(side), static_cast<float>(side)};
+      int tw = 0, th = 0;
+      SDL_Texture* t = a.sprite.empty() ? emoji_texture(a.emoji, tw, th)
+                                        : sprites_.get(a.sprite, static_cast<int>(side), static_cast<int>(side));
+      if (!t) continue;
+      SDL_SetTextureColorMod(t, 255, 255, 255);
+      SDL_SetTextureAlphaMod(t, u8(alpha * a.color.a));
+      SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+      continue;
+    }
+    int tw = 0, th = 0;
+    SDL_Texture* t = text_texture(a.font, a.text, tw, th);
+    if (!t) continue;
+    // Align the atom's baseline with the line's (fallback fonts have other ascents).
+    const double y = p.y + lay.ascent - TTF_FontAscent(a.font);
+    const SDL_FRect dst{static_cast<float>(p.x), static_cast<float>(y), static_cast<float>(tw), static_cast<float>(th)};
+    SDL_SetTextureColorMod(t, u8(a.color.r), u8(a.color.g), u8(a.color.b));
+    SDL_SetTextureAlphaMod(t, u8(a.color.a * alpha));
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+  }
+}
+
+void TextPainter::end_frame() {
+  ++frame_;
+  if (frame_ % 60 == 0) std::erase_if(cache_, [&](const auto& kv) { return frame_ - kv.second.last_used > 120; });
+}
+
+}  // namespace desktop

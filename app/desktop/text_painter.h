@@ -1,0 +1,69 @@
+#pragma once
+// Lays out and draws labels: rich runs, fallback fonts per character, word wrap (CJK breaks
+// between characters), alignment, inline sprite icons one line high, emoji from the emoji font.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "desktop/draw_list.h"
+#include "desktop/fonts.h"
+#include "desktop/rich_text.h"
+#include "desktop/sdl_handles.h"
+
+namespace desktop {
+
+class SpriteTextures;
+
+class TextPainter {
+ public:
+  TextPainter(SDL_Renderer* renderer, FontBook& fonts, SpriteTextures& sprites)
+      : renderer_(renderer), fonts_(fonts), sprites_(sprites) {}
+
+  // Draws the label into its box (already in window pixels), font size in pixels.
+  void draw(const DrawLabel& label, const Rect& box_px, double font_px, double alpha = 1);
+  // The rectangle the label's ink occupies after layout (window pixels), without drawing.
+  Rect measure(const DrawLabel& label, const Rect& box_px, double font_px);
+  void end_frame();
+  void clear() { cache_.clear(); }
+
+ private:
+  struct Atom {
+    std::string text;
+    TTF_Font* font = nullptr;  // null with an icon or emoji
+    std::string sprite;        // icon
+    std::string emoji;         // one emoji
+    Color color;
+    int w = 0;
+    bool space = false;        // only spaces
+    bool break_after = false;  // a line may end after it
+    bool newline = false;      // a forced line end
+  };
+  struct Placed {
+    const Atom* atom;
+    double x, y;  // top left of the atom's line box
+  };
+  struct Layout {
+    std::vector<Placed> placed;
+    std::vector<Atom> atoms;
+    double line_h = 0, ascent = 0;
+    Rect ink;
+  };
+  Layout layout(const DrawLabel& label, const Rect& box, double font_px);
+  std::vector<Atom> atoms_of(const std::vector<TextPiece>& pieces, const std::vector<TTF_Font*>& chain, int line_h);
+  SDL_Texture* text_texture(TTF_Font* font, const std::string& text, int& w, int& h);
+  SDL_Texture* emoji_texture(const std::string& emoji, int& w, int& h);
+
+  struct Entry {
+    TexturePtr texture;
+    int w = 0, h = 0;
+    std::uint64_t last_used = 0;
+  };
+  SDL_Renderer* renderer_;
+  FontBook& fonts_;
+  SpriteTextures& sprites_;
+  std::map<std::string, Entry> cache_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace desktop

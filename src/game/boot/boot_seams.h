@@ -1,0 +1,23 @@
+#pragma once
+// The few places where the start-up road reaches pieces that live elsewhere in the game (the
+// options and texts, the network clock, the device's identifier, the facility tables' list
+// sizes). Each is one small function so the road itself never changes when those pieces grow.
+#include <string>
+
+#include "engine/world.h"
+
+namespace pawspa {
+
+// Loads the options file, then the texts of the chosen language.
+void load_options_and_texts(engine::World& world);
+// Runs the network time query (blocking, bounded).
+void query_server_time(engine::World& world);
+// The device's own identifier, used as the backend login's custom identifier. Never logged.
+std::string device_unique_identifier(engine::World& world);
+// Row counts of the lists whose animation controllers the asset preload loads.
+int massage_pond_rows(engine::World& world);
+int hair_train_rows(engine::World& world);
+// Opens a web page in the device's browser; only https addresses are opened.
+bool open_web_page(engine::World& world, const std::string& url);
+
+}  // namespace pawspa

@@ -1,0 +1,189 @@
+#include "game/boot/json_manager.h"
+
+#include <algorithm>
+
+#include "game/boot/boot_popups.h"
+#include "game/boot/boot_seams.h"
+#include "game/boot/loading_scene.h"
+#include "game/boot/saved_tables.h"
+#include "game/boot/table_steps.h"
+#include "game/core/assets_manager.h"
+
+namespace pawspa {
+
+JsonManager::JsonManager() = default;
+JsonManager::~JsonManager() = default;
+
+void JsonManager::on_awake() {
+  object().keep_across_scenes();
+  init();
+
+  engine::World& w = world();
+  engine::MainQueue* queue = &w.main_queue();
+  writer_ = make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); });
+  TableEnv env;
+  env.manager = this;
+  env.save_key = w.settings().get_string(kSaveKeySetting);
+  if (env.save_key.size() < 16) w.log().error("Setting save_file_key is missing or shorter than 16 characters");
+  engine::Resources* resources = &w.resources();
+  env.read_resource = [resources](const std::string& path) { return resources->load_text(path); };
+  engine::Log* log = &w.log();
+  env.log = [log](const std::string& line) { log->info(line); };
+  // A failed legacy read never counts as "no data": the manager asks for a connection and retries.
+  env.legacy_read = [this](const std::string& key, std::function<void(const platform::BackendData&)> on_data,
+                           std::function<void(const std::string&)>) { Request_LegacyData(key, std::move(on_data)); };
+  env.prefs = &w.prefs();
+  env.writer = writer_.get();
+  tables_ = std::make_unique<SavedTables>(std::move(env));
+}
+
+void JsonManager::on_application_pause(bool paused) {
+  if (paused && writer_) writer_->flush();
+}
+
+void JsonManager::on_application_quit() {
+  if (writer_) writer_->flush();
+}
+
+void JsonManager::on_destroy() {
+  if (writer_) writer_->flush();
+  tables_.reset();
+  writer_.reset();
+}
+
+// A copy that loses to the first table manager still runs the creation steps.
+void JsonManager::on_duplicate_awake() { init(); }
+
+void JsonManager::init() {
+  engine::World& w = world();
+  query_server_time(w);
+  jsonCount = 26;
+  assetCount = 35;
+  hasCloud = w.settings().get_bool(kHasCloudKey, true);
+  if (w.has_user_folder()) {
+    SavePath = w.user_folder().path("Save").string();
+    if (!w.user_folder().exists("Save") && !w.user_folder().create_folder("Save"))
+      w.log().error("the save folder could not be created: " + SavePath);
+  }
+}
+
+double JsonManager::Load_Fill(int load_count) {
+  return std::min(1.0, std::max(0.0, load_count / 34.0)) * 0.5;
+}
+
+void JsonManager::set_fill() const {
+  if (auto* ls = LoadingScene::instance(world())) ls->progressbar.fillAmount = Load_Fill(loadCount);
+}
+
+void JsonManager::Load_PlayerData() {
+  engine::World& w = world();
+  if (loading()) {
+    // One load per start of the loading scene; a second call would restart the count mid-way.
+    w.log().warning("table load already running; request ignored");
+    return;
+  }
+  loadCount = 0;
+  if (w.prefs().get_int("LoginType", 0) != 2) return;
+  const int guest = w.prefs().get_int("GuestConnected", 0);
+  w.log().info("guest_connected : " + std::to_string(guest));
+  LoadType = guest != 0 ? 2 : 1;
+  DataLoad_CheckType();
+}
+
+void JsonManager::DataLoad_CheckType() {
+  if (LoadType == 2)
+    start_routine(Data_Load(), "Data_Load");
+  else if (LoadType == 1)
+    start_routine(Login_Guest(), "Login_Guest");
+}
+
+engine::Routine JsonManager::Data_Load() { co_await Run_Load(false); }
+engine::Routine JsonManager::Login_Guest() { co_await Run_Load(true); }
+
+engine::Routine JsonManager::Run_Load(bool new_game) {
+  engine::World& w = world();
+  for (auto& step : table_load_steps(w)) {
+    if (new_game)
+      step.Parsing_Json(w);
+    else
+      step.CheckData(w);
+    co_await engine::wait_seconds(0.01);
+  }
+  // Tables read from their legacy key report when the reply arrives.
+  while (loadCount < jsonCount) {
+    co_await engine::next_frame();
+    set_fill();
+  }
+  if (auto* am = AssetsManager::instance(w))
+    am->AssetsLoad();
+  else
+    w.log().error("no asset manager: the asset groups are not preloaded");
+  while (loadCount < assetCount) {
+    co_await engine::next_frame();
+    set_fill();
+  }
+  if (new_game) {
+    w.log().info("Guest Login Complete");
+    w.prefs().set_int("GuestConnected", 1);
+  } else {
+    w.log().info("Load Complete");
+  }
+  if (auto* ls = LoadingScene::instance(w)) ls->Start_LoadScene();
+}
+
+void JsonManager::Request_LegacyData(const std::string& key,
+                                     std::function<void(const platform::BackendData&)> on_data) {
+  const int id = ++legacy_serial_;
+  legacy_pending_[id] = {key, std::move(on_data)};
+  send_legacy(id);
+}
+
+void JsonManager::send_legacy(int id) {
+  engine::World& w = world();
+  auto* backend = w.service<platform::GameBackend>();
+  const std::string key = legacy_pending_.at(id).key;
+  if (!backend) {
+    legacy_failed(id, "no backend");
+    return;
+  }
+  const double limit = w.settings().get_double(kLegacyReadTimeoutKey, kDefaultLegacyReadTimeout);
+  invoke("legacy_timeout_" + std::to_string(id), limit > 0 ? limit : kDefaultLegacyReadTimeout,
+         [this, id, limit] { legacy_failed(id, "no answer within " + std::to_string(limit) + " s"); });
+  backend->get_user_data(
+      {key},
+      [&w, id](const platform::BackendData& data) {
+        if (auto* jm = JsonManager::instance(w)) jm->legacy_reply(id, data);
+      },
+      [&w, id](const platform::BackendError& e) {
+        if (auto* jm = JsonManager::instance(w)) jm->legacy_failed(id, e.report());
+      });
+}
+
+void JsonManager::legacy_reply(int id, const platform::BackendData& data) {
+  auto it = legacy_pending_.find(id);
+  if (it == legacy_pending_.end()) return;  // answered after it had already failed: a retry owns it now
+  cancel_invoke("legacy_timeout_" + std::to_string(id));
+  LegacyRead read = std::move(it->second);
+  legacy_pending_.erase(it);
+  read.on_data(data);
+}
+
+void JsonManager::legacy_failed(int id, const std::string& why) {
+  auto it = legacy_pending_.find(id);
+  if (it == legacy_pending_.end()) return;
+  cancel_invoke("legacy_timeout_" + std::to_string(id));
+  world().log().error("legacy read of \"" + it->second.key + "\" failed: " + why);
+  legacy_failed_.push_back(std::move(it->second));
+  legacy_pending_.erase(it);
+  if (!popup_visible(world(), "UI-Popup_NeedInternet")) show_popup(world(), "UI-Popup_NeedInternet");
+}
+
+bool JsonManager::Retry_LegacyReads() {
+  if (legacy_failed_.empty()) return false;
+  std::vector<LegacyRead> again;
+  again.swap(legacy_failed_);
+  for (auto& r : again) Request_LegacyData(r.key, std::move(r.on_data));
+  return true;
+}
+
+}  // namespace pawspa

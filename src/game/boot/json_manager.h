@@ -1,0 +1,91 @@
+#pragma once
+// The table manager: owns the save folder, counts how far the start-up load has come, and after
+// the guest login loads the saved tables one step at a time (from the shipped rows for a new
+// game, from the save files for an existing player), then the asset groups, then hands over to
+// the loading scene.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "platform/game_backend.h"
+
+namespace pawspa {
+
+class SavedTables;
+class SaveWriter;
+
+class JsonManager final : public engine::Singleton<JsonManager> {
+ public:
+  // Setting: seconds a legacy backend read may take before it counts as failed.
+  static constexpr const char* kLegacyReadTimeoutKey = "legacy_read_timeout_seconds";
+  static constexpr double kDefaultLegacyReadTimeout = 15.0;
+  // Setting: the cloud copy's start-up rule (true by default).
+  static constexpr const char* kHasCloudKey = "has_cloud";
+  // The setting that holds the save-file key string (never logged).
+  static constexpr const char* kSaveKeySetting = "save_file_key";
+
+  JsonManager();
+  ~JsonManager() override;
+
+  bool hasCloud = true;
+  int loadCount = 0;
+  int LoadType = 0;  // 1 new game, 2 existing player
+  std::string SavePath;
+  int jsonCount = 26;
+  int assetCount = 35;
+
+  // Resource names of the tables whose saved progress could not be read at this start; the
+  // player is told once per table.
+  std::vector<std::string> unreadableTables;
+
+  // The 26 saved tables; null until the manager is awake in a world.
+  SavedTables* tables() const { return tables_.get(); }
+
+  // Starts the table load after a guest login (only when "LoginType" is 2).
+  void Load_PlayerData();
+  void DataLoad_CheckType();
+  bool loading() const { return is_routine_running("Data_Load") || is_routine_running("Login_Guest"); }
+
+  // The progress bar fill during the table and asset load: never above one half.
+  static double Load_Fill(int load_count);
+
+  // Reads one table's legacy per-player key from the backend. The reply goes to on_data (an
+  // empty map: nothing stored). A failed or unanswered read is never taken as "no data": it
+  // shows "UI-Popup_NeedInternet" and waits there until the popup's button retries it.
+  void Request_LegacyData(const std::string& key, std::function<void(const platform::BackendData&)> on_data);
+  // Sends again every legacy read that failed; false when none was waiting.
+  bool Retry_LegacyReads();
+  std::size_t Failed_LegacyReads() const { return legacy_failed_.size(); }
+
+ protected:
+  void on_awake() override;
+  void on_duplicate_awake() override;
+  void on_application_pause(bool paused) override;
+  void on_application_quit() override;
+  void on_destroy() override;
+
+ private:
+  struct LegacyRead {
+    std::string key;
+    std::function<void(const platform::BackendData&)> on_data;
+  };
+  void init();
+  engine::Routine Data_Load();
+  engine::Routine Login_Guest();
+  engine::Routine Run_Load(bool new_game);
+  void set_fill() const;
+  void send_legacy(int id);
+  void legacy_reply(int id, const platform::BackendData& data);
+  void legacy_failed(int id, const std::string& why);
+
+  std::unique_ptr<SaveWriter> writer_;
+  std::unique_ptr<SavedTables> tables_;
+  std::map<int, LegacyRead> legacy_pending_;
+  std::vector<LegacyRead> legacy_failed_;
+  int legacy_serial_ = 0;
+};
+
+}  // namespace pawspa

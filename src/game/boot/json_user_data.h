@@ -1,0 +1,40 @@
+#pragma once
+// Json_UserData: the player's own record, the one saved table that is a single object.
+// Its step of the table load also loads the daily quests, which read the honor balance.
+#include <functional>
+#include <string>
+
+#include "game/boot/data_user.h"
+#include "game/boot/save_records.h"
+#include "game/boot/saved_table.h"
+
+namespace pawspa {
+
+class Json_Daily_Quest;
+
+class Json_UserData final : public SavedTable {
+ public:
+  static constexpr TableInfo kInfo{"JsonData_00_UserData", "UserData", "GetUserData Success", true};
+  explicit Json_UserData(TableEnv& env) : SavedTable(env, kInfo) {}
+
+  Data_User UserData;
+
+  // Loaded inside this table's step, after the record (set by whoever owns both tables).
+  Json_Daily_Quest* daily_quest = nullptr;
+  // The login manager's backend login time as text; fills an empty shipped login time.
+  std::function<std::string()> login_time_text;
+
+  // New game: the shipped record, one load step, the daily quests' new game, then the file.
+  void Parsing_Json_UserData();
+  void Parsing();
+  // Existing player: the saved object key by key over the shipped one; one load step; then the
+  // daily quests' existing-player step. Writes nothing.
+  void Load_Json_UserData();
+  void Save_Json_UserData() { write_save(); }
+
+  void new_game_step() override { Parsing_Json_UserData(); }
+  void merge_step() override { Load_Json_UserData(); }
+  nlohmann::ordered_json save_content() const override;
+};
+
+}  // namespace pawspa

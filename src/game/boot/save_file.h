@@ -1,0 +1,58 @@
+#pragma once
+// Crash-safe save files of the saved tables.
+//
+// A write never leaves a table without a whole file: the new text goes to "<name>.tmp" in the
+// same folder and is flushed to disk, the previous good file is kept as "<name>.bak" (a hard
+// link, so the file itself never disappears), the new file is renamed into place and the
+// folder is flushed. A read that cannot open the file falls back to "<name>.bak"; a file that
+// cannot be opened is kept aside under a new name and never read again.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace pawspa {
+
+struct SaveWriteResult {
+  bool ok = false;
+  std::string error;    // why the write failed; the previous file is then intact
+  std::string warning;  // a step that failed without harming the new file (backup copy, folder flush)
+};
+
+// Replaces the file at `path` with `text`. Fails (and changes nothing) when the folder is gone
+// or the disk refuses the data.
+SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_view text);
+
+// The shape the JSON inside a save file must have.
+enum class SaveShape { array, object };
+
+enum class SaveReadStatus {
+  missing,      // neither the file nor its backup exists
+  ok,           // the file opened
+  from_backup,  // the file could not be opened (or was missing); its backup opened
+  unreadable,   // neither opened; the bad file was kept aside
+};
+
+struct SaveReadResult {
+  SaveReadStatus status = SaveReadStatus::missing;
+  nlohmann::json json;               // the saved content when status is ok or from_backup
+  std::string problem;               // why the file (and backup) could not be opened
+  std::filesystem::path set_aside;   // where the bad file was moved, if it was
+};
+
+// Opens one save file: Base64, vector and cipher text under `key`, UTF-8, JSON of `shape`.
+// Returns the JSON or why it failed; touches no file.
+struct OpenedSave {
+  bool ok = false;
+  nlohmann::json json;
+  std::string problem;
+};
+OpenedSave open_save_text(std::string_view file_text, std::string_view key, SaveShape shape);
+
+// Reads the save file at `path` with the fallbacks described above.
+SaveReadResult read_save_file(const std::filesystem::path& path, std::string_view key, SaveShape shape);
+
+std::filesystem::path backup_path(const std::filesystem::path& path);
+
+}  // namespace pawspa

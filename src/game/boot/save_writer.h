@@ -1,0 +1,32 @@
+#pragma once
+// Hands the file writes of the saved tables to the disk.
+//
+// A table's save serialises and enciphers its rows on the main thread and gives the sealed text
+// to a SaveWriter. The direct writer writes at once (tools, tests, shutdown); the background
+// writer writes on one worker thread in the order given, keeps only the newest text of a file
+// that is still waiting, and hands each result back through `post` (the main-thread queue).
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/boot/save_file.h"
+
+namespace pawspa {
+
+class SaveWriter {
+ public:
+  using Done = std::function<void(const SaveWriteResult&)>;
+  virtual ~SaveWriter() = default;
+  // Queues the whole-file write of `text` to `path`; `done` (may be empty) gets the result.
+  virtual void write(std::filesystem::path path, std::string text, Done done) = 0;
+  // Returns once every write queued so far has finished.
+  virtual void flush() = 0;
+};
+
+std::unique_ptr<SaveWriter> make_direct_save_writer();
+
+// `post` runs a result callback on the main thread; without it callbacks run on the worker.
+std::unique_ptr<SaveWriter> make_background_save_writer(std::function<void(std::function<void()>)> post);
+
+}  // namespace pawspa

@@ -1,0 +1,36 @@
+#include "game/boot/saved_field.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/text_parse.h"
+
+namespace pawspa {
+
+std::optional<std::string> value_text(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::string:
+      return value.get_ref<const std::string&>();
+    case nlohmann::json::value_t::number_integer:
+      return std::to_string(value.get<std::int64_t>());
+    case nlohmann::json::value_t::number_unsigned:
+      return std::to_string(value.get<std::uint64_t>());
+    case nlohmann::json::value_t::number_float: {
+      const double d = value.get<double>();
+      // A whole real reads as an integer text, so a whole number written as a real by an
+      // earlier writer still loads into an integer field.
+      if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) {
+        return std::to_string(static_cast<std::int64_t>(d));
+      }
+      return engine::double_to_text(d);
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::int32_t> read_int_text(const std::string& text) { return engine::parse_int32(text); }
+
+std::optional<double> read_double_text(const std::string& text) { return engine::parse_double(text); }
+
+}  // namespace pawspa

@@ -1,0 +1,147 @@
+#include "game/boot/saved_table.h"
+
+#include <algorithm>
+
+#include "engine/cipher.h"
+#include "game/boot/save_file.h"
+
+namespace pawspa {
+
+std::filesystem::path SavedTable::save_file_path() const {
+  return std::filesystem::path(env_.manager->SavePath) / (std::string(info_.resource_name) + ".json");
+}
+
+void SavedTable::log(const std::string& line) const {
+  if (env_.log) env_.log(line);
+}
+
+void SavedTable::count_load() { env_.manager->loadCount += 1; }
+
+const nlohmann::json& SavedTable::load_resource() {
+  const nlohmann::json empty = info_.single_object ? nlohmann::json::object() : nlohmann::json::array();
+  std::optional<std::string> text = env_.read_resource ? env_.read_resource(resource_path()) : std::nullopt;
+  if (!text) {
+    log("Saved table " + std::string(info_.resource_name) + ": shipped resource " + resource_path() + " not found");
+    readJson = empty;
+    return readJson;
+  }
+  readJson = nlohmann::json::parse(*text, nullptr, false);
+  const bool shape_ok = info_.single_object ? readJson.is_object() : readJson.is_array();
+  if (readJson.is_discarded() || !shape_ok) {
+    log("Saved table " + std::string(info_.resource_name) + ": shipped resource is not a JSON " +
+        (info_.single_object ? "object" : "array"));
+    readJson = empty;
+  }
+  return readJson;
+}
+
+const nlohmann::json* SavedTable::shipped_at(std::size_t k) const {
+  if (!readJson.is_array() || k >= readJson.size()) return nullptr;
+  return &readJson[k];
+}
+
+std::string SavedTable::row_name(std::size_t k) const {
+  return std::string(info_.resource_name) + " row " + std::to_string(k);
+}
+
+void SavedTable::report(const ReadIssues& issues) const {
+  for (const std::string& line : issues.lines) log(line);
+}
+
+void SavedTable::start_from_saved(nlohmann::json saved) {
+  localJson = std::move(saved);
+  merge_step();
+}
+
+void SavedTable::note_unreadable(const std::string& problem) {
+  const std::string name(info_.resource_name);
+  log("Saved table " + name + ": save file cannot be read (" + problem + "); kept aside, loading without it");
+  auto& list = env_.manager->unreadableTables;
+  if (std::find(list.begin(), list.end(), name) == list.end()) {
+    list.push_back(name);
+    if (env_.toast) env_.toast(kSaveUnreadableTextKey);
+  }
+}
+
+void SavedTable::CheckData() {
+  const SaveShape shape = info_.single_object ? SaveShape::object : SaveShape::array;
+  SaveReadResult read = read_save_file(save_file_path(), env_.save_key, shape);
+  switch (read.status) {
+    case SaveReadStatus::ok:
+      start_from_saved(std::move(read.json));
+      return;
+    case SaveReadStatus::from_backup:
+      log("Saved table " + std::string(info_.resource_name) + ": save file not usable (" + read.problem +
+          "), loaded its backup");
+      start_from_saved(std::move(read.json));
+      return;
+    case SaveReadStatus::unreadable:
+      note_unreadable(read.problem);
+      OnGetUserData();
+      return;
+    case SaveReadStatus::missing:
+      OnGetUserData();
+      return;
+  }
+}
+
+void SavedTable::OnGetUserData() {
+  if (!env_.legacy_read) {
+    OnError("no game backend");
+    return;
+  }
+  env_.legacy_read(
+      std::string(info_.legacy_key), [this](const platform::BackendData& data) { OnGetUserDataSuccess(data); },
+      [this](const std::string& error) { OnError(error); });
+}
+
+void SavedTable::OnGetUserDataSuccess(const platform::BackendData& data) {
+  log(std::string(info_.success_log));
+  if (data.empty()) {
+    new_game_step();
+    return;
+  }
+  for (const auto& [key, value] : data) {
+    nlohmann::json parsed = nlohmann::json::parse(value, nullptr, false);
+    const bool shape_ok = info_.single_object ? parsed.is_object() : parsed.is_array();
+    if (parsed.is_discarded() || !shape_ok) {
+      // A stored value that is not the table's JSON counts as no value.
+      log("Saved table " + std::string(info_.resource_name) + ": backend value of " + key +
+          " is not readable, starting from the shipped rows");
+      new_game_step();
+      return;
+    }
+    start_from_saved(std::move(parsed));
+  }
+}
+
+void SavedTable::OnError(const std::string& error) {
+  log("GetUserData " + std::string(info_.legacy_key) + " error: " + error);
+}
+
+void SavedTable::write_save() {
+  const std::string plain = save_content().dump();
+  std::string sealed = engine::seal_text(env_.save_key, plain);
+  const std::string name(info_.resource_name);
+  if (sealed.empty()) {
+    failed_saves_->fetch_add(1);
+    log("Saved table " + name + ": save failed (cannot encipher), previous file kept");
+    return;
+  }
+  if (env_.writer == nullptr) {
+    failed_saves_->fetch_add(1);
+    log("Saved table " + name + ": save failed (no writer), previous file kept");
+    return;
+  }
+  env_.writer->write(save_file_path(), std::move(sealed),
+                     [failed = failed_saves_, log = env_.log, name](const SaveWriteResult& result) {
+                       if (!result.ok) {
+                         failed->fetch_add(1);
+                         if (log) log("Saved table " + name + ": save failed (" + result.error + "), previous file kept");
+                       } else if (!result.warning.empty() && log) {
+                         log("Saved table " + name + ": saved with warning (" + result.warning + ")");
+                       }
+                     });
+}
+
+}  // namespace pawspa

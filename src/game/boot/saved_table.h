@@ -1,0 +1,83 @@
+#pragma once
+// The saved-table pattern shared by all 26 tables: loading the shipped resource, opening the
+// save file (with its backup and the legacy backend key as fallbacks), counting the load step
+// and writing the whole file. Each table adds its rows, its merge and its own operation names.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "game/boot/saved_field.h"
+#include "game/boot/table_env.h"
+
+namespace pawspa {
+
+struct TableInfo {
+  std::string_view resource_name;  // "JsonData_15_Report": resource and save file base name
+  std::string_view legacy_key;     // per-player backend key read when there is no local file
+  std::string_view success_log;    // log line of a legacy reply
+  bool single_object = false;      // the player's record is one object, every other table an array
+};
+
+class SavedTable {
+ public:
+  SavedTable(TableEnv& env, TableInfo info) : env_(env), info_(info) {}
+  virtual ~SavedTable() = default;
+  SavedTable(const SavedTable&) = delete;
+  SavedTable& operator=(const SavedTable&) = delete;
+
+  const TableInfo& info() const { return info_; }
+  std::filesystem::path save_file_path() const;
+  std::string resource_path() const { return "00_Json/" + std::string(info_.resource_name); }
+
+  // Existing player's load step: the save file (or its backup) when it opens, else the legacy key.
+  void CheckData();
+  // The legacy read of a table without a local file.
+  void OnGetUserData();
+  void OnGetUserDataSuccess(const platform::BackendData& data);
+  void OnError(const std::string& error);
+
+  // The three steps every table names its own way (Parsing_Json_*, Load_Json_*, the save content).
+  virtual void new_game_step() = 0;
+  virtual void merge_step() = 0;
+  virtual nlohmann::ordered_json save_content() const = 0;
+  // The table's Save_Json_* operation.
+  virtual void save_step() { write_save(); }
+
+  // Writes the whole save file from save_content(). The result of the write arrives later with a
+  // background writer; a failure is logged, counted in failed_saves() and leaves the previous file.
+  void write_save();
+
+  std::uint32_t failed_saves() const { return failed_saves_->load(); }
+
+  nlohmann::json readJson;   // the shipped resource, kept after parsing
+  nlohmann::json localJson;  // the saved content while it is merged
+
+ protected:
+  // Loads the shipped resource into readJson; an unreadable resource gives an empty array
+  // (or object) and a log line.
+  const nlohmann::json& load_resource();
+  void count_load();
+  void log(const std::string& line) const;
+  // Element k of the shipped array, or null when there is none.
+  const nlohmann::json* shipped_at(std::size_t k) const;
+  std::string row_name(std::size_t k) const;
+  // Logs the problems met while reading rows.
+  void report(const ReadIssues& issues) const;
+
+  TableEnv& env_;
+
+ private:
+  void start_from_saved(nlohmann::json saved);
+  void note_unreadable(const std::string& problem);
+
+  TableInfo info_;
+  // Shared with pending write callbacks, which may outlive the table.
+  std::shared_ptr<std::atomic<std::uint32_t>> failed_saves_ = std::make_shared<std::atomic<std::uint32_t>>(0);
+};
+
+}  // namespace pawspa

@@ -1,0 +1,34 @@
+#pragma once
+// What every saved table needs from the rest of the game.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/prefs.h"
+#include "game/boot/json_manager.h"
+#include "game/boot/save_writer.h"
+#include "platform/game_backend.h"
+
+namespace pawspa {
+
+// The text key of the toast that tells the player a table's saved progress could not be read.
+inline constexpr const char* kSaveUnreadableTextKey = "Popup_Save_Unreadable_00";
+
+struct TableEnv {
+  JsonManager* manager = nullptr;  // SavePath and loadCount
+  std::string save_key;            // the save-file key setting; never logged
+  // Loads a text resource by path without extension ("00_Json/JsonData_15_Report").
+  std::function<std::optional<std::string>(const std::string& path)> read_resource;
+  std::function<void(const std::string& line)> log;
+  // Reads a table's legacy per-player backend key. Exactly one callback answers, later, on the
+  // main thread: on_data with the stored values (empty: nothing stored) or on_error.
+  std::function<void(const std::string& key, std::function<void(const platform::BackendData&)> on_data,
+                     std::function<void(const std::string& error)> on_error)>
+      legacy_read;
+  engine::Preferences* prefs = nullptr;  // stored preferences (the player's record reads one)
+  SaveWriter* writer = nullptr;
+  // Shows a toast by text key (optional; without it the notice is only logged).
+  std::function<void(const std::string& text_key)> toast;
+};
+
+}  // namespace pawspa

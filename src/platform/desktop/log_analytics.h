@@ -1,0 +1,17 @@
+#pragma once
+// Analytics for the desktop build: every event becomes a log line, nothing leaves the machine.
+#include "engine/log.h"
+#include "platform/analytics.h"
+
+namespace platform {
+
+class LogAnalytics final : public Analytics {
+ public:
+  explicit LogAnalytics(engine::Log& log) : log_(log) {}
+  void custom_event(const std::string& name, const AnalyticsParams& params = {}) override;
+
+ private:
+  engine::Log& log_;
+};
+
+}  // namespace platform

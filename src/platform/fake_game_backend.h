@@ -1,0 +1,100 @@
+#pragma once
+// An in-memory backend for tests: player data, title data and the clock are plain fields; every
+// kind of request can be made to fail, to answer some frames late or never to answer; every
+// request is logged in order.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/main_queue.h"
+#include "platform/game_backend.h"
+
+namespace platform {
+
+enum class BackendOp {
+  login,
+  display_name,
+  avatar_url,
+  server_time,
+  get_user_data,
+  update_user_data,
+  get_title_data,
+  update_statistic,
+};
+const char* to_string(BackendOp op);
+
+class FakeGameBackend final : public GameBackend {
+ public:
+  struct Request {
+    BackendOp op;
+    std::string detail;  // the keys, key or name the request carried
+  };
+  struct Script {
+    int fail_next = 0;          // this many requests of the kind fail, then they succeed again
+    bool fail_always = false;
+    bool hold = false;          // requests are kept unanswered until release_held()
+    int delay_frames = 0;       // answers come this many frames later than usual
+    BackendError error{"scripted_failure", "the fake backend was told to fail"};
+  };
+
+  explicit FakeGameBackend(engine::MainQueue& queue) : queue_(queue) {}
+
+  Script& script(BackendOp op) { return scripts_[static_cast<int>(op)]; }
+  void fail_next(BackendOp op, int n = 1) { script(op).fail_next = n; }
+  void fail_always(BackendOp op, bool on = true) { script(op).fail_always = on; }
+  void hold(BackendOp op, bool on = true) { script(op).hold = on; }
+  void set_delay_frames(BackendOp op, int frames) { script(op).delay_frames = frames; }
+  // Answers the held requests now (in the order they were sent), as the scripts now say.
+  void release_held();
+  std::size_t held_count() const { return held_.size(); }
+
+  const std::vector<Request>& requests() const { return requests_; }
+  int count(BackendOp op) const;
+  int count(BackendOp op, const std::string& detail) const;
+  void clear_requests() { requests_.clear(); }
+
+  // The backend's state, open to the test.
+  std::string player_id = "FAKE0000PLAYER01";
+  bool known_player = false;  // whether the custom id already has a player (login reports creation)
+  std::string custom_id;      // the identifier of the last login
+  std::string display_name;
+  std::string avatar_url;
+  engine::DateTime server_time = engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 0, 0, 0});
+  BackendData user_data;
+  BackendData title_data;
+  std::map<std::string, int> statistics;
+
+  void login_with_custom_id(const std::string& custom_id, bool create_account,
+                            std::function<void(const BackendLogin&)> ok, BackendErrorFn err) override;
+  bool logged_in() const override { return logged_in_; }
+  void update_display_name(const std::string& name, BackendDoneFn ok, BackendErrorFn err) override;
+  void update_avatar_url(const std::string& url, BackendDoneFn ok, BackendErrorFn err) override;
+  void get_server_time(std::function<void(engine::DateTime)> ok, BackendErrorFn err) override;
+  void get_user_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
+                     BackendErrorFn err) override;
+  void update_user_data(const std::string& key, const std::string& value, BackendDoneFn ok,
+                        BackendErrorFn err) override;
+  void get_title_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
+                      BackendErrorFn err) override;
+  void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) override;
+
+ private:
+  // Logs the request and answers it by its script: `work` runs on success (at answer time),
+  // `err` on failure.
+  void answer(BackendOp op, std::string detail, std::function<void()> work, BackendErrorFn err);
+  void deliver(std::function<void()> fn, int frames);
+
+  engine::MainQueue& queue_;
+  Script scripts_[8];
+  std::vector<Request> requests_;
+  struct Held {
+    BackendOp op;
+    std::function<void()> work;
+    BackendErrorFn err;
+  };
+  std::deque<Held> held_;
+  bool logged_in_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+// Port to the game backend: the guest account, the player's profile and key/value data, the
+// title's key/value data, statistics and the backend's clock.
+//
+// Every request answers exactly once, through either its success or its error callback, and
+// always later on the main thread (through the world's main-thread queue), never inside the
+// call that sent it.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/datetime.h"
+
+namespace platform {
+
+struct BackendError {
+  std::string code;     // short machine-readable kind: "offline", "not_logged_in", "timeout", ...
+  std::string message;  // human-readable detail for the log
+  // "code: message", the text written to the log.
+  std::string report() const { return message.empty() ? code : code + ": " + message; }
+};
+
+struct BackendLogin {
+  std::string player_id;     // the backend's id of the player (stable for one custom id)
+  bool newly_created = false;
+};
+
+using BackendData = std::map<std::string, std::string>;
+using BackendErrorFn = std::function<void(const BackendError&)>;
+using BackendDoneFn = std::function<void()>;
+
+class GameBackend {
+ public:
+  virtual ~GameBackend() = default;
+
+  // Signs in with a custom identifier; with create_account an unknown identifier makes a new player.
+  virtual void login_with_custom_id(const std::string& custom_id, bool create_account,
+                                    std::function<void(const BackendLogin&)> ok, BackendErrorFn err) = 0;
+  virtual bool logged_in() const = 0;
+
+  // Profile of the signed-in player.
+  virtual void update_display_name(const std::string& name, BackendDoneFn ok, BackendErrorFn err) = 0;
+  virtual void update_avatar_url(const std::string& url, BackendDoneFn ok, BackendErrorFn err) = 0;
+
+  // The backend's current time (universal time).
+  virtual void get_server_time(std::function<void(engine::DateTime utc)> ok, BackendErrorFn err) = 0;
+
+  // Per-player key/value data: the values of the keys asked for that exist (missing keys are
+  // simply absent from the reply, so an empty map means "nothing stored").
+  virtual void get_user_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
+                             BackendErrorFn err) = 0;
+  virtual void update_user_data(const std::string& key, const std::string& value, BackendDoneFn ok,
+                                BackendErrorFn err) = 0;
+
+  // Title-wide key/value data (read only for the game).
+  virtual void get_title_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
+                              BackendErrorFn err) = 0;
+
+  // Player statistics (the leaderboard values).
+  virtual void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) = 0;
+};
+
+}  // namespace platform

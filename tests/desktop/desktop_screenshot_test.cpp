@@ -1,0 +1,212 @@
+// The desktop program under SDL's offscreen video driver: what it draws is where the screen
+// model puts it, and a tap where a button is drawn presses that button.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "desktop/desktop_app.h"
+#include "desktop/screenshot.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path scratch(const std::string& name) {
+  const fs::path dir = fs::temp_directory_path() / ("pawspa-desktop-" + std::to_string(::getpid())) / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Where screenshots go for a person to look at.
+fs::path shots_dir() {
+  const fs::path d = fs::current_path() / "desktop-shots";
+  fs::create_directories(d);
+  return d;
+}
+
+struct Picture {
+  SurfacePtr s;
+  int w() const { return s->w; }
+  int h() const { return s->h; }
+  Uint32 at(int x, int y) const { return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x]; }
+  static int r(Uint32 p) { return (p >> 16) & 255; }
+  static int g(Uint32 p) { return (p >> 8) & 255; }
+  static int b(Uint32 p) { return p & 255; }
+  static int diff(Uint32 a, Uint32 b) { return std::abs(r(a) - r(b)) + std::abs(g(a) - g(b)) + std::abs(Picture::b(a) - Picture::b(b)); }
+};
+
+Picture load_png(const fs::path& p) {
+  SurfacePtr raw(IMG_Load(p.c_str()));
+  EXPECT_TRUE(raw) << p << ": " << IMG_GetError();
+  if (!raw) return {};
+  return {SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0))};
+}
+
+class DesktopScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    DesktopOptions o;
+    o.width = 540;  // 0.75 of the reference: drawing goes through the fitting
+    o.height = 960;
+    o.mute = true;
+    o.launch.user_dir = scratch("user");
+    o.launch.data_dir = PAWSPA_TEST_DATA_DIR "/desktop";
+    app_ = std::make_unique<DesktopApp>(o);
+    ASSERT_TRUE(app_->ok()) << app_->error();
+  }
+  Picture shoot(const DrawList& list, const std::string& name) {
+    app_->painter().paint(list, app_->window().fit());
+    const fs::path file = shots_dir() / name;
+    EXPECT_EQ(save_screenshot(app_->window().renderer(), file), "");
+    return load_png(file);
+  }
+  void tap(const Rect& reference) {
+    const Rect px = app_->window().fit().to_pixels(reference);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = static_cast<int>(px.x + px.w / 2);
+    e.button.y = static_cast<int>(px.y + px.h / 2);
+    e.button.windowID = SDL_GetWindowID(app_->window().sdl_window());
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    app_->pump_events();
+  }
+  std::unique_ptr<DesktopApp> app_;
+};
+
+// A loading screen as the designs build it: backdrop, title, bar track with its fill, a label.
+DrawList loading_screen(double fill) {
+  return {
+      DrawSprite{.sprite = "BG_Title", .rect = {0, 0, 720, 1280}},
+      DrawSprite{.sprite = "Icon_Cat_Logo", .rect = {210, 300, 300, 300}},
+      DrawLabel{.text = "Pawspa", .rect = {60, 620, 600, 120}, .color = {0.35, 0.22, 0.18, 1}, .font_size = 96},
+      DrawSprite{.sprite = "Loading_Bar_Back", .rect = {110, 1000, 500, 40}, .tint = {0.55, 0.5, 0.5, 1}},
+      DrawSprite{.sprite = "Loading_Bar_Fill", .rect = {110, 1000, 500, 40}, .fill = FillMethod::horizontal, .fill_amount = fill},
+      DrawLabel{.text = "Loading <color=#d04040>60%</color> <sprite name=\"Icon_Apple\">", .rect = {110, 1060, 500, 60},
+                .font_size = 36},
+  };
+}
+
+TEST_F(DesktopScreen, LoadingBarAndLabelAreWhereTheModelPutsThem) {
+  const DrawList screen = loading_screen(0.6);
+  const Picture pic = shoot(screen, "loading.png");
+  ASSERT_TRUE(pic.s);
+  const ScreenFit& fit = app_->window().fit();
+  ASSERT_EQ(pic.w(), 540);
+  ASSERT_EQ(pic.h(), 960);
+
+  // Not blank: many colours.
+  std::set<Uint32> colours;
+  for (int y = 0; y < pic.h(); y += 7)
+    for (int x = 0; x < pic.w(); x += 7) colours.insert(pic.at(x, y) & 0xF0F0F0);
+  EXPECT_GT(colours.size(), 40u);
+
+  // The bar: filled up to 60 % of its width, the track after it.
+  const Rect bar = fit.to_pixels({110, 1000, 500, 40});
+  const int y = static_cast<int>(bar.y + bar.h / 2);
+  const Uint32 filled = pic.at(static_cast<int>(bar.x + bar.w * 0.3), y);
+  const Uint32 track = pic.at(static_cast<int>(bar.x + bar.w * 0.8), y);
+  EXPECT_GT(Picture::diff(filled, track), 60);
+  EXPECT_LT(Picture::diff(pic.at(static_cast<int>(bar.x + bar.w * 0.55), y), filled), 40);
+  EXPECT_LT(Picture::diff(pic.at(static_cast<int>(bar.x + bar.w * 0.65), y), track), 40);
+
+  // The label's ink lies inside the label's box, and the box has ink.
+  const auto& label = std::get<DrawLabel>(screen[5]);
+  const Rect box = fit.to_pixels(label.rect);
+  const Rect ink = app_->painter().text().measure(label, box, label.font_size * fit.scale);
+  EXPECT_GT(ink.w, box.w * 0.3);
+  EXPECT_GE(ink.x, box.x - 1);
+  EXPECT_LE(ink.x + ink.w, box.x + box.w + 1);
+  const Uint32 ground = pic.at(static_cast<int>(box.x + 2), static_cast<int>(box.y + 2));
+  int ink_pixels = 0;
+  for (int yy = static_cast<int>(ink.y); yy < ink.y + ink.h; ++yy)
+    for (int xx = static_cast<int>(ink.x); xx < ink.x + ink.w; ++xx) ink_pixels += Picture::diff(pic.at(xx, yy), ground) > 120;
+  EXPECT_GT(ink_pixels, 200);
+  // The red run is red somewhere.
+  bool red = false;
+  for (int yy = static_cast<int>(ink.y); yy < ink.y + ink.h && !red; ++yy)
+    for (int xx = static_cast<int>(ink.x); xx < ink.x + ink.w && !red; ++xx) {
+      const Uint32 p = pic.at(xx, yy);
+      red = Picture::r(p) > 170 && Picture::g(p) < 110 && Picture::b(p) < 110;
+    }
+  EXPECT_TRUE(red);
+}
+
+TEST_F(DesktopScreen, ArtFromDataReplacesTheDrawnLook) {
+  // tests/data/desktop/Icon_Test_Art.png is a plain blue square.
+  const Picture pic = shoot({DrawSprite{.sprite = "Icon_Test_Art", .rect = {100, 100, 200, 200}},
+                             DrawSprite{.sprite = "Icon_Drawn", .rect = {400, 100, 200, 200}}},
+                            "art.png");
+  ASSERT_TRUE(pic.s);
+  const Rect a = app_->window().fit().to_pixels({100, 100, 200, 200});
+  const Uint32 p = pic.at(static_cast<int>(a.x + 5), static_cast<int>(a.y + 5));
+  EXPECT_LT(Picture::r(p), 30);
+  EXPECT_GT(Picture::b(p), 220);
+  EXPECT_TRUE(app_->painter().sprites().has_art("icon_test_art"));
+  EXPECT_FALSE(app_->painter().sprites().has_art("Icon_Drawn"));
+}
+
+TEST_F(DesktopScreen, TapOnADrawnButtonPressesIt) {
+  auto* ads = app_->world().service<platform::RewardedAdPresenter>();
+  ASSERT_NE(ads, nullptr);
+  std::vector<platform::RewardedAdOutcome> outcomes;
+  ads->show("Boost", [&](platform::RewardedAdOutcome o) { outcomes.push_back(o); });
+  app_->step(1.0 / 60);
+  app_->paint();
+  const Picture pic = shoot(app_->last_frame(), "ad-panel.png");
+  ASSERT_TRUE(pic.s);
+  // The button is drawn where the panel says it is: its centre differs from the dimmed ground.
+  const Rect btn = app_->window().fit().to_pixels(RewardedAdPanel::watched_rect());
+  EXPECT_GT(Picture::diff(pic.at(static_cast<int>(btn.x + btn.w / 2), static_cast<int>(btn.y + btn.h / 2)),
+                          pic.at(static_cast<int>(btn.x - 30), static_cast<int>(btn.y - 300))), 40);
+
+  tap({0, 0, 40, 40});  // outside both buttons: nothing
+  EXPECT_TRUE(outcomes.empty());
+  tap(RewardedAdPanel::watched_rect());
+  ASSERT_EQ(outcomes.size(), 1u);
+  EXPECT_EQ(outcomes[0], platform::RewardedAdOutcome::watched);
+  EXPECT_FALSE(ads->showing());
+
+  ads->show("Repick", [&](platform::RewardedAdOutcome o) { outcomes.push_back(o); });
+  tap(RewardedAdPanel::closed_rect());
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_EQ(outcomes[1], platform::RewardedAdOutcome::closed);
+}
+
+TEST_F(DesktopScreen, ClosingTheWindowQuitsTheGame) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  app_->pump_events();
+  EXPECT_FALSE(app_->running());
+  EXPECT_TRUE(app_->world().quit_requested());
+}
+
+TEST(DesktopProgram, WritesAScreenshotWithoutADisplay) {
+  const fs::path dir = scratch("program");
+  const fs::path shot = shots_dir() / "program.png";
+  fs::remove(shot);
+  const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PAWSPA_DESKTOP_BIN +
+                          "' --geometry 360x640 --mute --user-dir '" + (dir / "user").string() + "' --screenshot '" +
+                          shot.string() + "' --after 0.3 > '" + (dir / "out.txt").string() + "' 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  const Picture pic = load_png(shot);
+  ASSERT_TRUE(pic.s);
+  EXPECT_EQ(pic.w(), 360);
+  EXPECT_EQ(pic.h(), 640);
+  EXPECT_EQ(std::system(("'" + std::string(PAWSPA_DESKTOP_BIN) + "' --bogus > /dev/null 2>&1").c_str()) >> 8, 2);
+}
+
+}  // namespace
+}  // namespace desktop

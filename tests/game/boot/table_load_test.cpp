@@ -1,0 +1,191 @@
+// The table manager's load at start-up: new game, existing player, legacy reads, the bar.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "boot_fixture.h"
+#include "game/core/assets_manager.h"
+
+namespace pawspa::testing {
+namespace {
+
+using platform::BackendOp;
+namespace fs = std::filesystem;
+
+std::string read_all(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+struct FileState {
+  std::string content;
+  fs::file_time_type written;
+};
+
+class TableLoad : public BootFixture {
+ protected:
+  std::map<std::string, FileState> save_files() const {
+    std::map<std::string, FileState> out;
+    for (const auto& t : saved_tables())
+      if (fs::exists(save_file(t.table))) out[t.table] = {read_all(save_file(t.table)), fs::last_write_time(save_file(t.table))};
+    return out;
+  }
+  // One complete first start.
+  void first_start() {
+    start();
+    ASSERT_TRUE(run_until_scene("Main"));
+  }
+};
+
+TEST_F(TableLoad, FirstStartWritesEverySaveFileAndSendsTheEventsOnce) {
+  first_start();
+  EXPECT_EQ(tables()->LoadType, 1);
+  EXPECT_EQ(tables()->loadCount, 35);
+  EXPECT_EQ(world->prefs().get_int("GuestConnected"), 1);
+  EXPECT_EQ(world->prefs().get_int("LoginType"), 2);
+  EXPECT_EQ(save_files().size(), 26u);
+  EXPECT_EQ(read_all(save_file("Json_Report")), read_all(fs::path(PAWSPA_TEST_DATA_DIR) / "boot/00_Json/JsonData_15_Report.json"));
+  EXPECT_EQ(analytics->count("Tutorial0_OpenApp"), 1);
+  EXPECT_EQ(analytics->count("Tutorial1_EnterGame (Login)"), 1);
+  EXPECT_EQ(backend->count(BackendOp::get_user_data), 0);
+  EXPECT_TRUE(world->log().contains("Guest Login Complete"));
+}
+
+TEST_F(TableLoad, SecondStartReadsEveryFileAndWritesNone) {
+  first_start();
+  const auto before = save_files();
+  start();
+  ASSERT_TRUE(run_until_scene("Main"));
+  EXPECT_EQ(tables()->LoadType, 2);
+  EXPECT_EQ(tables()->loadCount, 35);
+  EXPECT_EQ(backend->count(BackendOp::get_user_data), 0);
+  const auto after = save_files();
+  ASSERT_EQ(after.size(), 26u);
+  for (const auto& [table, state] : before) {
+    EXPECT_EQ(after.at(table).content, state.content) << table;
+    EXPECT_EQ(after.at(table).written, state.written) << table;
+  }
+  EXPECT_EQ(analytics->events.size(), 0u);
+  EXPECT_TRUE(world->log().contains("Load Complete"));
+}
+
+TEST_F(TableLoad, AMissingFileIsReadFromItsLegacyKeyAlone) {
+  first_start();
+  fs::remove(save_file("Json_Report"));
+  start();
+  backend->user_data["Report"] = R"([{"index":1,"Report_Get":1}])";
+  ASSERT_TRUE(run_until_scene("Main"));
+  EXPECT_EQ(backend->count(BackendOp::get_user_data), 1);
+  EXPECT_EQ(backend->count(BackendOp::get_user_data, "Report"), 1);
+  EXPECT_EQ(tables()->loadCount, 35);
+  EXPECT_FALSE(fs::exists(save_file("Json_Report"))) << "the load writes nothing; the next save does";
+}
+
+TEST_F(TableLoad, AnEmptyLegacyKeyGivesTheShippedRowsAndWritesTheFile) {
+  first_start();
+  fs::remove(save_file("Json_Report"));
+  start();
+  ASSERT_TRUE(run_until_scene("Main"));
+  EXPECT_EQ(backend->count(BackendOp::get_user_data, "Report"), 1);
+  EXPECT_TRUE(fs::exists(save_file("Json_Report")));
+}
+
+TEST_F(TableLoad, AFailedLegacyReadStopsOnTheNoInternetPopupAndItsButtonRetries) {
+  first_start();
+  fs::remove(save_file("Json_Report"));
+  start();
+  backend->user_data["Report"] = "[]";
+  backend->fail_next(BackendOp::get_user_data, 2);
+  ASSERT_TRUE(run_until_popup("UI-Popup_NeedInternet"));
+  frames(600);
+  EXPECT_EQ(world->scenes().active_scene(), "Loading");
+  EXPECT_LT(tables()->loadCount, tables()->jsonCount);
+  EXPECT_FALSE(fs::exists(save_file("Json_Report"))) << "a failed read is never taken as no data";
+
+  ASSERT_TRUE(press("UI-Popup_NeedInternet/Btn_Retry"));
+  ASSERT_TRUE(run_until_popup("UI-Popup_NeedInternet"));
+  ASSERT_TRUE(press("UI-Popup_NeedInternet/Btn_Retry"));
+  ASSERT_TRUE(run_until_scene("Main"));
+  EXPECT_EQ(backend->count(BackendOp::get_user_data, "Report"), 3);
+  EXPECT_EQ(backend->count(BackendOp::login), 1) << "the retry is the read, not a new login";
+  EXPECT_FALSE(fs::exists(save_file("Json_Report")));
+}
+
+TEST_F(TableLoad, AnUnansweredLegacyReadTimesOutAndALateReplyIsIgnored) {
+  first_start();
+  fs::remove(save_file("Json_Report"));
+  start({.settings = {{JsonManager::kLegacyReadTimeoutKey, 2.0}}});
+  backend->hold(BackendOp::get_user_data);
+  ASSERT_TRUE(run_until_popup("UI-Popup_NeedInternet", 200));
+  EXPECT_GE(world->clock().time(), 2.0);
+  const int count = tables()->loadCount;
+  backend->hold(BackendOp::get_user_data, false);
+  backend->release_held();  // the late answer of the timed-out read
+  frames(5);
+  EXPECT_EQ(tables()->loadCount, count);
+  ASSERT_TRUE(press("UI-Popup_NeedInternet/Btn_Retry"));
+  ASSERT_TRUE(run_until_scene("Main"));
+  EXPECT_EQ(tables()->loadCount, 35);
+}
+
+TEST_F(TableLoad, GuestConnectedZeroStartsANewGame) {
+  first_start();
+  std::ofstream(save_file("Json_Report")) << R"([{"index":1,"Report_Get":1}])";
+  world->prefs().set_int("GuestConnected", 0);
+  world->prefs().save();
+  start();
+  ASSERT_TRUE(run_until_scene("Main"));
+  EXPECT_EQ(tables()->LoadType, 1);
+  EXPECT_EQ(read_all(save_file("Json_Report")), read_all(fs::path(PAWSPA_TEST_DATA_DIR) / "boot/00_Json/JsonData_15_Report.json"));
+  EXPECT_EQ(world->prefs().get_int("GuestConnected"), 1);
+}
+
+TEST_F(TableLoad, TheBarNeverPassesOneHalfBeforeTheMainSceneLoadAndNeverGoesBack) {
+  for (bool existing : {false, true}) {
+    start();
+    double last = 0, max_before = 0;
+    bool reached_half = false;
+    ASSERT_TRUE(world->run_until(
+        [&] {
+          if (auto* ls = LoadingScene::instance(*world)) {
+            const double f = ls->progressbar.fillAmount;
+            EXPECT_GE(f, last);
+            last = f;
+            if (!ls->scene_load_started()) max_before = std::max(max_before, f);
+            if (f >= 0.5) reached_half = true;
+          }
+          return world->scenes().active_scene() == "Main";
+        },
+        2000, kFrame));
+    EXPECT_LE(max_before, 0.5) << existing;
+    EXPECT_TRUE(reached_half);
+    EXPECT_GT(last, 0.5);
+  }
+  for (int n : {0, 17, 26, 34, 35}) EXPECT_LE(JsonManager::Load_Fill(n), 0.5) << n;
+  EXPECT_DOUBLE_EQ(JsonManager::Load_Fill(34), 0.5);
+}
+
+TEST_F(TableLoad, ThePreloadAddsNineAndEveryStepWaits) {
+  start();
+  ASSERT_TRUE(world->run_until([&] { return tables() && tables()->loadCount >= 26; }, 2000, kFrame));
+  EXPECT_EQ(tables()->loadCount, 26);
+  const double t0 = world->clock().time();
+  ASSERT_TRUE(world->run_until([&] { return tables()->loadCount == 35; }, 2000, kFrame));
+  EXPECT_GE(world->clock().time() - t0, 8 * 0.05 - 1e-9);
+  EXPECT_EQ(AssetsManager::instance(*world)->groups_done(), 9);
+  EXPECT_EQ(AssetsManager::numbered_paths("P_", 3), (std::vector<std::string>{"P_01", "P_02", "P_03"}));
+}
+
+TEST_F(TableLoad, HasCloudIsASettingTrueByDefault) {
+  start();
+  ASSERT_TRUE(run_until_scene("Loading"));
+  EXPECT_TRUE(tables()->hasCloud);
+  start({.settings = {{JsonManager::kHasCloudKey, false}}});
+  ASSERT_TRUE(run_until_scene("Loading"));
+  EXPECT_FALSE(tables()->hasCloud);
+}
+
+}  // namespace
+}  // namespace pawspa::testing
