@@ -44,6 +44,7 @@ void build_loading(engine::World& w) {
 
 void build_main(engine::World& w) {
   make_social_login_popups(w);
+  make_need_internet_popup(w);
   build_main_scene_core(w);
 }
 

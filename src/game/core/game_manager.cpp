@@ -8,6 +8,7 @@
 #include "game/boot/text_manager.h"
 #include "game/collection/report_manager.h"
 #include "game/core/boot_layer.h"
+#include "game/core/core_popups.h"
 #include "game/core/item_manager.h"
 #include "game/core/resources_manager.h"
 #include "game/core/sound_manager.h"
@@ -36,8 +37,6 @@ T* find(engine::World& w) {
   return T::instance(w);
 }
 
-// Shows a popup when its design exists; true when it did.
-bool show_popup(engine::World& w, std::string_view name) { return engine::popups(w).show(name) != nullptr; }
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void GameManager::start() {
     if (key == "Escape") {
       back_key_pressed_ = true;
       // The popup layer closes the top popup on the same key; what counts is what was open.
-      back_key_over_popup_ = engine::popups(world()).any_visible();
+      back_key_over_popup_ = any_popup_visible(world());
     } else if (key == "C") {
       c_key_pressed_ = true;
     }
@@ -174,7 +173,7 @@ void GameManager::Check_AutoUpdate_CloudData() {
 void GameManager::Open_Attendance() {
   if (boot_layer(world()).UserData_GetAttendance() != 0) return;
   // The attendance window fills itself in claim mode when shown.
-  if (show_popup(world(), "UI-Popup_Attendance")) trace_call(world(), "UI_Popup_Attendance.Check_Attendance");
+  if (show_core_popup(world(), "UI-Popup_Attendance")) trace_call(world(), "UI_Popup_Attendance.Check_Attendance");
 }
 
 void GameManager::GetReport_GateKeeper() {
@@ -278,16 +277,16 @@ void GameManager::fixed_update(double dt) {
 void GameManager::Check_Internet() {
   // Without a reachability port the device counts as online.
   auto* reach = world().service<platform::Reachability>();
-  if (reach && !reach->online() && !engine::popups(world()).any_visible()) {
-    if (show_popup(world(), "UI-Popup_NeedInternet")) ++counters_.need_internet_shown;
+  if (reach && !reach->online() && !any_popup_visible(world())) {
+    if (show_core_popup(world(), "UI-Popup_NeedInternet")) ++counters_.need_internet_shown;
   }
 }
 
 engine::Routine GameManager::Show_ExitPopup(bool over_popup) {
   GameSave();
   co_await engine::wait_seconds(0.1);
-  if (over_popup || engine::popups(world()).any_visible()) co_return;
-  if (show_popup(world(), "UI-Popup_GameExit")) ++counters_.exit_prompts;
+  if (over_popup || any_popup_visible(world())) co_return;
+  if (show_core_popup(world(), "UI-Popup_GameExit")) ++counters_.exit_prompts;
 }
 
 // --- Saving, restarting, offline -------------------------------------------------------------

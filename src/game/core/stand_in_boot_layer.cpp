@@ -1,7 +1,5 @@
 #include "game/core/stand_in_boot_layer.h"
 
-#include <memory>
-
 #include "engine/world.h"
 #include "game/boot/json_option_data.h"
 #include "game/core/call_trace.h"
@@ -49,11 +47,5 @@ void StandInBootLayer::Save(std::size_t step) {
   trace_call(world_, std::string(kGameSaveOrder[step]));
 }
 
-BootLayer& boot_layer(engine::World& world) {
-  if (auto* b = world.service<BootLayer>()) return *b;
-  auto made = std::make_shared<StandInBootLayer>(world);
-  world.provide<BootLayer>(made);
-  return *made;
-}
 
 }  // namespace pawspa

@@ -14,6 +14,7 @@
 #include "engine/world.h"
 #include "game/boot/scene_setup.h"
 #include "game/core/call_trace.h"
+#include "game/core/core_popups.h"
 #include "engine/datetime_format.h"
 #include "engine/input.h"
 #include "engine/popup.h"

@@ -221,13 +221,26 @@ TEST_F(GameManagerTest, NoInternetPopupShowsOnlyWhileNoOtherPopupIsVisible) {
   reach->state = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
   run(1);
   EXPECT_FALSE(popup().is_visible("UI-Popup_NeedInternet"));
-  // A missing design is skipped.
+  // The main scene has its own no-internet popup when no design is shipped for it.
   std::filesystem::remove(data.path() / "designs/popups/UI-Popup_NeedInternet.json");
   make_world(at(2024, 3, 5, 10, 0, 0));
   reach->state = platform::NetworkReachability::NotReachable;
   start_main();
-  EXPECT_FALSE(popup().any_visible());
-  EXPECT_EQ(gm().counters().need_internet_shown, 0);
+  EXPECT_TRUE(is_core_popup_visible(*world, "UI-Popup_NeedInternet"));
+  EXPECT_EQ(gm().counters().need_internet_shown, 1);
+}
+
+TEST_F(GameManagerTest, AMissingPopupIsSkipped) {
+  std::filesystem::remove(data.path() / "designs/popups/UI-Popup_GameExit.json");
+  std::filesystem::remove(data.path() / "designs/popups/UI-Popup_Attendance.json");
+  make_world(at(2024, 3, 5, 10, 0, 0));
+  play();
+  EXPECT_EQ(calls("UI_Popup_Attendance.Check_Attendance"), 0);
+  press_key("Escape");
+  run(0.2);
+  EXPECT_EQ(gm().counters().game_saves, 1);
+  EXPECT_EQ(gm().counters().exit_prompts, 0);
+  EXPECT_FALSE(any_popup_visible(*world));
 }
 
 TEST_F(GameManagerTest, SpecialGuestsAndPromoteHintFollowTheirTimers) {
