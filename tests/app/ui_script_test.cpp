@@ -62,6 +62,8 @@ TEST_F(UiScript, PressingThePopupsButtonChangesItsLabel) {
                 "press UI-Popup_Test/Panel/Btn_OK\n"
                 "tap UI-Popup_Test/Panel/Btn_OK\n"
                 "press UI-Popup_Test/Panel/Btn_Off\n"
+                "press UI-Popup_Test/Panel/Tgl_Notice\n"
+                "type UI-Popup_Test/Panel/In_Name \"Cat Spa\"\n"
                 "dump " + mid + "\n"
                 "hide UI-Popup_Test\n",
                 err),
@@ -81,6 +83,9 @@ TEST_F(UiScript, PressingThePopupsButtonChangesItsLabel) {
   EXPECT_EQ((*find_by_path(p["images"], "Panel/Btn_OK"))["sprite"], "Btn_Green");
   EXPECT_EQ((*find_by_path(p["buttons"], "Panel/Btn_OK"))["interactable"], true);
   EXPECT_EQ((*find_by_path(p["buttons"], "Panel/Btn_Off"))["interactable"], false);
+  EXPECT_EQ((*find_by_path(p["toggles"], "Panel/Tgl_Notice"))["is_on"], true);
+  EXPECT_EQ((*find_by_path(p["inputs"], "Panel/In_Name"))["text"], "Cat Spa");
+  EXPECT_EQ((*find_by_path(p["labels"], "Panel/In_Name/Text"))["text"], "Cat Spa");
   // Hidden: gone from the dump.
   EXPECT_TRUE(read("final.json")["popups"].empty());
 }
