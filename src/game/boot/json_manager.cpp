@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/datetime_format.h"
+#include "game/boot/backend_auth.h"
 #include "game/boot/boot_popups.h"
 #include "game/boot/boot_seams.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/saved_tables.h"
 #include "game/boot/table_steps.h"
 #include "game/core/assets_manager.h"
+#include "game/core/server_time.h"
 
 namespace pawspa {
 
@@ -35,6 +38,14 @@ void JsonManager::on_awake() {
   env.prefs = &w.prefs();
   env.writer = writer_.get();
   tables_ = std::make_unique<SavedTables>(std::move(env));
+  // A new game's empty shipped login time takes the backend login time; before the login reply
+  // has brought one, the clock's current time stands in for the earliest representable date.
+  tables_->user_data.login_time_text = [&w] {
+    const BackendAuth* auth = BackendAuth::instance(w);
+    engine::DateTime t = auth ? auth->loginTime : engine::DateTime::min();
+    if (t == engine::DateTime::min()) t = ServerTime::of(w).Now();
+    return engine::format_general(t);
+  };
 }
 
 void JsonManager::on_application_pause(bool paused) {
