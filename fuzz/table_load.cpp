@@ -29,7 +29,7 @@ struct Setup {
     env.manager = &manager;
     env.save_key = kKey;
     env.read_resource = [this](const std::string& p) { return shipped.load_text(p); };
-    // No legacy data is stored: every read answers with nothing, so the shipped rows load.
+    // The legacy key answers "nothing stored".
     env.legacy_read = [](const std::string&, std::function<void(const platform::BackendData&)> on_data,
                          std::function<void(const std::string&)>) { on_data({}); };
     env.writer = writer.get();

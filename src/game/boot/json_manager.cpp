@@ -38,14 +38,11 @@ void JsonManager::on_awake() {
   env.prefs = &w.prefs();
   env.writer = writer_.get();
   tables_ = std::make_unique<SavedTables>(std::move(env));
-  // A new game's empty shipped login time takes the backend login time; before the login reply
-  // has brought one, the clock's current time stands in for the earliest representable date.
   tables_->user_data.login_time_text = [&w] {
-    const BackendAuth* auth = BackendAuth::instance(w);
-    engine::DateTime t = auth ? auth->loginTime : engine::DateTime::min();
-    if (t == engine::DateTime::min()) t = ServerTime::of(w).Now();
-    return engine::format_general(t);
+    auto* auth = BackendAuth::instance(w);
+    return engine::format_general(auth ? auth->loginTime : engine::DateTime::min());
   };
+  tables_->user_data.now_text = [&w] { return engine::format_general(ServerTime::of(w).Now()); };
 }
 
 void JsonManager::on_application_pause(bool paused) {
@@ -83,7 +80,7 @@ double JsonManager::Load_Fill(int load_count) {
 }
 
 void JsonManager::set_fill() const {
-  if (auto* ls = LoadingScene::instance(world())) ls->progressbar.fillAmount = Load_Fill(loadCount);
+  if (auto* ls = LoadingScene::instance(world())) ls->Set_Fill(Load_Fill(loadCount));
 }
 
 void JsonManager::Load_PlayerData() {
