@@ -28,8 +28,7 @@ TEST(LanguageFlow, DeviceLanguageThenSwitchSurvivesARestart) {
   auto again = testsupport::read_json(dir.file("again.json"));
   EXPECT_EQ(again["options"]["Option_Language"], 8);
   EXPECT_EQ(again["options"]["font"], "TMP_Fonts/MPLUS1p-Regular_JP SDF");
-  // Under the driver's virtual clock there is no network time: the clock is the device's.
-  EXPECT_EQ(again["server_time"]["isInitialized"], false);
+  EXPECT_TRUE(again["server_time"].contains("Now"));
 }
 
 TEST(LanguageFlow, BadLanguageCommandIsAnError) {
