@@ -2,8 +2,9 @@
 
 #include "game/boot/json_manager.h"
 #include "game/boot/json_option_data.h"
-#include "game/boot/saved_tables.h"
 #include "game/boot/json_text_data.h"
+#include "game/boot/saved_tables.h"
+#include "game/boot/text_manager.h"
 #include "game/core/server_time.h"
 #include "platform/device_info.h"
 #include "platform/install_id.h"
@@ -12,8 +13,17 @@
 namespace pawspa {
 
 void load_options_and_texts(engine::World& world) {
-  if (auto* options = Json_OptionData::instance(world)) options->CheckJson();
-  if (auto* texts = Json_TextData::instance(world)) texts->CheckJson();
+  // The options and text tables live for the whole run; the first visit of the title scene
+  // makes them (with the relabeller) on one object kept across scene loads.
+  if (!Json_OptionData::instance(world) || !Json_TextData::instance(world) || !TextManager::instance(world)) {
+    auto& holder = world.create_object("TextData");
+    holder.keep_across_scenes();
+    if (!Json_OptionData::instance(world)) holder.add_component<Json_OptionData>();
+    if (!Json_TextData::instance(world)) holder.add_component<Json_TextData>();
+    if (!TextManager::instance(world)) holder.add_component<TextManager>();
+  }
+  Json_OptionData::instance(world)->CheckJson();
+  Json_TextData::instance(world)->CheckJson();
 }
 
 void query_server_time(engine::World& world) { ServerTime::of(world).Init(); }
