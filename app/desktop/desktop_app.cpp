@@ -27,6 +27,9 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   world_ = app::make_world(options_.launch);
   painter_ = std::make_unique<Painter>(window_->renderer(), world_->resources());
   if (!painter_->fonts().has_text_font()) world_->log().warning("desktop: no text font found (install fonts-noto-core)");
+  if (world_->resources().exists("fonts"))
+    if (auto text = world_->resources().load_text("fonts"))
+      if (auto err = painter_->fonts().load_font_map(*text); !err.empty()) world_->log().warning("desktop: fonts: " + err);
   sound_ = std::make_unique<SoundOutput>(world_->resources(), world_->log(), !options_.mute && sdl_.has_audio());
   if (sound_->open()) connect_sound(*world_, *sound_);
   ad_panel_ = std::make_shared<RewardedAdPanel>();

@@ -50,6 +50,7 @@ struct DrawLabel {
   Rect rect;
   Color color{0.15, 0.12, 0.1, 1};
   double font_size = 32;  // reference units
+  std::string font;       // the font resource (see data/fonts.json); empty: by language
   std::string language;   // "en", "ko", "ja", "zh-Hans", ... (chooses the font)
   HAlign h_align = HAlign::center;
   VAlign v_align = VAlign::middle;

@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/world.h"
-
-#if __has_include("engine/ui.h")
-#define PAWSPA_DESKTOP_HAS_SCREEN_MODEL 1
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/ui.h"
-#endif
+#include "engine/world.h"
 
 namespace desktop {
 
@@ -36,8 +32,6 @@ std::string language_of_font(const std::string& font) {
       if (w == k.word || (std::string_view(k.word).size() > 3 && w.find(k.word) != std::string::npos)) return k.lang;
   return "en";
 }
-
-#if PAWSPA_DESKTOP_HAS_SCREEN_MODEL
 
 namespace {
 
@@ -122,6 +116,7 @@ void read_canvases(engine::World& world, DrawList& out, double screen_h) {
         l.rect = rect;
         l.color = color_of(label->color);
         l.font_size = label->font_size * scale;
+        l.font = label->font;
         l.language = language_of_font(label->font);
         read_alignment(label->alignment, l);
         const engine::SpriteSet* icons = label->sprite_set.empty() ? nullptr : model.sprite_set(label->sprite_set);
@@ -171,14 +166,5 @@ void EngineBridge::back_key() {
   engine::input(world_).key_down("Escape");
   engine::input(world_).key_up("Escape");
 }
-
-#else  // the engine has no screen model yet: nothing to draw, input is logged
-
-EngineBridge::EngineBridge(engine::World& world) : world_(world) {}
-void EngineBridge::read(DrawList& /*out*/) const {}
-void EngineBridge::pointer(PointerPhase /*phase*/, double /*x*/, double /*y*/) {}
-void EngineBridge::back_key() { world_.log().debug("desktop: back key"); }
-
-#endif
 
 }  // namespace desktop

@@ -196,6 +196,25 @@ TEST_F(DesktopScreen, RoomThingsCanBeToldApart) {
   EXPECT_GT(distinct_pairs, pairs * 9 / 10);
 }
 
+TEST_F(DesktopScreen, LabelsUseTheFontTheirResourceMapsTo) {
+  FontBook& fonts = app_->painter().fonts();
+  const auto mapped = fonts.chain("TMP_Fonts/Test_KR SDF", "en", 24);
+  ASSERT_FALSE(mapped.empty());
+  EXPECT_STREQ(TTF_FontFaceFamilyName(mapped.front()), "Noto Sans CJK KR");  // the missing file is skipped
+  const auto unmapped = fonts.chain("TMP_Fonts/Unknown", "en", 24);
+  ASSERT_FALSE(unmapped.empty());
+  EXPECT_STREQ(TTF_FontFaceFamilyName(unmapped.front()), "Noto Sans");
+  // Hangul, Han and Kana in a Latin label still get ink from the fallbacks.
+  const DrawLabel mixed{.text = "\uC2A4\uD30C \u732B \u30CD\u30B3", .rect = {60, 200, 600, 100}, .font_size = 48};
+  const Picture pic = shoot({mixed}, "cjk.png");
+  ASSERT_TRUE(pic.s);
+  const Rect box = app_->window().fit().to_pixels(mixed.rect);
+  int ink = 0;
+  for (int y = static_cast<int>(box.y); y < box.y + box.h; ++y)
+    for (int x = static_cast<int>(box.x); x < box.x + box.w; ++x) ink += Picture::r(pic.at(x, y)) < 120;
+  EXPECT_GT(ink, 300);
+}
+
 TEST_F(DesktopScreen, TapOnADrawnButtonPressesIt) {
   auto* ads = app_->world().service<platform::RewardedAdPresenter>();
   ASSERT_NE(ads, nullptr);

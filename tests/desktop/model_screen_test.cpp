@@ -2,8 +2,6 @@
 // drawn button presses that button through the engine's input.
 #include <gtest/gtest.h>
 
-#if __has_include("engine/ui.h")
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -121,5 +119,3 @@ TEST_F(ModelScreen, TapOnTheDrawnButtonClicksIt) {
 
 }  // namespace
 }  // namespace desktop
-
-#endif
