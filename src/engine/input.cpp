@@ -187,7 +187,8 @@ void Input::on_up(Vec2 p) {
   const Vec2 d = p - down_pos_;
   const bool swiped = std::hypot(d.x, d.y) >= swipe_min_distance;
   if (swiped) {
-    last_swipe_ = std::abs(d.x) >= std::abs(d.y) ? (d.x > 0 ? "E" : "W") : (d.y > 0 ? "N" : "S");
+    // One letter, assigned as a character (g++ 12 warns falsely on the copy of a literal here).
+    last_swipe_.assign(1, std::abs(d.x) >= std::abs(d.y) ? (d.x > 0 ? 'E' : 'W') : (d.y > 0 ? 'N' : 'S'));
     const auto copy = listeners_;
     for (const auto& l : copy)
       if (l.swipe) l.swipe(last_swipe_);
