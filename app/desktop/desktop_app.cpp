@@ -35,6 +35,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   ad_panel_ = std::make_shared<RewardedAdPanel>();
   world_->provide<platform::RewardedAdPresenter>(ad_panel_);
   bridge_ = std::make_unique<EngineBridge>(*world_);
+  bridge_->set_safe_insets(options_.safe_top, options_.safe_bottom);
   if (auto first = world_->scenes().name_of_index(0)) world_->scenes().load_now(*first);
 }
 
@@ -133,6 +134,13 @@ void DesktopApp::paint() {
   frame_.clear();
   bridge_->read(frame_);
   ad_panel_->add_to(frame_);
+  // What a device's notch and home bar would hide.
+  if (options_.safe_top > 0)
+    frame_.push_back(DrawSprite{.rect = {0, 0, kReferenceWidth, static_cast<double>(options_.safe_top)}, .tint = {0.05, 0.05, 0.06, 0.92}});
+  if (options_.safe_bottom > 0)
+    frame_.push_back(DrawSprite{.rect = {0, static_cast<double>(kReferenceHeight - options_.safe_bottom), kReferenceWidth,
+                                         static_cast<double>(options_.safe_bottom)},
+                                .tint = {0.05, 0.05, 0.06, 0.92}});
   painter_->paint(frame_, window_->fit());
 }
 

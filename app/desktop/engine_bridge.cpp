@@ -146,6 +146,16 @@ EngineBridge::EngineBridge(engine::World& world) : world_(world) {
   engine::render_model(world_).set_screen_size(kReferenceWidth, kReferenceHeight);
 }
 
+void EngineBridge::set_safe_insets(int top, int bottom) {
+  auto& model = engine::render_model(world_);
+  if (top <= 0 && bottom <= 0) {
+    model.set_safe_area(std::nullopt);
+    return;
+  }
+  const double h = model.screen_height(), w = model.screen_width();
+  model.set_safe_area(engine::Rect{0, static_cast<double>(bottom), w, std::max(0.0, h - top - bottom)});
+}
+
 void EngineBridge::read(DrawList& out) const {
   const double screen_h = engine::render_model(world_).screen_height();
   read_sprites(world_, out, screen_h);

@@ -16,6 +16,9 @@ class EngineBridge {
   // Tells the world that its screen is the reference screen.
   explicit EngineBridge(engine::World& world);
 
+  // Tells the world which part of the screen a device would leave visible (reference units
+  // hidden at the top and bottom).
+  void set_safe_insets(int top, int bottom);
   // Appends what the scene shows, in drawing order: world sprites through the camera, then the
   // canvases.
   void read(DrawList& out) const;

@@ -117,5 +117,24 @@ TEST_F(ModelScreen, TapOnTheDrawnButtonClicksIt) {
   EXPECT_EQ(clicks_, 2);
 }
 
+TEST(ModelScreenSafeArea, TheWorldHearsTheScreenAndTheSafeArea) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  DesktopOptions o;
+  o.width = 360;
+  o.height = 640;
+  o.mute = true;
+  o.safe_top = 88;
+  o.safe_bottom = 34;
+  o.launch.user_dir = fs::temp_directory_path() / ("pawspa-safe-" + std::to_string(::getpid()));
+  o.launch.data_dir = PAWSPA_TEST_DATA_DIR "/desktop";
+  DesktopApp app(o);
+  ASSERT_TRUE(app.ok()) << app.error();
+  const auto& model = engine::render_model(app.world());
+  EXPECT_EQ(model.screen_width(), kReferenceWidth);
+  EXPECT_EQ(model.screen_height(), kReferenceHeight);
+  EXPECT_EQ(model.safe_area(), (engine::Rect{0, 34, 720, 1280 - 88 - 34}));
+}
+
 }  // namespace
 }  // namespace desktop
