@@ -6,6 +6,8 @@
 #include "engine/datetime_format.h"
 #include "common/dump.h"
 #include "common/game_setup.h"
+#include "common/ui_commands.h"
+#include "platform/fake/virtual_time_server.h"
 
 namespace app {
 
@@ -13,9 +15,17 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+// While the app is in the background no frame runs: waiting only moves the device clock.
+bool wait_in_background(engine::World& w, double seconds) {
+  if (!w.paused()) return false;
+  if (auto* vc = dynamic_cast<engine::VirtualDeviceClock*>(&w.device_clock())) vc->advance(seconds);
+  return true;
+}
+
 std::string cmd_wait(engine::World& w, const engine::ScriptLine& l) {
   auto s = parse_seconds(l.args[0]);
   if (!s || *s < 0) return "'" + l.args[0] + "' is not a number of seconds";
+  if (wait_in_background(w, *s)) return {};
   w.run_for(*s, kFrame);
   return {};
 }
@@ -23,11 +33,34 @@ std::string cmd_wait(engine::World& w, const engine::ScriptLine& l) {
 std::string cmd_frames(engine::World& w, const engine::ScriptLine& l) {
   auto n = parse_seconds(l.args[0]);
   if (!n || *n < 0 || *n != static_cast<long long>(*n)) return "'" + l.args[0] + "' is not a frame count";
+  if (wait_in_background(w, *n * kFrame)) return {};
   for (long long i = 0; i < static_cast<long long>(*n) && !w.quit_requested(); ++i) w.frame(kFrame);
   return {};
 }
 
+// "clock net +S | -S | off | on": the network clock's offset from the device clock, or its state.
+std::string cmd_clock_net(engine::World& w, const std::string& a) {
+  auto* net = dynamic_cast<platform::VirtualTimeServer*>(w.service<platform::TimeServer>());
+  if (!net) return "the network clock is not virtual";
+  if (a == "off" || a == "on") {
+    net->set_online(a == "on");
+    return {};
+  }
+  if (!a.empty() && (a[0] == '+' || a[0] == '-')) {
+    auto s = parse_seconds(a.substr(1));
+    if (!s) return "'" + a + "' is not a clock offset in seconds";
+    net->set_offset_seconds(a[0] == '+' ? *s : -*s);
+    return {};
+  }
+  return "'" + a + "' is not +SECONDS, -SECONDS, on or off";
+}
+
 std::string cmd_clock(engine::World& w, const engine::ScriptLine& l) {
+  if (l.args[0] == "net") {
+    if (l.args.size() != 2) return "clock net needs +SECONDS, -SECONDS, on or off";
+    return cmd_clock_net(w, l.args[1]);
+  }
+  if (l.args.size() != 1) return "clock takes one argument (or net and one)";
   auto* vc = dynamic_cast<engine::VirtualDeviceClock*>(&w.device_clock());
   if (!vc) return "the device clock is not virtual";
   const std::string& a = l.args[0];
@@ -56,7 +89,9 @@ void register_core_commands(engine::World& world) {
   auto& c = world.script_commands();
   c.add("wait", "wait SECONDS", 1, 1, cmd_wait);
   c.add("frames", "frames N", 1, 1, cmd_frames);
-  c.add("clock", "clock +SECONDS | clock -SECONDS | clock \"M/d/yyyy h:mm:ss AM\"", 1, 1, cmd_clock);
+  c.add("clock",
+        "clock +SECONDS | clock -SECONDS | clock \"M/d/yyyy h:mm:ss AM\" | clock net +SECONDS|-SECONDS|on|off", 1, 2,
+        cmd_clock);
   c.add("pause", "pause", 0, 0, [](engine::World& w, const engine::ScriptLine&) {
     w.set_paused(true);
     return std::string{};
@@ -70,6 +105,7 @@ void register_core_commands(engine::World& world) {
     w.quit();
     return std::string{};
   });
+  register_ui_commands(world);
 }
 
 }  // namespace app

@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "game/boot/scene_setup.h"
+#include "game/boot/text_commands.h"
+#include "game/core/core_script.h"
+#include "platform/fake/virtual_time_server.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_reachability.h"
 #include "platform/desktop/log_analytics.h"
@@ -37,13 +40,22 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   for (const auto& kv : o.settings_overrides) world->settings().set_from_text(kv);
   world->provide<platform::DeviceInfo>(std::make_shared<platform::DesktopDeviceInfo>(*world));
   world->provide<platform::Reachability>(std::make_shared<platform::DesktopReachability>(world->settings()));
-  // Under a virtual clock the network time stays out, so the clock source is the virtual clock.
-  if (!o.virtual_clock) world->provide<platform::TimeServer>(std::make_shared<platform::SntpClient>());
+  // Under a virtual clock the network time follows the virtual clock (the script's "clock net"
+  // shifts it or takes it off line).
+  if (!o.virtual_clock) {
+    world->provide<platform::TimeServer>(std::make_shared<platform::SntpClient>());
+  } else {
+    auto* w = world.get();
+    world->provide<platform::TimeServer>(
+        std::make_shared<platform::VirtualTimeServer>([w] { return w->device_clock().utc_now(); }));
+  }
   register_core_commands(*world);
   world->provide<platform::GameBackend>(std::make_shared<platform::EmbeddedGameBackend>(*world));
   world->provide<platform::Analytics>(std::make_shared<platform::LogAnalytics>(world->log()));
   pawspa::register_scenes(*world);
   pawspa::register_boot_commands(*world);
+  pawspa::register_text_commands(*world);
+  pawspa::register_core_script(*world);
   return world;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// What the game manager and the clock use of the boot layer: the player record, the options,
-// the saved tables' rows and save operations, the table operations the start-up runs and the
-// text refresh. The saved-table layer fills this seam; `StandInBootLayer` holds the values in
-// memory until it does.
+// What the game manager and the clock use of the saved tables: the player record, the rows they
+// read, the table operations the start-up runs and the save of each file. The saved-table layer
+// fills this seam; `StandInBootLayer` holds the values in memory until it does.
 #include <array>
 #include <string>
 #include <string_view>
@@ -86,12 +85,11 @@ class BootLayer {
   virtual double UserData_Honor() const = 0;
   virtual void Save_Json_UserData() = 0;
 
-  // Options record (`Json_OptionData`).
-  virtual int Option_BGM() const = 0;
-  virtual int Option_SFX() const = 0;
-
-  // `Tutorial_Get` of the first row of a chapter list of `Json_Tutorial`.
+  // `Tutorial_Get` of the first row of a chapter list of `Json_Tutorial`; setting it sets every
+  // row of the chapter.
   virtual int Tutorial_Get(TutorialList list) const = 0;
+  virtual void set_Tutorial_Get(TutorialList list, int value) = 0;
+  virtual void Save_Json_Tutorial() = 0;
 
   // `Json_Store`: purchases today of the pack at `position` of a list, and the table's save.
   virtual void set_Shop_Buy_Count(StoreList list, int position, int value) = 0;
@@ -110,11 +108,6 @@ class BootLayer {
 
   // The table manager reports a cloud copy (`JsonManager.hasCloud`).
   virtual bool hasCloud() const = 0;
-  // `TextManager.Refresh_Text`.
-  virtual void Refresh_Text() = 0;
-  // The text of a key in the current language (`Json_TextData.GetTextData`).
-  virtual std::string GetTextData(const std::string& key) const = 0;
-
   // One step of the game-wide save: index into kGameSaveOrder.
   virtual void Save(std::size_t step) = 0;
 };

@@ -1,11 +1,15 @@
 #include "game/core/game_manager.h"
 
+#include "engine/input.h"
+#include "engine/popup.h"
+#include "engine/text_format.h"
 #include "game/boot/backend_cloud_save.h"
+#include "game/boot/json_text_data.h"
+#include "game/boot/text_manager.h"
 #include "game/collection/report_manager.h"
 #include "game/core/boot_layer.h"
-#include "game/core/key_input.h"
+#include "game/core/core_popups.h"
 #include "game/core/item_manager.h"
-#include "game/core/popup_port.h"
 #include "game/core/resources_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
@@ -33,6 +37,7 @@ T* find(engine::World& w) {
   return T::instance(w);
 }
 
+
 }  // namespace
 
 // --- Creation and start-up ----------------------------------------------------------------
@@ -43,10 +48,20 @@ void GameManager::on_awake() {
 }
 
 void GameManager::start() {
-  popups(world()).set_back_button_enabled(false);
-  std::string label = boot_layer(world()).GetTextData("Tutorial_Promte_00");
-  if (auto at = label.find("{0}"); at != std::string::npos) label.replace(at, 3, "10");
-  Tutorial_Promote_Count_Value = label;
+  engine::popups(world()).disable_back_button();
+  // Key presses are noted in the input phase and acted on at the next fixed step.
+  key_listener_ = engine::input(world()).add_key_listener([this](std::string_view key) {
+    if (key == "Escape") {
+      back_key_pressed_ = true;
+      // The popup layer closes the top popup on the same key; what counts is what was open.
+      back_key_over_popup_ = any_popup_visible(world());
+    } else if (key == "C") {
+      c_key_pressed_ = true;
+    }
+  });
+  auto* texts = Json_TextData::instance(world());
+  Tutorial_Promote_Count_Value =
+      engine::format(texts ? texts->GetTextData("Tutorial_Promte_00") : std::string("Tutorial_Promte_00"), {10});
   SpecialTime = 0;
   saveTime = 0;
   changeTime = 0;
@@ -69,7 +84,7 @@ engine::Routine GameManager::GameInitialize() {
   boot.Compare_Inven_Massage();
   boot.Compare_Inven_Hair();
   if (auto* r = find<ResourcesManager>(w)) r->Load_Data();
-  boot.Refresh_Text();
+  if (auto* t = find<TextManager>(w)) t->Refresh_Text();
   co_await engine::wait_seconds(0.1);
 
   // Step 1: rooms, timers and the offline catch-up.
@@ -88,7 +103,7 @@ engine::Routine GameManager::GameInitialize() {
 
   // Step 3: play, or the tutorial where the player stopped.
   if (boot.Tutorial_Get(TutorialList::Tutorial_Complete) == 1) {
-    popups(w).force_enable_back_button();
+    engine::popups(w).force_enable_back_button();
     isGameInitialize = true;
     counters_.initialized_at = w.clock().time();
     Open_Attendance();
@@ -158,7 +173,7 @@ void GameManager::Check_AutoUpdate_CloudData() {
 void GameManager::Open_Attendance() {
   if (boot_layer(world()).UserData_GetAttendance() != 0) return;
   // The attendance window fills itself in claim mode when shown.
-  if (popups(world()).show("UI-Popup_Attendance")) trace_call(world(), "UI_Popup_Attendance.Check_Attendance");
+  if (show_core_popup(world(), "UI-Popup_Attendance")) trace_call(world(), "UI_Popup_Attendance.Check_Attendance");
 }
 
 void GameManager::GetReport_GateKeeper() {
@@ -188,7 +203,7 @@ engine::Routine GameManager::Open_FirstReport() {
 void GameManager::Complete_Tutorial() {
   auto& w = world();
   auto& boot = boot_layer(w);
-  popups(w).force_enable_back_button();
+  engine::popups(w).force_enable_back_button();
   isGameInitialize = true;
   counters_.initialized_at = w.clock().time();
   Open_Attendance();
@@ -204,8 +219,7 @@ void GameManager::Complete_Tutorial() {
 void GameManager::fixed_update(double dt) {
   auto& w = world();
   if (isGameInitialize) {
-    auto& dev = key_input(w);
-    if (dev.key_down(DeviceKey::C)) {
+    if (std::exchange(c_key_pressed_, false)) {
       auto* pool = find<Pooling_Guest>(w);
       if (pool && pool->Special_Cricket) pool->Special_Cricket->Exit_Special_Guest();
     }
@@ -237,7 +251,8 @@ void GameManager::fixed_update(double dt) {
     isStory = Story_Canvas && Story_Canvas->active_self();
     isTutorial = (Tutorial_Canvas && Tutorial_Canvas->active_self()) || (Tutorial_Fade && Tutorial_Fade->active_self());
 
-    if (dev.key_down(DeviceKey::Escape) && !isTutorial) start_routine(Show_ExitPopup(), "Show_ExitPopup");
+    if (std::exchange(back_key_pressed_, false) && !isTutorial)
+      start_routine(Show_ExitPopup(std::exchange(back_key_over_popup_, false)), "Show_ExitPopup");
 
     // Promote hint, while nobody waits and honor is still low.
     auto* guide = find<GuideQuestManager>(w);
@@ -260,20 +275,18 @@ void GameManager::fixed_update(double dt) {
 }
 
 void GameManager::Check_Internet() {
-  auto& p = popups(world());
   // Without a reachability port the device counts as online.
   auto* reach = world().service<platform::Reachability>();
-  if (reach && !reach->online() && !p.any_visible()) {
-    if (p.show("UI-Popup_NeedInternet")) ++counters_.need_internet_shown;
+  if (reach && !reach->online() && !any_popup_visible(world())) {
+    if (show_core_popup(world(), "UI-Popup_NeedInternet")) ++counters_.need_internet_shown;
   }
 }
 
-engine::Routine GameManager::Show_ExitPopup() {
+engine::Routine GameManager::Show_ExitPopup(bool over_popup) {
   GameSave();
   co_await engine::wait_seconds(0.1);
-  auto& p = popups(world());
-  if (p.any_visible()) co_return;
-  if (p.show("UI-Popup_GameExit")) ++counters_.exit_prompts;
+  if (over_popup || any_popup_visible(world())) co_return;
+  if (show_core_popup(world(), "UI-Popup_GameExit")) ++counters_.exit_prompts;
 }
 
 // --- Saving, restarting, offline -------------------------------------------------------------
@@ -324,6 +337,8 @@ void GameManager::Check_GamePause() {
 }
 
 // --- Pause and resume --------------------------------------------------------------------------
+
+void GameManager::on_destroy() { engine::input(world()).remove_listener(key_listener_); }
 
 void GameManager::on_application_pause(bool paused) {
   auto* tm = find<TimeManager>(world());

@@ -30,7 +30,8 @@ class GameManager final : public engine::Singleton<GameManager> {
   void GameSave();
   void GameRestart();
   void DeleteData();
-  engine::Routine Show_ExitPopup();
+  // The back key's exit prompt; `over_popup`: a popup was open when the key went down.
+  engine::Routine Show_ExitPopup(bool over_popup = false);
 
   // Offline catch-up fan-out, after the start-up time query and after a short pause.
   void Check_OfflineTime();
@@ -94,6 +95,7 @@ class GameManager final : public engine::Singleton<GameManager> {
   void start() override;
   void fixed_update(double dt) override;
   void on_application_pause(bool paused) override;
+  void on_destroy() override;
 
  private:
   void Tutorial_Resume();
@@ -103,6 +105,10 @@ class GameManager final : public engine::Singleton<GameManager> {
   void Check_Internet();
 
   Counters counters_;
+  int key_listener_ = 0;
+  bool back_key_pressed_ = false;
+  bool back_key_over_popup_ = false;
+  bool c_key_pressed_ = false;
 };
 
 }  // namespace pawspa

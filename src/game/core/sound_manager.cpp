@@ -2,29 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/boot_layer.h"
+#include "game/boot/json_option_data.h"
 
 namespace pawspa {
 
 namespace {
 
-constexpr double kDefaultClipSeconds = 1.0;
-
-// Reads one list of the clip file: [{"name": ..., "seconds": ...}, ...] whose names must be
-// `expected`, in order. Unknown or missing entries keep the expected name and a default length.
+// Reads one list of the clip file: the clip names, which must be `expected`, in order. A wrong
+// or missing entry keeps the expected name and is logged.
 template <std::size_t N>
-std::vector<AudioClip> read_clips(const nlohmann::json& list, const std::array<std::string_view, N>& expected,
-                                  const char* what, engine::Log& log) {
-  std::vector<AudioClip> out;
+std::vector<std::string> read_clips(const nlohmann::json& list, const std::array<std::string_view, N>& expected,
+                                    const char* what, engine::Log& log) {
+  std::vector<std::string> out;
   for (std::size_t i = 0; i < N; ++i) {
-    AudioClip c{std::string(expected[i]), kDefaultClipSeconds};
+    std::string name(expected[i]);
     const nlohmann::json* e = list.is_array() && i < list.size() ? &list[i] : nullptr;
-    if (!e || !e->is_object() || !e->contains("name") || (*e)["name"] != c.name) {
-      log.error(std::string("sound list ") + what + " entry " + std::to_string(i) + " is not \"" + c.name + "\"");
-    } else if (auto s = e->find("seconds"); s != e->end() && s->is_number() && s->get<double>() > 0) {
-      c.seconds = s->get<double>();
-    }
-    out.push_back(std::move(c));
+    if (!e || !e->is_string() || e->get<std::string>() != name)
+      log.error(std::string("sound list ") + what + " entry " + std::to_string(i) + " is not \"" + name + "\"");
+    out.push_back(std::move(name));
   }
   if (list.is_array() && list.size() > N)
     log.error(std::string("sound list ") + what + " has " + std::to_string(list.size()) + " entries, not " +
@@ -36,18 +31,20 @@ std::vector<AudioClip> read_clips(const nlohmann::json& list, const std::array<s
 
 void SoundManager::on_awake() {
   Load_ClipLists();
-  auto& w = world();
-  if (!BGM) {
-    auto& music = w.create_object("BGM", &object());
-    BGM = &music.add_component<AudioPlayer>();
-    BGM->loop = true;
-  }
-  if (!Panel_SFX) Panel_SFX = &w.create_object("Panel_SFX", &object());
+  auto& sound = engine::sound(world());
+  BGM = &sound.music();
+  BGM->loop = true;
+  auto& pool = sound.pool(kEffectPool, kEffectPlayers);
   Effects.clear();
-  for (int i = 0; i < kEffectPlayers; ++i) {
-    auto& player = w.create_object("SFX_" + std::to_string(i), Panel_SFX);
-    Effects.push_back(&player.add_component<AudioPlayer>());
-  }
+  for (std::size_t i = 0; i < pool.size(); ++i) Effects.push_back(&pool.player(i));
+}
+
+void SoundManager::on_destroy() {
+  if (!is_instance()) return;
+  // The music and the effect pool belong to the scene: they stop with it.
+  BGM->stop();
+  engine::sound(world()).remove_pool(kEffectPool);
+  Effects.clear();
 }
 
 void SoundManager::Load_ClipLists() {
@@ -68,14 +65,14 @@ void SoundManager::Load_ClipLists() {
   for (std::size_t i = 0; i < sfx.size(); ++i) List_SFX.push_back({static_cast<SoundLIst_SFX>(i), sfx[i]});
 }
 
-AudioPlayer* SoundManager::Get_SFX_Soruces() const {
+engine::AudioPlayer* SoundManager::Get_SFX_Soruces() const {
   for (auto* p : Effects)
-    if (!p->isPlaying()) return p;
+    if (!p->is_playing()) return p;
   return nullptr;
 }
 
 void SoundManager::SFX_Sound(int id) {
-  if (boot_layer(world()).Option_SFX() != 0) return;
+  if (Option().Option_SFX != 0) return;
   if (id < 0 || id >= static_cast<int>(List_SFX.size())) {
     world().log().warning("no sound effect " + std::to_string(id));
     return;
@@ -85,7 +82,7 @@ void SoundManager::SFX_Sound(int id) {
     ++effects_dropped_;
     return;
   }
-  player->PlayOneShot(List_SFX[static_cast<std::size_t>(id)].clip);
+  player->play(List_SFX[static_cast<std::size_t>(id)].clip);
   ++effects_played_;
 }
 
@@ -101,12 +98,16 @@ void SoundManager::Change_BGM(int num) {
     return;
   }
   current_BGM = num;
-  BGM->clip = &List_BGM[static_cast<std::size_t>(num)].clip;
-  BGM->Play();
+  BGM->play(List_BGM[static_cast<std::size_t>(num)].clip);
 }
 
-void SoundManager::BGM_OnOff() { BGM->volume = boot_layer(world()).Option_BGM() != 0 ? 0 : 1; }
+void SoundManager::BGM_OnOff() { BGM->set_volume(Option().Option_BGM != 0 ? 0 : 1); }
 
-void SoundManager::BGM_SpeedSet(float value) { BGM->pitch = value; }
+void SoundManager::BGM_SpeedSet(float value) { BGM->set_pitch(value); }
+
+Data_Option SoundManager::Option() const {
+  auto* options = Json_OptionData::instance(world());
+  return options ? options->OptionData : Data_Option{};
+}
 
 }  // namespace pawspa

@@ -1,12 +1,14 @@
 #pragma once
 // The main scene's sound: one music player and twenty effect players, silenced by the options.
-// The clip tables come from the shipped list "Sound/SoundList", in the order of the numbers below.
+// The clip tables come from the shipped list "Sound/SoundList" (clip names in the order of the
+// numbers below); the clips' lengths from the engine's "Sound/clip_lengths".
 #include <array>
 #include <string_view>
 #include <vector>
 
 #include "engine/world.h"
-#include "game/core/audio_player.h"
+#include "engine/sound.h"
+#include "game/boot/json_option_data.h"
 
 namespace pawspa {
 
@@ -32,11 +34,11 @@ inline constexpr std::array<std::string_view, 35> kSfxNames = {
 
 struct BGM_LIST {
   SoundLIst_BGM BGM_NAMES;
-  AudioClip clip;
+  std::string clip;
 };
 struct SFX_LIST {
   SoundLIst_SFX SFX_NAMES;
-  AudioClip clip;
+  std::string clip;
 };
 
 class SoundManager final : public engine::Singleton<SoundManager> {
@@ -54,13 +56,13 @@ class SoundManager final : public engine::Singleton<SoundManager> {
   void BGM_OnOff();
   void BGM_SpeedSet(float value);
   // The first effect player that is not playing, or null.
-  AudioPlayer* Get_SFX_Soruces() const;
+  engine::AudioPlayer* Get_SFX_Soruces() const;
 
-  AudioPlayer* BGM = nullptr;
+  static constexpr const char* kEffectPool = "SFX";
+  engine::AudioPlayer* BGM = nullptr;
   std::vector<BGM_LIST> List_BGM;
   int current_BGM = -1;
-  engine::GameObject* Panel_SFX = nullptr;
-  std::vector<AudioPlayer*> Effects;
+  std::vector<engine::AudioPlayer*> Effects;
   std::vector<SFX_LIST> List_SFX;
 
   int effects_played() const { return effects_played_; }
@@ -68,9 +70,12 @@ class SoundManager final : public engine::Singleton<SoundManager> {
 
  protected:
   void on_awake() override;
+  void on_destroy() override;
 
  private:
   void Load_ClipLists();
+  // The options record, or its defaults before the options are loaded.
+  Data_Option Option() const;
 
   int effects_played_ = 0;
   int effects_dropped_ = 0;

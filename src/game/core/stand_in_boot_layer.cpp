@@ -1,8 +1,7 @@
 #include "game/core/stand_in_boot_layer.h"
 
-#include <memory>
-
 #include "engine/world.h"
+#include "game/boot/json_option_data.h"
 #include "game/core/call_trace.h"
 
 namespace pawspa {
@@ -17,6 +16,8 @@ int StandInBootLayer::Shop_Buy_Count(StoreList list, int position) const {
   auto it = shop_buy_count.find({static_cast<int>(list), position});
   return it == shop_buy_count.end() ? 0 : it->second;
 }
+
+void StandInBootLayer::Save_Json_Tutorial() { trace_call(world_, "Json_Tutorial.Save_Json_Tutorial"); }
 
 void StandInBootLayer::Save_Json_Store() { trace_call(world_, "Json_Store.Save_Json_Store"); }
 
@@ -37,17 +38,14 @@ void StandInBootLayer::Check_Open_Guest() { trace_call(world_, "Json_Guest.Check
 void StandInBootLayer::Count_Achievement(int type, int value) {
   trace_call(world_, "Json_Achievement_Quest.Count_Achievement(" + std::to_string(type) + "," + std::to_string(value) + ")");
 }
-void StandInBootLayer::Refresh_Text() { trace_call(world_, "TextManager.Refresh_Text"); }
 
 void StandInBootLayer::Save(std::size_t step) {
-  if (step < kGameSaveOrder.size()) trace_call(world_, std::string(kGameSaveOrder[step]));
+  if (step >= kGameSaveOrder.size()) return;
+  if (step == 0) {
+    if (auto* options = Json_OptionData::instance(world_)) options->Save_Json_OptionData();
+  }
+  trace_call(world_, std::string(kGameSaveOrder[step]));
 }
 
-BootLayer& boot_layer(engine::World& world) {
-  if (auto* b = world.service<BootLayer>()) return *b;
-  auto made = std::make_shared<StandInBootLayer>(world);
-  world.provide<BootLayer>(made);
-  return *made;
-}
 
 }  // namespace pawspa

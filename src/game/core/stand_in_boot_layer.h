@@ -1,6 +1,7 @@
 #pragma once
-// The boot layer held in memory, for tests and for runs before the saved tables are wired in.
-// Every save and table operation is written to the world's call trace; nothing is written to disk.
+// The saved tables held in memory, for tests and for runs before the saved tables are wired in.
+// Every save and table operation is written to the world's call trace; nothing is written to disk
+// but the options file, whose table exists (the first step of the game-wide save writes it).
 #include <array>
 #include <map>
 
@@ -23,11 +24,9 @@ class StandInBootLayer final : public BootLayer {
   double UserData_Honor() const override { return honor; }
   void Save_Json_UserData() override;
 
-  int Option_BGM() const override { return option_bgm; }
-  int Option_SFX() const override { return option_sfx; }
-
   int Tutorial_Get(TutorialList list) const override { return tutorial[static_cast<std::size_t>(list)]; }
-  void set_Tutorial_Get(TutorialList list, int v) { tutorial[static_cast<std::size_t>(list)] = v; }
+  void set_Tutorial_Get(TutorialList list, int v) override { tutorial[static_cast<std::size_t>(list)] = v; }
+  void Save_Json_Tutorial() override;
   // Marks every chapter done.
   void complete_all_tutorials() { tutorial.fill(1); }
 
@@ -45,8 +44,6 @@ class StandInBootLayer final : public BootLayer {
   void Count_Achievement(int type, int value) override;
 
   bool hasCloud() const override { return has_cloud; }
-  void Refresh_Text() override;
-  std::string GetTextData(const std::string& key) const override { return key; }
 
   void Save(std::size_t step) override;
 
@@ -57,8 +54,6 @@ class StandInBootLayer final : public BootLayer {
   int free_employee = 0;
   int hair_open = 0;
   double honor = 0;
-  int option_bgm = 0;
-  int option_sfx = 0;
   std::array<int, kTutorialListCount> tutorial{};
   bool has_cloud = true;
   std::map<std::pair<int, int>, int> shop_buy_count;  // (list, position) -> count

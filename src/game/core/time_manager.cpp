@@ -5,8 +5,8 @@
 #include "engine/datetime_format.h"
 
 #include "game/core/boot_layer.h"
+#include "game/core/core_popups.h"
 #include "game/core/game_manager.h"
-#include "game/core/popup_port.h"
 #include "game/core/server_time.h"
 #include "game/collection/report_manager.h"
 #include "game/guests/pooling_guest.h"
@@ -103,7 +103,7 @@ void TimeManager::CheckPauseTime() {
 void TimeManager::Check_BackgroundOfflineTime() {
   auto* gm = GameManager::instance(world());
   if (gm) gm->isGameInitialize = false;
-  popups(world()).show("UI-Popup_Block");
+  show_core_popup(world(), "UI-Popup_Block");
   if (gm) gm->GameRestart();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// A world with the main scene's core and stand-ins, its seams held by the test: the boot layer in
-// memory, the popup layer, the device (reachability, keys) and a network clock that follows the
-// virtual device clock.
+// A world with the main scene's core and stand-ins, its seams held by the test: the saved tables
+// in memory, reachability, and a network clock that follows the virtual device clock. Its data
+// folder holds the shipped sound lists and block popup, and plain designs of the other popups
+// the core shows.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -11,16 +14,18 @@
 #include "engine/world.h"
 #include "game/boot/scene_setup.h"
 #include "game/core/call_trace.h"
+#include "game/core/core_popups.h"
 #include "engine/datetime_format.h"
-#include "game/core/key_input.h"
+#include "engine/input.h"
+#include "engine/popup.h"
 #include "game/core/game_manager.h"
 #include "game/core/main_scene_core.h"
-#include "game/core/popup_port.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stand_in_boot_layer.h"
 #include "game/core/time_manager.h"
 #include "platform/fake/fake_device.h"
 #include "platform/fake/virtual_time_server.h"
+#include "support/temp_dir.h"
 
 namespace pawspa::testing {
 
@@ -35,8 +40,16 @@ class CoreFixture : public ::testing::Test {
   void SetUp() override { make_world(at(2024, 3, 5, 10, 0, 0)); }
 
   void make_world(engine::DateTime local_start) {
+    namespace fs = std::filesystem;
+    if (!fs::exists(data.path() / "Sound")) {
+      fs::copy(fs::path(PAWSPA_SOURCE_DATA_DIR) / "Sound", data.path() / "Sound", fs::copy_options::recursive);
+      fs::copy(fs::path(PAWSPA_SOURCE_DATA_DIR) / "designs", data.path() / "designs", fs::copy_options::recursive);
+      for (const char* name : {"UI-Popup_Attendance", "UI-Popup_GameExit", "UI-Popup_NeedInternet"})
+        data.write(std::string("designs/popups/") + name + ".json", "{\"name\": \"" + std::string(name) + "\"}");
+    }
+    world.reset();
     engine::WorldOptions o;
-    o.data_dir = PAWSPA_SOURCE_DATA_DIR;
+    o.data_dir = data.path();
     o.log_to_file = false;
     auto c = std::make_unique<engine::VirtualDeviceClock>(local_start, 0);
     clock = c.get();
@@ -44,10 +57,6 @@ class CoreFixture : public ::testing::Test {
     world = std::make_unique<engine::World>(std::move(o));
     boot = std::make_shared<StandInBootLayer>(*world);
     world->provide<BootLayer>(boot);
-    popup = std::make_shared<StandInPopups>(*world);
-    world->provide<PopupPort>(popup);
-    keys = std::make_shared<StandInKeys>();
-    world->provide<KeyInput>(keys);
     reach = std::make_shared<platform::FakeReachability>();
     world->provide<platform::Reachability>(reach);
     net = std::make_shared<platform::VirtualTimeServer>([w = world.get()] { return w->device_clock().utc_now(); });
@@ -82,11 +91,13 @@ class CoreFixture : public ::testing::Test {
     return out;
   }
 
+  engine::PopupLayer& popup() { return engine::popups(*world); }
+  void press_key(const char* key) { engine::input(*world).key_down(key); }
+
+  testsupport::TempDir data;
   std::unique_ptr<engine::World> world;
   engine::VirtualDeviceClock* clock = nullptr;
   std::shared_ptr<StandInBootLayer> boot;
-  std::shared_ptr<StandInPopups> popup;
-  std::shared_ptr<StandInKeys> keys;
   std::shared_ptr<platform::FakeReachability> reach;
   std::shared_ptr<platform::VirtualTimeServer> net;
 };

@@ -10,7 +10,7 @@ class GameManagerTest : public CoreFixture {
     saved_game(login, true);
     start_main();
     ASSERT_TRUE(gm().isGameInitialize);
-    popup->visible.clear();  // the attendance popup, closed
+    popup().hide_all();  // the attendance popup, closed
     trace().clear();
   }
   // Runs whole fixed steps of game time.
@@ -24,7 +24,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   world->scenes().load_now("Main");
   const std::vector<std::string> step0 = {
       "BackendCloudSave.OnGetCloudData_forAutoUpdate", "Json_Staff_Massage.Compare_Inven",
-      "Json_Staff_Hair.Compare_Inven", "ResourcesManager.Load_Data", "TextManager.Refresh_Text"};
+      "Json_Staff_Hair.Compare_Inven", "ResourcesManager.Load_Data"};
   const std::vector<std::string> step1 = {
       "Json_Rest_Cushion.Check_RestStaff",     "MassageManager.Initialize_MassageRoom",
       "HairManager.Initialize_HairRoom",      "RestManager.Initialize_RestRoom",
@@ -50,10 +50,10 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   EXPECT_FALSE(gm().fade->active_self());
   EXPECT_EQ(calls("SdkManager.ShowAd(1,800)"), 1);
   EXPECT_TRUE(gm().isGameInitialize);
-  EXPECT_TRUE(popup->back_button_forced);
+  EXPECT_TRUE(popup().back_button_enabled());
   EXPECT_EQ(calls("GameManager.Check_Spawn_Guest(0)"), 1);
   EXPECT_EQ(calls("GuideQuestManager.Check_RemainGuide"), 1);
-  EXPECT_EQ(calls("popup.show UI-Popup_Attendance"), 1);
+  EXPECT_TRUE(popup().is_visible("UI-Popup_Attendance"));
   EXPECT_EQ(calls("UI_Popup_Attendance.Check_Attendance"), 1);
 }
 
@@ -68,7 +68,7 @@ TEST_F(GameManagerTest, AttendanceOpensOnlyWhenTodaysRewardIsNotTaken) {
   boot->get_attendance = 1;
   saved_game("3/5/2024 9:00:00 AM", true);
   start_main();
-  EXPECT_EQ(calls("popup.show UI-Popup_Attendance"), 0);
+  EXPECT_FALSE(popup().is_visible("UI-Popup_Attendance"));
   EXPECT_TRUE(gm().isGameInitialize);
 }
 
@@ -190,16 +190,16 @@ TEST_F(GameManagerTest, BackKeySavesAndPromptsOnlyWithoutAVisiblePopup) {
     SCOPED_TRACE(c.visible ? c.visible : (c.tutorial ? "tutorial" : "none"));
     make_world(at(2024, 3, 5, 10, 0, 0));
     play();
-    if (c.visible) popup->show(c.visible);
+    if (c.visible) popup().show(c.visible);
     gm().Tutorial_Canvas->set_active(c.tutorial);
     const int saves = gm().counters().game_saves;
-    keys->press(DeviceKey::Escape);
+    press_key("Escape");
     run(0.05);
     EXPECT_EQ(gm().counters().game_saves - saves, c.saves);
-    EXPECT_FALSE(popup->is_visible("UI-Popup_GameExit"));  // not before 0.1 s
+    EXPECT_FALSE(popup().is_visible("UI-Popup_GameExit"));  // not before 0.1 s
     run(0.1);
     EXPECT_EQ(gm().counters().exit_prompts, c.prompts);
-    EXPECT_EQ(popup->is_visible("UI-Popup_GameExit"), c.prompts == 1);
+    EXPECT_EQ(popup().is_visible("UI-Popup_GameExit"), c.prompts == 1);
   }
 }
 
@@ -208,23 +208,39 @@ TEST_F(GameManagerTest, NoInternetPopupShowsOnlyWhileNoOtherPopupIsVisible) {
   saved_game("3/5/2024 9:00:00 AM", false);
   world->scenes().load_now("Main");
   run(0.05);  // also before start-up ends
-  EXPECT_TRUE(popup->is_visible("UI-Popup_NeedInternet"));
+  EXPECT_TRUE(popup().is_visible("UI-Popup_NeedInternet"));
   EXPECT_EQ(gm().counters().need_internet_shown, 1);
   run(1);
   EXPECT_EQ(gm().counters().need_internet_shown, 1);
 
-  popup->visible = {"UI-Popup_Attendance"};
+  popup().hide_all();
+  popup().show("UI-Popup_Attendance");
   run(1);
-  EXPECT_FALSE(popup->is_visible("UI-Popup_NeedInternet"));
-  popup->visible.clear();
+  EXPECT_FALSE(popup().is_visible("UI-Popup_NeedInternet"));
+  popup().hide_all();
   reach->state = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
   run(1);
-  EXPECT_FALSE(popup->is_visible("UI-Popup_NeedInternet"));
-  // A missing template is skipped silently.
-  popup->templates.erase("UI-Popup_NeedInternet");
+  EXPECT_FALSE(popup().is_visible("UI-Popup_NeedInternet"));
+  // The main scene has its own no-internet popup when no design is shipped for it.
+  std::filesystem::remove(data.path() / "designs/popups/UI-Popup_NeedInternet.json");
+  make_world(at(2024, 3, 5, 10, 0, 0));
   reach->state = platform::NetworkReachability::NotReachable;
-  run(1);
-  EXPECT_FALSE(popup->any_visible());
+  start_main();
+  EXPECT_TRUE(is_core_popup_visible(*world, "UI-Popup_NeedInternet"));
+  EXPECT_EQ(gm().counters().need_internet_shown, 1);
+}
+
+TEST_F(GameManagerTest, AMissingPopupIsSkipped) {
+  std::filesystem::remove(data.path() / "designs/popups/UI-Popup_GameExit.json");
+  std::filesystem::remove(data.path() / "designs/popups/UI-Popup_Attendance.json");
+  make_world(at(2024, 3, 5, 10, 0, 0));
+  play();
+  EXPECT_EQ(calls("UI_Popup_Attendance.Check_Attendance"), 0);
+  press_key("Escape");
+  run(0.2);
+  EXPECT_EQ(gm().counters().game_saves, 1);
+  EXPECT_EQ(gm().counters().exit_prompts, 0);
+  EXPECT_FALSE(any_popup_visible(*world));
 }
 
 TEST_F(GameManagerTest, SpecialGuestsAndPromoteHintFollowTheirTimers) {

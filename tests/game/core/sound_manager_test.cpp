@@ -8,6 +8,10 @@ namespace {
 
 class SoundManagerTest : public CoreFixture {
  protected:
+  Data_Option& options() {
+    if (!Json_OptionData::instance(*world)) world->create_object("Json_OptionData").add_component<Json_OptionData>();
+    return Json_OptionData::instance(*world)->OptionData;
+  }
   SoundManager& sound() {
     if (!SoundManager::instance(*world)) world->create_object("SoundManager").add_component<SoundManager>();
     return *SoundManager::instance(*world);
@@ -19,12 +23,12 @@ TEST_F(SoundManagerTest, ClipTablesFollowTheNumbersInOrder) {
   ASSERT_EQ(s.List_SFX.size(), kSfxNames.size());
   ASSERT_EQ(s.List_BGM.size(), kBgmNames.size());
   for (std::size_t i = 0; i < kSfxNames.size(); ++i) {
-    EXPECT_EQ(s.List_SFX[i].clip.name, kSfxNames[i]);
+    EXPECT_EQ(s.List_SFX[i].clip, kSfxNames[i]);
     EXPECT_EQ(static_cast<std::size_t>(s.List_SFX[i].SFX_NAMES), i);
   }
-  EXPECT_EQ(s.List_SFX[static_cast<int>(SoundLIst_SFX::Get_Dictionary)].clip.name, "Get_Dictionary");
-  EXPECT_EQ(s.List_SFX[32].clip.name, "Get_Dictionary");
-  EXPECT_EQ(s.List_BGM[2].clip.name, "Night");
+  EXPECT_EQ(s.List_SFX[static_cast<int>(SoundLIst_SFX::Get_Dictionary)].clip, "Get_Dictionary");
+  EXPECT_EQ(s.List_SFX[32].clip, "Get_Dictionary");
+  EXPECT_EQ(s.List_BGM[2].clip, "Night");
   EXPECT_FALSE(world->log().contains("sound list"));  // the shipped list is complete
   EXPECT_EQ(s.Effects.size(), static_cast<std::size_t>(SoundManager::kEffectPlayers));
 }
@@ -38,56 +42,57 @@ TEST_F(SoundManagerTest, EffectsTakeTheFirstIdlePlayerAndDropTheTwentyFirst) {
   EXPECT_EQ(s.effects_played(), 20);
   EXPECT_EQ(s.effects_dropped(), 1);
   // Once the clips end the players are free again, first one first.
-  run(s.List_SFX[static_cast<int>(SoundLIst_SFX::Object_Train)].clip.seconds + 0.1);
+  run(engine::sound(*world).clip_length("Object_Train") + 0.1);
   EXPECT_EQ(s.Get_SFX_Soruces(), s.Effects[0]);
   s.SFX_Sound(0);
-  EXPECT_EQ(s.Effects[0]->last_clip(), "Touch");
+  EXPECT_EQ(s.Effects[0]->clip, "Touch");
   EXPECT_EQ(s.effects_played(), 21);
 }
 
 TEST_F(SoundManagerTest, EffectsSwitchedOffPlayNothingAndLeaveTheMusic) {
-  boot->option_sfx = 1;
+  options().Option_SFX = 1;
   auto& s = sound();
   s.Initialized_Sound();
   s.SFX_Sound(0);
   EXPECT_EQ(s.effects_played(), 0);
   EXPECT_NE(s.Get_SFX_Soruces(), nullptr);
-  EXPECT_TRUE(s.BGM->isPlaying());
-  EXPECT_EQ(s.BGM->volume, 1);
+  EXPECT_TRUE(s.BGM->is_playing());
+  EXPECT_EQ(s.BGM->volume(), 1);
   // Unknown numbers are dropped.
-  boot->option_sfx = 0;
+  options().Option_SFX = 0;
   s.SFX_Sound(-1);
   s.SFX_Sound(35);
   EXPECT_EQ(s.effects_played(), 0);
 }
 
 TEST_F(SoundManagerTest, MusicSwitchesAtOnceFromItsStart) {
-  boot->option_bgm = 1;
+  options().Option_BGM = 1;
   auto& s = sound();
   s.Initialized_Sound();
   EXPECT_EQ(s.current_BGM, 0);
-  EXPECT_EQ(s.BGM->volume, 0);  // music switched off in the options
-  EXPECT_EQ(s.BGM->last_clip(), "Main");
-  const int plays = s.BGM->plays();
+  EXPECT_EQ(s.BGM->volume(), 0);  // music switched off in the options
+  EXPECT_EQ(s.BGM->clip, "Main");
+  auto plays = [&] { return engine::sound(*world).log().size(); };
+  const auto before = plays();
   s.Change_BGM(2);
   EXPECT_EQ(s.current_BGM, 2);
-  EXPECT_EQ(s.BGM->last_clip(), "Night");
-  EXPECT_EQ(s.BGM->plays(), plays + 1);
+  EXPECT_EQ(s.BGM->clip, "Night");
+  EXPECT_EQ(plays(), before + 1);
   s.Change_BGM(2);  // again from its start
-  EXPECT_EQ(s.BGM->plays(), plays + 2);
+  EXPECT_EQ(plays(), before + 2);
   s.Change_BGM(3);
   EXPECT_EQ(s.current_BGM, 2);
-  boot->option_bgm = 0;
+  options().Option_BGM = 0;
   s.BGM_OnOff();
-  EXPECT_EQ(s.BGM->volume, 1);
+  EXPECT_EQ(s.BGM->volume(), 1);
   s.BGM_SpeedSet(1.5f);
-  EXPECT_EQ(s.BGM->pitch, 1.5);
+  EXPECT_EQ(s.BGM->pitch(), 1.5);
 }
 
 TEST(SoundManagerData, ABrokenClipListKeepsTheNumbersAndSaysSo) {
   const auto dir = std::filesystem::temp_directory_path() / "pawspa_sound_list_test";
   std::filesystem::create_directories(dir / "Sound");
-  const char* bodies[] = {"not json", R"({"BGM": [{"name": "Night"}], "SFX": 5})"};
+  const char* bodies[] = {"not json", R"({"BGM": ["Night"], "SFX": 5})"};
   for (const char* body : bodies) {
     std::ofstream(dir / "Sound" / "SoundList.json") << body;
     engine::WorldOptions o;
@@ -96,7 +101,7 @@ TEST(SoundManagerData, ABrokenClipListKeepsTheNumbersAndSaysSo) {
     engine::World w(std::move(o));
     auto& s = w.create_object("SoundManager").add_component<SoundManager>();
     EXPECT_EQ(s.List_SFX.size(), kSfxNames.size());
-    EXPECT_EQ(s.List_BGM[0].clip.name, "Main");
+    EXPECT_EQ(s.List_BGM[0].clip, "Main");
     EXPECT_TRUE(w.log().contains("sound list") || w.log().contains("not a JSON object")) << body;
     s.Change_BGM(0);
     s.SFX_Sound(0);

@@ -207,13 +207,13 @@ TEST_F(TimeManagerTest, APauseUnderFiveMinutesCatchesUpInPlaceAndLongerRestarts)
     EXPECT_FALSE(gm().isPaused);
     if (c.restart) {
       EXPECT_FALSE(gm().isGameInitialize);
-      EXPECT_TRUE(popup->is_visible("UI-Popup_Block"));
+      EXPECT_TRUE(popup().is_visible("UI-Popup_Block"));
       EXPECT_EQ(gm().counters().restarts, restarts + 1);
       EXPECT_EQ(calls("GameManager.Offline_SpawnGuest"), 0);
       EXPECT_TRUE(world->run_until([&] { return world->scenes().active_scene() == "Title"; }, 30, kFrame));
     } else {
       EXPECT_TRUE(gm().isGameInitialize);
-      EXPECT_FALSE(popup->is_visible("UI-Popup_Block"));
+      EXPECT_FALSE(popup().is_visible("UI-Popup_Block"));
       EXPECT_EQ(calls("GameManager.Offline_SpawnGuest"), 1);
       EXPECT_EQ(calls("ItemManager.Initialize_Trash"), 0);
       EXPECT_NEAR(tm().offline_time, c.away, 1.0);

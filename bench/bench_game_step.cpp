@@ -1,0 +1,61 @@
+// One fixed step of the main scene with every manager present (the core and the stand-ins of the
+// managers still to come), once plain and once carrying the minute heartbeat's day check or
+// game-wide save. Goal: a step costs at most a third of the 0.02 s step.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/world.h"
+#include "game/boot/scene_setup.h"
+#include "game/core/game_manager.h"
+#include "game/core/stand_in_boot_layer.h"
+#include "platform/fake/fake_device.h"
+#include "platform/fake/virtual_time_server.h"
+
+namespace {
+
+std::unique_ptr<engine::World> main_scene() {
+  engine::WorldOptions o;
+  o.data_dir = PAWSPA_SOURCE_DATA_DIR;
+  o.log_to_file = false;
+  o.device_clock = std::make_unique<engine::VirtualDeviceClock>(engine::DateTime::from_civil_or_min({2024, 3, 5, 10}), 0);
+  auto w = std::make_unique<engine::World>(std::move(o));
+  auto boot = std::make_shared<pawspa::StandInBootLayer>(*w);
+  boot->complete_all_tutorials();
+  boot->login_time = "3/5/2024 9:00:00 AM";
+  w->provide<pawspa::BootLayer>(boot);
+  w->provide<platform::Reachability>(std::make_shared<platform::FakeReachability>());
+  auto* raw = w.get();
+  w->provide<platform::TimeServer>(
+      std::make_shared<platform::VirtualTimeServer>([raw] { return raw->device_clock().utc_now(); }));
+  pawspa::register_scenes(*w);
+  w->scenes().load_now("Main");
+  w->run_until([&] { return pawspa::GameManager::instance(*w)->isGameInitialize; }, 1000, 0.02);
+  return w;
+}
+
+void BM_MainSceneFixedStep(benchmark::State& state) {
+  auto w = main_scene();
+  auto& gm = *pawspa::GameManager::instance(*w);
+  for (auto _ : state) {
+    gm.changeTime = 0;  // keep the heartbeat out
+    w->frame(0.02);
+  }
+  state.counters["objects"] = static_cast<double>(w->object_count());
+}
+BENCHMARK(BM_MainSceneFixedStep)->Unit(benchmark::kMicrosecond);
+
+void BM_MainSceneHeartbeatStep(benchmark::State& state) {
+  auto w = main_scene();
+  auto& gm = *pawspa::GameManager::instance(*w);
+  const bool save = state.range(0) == 1;
+  for (auto _ : state) {
+    gm.changeTime = pawspa::GameManager::kHeartbeatSeconds;
+    gm.saveTime = save ? pawspa::GameManager::kDayChecksPerSave : 0;
+    w->frame(0.02);
+  }
+  state.SetLabel(save ? "game-wide save" : "day check");
+}
+BENCHMARK(BM_MainSceneHeartbeatStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

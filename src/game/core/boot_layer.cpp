@@ -1,0 +1,18 @@
+#include "game/core/boot_layer.h"
+
+#include "engine/service.h"
+#include "game/boot/json_manager.h"
+#include "game/core/stand_in_boot_layer.h"
+#include "game/core/tables_boot_layer.h"
+
+namespace pawspa {
+
+BootLayer& boot_layer(engine::World& world) {
+  if (auto* b = world.service<BootLayer>()) return *b;
+  // The table manager's tables once they are loaded; the in-memory values before (tests and
+  // worlds without the boot road).
+  if (auto* jm = JsonManager::instance(world); jm && jm->tables()) return engine::ensure_service<TablesBootLayer>(world);
+  return engine::ensure_service<StandInBootLayer>(world);
+}
+
+}  // namespace pawspa

@@ -1,0 +1,10 @@
+#pragma once
+// The headless driver's view of the main loop and the clock: dump sections ("game_manager",
+// "time_manager", "sound", "stand_in_calls") and the command "tutorial-done".
+#include "engine/world.h"
+
+namespace pawspa {
+
+void register_core_script(engine::World& world);
+
+}  // namespace pawspa

@@ -1,0 +1,75 @@
+#include "game/core/tables_boot_layer.h"
+
+#include "engine/world.h"
+#include "game/boot/json_manager.h"
+#include "game/boot/json_option_data.h"
+#include "game/boot/saved_tables.h"
+#include "game/core/call_trace.h"
+
+namespace pawspa {
+
+SavedTables& TablesBootLayer::tables() const { return *JsonManager::instance(world_)->tables(); }
+
+std::string TablesBootLayer::UserData_Login_Time() const { return tables().user_data.UserData.UserData_Login_Time; }
+void TablesBootLayer::set_UserData_Login_Time(const std::string& text) {
+  tables().user_data.UserData.UserData_Login_Time = text;
+}
+int TablesBootLayer::UserData_GetAttendance() const { return tables().user_data.UserData.UserData_GetAttendance; }
+void TablesBootLayer::set_UserData_GetAttendance(int v) { tables().user_data.UserData.UserData_GetAttendance = v; }
+int TablesBootLayer::UserData_D_Day() const { return tables().user_data.UserData.UserData_D_Day; }
+void TablesBootLayer::set_UserData_D_Day(int v) { tables().user_data.UserData.UserData_D_Day = v; }
+void TablesBootLayer::set_UserData_Free_Employee(int v) { tables().user_data.UserData.UserData_Free_Employee = v; }
+int TablesBootLayer::UserData_Hair_Open() const { return tables().user_data.UserData.UserData_Hair_Open; }
+double TablesBootLayer::UserData_Honor() const { return tables().user_data.UserData.UserData_Honor; }
+void TablesBootLayer::Save_Json_UserData() { tables().user_data.Save_Json_UserData(); }
+
+int TablesBootLayer::Tutorial_Get(TutorialList list) const {
+  const auto& rows = tables().tutorial.*Json_Tutorial::kLists[static_cast<std::size_t>(list)];
+  return rows.empty() ? 0 : rows.front().Tutorial_Get;
+}
+
+void TablesBootLayer::set_Tutorial_Get(TutorialList list, int value) {
+  for (auto& row : tables().tutorial.*Json_Tutorial::kLists[static_cast<std::size_t>(list)]) row.Tutorial_Get = value;
+}
+
+void TablesBootLayer::Save_Json_Tutorial() { tables().tutorial.Save_Json_Tutorial(); }
+
+void TablesBootLayer::set_Shop_Buy_Count(StoreList list, int position, int value) {
+  auto& store = tables().store;
+  auto& rows = list == StoreList::List_Data_Store_Apple ? store.List_Data_Store_Apple : store.List_Data_Store_Wool;
+  if (position >= 0 && position < static_cast<int>(rows.size())) rows[static_cast<std::size_t>(position)].Shop_Buy_Count = value;
+}
+
+void TablesBootLayer::Save_Json_Store() { tables().store.Save_Json_Store(); }
+
+int TablesBootLayer::Report_Check_num(int position) const {
+  const auto& rows = tables().report.List_Report;
+  return position >= 0 && position < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(position)].Report_Check_num : 0;
+}
+
+int TablesBootLayer::Report_Max_Num(int position) const {
+  // A report that is not there can never be reached.
+  const auto& rows = tables().report.List_Report;
+  return position >= 0 && position < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(position)].Report_Max_Num : 1;
+}
+
+void TablesBootLayer::Compare_Inven_Massage() { trace_call(world_, "Json_Staff_Massage.Compare_Inven"); }
+void TablesBootLayer::Compare_Inven_Hair() { trace_call(world_, "Json_Staff_Hair.Compare_Inven"); }
+void TablesBootLayer::Check_RestStaff() { trace_call(world_, "Json_Rest_Cushion.Check_RestStaff"); }
+void TablesBootLayer::Check_Open_Guest() { trace_call(world_, "Json_Guest.Check_Open_Guest"); }
+void TablesBootLayer::Count_Achievement(int type, int value) {
+  trace_call(world_, "Json_Achievement_Quest.Count_Achievement(" + std::to_string(type) + "," + std::to_string(value) + ")");
+}
+
+bool TablesBootLayer::hasCloud() const { return JsonManager::instance(world_)->hasCloud; }
+
+void TablesBootLayer::Save(std::size_t step) {
+  if (step == 0) {
+    if (auto* options = Json_OptionData::instance(world_)) options->Save_Json_OptionData();
+    return;
+  }
+  const auto order = tables().save_order();
+  if (step - 1 < order.size()) order[step - 1]->save_step();
+}
+
+}  // namespace pawspa
