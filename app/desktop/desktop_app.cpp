@@ -113,9 +113,16 @@ void DesktopApp::handle(const SDL_Event& e) {
       bridge_->pointer(PointerPhase::move, x, y);
       break;
     case SDL_KEYDOWN:
-      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-        if (!ad_panel_->back()) bridge_->back_key();
+    case SDL_KEYUP: {
+      if (e.key.repeat != 0) break;
+      const bool down = e.type == SDL_KEYDOWN;
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+        if (down && !ad_panel_->back()) bridge_->back_key();
+      } else if (!ad_panel_->showing()) {
+        bridge_->key(SDL_GetKeyName(e.key.keysym.sym), down);
+      }
       break;
+    }
     default: break;
   }
 }

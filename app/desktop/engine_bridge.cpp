@@ -156,8 +156,17 @@ void EngineBridge::set_safe_insets(int top, int bottom) {
   model.set_safe_area(engine::Rect{0, static_cast<double>(bottom), w, std::max(0.0, h - top - bottom)});
 }
 
+void EngineBridge::key(const std::string& name, bool down) {
+  if (name.empty()) return;
+  if (down) engine::input(world_).key_down(name);
+  else engine::input(world_).key_up(name);
+}
+
 void EngineBridge::read(DrawList& out) const {
   const double screen_h = engine::render_model(world_).screen_height();
+  // The camera clears the screen with its background colour.
+  if (const engine::Camera* cam = engine::Camera::main_camera(world_))
+    out.push_back(DrawSprite{.rect = {0, 0, kReferenceWidth, kReferenceHeight}, .tint = color_of(cam->background)});
   read_sprites(world_, out, screen_h);
   read_canvases(world_, out, screen_h);
 }

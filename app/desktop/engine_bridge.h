@@ -1,6 +1,8 @@
 #pragma once
 // The one place that knows the engine's screen model: reads it into a draw list and hands the
 // player's input to it. Nothing here decides anything about the game.
+#include <string>
+
 #include "desktop/draw_list.h"
 
 namespace engine {
@@ -25,6 +27,8 @@ class EngineBridge {
   // The primary pointer at a reference-screen point.
   void pointer(PointerPhase phase, double x, double y);
   void back_key();
+  // Any other key, by SDL's name for it ("C", "Space", "Return").
+  void key(const std::string& name, bool down);
 
  private:
   engine::World& world_;

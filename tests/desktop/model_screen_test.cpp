@@ -7,6 +7,7 @@
 
 #include "desktop/desktop_app.h"
 #include "desktop/screenshot.h"
+#include "engine/input.h"
 #include "engine/render.h"
 #include "engine/ui.h"
 
@@ -115,6 +116,22 @@ TEST_F(ModelScreen, TapOnTheDrawnButtonClicksIt) {
   EXPECT_EQ(clicks_, 1);
   tap_at(btn->rect.x + 5, btn->rect.y + btn->rect.h - 5);  // inside, near a corner
   EXPECT_EQ(clicks_, 2);
+}
+
+TEST_F(ModelScreen, KeysReachTheEngineByName) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_c;
+  SDL_PushEvent(&e);
+  app_->pump_events();
+  app_->step(1.0 / 60);
+  EXPECT_TRUE(engine::input(app_->world()).key_went_down("C"));
+  EXPECT_TRUE(engine::input(app_->world()).key_held("C"));
+  e.type = SDL_KEYUP;
+  SDL_PushEvent(&e);
+  app_->pump_events();
+  app_->step(1.0 / 60);
+  EXPECT_FALSE(engine::input(app_->world()).key_held("C"));
 }
 
 TEST(ModelScreenSafeArea, TheWorldHearsTheScreenAndTheSafeArea) {
