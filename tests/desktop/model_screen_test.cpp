@@ -134,6 +134,38 @@ TEST_F(ModelScreen, KeysReachTheEngineByName) {
   EXPECT_FALSE(engine::input(app_->world()).key_held("C"));
 }
 
+TEST_F(ModelScreen, ADragIsASwipe) {
+  struct Case {
+    double dx, dy;
+    const char* dir;
+  };
+  const Case cases[] = {{300, 0, "E"}, {-300, 20, "W"}, {10, -300, "N"}, {0, 300, "S"}};  // y grows downwards on screen
+  const ScreenFit& fit = app_->window().fit();
+  for (const auto& c : cases) {
+    auto send = [&](Uint32 type, double rx, double ry) {
+      SDL_Event e{};
+      e.type = type;
+      const int x = static_cast<int>(fit.offset_x + rx * fit.scale), y = static_cast<int>(fit.offset_y + ry * fit.scale);
+      if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+      } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+      }
+      SDL_PushEvent(&e);
+    };
+    send(SDL_MOUSEBUTTONDOWN, 360, 200);
+    send(SDL_MOUSEMOTION, 360 + c.dx / 2, 200 + c.dy / 2);
+    send(SDL_MOUSEBUTTONUP, 360 + c.dx, 200 + c.dy);
+    app_->pump_events();
+    app_->step(1.0 / 60);
+    EXPECT_EQ(engine::input(app_->world()).last_swipe(), c.dir) << c.dx << "," << c.dy;
+  }
+}
+
 TEST(ModelScreenSafeArea, TheWorldHearsTheScreenAndTheSafeArea) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
