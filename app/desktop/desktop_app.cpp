@@ -97,18 +97,30 @@ void DesktopApp::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT: window_event(e.window); break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: painter_->forget_textures(); break;
+    // A press goes to the ad panel while it shows, else to the game; its drag and release follow
+    // the press (also when the panel opens or closes meanwhile, or the pointer leaves the window).
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT) break;
       to_reference(e.button.x, e.button.y, x, y);
-      if (!ad_panel_->pointer_down(x, y)) bridge_->pointer(PointerPhase::press, x, y);
+      SDL_CaptureMouse(SDL_TRUE);
+      if (!ad_panel_->pointer_down(x, y)) {
+        game_pressed_ = true;
+        bridge_->pointer(PointerPhase::press, x, y);
+      }
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT) break;
       to_reference(e.button.x, e.button.y, x, y);
-      if (!ad_panel_->pointer_up(x, y)) bridge_->pointer(PointerPhase::release, x, y);
+      SDL_CaptureMouse(SDL_FALSE);
+      if (game_pressed_) {
+        game_pressed_ = false;
+        bridge_->pointer(PointerPhase::release, x, y);
+      } else {
+        ad_panel_->pointer_up(x, y);
+      }
       break;
     case SDL_MOUSEMOTION:
-      if (!(e.motion.state & SDL_BUTTON_LMASK) || ad_panel_->showing()) break;
+      if (!game_pressed_) break;
       to_reference(e.motion.x, e.motion.y, x, y);
       bridge_->pointer(PointerPhase::move, x, y);
       break;

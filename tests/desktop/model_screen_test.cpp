@@ -166,6 +166,28 @@ TEST_F(ModelScreen, ADragIsASwipe) {
   }
 }
 
+TEST_F(ModelScreen, APressEndsInTheGameWhenTheAdPanelOpensMeanwhile) {
+  const ScreenFit& fit = app_->window().fit();
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = static_cast<int>(fit.offset_x + 100 * fit.scale);
+  e.button.y = static_cast<int>(fit.offset_y + 100 * fit.scale);
+  SDL_PushEvent(&e);
+  app_->pump_events();
+  app_->step(1.0 / 60);
+  ASSERT_TRUE(engine::input(app_->world()).pointer_held());
+  int answers = 0;
+  app_->ad_panel().show("Boost", [&](platform::RewardedAdOutcome) { ++answers; });
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+  app_->pump_events();
+  app_->step(1.0 / 60);
+  EXPECT_FALSE(engine::input(app_->world()).pointer_held());
+  EXPECT_EQ(answers, 0);
+  EXPECT_TRUE(app_->ad_panel().showing());
+}
+
 TEST(ModelScreenSafeArea, TheWorldHearsTheScreenAndTheSafeArea) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
