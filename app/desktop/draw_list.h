@@ -30,6 +30,10 @@ struct DrawSprite {
   // 0 bottom, 1 right, 2 top, 3 left.
   int fill_origin = 0;
   bool fill_clockwise = true;
+  // Where the picture lives when its sprite set says so: an image file (resource path) and the
+  // picture's rectangle in it (pixels, origin at the image's lower-left corner).
+  std::string image;
+  Rect image_source;
   double rotation = 0;  // degrees, clockwise on screen, about the rectangle's centre
   bool flip_x = false, flip_y = false;
 };

@@ -61,6 +61,18 @@ void read_alignment(const std::string& a, DrawLabel& l) {
                                                                                                 : VAlign::middle;
 }
 
+const engine::SpriteInfo* picture_of(engine::RenderModel& model, const std::string& set, const std::string& sprite) {
+  if (set.empty() || sprite.empty()) return nullptr;
+  const engine::SpriteSet* s = model.sprite_set(set);
+  return s ? s->find(sprite) : nullptr;
+}
+
+void set_picture(DrawSprite& s, const engine::SpriteInfo* info) {
+  if (!info || info->image.empty()) return;
+  s.image = info->image;
+  s.image_source = {info->source.x, info->source.y, info->source.width, info->source.height};
+}
+
 void read_sprites(engine::World& world, DrawList& out, double screen_h) {
   engine::Camera* cam = engine::Camera::main_camera(world);
   if (!cam) return;
@@ -71,12 +83,11 @@ void read_sprites(engine::World& world, DrawList& out, double screen_h) {
     const engine::SpriteRenderer& r = *d.renderer;
     // The picture's size in world units: from its sprite set, else one unit square.
     double w = 1, h = 1;
-    if (!r.sprite_set.empty())
-      if (const auto* set = model.sprite_set(r.sprite_set))
-        if (const auto* info = set->find(r.sprite); info && info->pixels_per_unit > 0) {
-          w = info->width / info->pixels_per_unit;
-          h = info->height / info->pixels_per_unit;
-        }
+    const engine::SpriteInfo* info = picture_of(model, r.sprite_set, r.sprite);
+    if (info && info->pixels_per_unit > 0 && info->width > 0 && info->height > 0) {
+      w = info->width / info->pixels_per_unit;
+      h = info->height / info->pixels_per_unit;
+    }
     w *= std::abs(d.scale.x);
     h *= std::abs(d.scale.y);
     const engine::Vec2 c = cam->world_to_screen({d.position.x, d.position.y});
@@ -88,6 +99,7 @@ void read_sprites(engine::World& world, DrawList& out, double screen_h) {
     s.rotation = -d.rotation_z;
     s.flip_x = r.flip_x != (d.scale.x < 0);
     s.flip_y = r.flip_y != (d.scale.y < 0);
+    set_picture(s, info);
     out.push_back(std::move(s));
   }
 }
@@ -108,6 +120,7 @@ void read_canvases(engine::World& world, DrawList& out, double screen_h) {
         s.fill_amount = img->fill_amount();
         s.fill_origin = img->fill_origin;
         s.fill_clockwise = img->fill_clockwise;
+        set_picture(s, picture_of(model, img->sprite_set, img->sprite));
         out.push_back(std::move(s));
       } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(w.graphic)) {
         out.push_back(DrawSprite{.sprite = raw->texture, .rect = rect, .tint = color_of(raw->color)});

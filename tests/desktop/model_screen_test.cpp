@@ -118,6 +118,39 @@ TEST_F(ModelScreen, TapOnTheDrawnButtonClicksIt) {
   EXPECT_EQ(clicks_, 2);
 }
 
+TEST_F(ModelScreen, PicturesComeFromTheirSpriteSetsImage) {
+  // Art/Sheet.png: its upper half red, its lower half green; sources count from the lower left.
+  auto& root = *app_->world().find_object("TestCanvas");
+  auto add = [&](const char* sprite, double x) {
+    auto& o = app_->world().create_object(sprite, &root);
+    auto& rt = o.add_component<engine::RectTransform>();
+    rt.size = {200, 200};
+    rt.set_anchored_position({x, 700});
+    auto& img = o.add_component<engine::Image>();
+    img.sprite = sprite;
+    img.sprite_set = "Art/TestSet";
+  };
+  add("Sheet_Low", -200);
+  add("Sheet_High", 200);
+  app_->step(1.0 / 60);
+  app_->paint();
+  const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
+  ASSERT_EQ(SDL_RenderReadPixels(app_->window().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
+  auto pixel = [&](const char* sprite) {
+    const DrawSprite* s = this->sprite(sprite);
+    EXPECT_NE(s, nullptr) << sprite;
+    if (!s) return Uint32{0};
+    const Rect px = app_->window().fit().to_pixels(s->rect);
+    return static_cast<const Uint32*>(shot->pixels)[static_cast<int>(px.y + px.h / 2) * (shot->pitch / 4) +
+                                                      static_cast<int>(px.x + px.w / 2)];
+  };
+  const Uint32 low = pixel("Sheet_Low"), high = pixel("Sheet_High");
+  EXPECT_GT((low >> 8) & 255, 150u) << std::hex << low;  // green
+  EXPECT_LT((low >> 16) & 255, 80u) << std::hex << low;
+  EXPECT_GT((high >> 16) & 255, 150u) << std::hex << high;  // red
+  EXPECT_LT((high >> 8) & 255, 80u) << std::hex << high;
+}
+
 TEST_F(ModelScreen, KeysReachTheEngineByName) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
