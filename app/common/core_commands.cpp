@@ -6,6 +6,7 @@
 #include "engine/datetime_format.h"
 #include "common/dump.h"
 #include "common/game_setup.h"
+#include "common/ui_commands.h"
 #include "platform/fake/virtual_time_server.h"
 
 namespace app {
@@ -104,6 +105,7 @@ void register_core_commands(engine::World& world) {
     w.quit();
     return std::string{};
   });
+  register_ui_commands(world);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "common/dump.h"
 
 #include "common/clock_text.h"
+#include "common/ui_commands.h"
 #include "engine/datetime_format.h"
 
 namespace app {
@@ -14,7 +15,7 @@ nlohmann::ordered_json make_dump(engine::World& w) {
   d["frames"] = w.clock().frame_count();
   d["device_clock"] = engine::format_general(w.device_clock().local_now());
   d["paused"] = w.paused();
-  d["popups"] = nlohmann::ordered_json::array();
+  d["popups"] = dump_popups(w);
   const auto sections = w.dump_sections().produce(w);
   for (auto it = sections.begin(); it != sections.end(); ++it) d[it.key()] = it.value();
   return d;

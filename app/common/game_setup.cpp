@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/boot/scene_setup.h"
+#include "game/boot/text_commands.h"
 #include "game/core/core_script.h"
 #include "platform/fake/virtual_time_server.h"
 #include "platform/desktop/desktop_device_info.h"
@@ -53,6 +54,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   world->provide<platform::Analytics>(std::make_shared<platform::LogAnalytics>(world->log()));
   pawspa::register_scenes(*world);
   pawspa::register_boot_commands(*world);
+  pawspa::register_text_commands(*world);
   pawspa::register_core_script(*world);
   return world;
 }

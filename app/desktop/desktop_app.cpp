@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "desktop/screenshot.h"
+#include "desktop/sound_bridge.h"
 
 namespace desktop {
 
@@ -27,13 +28,16 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   painter_ = std::make_unique<Painter>(window_->renderer(), world_->resources());
   if (!painter_->fonts().has_text_font()) world_->log().warning("desktop: no text font found (install fonts-noto-core)");
   sound_ = std::make_unique<SoundOutput>(world_->resources(), world_->log(), !options_.mute && sdl_.has_audio());
+  if (sound_->open()) connect_sound(*world_, *sound_);
   ad_panel_ = std::make_shared<RewardedAdPanel>();
   world_->provide<platform::RewardedAdPresenter>(ad_panel_);
   bridge_ = std::make_unique<EngineBridge>(*world_);
   if (auto first = world_->scenes().name_of_index(0)) world_->scenes().load_now(*first);
 }
 
-DesktopApp::~DesktopApp() = default;
+DesktopApp::~DesktopApp() {
+  if (world_) disconnect_sound(*world_);
+}
 
 void DesktopApp::close() {
   if (!quit_sent_ && world_) {

@@ -14,18 +14,32 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
-enum class FillMethod { none, horizontal, vertical, radial };
+enum class FillMethod { none, horizontal, vertical, radial90, radial180, radial360 };
 
 struct DrawSprite {
-  std::string sprite;  // the sprite's name; its look comes from the name (or data/<name>.png)
+  // The sprite's name; its look comes from the name (or data/<name>.png). Empty: a plain
+  // rectangle in the tint colour.
+  std::string sprite;
   Rect rect;
   Color tint;
   FillMethod fill = FillMethod::none;
   double fill_amount = 1;  // 0..1
   // horizontal: 0 fills from the left, 1 from the right; vertical: 0 from the bottom, 1 from the
-  // top; radial: 0 starts at the top (12 o'clock), 1 right, 2 bottom, 3 left.
+  // top; radial90: the corner 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right;
+  // radial180: the edge 0 bottom, 1 left, 2 top, 3 right; radial360: the pie starts towards
+  // 0 bottom, 1 right, 2 top, 3 left.
   int fill_origin = 0;
   bool fill_clockwise = true;
+  double rotation = 0;  // degrees, clockwise on screen, about the rectangle's centre
+  bool flip_x = false, flip_y = false;
+};
+
+// A run of a label's text in one colour, or an inline sprite icon (when `sprite` is set).
+struct TextPiece {
+  std::string text;
+  std::string sprite;
+  Color color;
+  friend bool operator==(const TextPiece&, const TextPiece&) = default;
 };
 
 enum class HAlign { left, center, right };
@@ -42,6 +56,8 @@ struct DrawLabel {
   bool wrap = true;
   bool rich = true;
   std::vector<std::string> sprite_set;  // names for <sprite=N>
+  // Already read runs (then `text` is not parsed again); empty: read `text`.
+  std::vector<TextPiece> pieces;
 };
 
 using DrawItem = std::variant<DrawSprite, DrawLabel>;

@@ -13,9 +13,11 @@ enum class PointerPhase { press, move, release };
 
 class EngineBridge {
  public:
-  explicit EngineBridge(engine::World& world) : world_(world) {}
+  // Tells the world that its screen is the reference screen.
+  explicit EngineBridge(engine::World& world);
 
-  // Appends what the scene shows, in drawing order.
+  // Appends what the scene shows, in drawing order: world sprites through the camera, then the
+  // canvases.
   void read(DrawList& out) const;
   // The primary pointer at a reference-screen point.
   void pointer(PointerPhase phase, double x, double y);
@@ -23,7 +25,9 @@ class EngineBridge {
 
  private:
   engine::World& world_;
-  bool pressed_ = false;
 };
+
+// The language a label's font stands for ("Font_KR" -> "ko"); "en" when it names none.
+std::string language_of_font(const std::string& font);
 
 }  // namespace desktop

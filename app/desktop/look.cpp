@@ -16,36 +16,59 @@ std::string lower(std::string_view s) {
   return out;
 }
 
+// What a glyph stands for; it chooses the shape around the glyph.
+enum class Kind { creature, person, pickup, furniture, place, ui };
+
 struct Keyword {
   const char* word;
   const char* glyph;
+  Kind kind;
 };
 
-// First match wins, so the more specific words come first.
-constexpr std::array kGlyphs = {
-    Keyword{"churu", "\U0001F361"},    Keyword{"treat", "\U0001F361"},   Keyword{"apple", "\U0001F34E"},
-    Keyword{"wool", "\U0001F9F6"},     Keyword{"yarn", "\U0001F9F6"},    Keyword{"honor", "\U0001F3C5"},
-    Keyword{"medal", "\U0001F3C5"},    Keyword{"trash", "\U0001F5D1"},   Keyword{"litter", "\U0001F4A9"},
-    Keyword{"swatter", "\U0001FAB0"},  Keyword{"hotdog", "\U0001F32D"},  Keyword{"ufo", "\U0001F6F8"},
-    Keyword{"train", "\U0001F682"},    Keyword{"pond", "\U0001F41F"},    Keyword{"fish", "\U0001F41F"},
-    Keyword{"palm", "\U0001F334"},     Keyword{"parasol", "\u26F1"},     Keyword{"pool", "\U0001F30A"},
-    Keyword{"water", "\U0001F30A"},    Keyword{"cushion", "\U0001F6CB"}, Keyword{"rest", "\U0001F4A4"},
-    Keyword{"massage", "\U0001F486"},  Keyword{"shampoo", "\U0001F9F4"}, Keyword{"perm", "\U0001F300"},
-    Keyword{"wig", "\U0001F452"},      Keyword{"hair", "\U0001F487"},    Keyword{"scissor", "\u2702"},
-    Keyword{"staff", "\U0001F9D1"},    Keyword{"employee", "\U0001F9D1"}, Keyword{"business", "\U0001F4BC"},
-    Keyword{"guest", "\U0001F431"},    Keyword{"cat", "\U0001F431"},     Keyword{"kitty", "\U0001F431"},
-    Keyword{"dog", "\U0001F436"},      Keyword{"heart", "\u2764"},       Keyword{"star", "\u2B50"},
-    Keyword{"gem", "\U0001F48E"},      Keyword{"diamond", "\U0001F48E"}, Keyword{"coin", "\U0001F4B0"},
-    Keyword{"gold", "\U0001F4B0"},     Keyword{"lock", "\U0001F512"},    Keyword{"time", "\u23F0"},
-    Keyword{"clock", "\u23F0"},        Keyword{"ad_", "\U0001F4FA"},     Keyword{"video", "\U0001F4FA"},
-    Keyword{"option", "\u2699"},       Keyword{"setting", "\u2699"},     Keyword{"store", "\U0001F3EA"},
-    Keyword{"shop", "\U0001F3EA"},     Keyword{"quest", "\U0001F4DC"},   Keyword{"dictionary", "\U0001F4D6"},
-    Keyword{"book", "\U0001F4D6"},     Keyword{"report", "\U0001F4CA"},  Keyword{"bgm", "\U0001F3B5"},
-    Keyword{"music", "\U0001F3B5"},    Keyword{"sfx", "\U0001F50A"},     Keyword{"sound", "\U0001F50A"},
-    Keyword{"gift", "\U0001F381"},     Keyword{"mail", "\u2709"},        Keyword{"night", "\U0001F319"},
-    Keyword{"moon", "\U0001F319"},     Keyword{"sun", "\u2600"},         Keyword{"boost", "\u26A1"},
-    Keyword{"notice", "\u2757"},       Keyword{"cloud", "\u2601"},       Keyword{"share", "\U0001F4E4"},
-    Keyword{"check", "\u2714"},        Keyword{"close", "\u2716"},       Keyword{"exit", "\u2716"},
+// First match wins: creatures and people, then pick-ups, furniture, places and services, UI.
+constexpr Keyword kGlyphs[] = {
+    {"guest", "\U0001F431", Kind::creature},     {"cat", "\U0001F431", Kind::creature},
+    {"kitty", "\U0001F431", Kind::creature},     {"dog", "\U0001F436", Kind::creature},
+    {"staff", "\U0001F9D1", Kind::person},       {"employee", "\U0001F9D1", Kind::person},
+    {"churu", "\U0001F361", Kind::pickup},       {"treat", "\U0001F361", Kind::pickup},
+    {"apple", "\U0001F34E", Kind::pickup},       {"wool", "\U0001F9F6", Kind::pickup},
+    {"yarn", "\U0001F9F6", Kind::pickup},        {"honor", "\U0001F3C5", Kind::pickup},
+    {"medal", "\U0001F3C5", Kind::pickup},       {"trash", "\U0001F5D1", Kind::pickup},
+    {"litter", "\U0001F4A9", Kind::pickup},      {"bed", "\U0001F6CF", Kind::furniture},
+    {"sofa", "\U0001F6CB", Kind::furniture},     {"cushion", "\U0001F6CB", Kind::furniture},
+    {"chair", "\U0001F4BA", Kind::furniture},    {"bath", "\U0001F6C1", Kind::furniture},
+    {"tub", "\U0001F6C1", Kind::furniture},      {"lamp", "\U0001F4A1", Kind::furniture},
+    {"light", "\U0001F4A1", Kind::furniture},    {"plant", "\U0001F33F", Kind::furniture},
+    {"door", "\U0001F6AA", Kind::furniture},     {"pc", "\U0001F4BB", Kind::furniture},
+    {"computer", "\U0001F4BB", Kind::furniture}, {"mirror", "\U0001F5BC", Kind::furniture},
+    {"dryer", "\U0001F4A8", Kind::furniture},    {"massage", "\U0001F486", Kind::place},
+    {"shampoo", "\U0001F9F4", Kind::place},      {"perm", "\U0001F300", Kind::place},
+    {"wig", "\U0001F452", Kind::place},          {"hair", "\U0001F487", Kind::place},
+    {"scissor", "\u2702", Kind::place},          {"rest", "\U0001F4A4", Kind::place},
+    {"pool", "\U0001F30A", Kind::place},         {"water", "\U0001F30A", Kind::place},
+    {"pond", "\U0001F41F", Kind::place},         {"fish", "\U0001F41F", Kind::place},
+    {"palm", "\U0001F334", Kind::place},         {"parasol", "\u26F1", Kind::place},
+    {"train", "\U0001F682", Kind::place},        {"ufo", "\U0001F6F8", Kind::place},
+    {"hotdog", "\U0001F32D", Kind::place},       {"swatter", "\U0001FAB0", Kind::place},
+    {"business", "\U0001F4BC", Kind::place},     {"heart", "\u2764", Kind::ui},
+    {"star", "\u2B50", Kind::ui},                {"gem", "\U0001F48E", Kind::ui},
+    {"diamond", "\U0001F48E", Kind::ui},         {"coin", "\U0001F4B0", Kind::ui},
+    {"gold", "\U0001F4B0", Kind::ui},            {"lock", "\U0001F512", Kind::ui},
+    {"time", "\u23F0", Kind::ui},                {"clock", "\u23F0", Kind::ui},
+    {"timer", "\u23F0", Kind::ui},               {"ad", "\U0001F4FA", Kind::ui},
+    {"video", "\U0001F4FA", Kind::ui},           {"option", "\u2699", Kind::ui},
+    {"setting", "\u2699", Kind::ui},             {"store", "\U0001F3EA", Kind::ui},
+    {"shop", "\U0001F3EA", Kind::ui},            {"quest", "\U0001F4DC", Kind::ui},
+    {"dictionary", "\U0001F4D6", Kind::ui},      {"book", "\U0001F4D6", Kind::ui},
+    {"report", "\U0001F4CA", Kind::ui},          {"bgm", "\U0001F3B5", Kind::ui},
+    {"music", "\U0001F3B5", Kind::ui},           {"sfx", "\U0001F50A", Kind::ui},
+    {"sound", "\U0001F50A", Kind::ui},           {"gift", "\U0001F381", Kind::ui},
+    {"mail", "\u2709", Kind::ui},                {"night", "\U0001F319", Kind::ui},
+    {"moon", "\U0001F319", Kind::ui},            {"sun", "\u2600", Kind::ui},
+    {"boost", "\u26A1", Kind::ui},               {"notice", "\u2757", Kind::ui},
+    {"cloud", "\u2601", Kind::ui},               {"share", "\U0001F4E4", Kind::ui},
+    {"check", "\u2714", Kind::ui},               {"close", "\u2716", Kind::ui},
+    {"exit", "\u2716", Kind::ui},
 };
 
 bool has_word(const std::string& lname, std::string_view word) { return lname.find(word) != std::string::npos; }
@@ -126,9 +149,15 @@ Look look_for(std::string_view sprite_name) {
   const std::string lname = lower(sprite_name);
   const std::uint32_t h = name_hash(sprite_name);
   const double hue = (h % 360);
+  // Glyphs go by whole words of the name ("Btn_Start" is no star), plurals included.
+  std::vector<std::string> words;
+  for (const auto& w : words_of(sprite_name)) words.push_back(lower(w));
+  Kind kind = Kind::ui;
   for (const auto& k : kGlyphs) {
-    if (has_word(lname, k.word)) {
+    const std::string kw = k.word;
+    if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return w == kw || w == kw + "s" || w == kw + "es"; })) {
       look.glyph = k.glyph;
+      kind = k.kind;
       break;
     }
   }
@@ -158,6 +187,14 @@ Look look_for(std::string_view sprite_name) {
     look.shape = LookShape::pill;
     hsv(hue, 0.5, 0.9, look.r, look.g, look.b);
     if (look.glyph.empty()) look.label = short_label(sprite_name);
+    return look;
+  }
+  if (!look.glyph.empty() && !starts_with_any(lname, {"icon", "drop", "item"})) {
+    // Creatures and pick-ups are round, people six-sided, furniture and places square-ish.
+    look.shape = kind == Kind::person                              ? LookShape::hexagon
+                 : kind == Kind::furniture || kind == Kind::place ? LookShape::rounded_rect
+                                                                  : LookShape::circle;
+    hsv(hue, 0.35, 0.97, look.r, look.g, look.b);
     return look;
   }
   if (starts_with_any(lname, {"icon", "drop", "item"}) || !look.glyph.empty()) {

@@ -47,7 +47,7 @@ double shape_distance(LookShape s, double x, double y, double w, double h) {
     case LookShape::bar: return rounded_rect_sdf(x, y, hw, hh, m);
     case LookShape::circle: return std::sqrt(x * x + y * y) - m;
     case LookShape::diamond: return (std::fabs(x) / hw + std::fabs(y) / hh - 1) * std::min(hw, hh) * 0.7;
-    case LookShape::hexagon: return hexagon_sdf(y, x, m);
+    case LookShape::hexagon: return hexagon_sdf(y, x, m * 0.866);
   }
   return 0;
 }

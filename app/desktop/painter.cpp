@@ -10,24 +10,47 @@ namespace {
 
 Uint8 u8(double v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255), 0L, 255L)); }
 
-// Where a ray from the centre of the unit square at `deg` (clockwise from 12 o'clock) leaves it.
-SDL_FPoint edge_point(double deg) {
+// Where a ray from `from` (inside the unit square, y down) at `deg` (clockwise from 12 o'clock)
+// leaves the square.
+SDL_FPoint edge_point(SDL_FPoint from, double deg) {
   const double r = deg * std::numbers::pi / 180.0;
   const double dx = std::sin(r), dy = -std::cos(r);
-  const double k = 0.5 / std::max(std::fabs(dx), std::fabs(dy));
-  return {static_cast<float>(0.5 + dx * k), static_cast<float>(0.5 + dy * k)};
+  double t = 1e9;
+  if (dx > 1e-12) t = std::min(t, (1 - from.x) / dx);
+  if (dx < -1e-12) t = std::min(t, -from.x / dx);
+  if (dy > 1e-12) t = std::min(t, (1 - from.y) / dy);
+  if (dy < -1e-12) t = std::min(t, -from.y / dy);
+  return {static_cast<float>(std::clamp(from.x + dx * t, 0.0, 1.0)), static_cast<float>(std::clamp(from.y + dy * t, 0.0, 1.0))};
 }
 
 }  // namespace
 
-std::vector<SDL_FPoint> radial_fill_fan(double amount, int origin, bool clockwise) {
-  std::vector<SDL_FPoint> pts{{0.5f, 0.5f}};
+std::vector<SDL_FPoint> radial_fill_fan(FillMethod method, double amount, int origin, bool clockwise) {
+  origin = ((origin % 4) + 4) % 4;
+  SDL_FPoint pivot{0.5f, 0.5f};
+  double range = 360, start = 0;  // the clockwise start, degrees clockwise from 12 o'clock
+  if (method == FillMethod::radial90) {
+    static constexpr SDL_FPoint kCorners[] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    pivot = kCorners[origin];
+    range = 90;
+    start = 90.0 * origin;
+  } else if (method == FillMethod::radial180) {
+    static constexpr SDL_FPoint kEdges[] = {{0.5f, 1}, {0, 0.5f}, {0.5f, 0}, {1, 0.5f}};
+    static constexpr double kStarts[] = {270, 0, 90, 180};
+    pivot = kEdges[origin];
+    range = 180;
+    start = kStarts[origin];
+  } else {
+    static constexpr double kStarts[] = {180, 90, 0, 270};
+    start = kStarts[origin];
+  }
+  std::vector<SDL_FPoint> pts{pivot};
   amount = std::clamp(amount, 0.0, 1.0);
   if (amount <= 0) return pts;
-  const double start = 90.0 * (((origin % 4) + 4) % 4);
-  const double sweep = 360.0 * amount * (clockwise ? 1 : -1);
+  if (!clockwise && range < 360) start += range;
+  const double sweep = range * amount * (clockwise ? 1 : -1);
   const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 4.0)));
-  for (int i = 0; i <= steps; ++i) pts.push_back(edge_point(start + sweep * i / steps));
+  for (int i = 0; i <= steps; ++i) pts.push_back(edge_point(pivot, start + sweep * i / steps));
   return pts;
 }
 
@@ -37,7 +60,9 @@ Painter::Painter(SDL_Renderer* renderer, const engine::Resources& resources)
 void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
   const Rect px = fit.to_pixels(s.rect);
   if (px.w <= 0 || px.h <= 0 || s.tint.a <= 0) return;
-  SDL_Texture* t = sprites_.get(s.sprite, static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h)));
+  // A plain rectangle: a white picture the size of a pixel, tinted.
+  SDL_Texture* t = s.sprite.empty() ? white()
+                                    : sprites_.get(s.sprite, static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h)));
   if (!t) return;
   SDL_SetTextureColorMod(t, u8(s.tint.r), u8(s.tint.g), u8(s.tint.b));
   SDL_SetTextureAlphaMod(t, u8(s.tint.a));
@@ -47,7 +72,9 @@ void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
   switch (s.fill) {
     case FillMethod::none: {
       const SDL_FRect dst{static_cast<float>(px.x), static_cast<float>(px.y), static_cast<float>(px.w), static_cast<float>(px.h)};
-      SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+      const int flip = (s.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (s.flip_y ? SDL_FLIP_VERTICAL : 0);
+      if (s.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+      else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, s.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
       return;
     }
     case FillMethod::horizontal:
@@ -71,8 +98,10 @@ void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
       SDL_RenderCopyF(renderer_, t, &src, &dst);
       return;
     }
-    case FillMethod::radial: {
-      const auto fan = radial_fill_fan(amount, s.fill_origin, s.fill_clockwise);
+    case FillMethod::radial90:
+    case FillMethod::radial180:
+    case FillMethod::radial360: {
+      const auto fan = radial_fill_fan(s.fill, amount, s.fill_origin, s.fill_clockwise);
       if (fan.size() < 3) return;
       std::vector<SDL_Vertex> v;
       v.reserve(fan.size());
@@ -88,7 +117,7 @@ void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
 }
 
 void Painter::draw_label(const DrawLabel& l, const ScreenFit& fit) {
-  if (l.color.a <= 0 || l.text.empty()) return;
+  if (l.color.a <= 0 || (l.text.empty() && l.pieces.empty())) return;
   text_.draw(l, fit.to_pixels(l.rect), l.font_size * fit.scale);
 }
 
@@ -110,12 +139,24 @@ void Painter::paint(const DrawList& list, const ScreenFit& fit) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+SDL_Texture* Painter::white() {
+  if (!white_) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return nullptr;
+    SDL_FillRect(s.get(), nullptr, 0xFFFFFFFFu);
+    white_.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (white_) SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+  }
+  return white_.get();
+}
+
 void Painter::end_frame() {
   sprites_.end_frame();
   text_.end_frame();
 }
 
 void Painter::forget_textures() {
+  white_.reset();
   sprites_.clear();
   text_.clear();
 }

@@ -31,14 +31,17 @@ class Painter {
   void draw_label(const DrawLabel& l, const ScreenFit& fit);
 
  private:
+  SDL_Texture* white();
+
   SDL_Renderer* renderer_;
+  TexturePtr white_;
   FontBook fonts_;
   SpriteTextures sprites_;
   TextPainter text_;
 };
 
-// The points (in the unit square, y down) of a radial fill's pie, for the fan drawn from the
-// centre: the first point is the centre.
-std::vector<SDL_FPoint> radial_fill_fan(double amount, int origin, bool clockwise);
+// The points (in the unit square, y down) of a radial fill's pie, for the fan drawn from its
+// pivot: the first point is the pivot (the centre, an edge's middle or a corner).
+std::vector<SDL_FPoint> radial_fill_fan(FillMethod method, double amount, int origin, bool clockwise);
 
 }  // namespace desktop

@@ -9,13 +9,6 @@
 
 namespace desktop {
 
-struct TextPiece {
-  std::string text;    // empty for an icon
-  std::string sprite;  // the icon's sprite name, or empty
-  Color color;
-  friend bool operator==(const TextPiece&, const TextPiece&) = default;
-};
-
 std::vector<TextPiece> parse_rich_text(const std::string& text, Color base, const std::vector<std::string>& sprite_set,
                                        bool rich = true);
 

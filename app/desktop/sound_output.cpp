@@ -134,6 +134,12 @@ void SoundOutput::set_volume(VoiceId v, double volume) {
     if (x.id == v) x.volume = static_cast<float>(std::clamp(volume, 0.0, 1.0));
 }
 
+void SoundOutput::set_pitch(VoiceId v, double pitch) {
+  DeviceLock lock(device_);
+  for (auto& x : voices_)
+    if (x.id == v) x.step = std::clamp(pitch, 0.1, 4.0);
+}
+
 bool SoundOutput::is_playing(VoiceId v) const {
   DeviceLock lock(device_);
   return std::any_of(voices_.begin(), voices_.end(), [v](const Voice& x) { return x.id == v; });

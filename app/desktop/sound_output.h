@@ -30,6 +30,7 @@ class SoundOutput {
   void stop(VoiceId v);
   void stop_all();
   void set_volume(VoiceId v, double volume);
+  void set_pitch(VoiceId v, double pitch);
   bool is_playing(VoiceId v) const;
   // Whether a file exists for the clip (it is loaded once).
   bool has_clip(const std::string& clip);

@@ -118,8 +118,9 @@ TextPainter::Layout TextPainter::layout(const DrawLabel& label, const Rect& box,
   if (chain.empty()) return out;
   out.line_h = TTF_FontLineSkip(chain.front());
   out.ascent = TTF_FontAscent(chain.front());
-  out.atoms = atoms_of(parse_rich_text(label.text, label.color, label.sprite_set, label.rich), chain,
-                       static_cast<int>(out.line_h * 0.9));
+  out.atoms = atoms_of(label.pieces.empty() ? parse_rich_text(label.text, label.color, label.sprite_set, label.rich)
+                                            : label.pieces,
+                       chain, static_cast<int>(out.line_h * 0.9));
   // Lines: indices into atoms.
   std::vector<std::pair<std::size_t, std::size_t>> lines;
   std::size_t line_start = 0;

@@ -10,6 +10,7 @@
 #include "common/dump.h"
 #include "common/game_setup.h"
 #include "game/boot/boot_popups.h"
+#include "game/boot/data_check.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --seconds N           run N seconds of game time
   --dump FILE           write the final state as JSON
   --verbose             log to standard error too
+  --check-data          check every shipped saved table of the data folder, then exit (1 on a problem)
   --help, --version
 script commands (one a line, '#' starts a comment):
 )";
@@ -42,6 +44,7 @@ struct Args {
   double seconds = -1;
   std::string dump;
   bool auto_consent = true;
+  bool check_data = false;
 };
 
 int usage_error(const std::string& msg) {
@@ -76,6 +79,8 @@ int main(int argc, char** argv) {
       a.auto_consent = false;
     } else if (o == "--verbose") {
       a.launch.verbose = true;
+    } else if (o == "--check-data") {
+      a.check_data = true;
     } else if (o == "--data-dir" || o == "--user-dir" || o == "--settings" || o == "--set" || o == "--seed" ||
                o == "--clock" || o == "--utc-offset" || o == "--script" || o == "--until" || o == "--seconds" ||
                o == "--dump") {
@@ -108,6 +113,10 @@ int main(int argc, char** argv) {
     } else {
       return usage_error("unknown option '" + o + "'");
     }
+  }
+
+  if (a.check_data) {
+    return pawspa::run_data_check(a.launch.data_dir.empty() ? app::default_data_dir() : a.launch.data_dir, std::cout);
   }
 
   // Read and check the whole script before anything runs.

@@ -29,19 +29,6 @@ const unsigned char* bytes_of(std::string_view s) {
 }
 unsigned char* bytes_of(std::string& s) { return reinterpret_cast<unsigned char*>(s.data()); }
 
-int sextet(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
-bool is_space(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 }  // namespace
 
 const char* to_string(OpenError error) {
@@ -57,42 +44,66 @@ const char* to_string(OpenError error) {
 }
 
 std::string base64_encode(std::string_view bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::string out((bytes.size() + 2) / 3 * 4, '=');
   const unsigned char* p = bytes_of(bytes);
+  char* o = out.data();
   std::size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
+  for (; i + 3 <= bytes.size(); i += 3, o += 4) {
     const std::uint32_t v = (std::uint32_t{p[i]} << 16) | (std::uint32_t{p[i + 1]} << 8) | p[i + 2];
-    out.push_back(kAlphabet[(v >> 18) & 63]);
-    out.push_back(kAlphabet[(v >> 12) & 63]);
-    out.push_back(kAlphabet[(v >> 6) & 63]);
-    out.push_back(kAlphabet[v & 63]);
+    o[0] = kAlphabet[(v >> 18) & 63];
+    o[1] = kAlphabet[(v >> 12) & 63];
+    o[2] = kAlphabet[(v >> 6) & 63];
+    o[3] = kAlphabet[v & 63];
   }
   const std::size_t rest = bytes.size() - i;
-  if (rest == 1) {
-    const std::uint32_t v = std::uint32_t{p[i]} << 16;
-    out.push_back(kAlphabet[(v >> 18) & 63]);
-    out.push_back(kAlphabet[(v >> 12) & 63]);
-    out += "==";
-  } else if (rest == 2) {
-    const std::uint32_t v = (std::uint32_t{p[i]} << 16) | (std::uint32_t{p[i + 1]} << 8);
-    out.push_back(kAlphabet[(v >> 18) & 63]);
-    out.push_back(kAlphabet[(v >> 12) & 63]);
-    out.push_back(kAlphabet[(v >> 6) & 63]);
-    out.push_back('=');
+  if (rest > 0) {
+    const std::uint32_t v = (std::uint32_t{p[i]} << 16) | (rest == 2 ? std::uint32_t{p[i + 1]} << 8 : 0);
+    o[0] = kAlphabet[(v >> 18) & 63];
+    o[1] = kAlphabet[(v >> 12) & 63];
+    if (rest == 2) o[2] = kAlphabet[(v >> 6) & 63];
   }
   return out;
 }
 
 std::optional<std::string> base64_decode(std::string_view text) {
+  // Sextet values; kSkip for white space, kPad for '=', kBad for anything else.
+  static constexpr std::int8_t kBad = -1, kSkip = -2, kPad = -3;
+  static constexpr auto table = [] {
+    std::array<std::int8_t, 256> t{};
+    t.fill(kBad);
+    for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+    for (unsigned char c : {' ', '\t', '\n', '\r', '\v', '\f'}) t[c] = kSkip;
+    t['='] = kPad;
+    return t;
+  }();
+
   std::string out;
-  out.reserve(text.size() / 4 * 3);
+  out.resize(text.size() / 4 * 3 + 3);
+  std::size_t o = 0;
   std::uint32_t acc = 0;
   int have = 0;     // sextets in the current quantum
   int padding = 0;  // '=' seen so far
-  for (unsigned char c : text) {
-    if (is_space(c)) continue;
-    if (c == '=') {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    // Fast path: four data characters at a quantum boundary.
+    if (have == 0 && padding == 0 && i + 4 <= n) {
+      const int a = table[p[i]], b = table[p[i + 1]], c = table[p[i + 2]], d = table[p[i + 3]];
+      if ((a | b | c | d) >= 0) {
+        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
+                                (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
+        out[o++] = static_cast<char>((v >> 16) & 0xFF);
+        out[o++] = static_cast<char>((v >> 8) & 0xFF);
+        out[o++] = static_cast<char>(v & 0xFF);
+        i += 4;
+        continue;
+      }
+    }
+    const int v = table[p[i++]];
+    if (v == kSkip) continue;
+    if (v == kBad) return std::nullopt;
+    if (v == kPad) {
       // Padding only in the last two places of a quantum that holds at least two sextets.
       if (have + padding < 2) return std::nullopt;
       ++padding;
@@ -100,13 +111,11 @@ std::optional<std::string> base64_decode(std::string_view text) {
       continue;
     }
     if (padding > 0) return std::nullopt;  // data after padding
-    const int v = sextet(c);
-    if (v < 0) return std::nullopt;
     acc = (acc << 6) | static_cast<std::uint32_t>(v);
     if (++have == 4) {
-      out.push_back(static_cast<char>((acc >> 16) & 0xFF));
-      out.push_back(static_cast<char>((acc >> 8) & 0xFF));
-      out.push_back(static_cast<char>(acc & 0xFF));
+      out[o++] = static_cast<char>((acc >> 16) & 0xFF);
+      out[o++] = static_cast<char>((acc >> 8) & 0xFF);
+      out[o++] = static_cast<char>(acc & 0xFF);
       acc = 0;
       have = 0;
     }
@@ -114,14 +123,15 @@ std::optional<std::string> base64_decode(std::string_view text) {
   if (padding > 0) {
     if (have + padding != 4) return std::nullopt;
     if (have == 2) {
-      out.push_back(static_cast<char>((acc >> 4) & 0xFF));
+      out[o++] = static_cast<char>((acc >> 4) & 0xFF);
     } else {  // have == 3
-      out.push_back(static_cast<char>((acc >> 10) & 0xFF));
-      out.push_back(static_cast<char>((acc >> 2) & 0xFF));
+      out[o++] = static_cast<char>((acc >> 10) & 0xFF);
+      out[o++] = static_cast<char>((acc >> 2) & 0xFF);
     }
   } else if (have != 0) {
     return std::nullopt;  // unpadded tail
   }
+  out.resize(o);
   return out;
 }
 

@@ -1,6 +1,9 @@
 #include "engine/design.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/service.h"
 #include "engine/world.h"
@@ -11,7 +14,16 @@ using nlohmann::json;
 
 namespace {
 
-std::string describe(const json& v) { return std::string(v.type_name()); }
+// "number 3.5", "text \"x\"", "object": what a field holds, for messages.
+std::string describe(const json& v) {
+  std::string out = v.type_name();
+  if (v.is_primitive() && !v.is_null()) {
+    std::string shown = v.dump();
+    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    out += " " + shown;
+  }
+  return out;
+}
 
 [[noreturn]] void node_error(const std::string& file, const std::string& path, const std::string& what) {
   throw DesignError(file + ": object '" + path + "': " + what);
@@ -82,6 +94,14 @@ struct BatchGuard {
 
 }  // namespace
 
+std::string readable_type_name(const std::type_info& type) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name ? name : type.name();
+  std::free(name);
+  return out;
+}
+
 // --- FieldReader ---------------------------------------------------------------------------
 
 FieldReader::FieldReader(const json& fields, GameObject& object, std::string context)
@@ -134,6 +154,12 @@ GameObject* FieldReader::resolve(std::string_view key, const json& v) {
     at = next;
   }
   return at;
+}
+
+GameObject& FieldReader::child(std::string_view path) {
+  GameObject* o = object_.find(path);
+  if (!o) throw DesignError(context_ + ": child '" + std::string(path) + "': no such object under '" + object_.path() + "'");
+  return *o;
 }
 
 void FieldReader::ref(std::string_view key, GameObject*& out, bool required) {
@@ -227,6 +253,10 @@ void ComponentFactory::bind(const std::string& type, Component& c, FieldReader& 
 Designs::Designs(World& world) : world_(world) { register_engine_components(factory_); }
 
 Designs& designs(World& world) { return ensure_service<Designs>(world); }
+
+std::function<void(World&)> scene_from_design(std::string resource) {
+  return [resource = std::move(resource)](World& w) { designs(w).try_instantiate(resource); };
+}
 
 std::shared_ptr<const Design> Designs::parse(std::string_view text, const std::string& file) {
   json j = json::parse(text, nullptr, false);

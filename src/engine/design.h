@@ -64,6 +64,9 @@ struct Design {
   nlohmann::json popup;  // the "popup" block, or null
 };
 
+// "engine::Button" for typeid(engine::Button).
+std::string readable_type_name(const std::type_info& type);
+
 // Reads one component's fields from its design entry.
 class FieldReader {
  public:
@@ -100,6 +103,15 @@ class FieldReader {
     for (auto* o : objs) out.push_back(component_on<C>(*o, key));
   }
 
+  // A child found by a path fixed in code (not named in the design), relative to the component's
+  // object; a DesignError names the path when it is missing or lacks the component.
+  GameObject& child(std::string_view path);
+  template <class C>
+  C& child(std::string_view path) {
+    GameObject& o = child(path);
+    return *component_on<C>(o, path);
+  }
+
   // Throws for every field the binder did not read (a misspelt field).
   void finish() const;
   [[noreturn]] void fail(std::string_view key, const std::string& what) const;
@@ -112,7 +124,7 @@ class FieldReader {
   template <class C>
   C* component_on(GameObject& o, std::string_view key) const {
     C* c = o.get_component<C>();
-    if (!c) fail(key, "object '" + o.path() + "' has no " + std::string(typeid(C).name()) + " component");
+    if (!c) fail(key, "object '" + o.path() + "' has no " + readable_type_name(typeid(C)) + " component");
     return c;
   }
   void read_value(const nlohmann::json& v, bool& out, std::string_view key) const;
@@ -216,6 +228,10 @@ class Designs {
 };
 
 Designs& designs(World& world);
+
+// A scene builder that instantiates a scene design (for SceneManager::add_scene); a broken design
+// is logged and leaves the scene empty.
+std::function<void(World&)> scene_from_design(std::string resource);
 
 // Registers the engine's component kinds (sprites, cameras, colliders, widgets...).
 void register_engine_components(ComponentFactory& factory);

@@ -1,6 +1,7 @@
 // The engine's own component kinds as designs name them. Every field is optional (the
 // component's default stays); a field of the wrong type or an unknown field is a design error.
 #include "engine/animator.h"
+#include "engine/click_counter.h"
 #include "engine/design.h"
 #include "engine/input.h"
 #include "engine/render.h"
@@ -114,6 +115,7 @@ void register_engine_components(ComponentFactory& factory) {
     f.read_optional("scroll_enabled", s.scroll_enabled);
     f.read_optional("normalized_position", s.normalized_position);
   });
+  factory.add<RectMask>("RectMask");
   factory.add<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& r, FieldReader& f) {
     f.read_optional("sprite", r.sprite);
     f.read_optional("sprite_set", r.sprite_set);
@@ -148,6 +150,11 @@ void register_engine_components(ComponentFactory& factory) {
   factory.add<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& c, FieldReader& f) {
     read_collider(c, f);
     f.read_optional("size", c.size);
+  });
+  factory.add<ClickCounter>("ClickCounter", [](ClickCounter& c, FieldReader& f) {
+    f.ref("button", c.button);
+    f.ref("label", c.label);
+    f.read_optional("format", c.format);
   });
   factory.add<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& c, FieldReader& f) {
     read_collider(c, f);

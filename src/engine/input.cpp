@@ -85,6 +85,13 @@ void Input::remove_listener(int id) {
   std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
+bool Input::consume_key_down(std::string_view name) {
+  auto it = unconsumed_downs_.find(name);
+  if (it == unconsumed_downs_.end() || it->second == 0) return false;
+  if (--it->second == 0) unconsumed_downs_.erase(it);
+  return true;
+}
+
 bool Input::room_input_blocked() const {
   const auto* layer = world_.service<PopupLayer>();
   return layer && layer->any_visible();
@@ -187,7 +194,8 @@ void Input::on_up(Vec2 p) {
   const Vec2 d = p - down_pos_;
   const bool swiped = std::hypot(d.x, d.y) >= swipe_min_distance;
   if (swiped) {
-    last_swipe_ = std::abs(d.x) >= std::abs(d.y) ? (d.x > 0 ? "E" : "W") : (d.y > 0 ? "N" : "S");
+    const char dir = std::abs(d.x) >= std::abs(d.y) ? (d.x > 0 ? 'E' : 'W') : (d.y > 0 ? 'N' : 'S');
+    last_swipe_ = std::string(1, dir);
     const auto copy = listeners_;
     for (const auto& l : copy)
       if (l.swipe) l.swipe(last_swipe_);
@@ -210,6 +218,7 @@ void Input::process() {
       case Event::Kind::key_down: {
         held_keys_.insert(ev.key);
         down_now_.insert(ev.key);
+        ++unconsumed_downs_[ev.key];
         const auto copy = listeners_;
         for (const auto& l : copy)
           if (l.key) l.key(ev.key);

@@ -11,6 +11,7 @@
 //   - the back key ("Escape") goes to the popup layer's back handling.
 #include <deque>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -73,6 +74,9 @@ class Input {
   bool key_went_down(std::string_view name) const { return down_now_.contains(std::string(name)); }
   bool key_went_up(std::string_view name) const { return up_now_.contains(std::string(name)); }
   bool key_held(std::string_view name) const { return held_keys_.contains(std::string(name)); }
+  // True once for each press of the key since the last call for it (for code that polls in its
+  // fixed step, which a frame may run zero or several times).
+  bool consume_key_down(std::string_view name);
 
   double swipe_min_distance = 100;  // pixels
   // Swipe listeners hear "E", "W", "N" or "S" (also while popups are visible: they decide).
@@ -113,6 +117,7 @@ class Input {
   class Popup* top_at_press_ = nullptr;
   bool left_ = false;
   std::set<std::string> held_keys_, down_now_, up_now_;
+  std::map<std::string, int, std::less<>> unconsumed_downs_;
   std::string last_swipe_;
   struct Listener {
     int id;

@@ -76,7 +76,9 @@ PopupLayer::PopupLayer(World& world) : world_(world) {}
 PopupLayer& popups(World& world) { return ensure_service<PopupLayer>(world); }
 
 bool PopupLayer::exists(std::string_view name) const {
-  return !name.empty() && world_.resources().exists(folder_ + "/" + std::string(name));
+  // A popup name is one plain name, never a path into other folders.
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string_view::npos) return false;
+  return world_.resources().exists(folder_ + "/" + std::string(name));
 }
 
 Popup* PopupLayer::build(std::string_view name) {

@@ -1,6 +1,7 @@
 #include "engine/render.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/service.h"
@@ -120,6 +121,8 @@ Camera* Camera::main_camera(const World& world) {
 
 std::vector<SpriteDraw> collect_sprites(World& world) {
   std::vector<SpriteDraw> out;
+  auto& rm = render_model(world);
+  const Camera* cam = Camera::main_camera(world);
   for (auto* r : world.find_components<SpriteRenderer>()) {
     if (!r->is_active_and_enabled() || !r->has_sprite()) continue;
     SpriteDraw d;
@@ -127,6 +130,21 @@ std::vector<SpriteDraw> collect_sprites(World& world) {
     d.position = r->object().position();
     d.scale = r->object().lossy_scale();
     for (const GameObject* o = &r->object(); o; o = o->parent()) d.rotation_z += o->transform().local_rotation_z;
+    if (!r->sprite_set.empty())
+      if (const SpriteSet* set = rm.sprite_set(r->sprite_set)) d.info = set->find(r->sprite);
+    double w = 1, h = 1;
+    if (d.info && d.info->pixels_per_unit > 0 && d.info->width > 0 && d.info->height > 0) {
+      w = d.info->width / d.info->pixels_per_unit;
+      h = d.info->height / d.info->pixels_per_unit;
+    }
+    w *= std::abs(d.scale.x);
+    h *= std::abs(d.scale.y);
+    d.world_rect = {d.position.x - w / 2, d.position.y - h / 2, w, h};
+    if (cam) {
+      const Vec2 a = cam->world_to_screen({d.world_rect.x, d.world_rect.y});
+      const Vec2 b = cam->world_to_screen({d.world_rect.x_max(), d.world_rect.y_max()});
+      d.screen_rect = {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
     out.push_back(d);
   }
   // Stable: equal keys keep tree order.

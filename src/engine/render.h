@@ -151,9 +151,15 @@ class Light2D : public Component {
 // One world sprite to draw, in drawing order (sorting layer, order, then tree order).
 struct SpriteDraw {
   SpriteRenderer* renderer = nullptr;
+  const SpriteInfo* info = nullptr;  // the picture in its sprite set, when known
   Vec3 position;  // world position of the sprite's centre
   Vec3 scale{1, 1, 1};
   double rotation_z = 0;
+  // The picture's rectangle in world units (its size from the sprite set at its pixels per unit,
+  // or 1 x 1 unit when unknown, times the scale) and on screen through the main camera (pixels,
+  // origin lower-left; empty without a camera).
+  Rect world_rect;
+  Rect screen_rect;
 };
 std::vector<SpriteDraw> collect_sprites(World& world);
 

@@ -73,15 +73,25 @@ int EffectPool::playing_count() const {
 
 Sound::Sound(World& world) : world_(world), music_(*this, "music", 0) {
   music_.loop = true;
-  if (world.resources().exists("Sound/clip_lengths")) {
-    if (auto text = world.resources().load_text("Sound/clip_lengths")) {
-      auto j = nlohmann::json::parse(*text, nullptr, false);
-      if (j.is_object()) {
-        for (auto it = j.begin(); it != j.end(); ++it)
-          if (it.value().is_number() && it.value().get<double>() >= 0) lengths_[it.key()] = it.value().get<double>();
-      } else {
-        world.log().warning("Sound/clip_lengths is not a JSON object");
-      }
+  load_clip_lengths("Sound/SoundList");
+}
+
+void Sound::load_clip_lengths(std::string_view resource) {
+  if (!world_.resources().exists(resource)) return;
+  auto text = world_.resources().load_text(resource);
+  if (!text) return;
+  const auto j = nlohmann::json::parse(*text, nullptr, false);
+  if (!j.is_object()) {
+    world_.log().warning(std::string(resource) + " is not a JSON object");
+    return;
+  }
+  for (auto list = j.begin(); list != j.end(); ++list) {
+    if (!list.value().is_array()) continue;
+    for (const auto& e : list.value()) {
+      if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("seconds") ||
+          !e["seconds"].is_number() || e["seconds"].get<double>() < 0)
+        continue;
+      lengths_[e["name"].get<std::string>()] = e["seconds"].get<double>();
     }
   }
 }

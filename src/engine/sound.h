@@ -1,7 +1,7 @@
 #pragma once
 // Sound: one music player and pools of effect players. Clips are names; a clip's length comes
-// from the resource "Sound/clip_lengths" ({ "clip": seconds }, default 1 s) so that headless
-// players know when they stop. Every play is recorded in a log; a backend (the desktop
+// from the shipped list "Sound/SoundList" (lists of { "name": clip, "seconds": length }, default
+// 1 s) so that headless players know when they stop. Every play is recorded in a log; a backend (the desktop
 // program's mixer) really plays when one is set.
 #include <map>
 #include <memory>
@@ -95,6 +95,8 @@ class Sound {
 
   double clip_length(std::string_view clip) const;
   void set_clip_length(std::string clip, double seconds) { lengths_[std::move(clip)] = seconds; }
+  // Reads clip lengths from a list resource like "Sound/SoundList".
+  void load_clip_lengths(std::string_view resource);
 
   void set_backend(std::shared_ptr<AudioBackend> b) { backend_ = std::move(b); }
   AudioBackend* backend() const { return backend_.get(); }

@@ -296,17 +296,25 @@ int popup_rank(World& w, const GameObject& o) {
   return -1;
 }
 
-void gather(const GameObject& o, const Canvas& group, std::vector<CanvasWidget>& out) {
+Rect intersect(const Rect& a, const Rect& b) {
+  const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const double x1 = std::min(a.x_max(), b.x_max()), y1 = std::min(a.y_max(), b.y_max());
+  return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+}
+
+void gather(const GameObject& o, const Canvas& group, Rect clip, std::vector<CanvasWidget>& out) {
   if (!o.active_in_hierarchy() || o.destroyed()) return;
   if (const auto* c = o.get_component<Canvas>(); c && &c->object() != &group.object() && c->is_active_and_enabled() &&
                                                   draws_own_group(*c))
     return;  // a group of its own
+  const Rect screen = to_screen(frame_of(o));
   for (const auto& comp : o.components()) {
     auto* g = dynamic_cast<Graphic*>(comp.get());
     if (!g || !g->is_active_and_enabled()) continue;
-    out.push_back({const_cast<GameObject*>(&o), g, to_screen(frame_of(o))});
+    out.push_back({const_cast<GameObject*>(&o), g, screen, clip});
   }
-  for (const auto& ch : o.children()) gather(*ch, group, out);
+  if (const auto* m = o.get_component<RectMask>(); m && m->is_active_and_enabled()) clip = intersect(clip, screen);
+  for (const auto& ch : o.children()) gather(*ch, group, clip, out);
 }
 
 }  // namespace
@@ -322,7 +330,8 @@ std::vector<CanvasDraw> collect_canvases(World& world) {
   for (auto* c : world.find_components<Canvas>()) {
     if (!c->is_active_and_enabled() || !draws_own_group(*c)) continue;
     Keyed k{c->sorting_order, popup_rank(world, c->object()), index++, {c, {}}};
-    gather(c->object(), *c, k.draw.widgets);
+    const auto& rm = render_model(world);
+    gather(c->object(), *c, Rect{0, 0, double(rm.screen_width()), double(rm.screen_height())}, k.draw.widgets);
     groups.push_back(std::move(k));
   }
   std::stable_sort(groups.begin(), groups.end(), [](const Keyed& a, const Keyed& b) {
@@ -339,7 +348,8 @@ Graphic* ui_hit(World& world, Vec2 screen) {
   const auto groups = collect_canvases(world);
   for (auto g = groups.rbegin(); g != groups.rend(); ++g)
     for (auto w = g->widgets.rbegin(); w != g->widgets.rend(); ++w)
-      if (w->graphic && w->graphic->raycast_target && w->screen.contains(screen)) return w->graphic;
+      if (w->graphic && w->graphic->raycast_target && w->screen.contains(screen) && w->clip.contains(screen))
+        return w->graphic;
   return nullptr;
 }
 

@@ -219,11 +219,17 @@ class ScrollView : public Selectable {
   void on_pointer_drag(const PointerEvent& e, Vec2 delta) override;
 };
 
-// Every widget-like component of a canvas tree, in drawing order, with its screen rectangle.
+// Clips the drawing and the hits of everything below its object to its rectangle (a scroll
+// view's viewport).
+class RectMask : public Component {};
+
+// Every drawn component of a canvas tree, in drawing order, with its screen rectangle and the
+// rectangle it is clipped to (the whole screen when no mask is above it).
 struct CanvasWidget {
   GameObject* object = nullptr;
-  Graphic* graphic = nullptr;  // the drawn part (Image, RawImage or Label), may be null
+  Graphic* graphic = nullptr;  // Image, RawImage or Label
   Rect screen;
+  Rect clip;
 };
 struct CanvasDraw {
   Canvas* canvas = nullptr;

@@ -19,65 +19,62 @@ const char* to_string(BackendOp op) {
 }
 
 int FakeGameBackend::count(BackendOp op) const {
-  return static_cast<int>(std::count_if(requests_.begin(), requests_.end(), [&](const Request& r) { return r.op == op; }));
+  return static_cast<int>(std::count_if(requests.begin(), requests.end(), [&](const Request& r) { return r.op == op; }));
 }
 
 int FakeGameBackend::count(BackendOp op, const std::string& detail) const {
-  return static_cast<int>(std::count_if(requests_.begin(), requests_.end(),
+  return static_cast<int>(std::count_if(requests.begin(), requests.end(),
                                         [&](const Request& r) { return r.op == op && r.detail == detail; }));
 }
 
 void FakeGameBackend::deliver(std::function<void()> fn, int frames) {
-  if (frames <= 0) {
-    queue_.post(std::move(fn));
+  if (!queue_) {
+    fn();
     return;
   }
-  queue_.post([this, fn = std::move(fn), frames]() mutable { deliver(std::move(fn), frames - 1); });
+  if (frames <= 0) {
+    queue_->post(std::move(fn));
+    return;
+  }
+  queue_->post([this, fn = std::move(fn), frames]() mutable { deliver(std::move(fn), frames - 1); });
 }
 
-void FakeGameBackend::answer(BackendOp op, std::string detail, std::function<void()> work, BackendErrorFn err) {
-  requests_.push_back({op, std::move(detail)});
+void FakeGameBackend::settle(BackendOp op, std::function<void()> work, BackendErrorFn err) {
   Script& s = script(op);
-  if (s.hold) {
-    held_.push_back({op, std::move(work), std::move(err)});
-    return;
-  }
   bool failing = s.fail_always;
   if (!failing && s.fail_next > 0) {
     --s.fail_next;
     failing = true;
   }
-  if (failing) {
+  if (failing)
     deliver([err = std::move(err), e = s.error] {
       if (err) err(e);
     }, s.delay_frames);
-  } else {
+  else
     deliver(std::move(work), s.delay_frames);
-  }
 }
 
-void FakeGameBackend::release_held() {
+void FakeGameBackend::answer(Request request, std::function<void()> work, BackendErrorFn err) {
+  const BackendOp op = request.op;
+  request.kind = to_string(op);
+  requests.push_back(std::move(request));
+  if (hold_replies || script(op).hold) {
+    held_.push_back({op, std::move(work), std::move(err)});
+    return;
+  }
+  settle(op, std::move(work), std::move(err));
+}
+
+std::size_t FakeGameBackend::deliver_pending() {
   std::deque<Held> now;
   now.swap(held_);
-  for (auto& h : now) {
-    Script& s = script(h.op);
-    bool failing = s.fail_always;
-    if (!failing && s.fail_next > 0) {
-      --s.fail_next;
-      failing = true;
-    }
-    if (failing)
-      deliver([err = std::move(h.err), e = s.error] {
-        if (err) err(e);
-      }, s.delay_frames);
-    else
-      deliver(std::move(h.work), s.delay_frames);
-  }
+  for (auto& h : now) settle(h.op, std::move(h.work), std::move(h.err));
+  return now.size();
 }
 
 void FakeGameBackend::login_with_custom_id(const std::string& id, bool create_account,
                                            std::function<void(const BackendLogin&)> ok, BackendErrorFn err) {
-  answer(BackendOp::login, id, [this, id, create_account, ok, err] {
+  answer({{}, {}, BackendOp::login, id}, [this, id, create_account, ok, err] {
     if (!known_player && !create_account) {
       if (err) err({"account_not_found", "no player for this identifier"});
       return;
@@ -91,21 +88,21 @@ void FakeGameBackend::login_with_custom_id(const std::string& id, bool create_ac
 }
 
 void FakeGameBackend::update_display_name(const std::string& name, BackendDoneFn ok, BackendErrorFn err) {
-  answer(BackendOp::display_name, name, [this, name, ok] {
+  answer({{}, {}, BackendOp::display_name, name}, [this, name, ok] {
     display_name = name;
     if (ok) ok();
   }, err);
 }
 
 void FakeGameBackend::update_avatar_url(const std::string& url, BackendDoneFn ok, BackendErrorFn err) {
-  answer(BackendOp::avatar_url, url, [this, url, ok] {
+  answer({{}, {}, BackendOp::avatar_url, url}, [this, url, ok] {
     avatar_url = url;
     if (ok) ok();
   }, err);
 }
 
 void FakeGameBackend::get_server_time(std::function<void(engine::DateTime)> ok, BackendErrorFn err) {
-  answer(BackendOp::server_time, {}, [this, ok] {
+  answer({{}, {}, BackendOp::server_time, {}}, [this, ok] {
     if (ok) ok(server_time);
   }, err);
 }
@@ -114,7 +111,15 @@ void FakeGameBackend::get_user_data(const std::vector<std::string>& keys, std::f
                                     BackendErrorFn err) {
   std::string detail;
   for (const auto& k : keys) detail += (detail.empty() ? "" : ",") + k;
-  answer(BackendOp::get_user_data, detail, [this, keys, ok] {
+  for (const auto& k : keys)
+    if (auto f = fail_keys.find(k); f != fail_keys.end()) {
+      // A failure scripted for one of the keys.
+      answer({{}, keys, BackendOp::get_user_data, detail}, [err, e = BackendError{"scripted_failure", f->second}] {
+        if (err) err(e);
+      }, err);
+      return;
+    }
+  answer({{}, keys, BackendOp::get_user_data, detail}, [this, keys, ok] {
     BackendData out;
     for (const auto& k : keys)
       if (auto it = user_data.find(k); it != user_data.end()) out[k] = it->second;
@@ -124,7 +129,7 @@ void FakeGameBackend::get_user_data(const std::vector<std::string>& keys, std::f
 
 void FakeGameBackend::update_user_data(const std::string& key, const std::string& value, BackendDoneFn ok,
                                        BackendErrorFn err) {
-  answer(BackendOp::update_user_data, key, [this, key, value, ok] {
+  answer({{}, {key}, BackendOp::update_user_data, key}, [this, key, value, ok] {
     user_data[key] = value;
     if (ok) ok();
   }, err);
@@ -134,7 +139,7 @@ void FakeGameBackend::get_title_data(const std::vector<std::string>& keys, std::
                                      BackendErrorFn err) {
   std::string detail;
   for (const auto& k : keys) detail += (detail.empty() ? "" : ",") + k;
-  answer(BackendOp::get_title_data, detail, [this, keys, ok] {
+  answer({{}, keys, BackendOp::get_title_data, detail}, [this, keys, ok] {
     BackendData out;
     for (const auto& k : keys)
       if (auto it = title_data.find(k); it != title_data.end()) out[k] = it->second;
@@ -143,7 +148,7 @@ void FakeGameBackend::get_title_data(const std::vector<std::string>& keys, std::
 }
 
 void FakeGameBackend::update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) {
-  answer(BackendOp::update_statistic, name, [this, name, value, ok] {
+  answer({{}, {}, BackendOp::update_statistic, name}, [this, name, value, ok] {
     statistics[name] = value;
     if (ok) ok();
   }, err);

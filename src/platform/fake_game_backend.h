@@ -1,9 +1,11 @@
 #pragma once
 // An in-memory backend for tests: player data, title data and the clock are plain fields; every
-// kind of request can be made to fail, to answer some frames late or never to answer; every
-// request is logged in order.
+// kind of request can be made to fail, to answer some frames late or to wait until the test
+// delivers it; every request is logged in order. Made with a main-thread queue, it answers
+// through the queue (on a later frame); made without one, it answers at once.
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,44 +29,49 @@ const char* to_string(BackendOp op);
 class FakeGameBackend final : public GameBackend {
  public:
   struct Request {
-    BackendOp op;
-    std::string detail;  // the keys, key or name the request carried
+    std::string kind;               // "get_user_data", "login", ...
+    std::vector<std::string> keys;  // the keys a data read asked for
+    BackendOp op = BackendOp::get_user_data;
+    std::string detail;             // the keys (joined by ","), key or name the request carried
   };
   struct Script {
-    int fail_next = 0;          // this many requests of the kind fail, then they succeed again
+    int fail_next = 0;     // this many requests of the kind fail, then they succeed again
     bool fail_always = false;
-    bool hold = false;          // requests are kept unanswered until release_held()
-    int delay_frames = 0;       // answers come this many frames later than usual
+    bool hold = false;     // requests wait until deliver_pending()
+    int delay_frames = 0;  // answers come this many frames later than usual (queue only)
     BackendError error{"scripted_failure", "the fake backend was told to fail"};
   };
 
-  explicit FakeGameBackend(engine::MainQueue& queue) : queue_(queue) {}
+  FakeGameBackend() = default;
+  explicit FakeGameBackend(engine::MainQueue& queue) : queue_(&queue) {}
 
   Script& script(BackendOp op) { return scripts_[static_cast<int>(op)]; }
   void fail_next(BackendOp op, int n = 1) { script(op).fail_next = n; }
   void fail_always(BackendOp op, bool on = true) { script(op).fail_always = on; }
   void hold(BackendOp op, bool on = true) { script(op).hold = on; }
   void set_delay_frames(BackendOp op, int frames) { script(op).delay_frames = frames; }
-  // Answers the held requests now (in the order they were sent), as the scripts now say.
-  void release_held();
-  std::size_t held_count() const { return held_.size(); }
+  // Answers every held request, oldest first, as the scripts now say; returns how many.
+  std::size_t deliver_pending();
+  std::size_t pending() const { return held_.size(); }
 
-  const std::vector<Request>& requests() const { return requests_; }
   int count(BackendOp op) const;
   int count(BackendOp op, const std::string& detail) const;
-  void clear_requests() { requests_.clear(); }
 
   // The backend's state, open to the test.
+  std::map<std::string, std::string> user_data;
+  std::map<std::string, std::string> fail_keys;  // data reads naming the key fail with this report
+  bool hold_replies = false;                     // every request waits until deliver_pending()
+  std::vector<Request> requests;
   std::string player_id = "FAKE0000PLAYER01";
   bool known_player = false;  // whether the custom id already has a player (login reports creation)
   std::string custom_id;      // the identifier of the last login
   std::string display_name;
   std::string avatar_url;
   engine::DateTime server_time = engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 0, 0, 0});
-  BackendData user_data;
   BackendData title_data;
   std::map<std::string, int> statistics;
 
+  using GameBackend::get_user_data;
   void login_with_custom_id(const std::string& custom_id, bool create_account,
                             std::function<void(const BackendLogin&)> ok, BackendErrorFn err) override;
   bool logged_in() const override { return logged_in_; }
@@ -82,12 +89,12 @@ class FakeGameBackend final : public GameBackend {
  private:
   // Logs the request and answers it by its script: `work` runs on success (at answer time),
   // `err` on failure.
-  void answer(BackendOp op, std::string detail, std::function<void()> work, BackendErrorFn err);
+  void answer(Request request, std::function<void()> work, BackendErrorFn err);
+  void settle(BackendOp op, std::function<void()> work, BackendErrorFn err);
   void deliver(std::function<void()> fn, int frames);
 
-  engine::MainQueue& queue_;
+  engine::MainQueue* queue_ = nullptr;
   Script scripts_[8];
-  std::vector<Request> requests_;
   struct Held {
     BackendOp op;
     std::function<void()> work;

@@ -27,6 +27,13 @@ struct BackendLogin {
 };
 
 using BackendData = std::map<std::string, std::string>;
+
+// The reply to a per-player data read in one value (the form the saved tables use).
+struct GetUserDataResult {
+  bool ok = false;
+  std::string error;  // the backend's error report when !ok
+  BackendData data;   // key -> stored value, for the keys that hold one
+};
 using BackendErrorFn = std::function<void(const BackendError&)>;
 using BackendDoneFn = std::function<void()>;
 
@@ -50,6 +57,12 @@ class GameBackend {
   // simply absent from the reply, so an empty map means "nothing stored").
   virtual void get_user_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
                              BackendErrorFn err) = 0;
+  // The same read with one callback for both outcomes.
+  void get_user_data(std::vector<std::string> keys, std::function<void(GetUserDataResult)> on_done) {
+    get_user_data(
+        keys, [on_done](const BackendData& d) { on_done(GetUserDataResult{true, {}, d}); },
+        [on_done](const BackendError& e) { on_done(GetUserDataResult{false, e.report(), {}}); });
+  }
   virtual void update_user_data(const std::string& key, const std::string& value, BackendDoneFn ok,
                                 BackendErrorFn err) = 0;
 

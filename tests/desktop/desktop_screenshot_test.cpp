@@ -157,6 +157,45 @@ TEST_F(DesktopScreen, ArtFromDataReplacesTheDrawnLook) {
   EXPECT_FALSE(app_->painter().sprites().has_art("Icon_Drawn"));
 }
 
+// A room as the main scene shows it: things of different kinds look different at a glance.
+TEST_F(DesktopScreen, RoomThingsCanBeToldApart) {
+  const char* const things[] = {"Guest_Cat_01", "Guest_Cat_02", "Staff_Massage_01", "Massage_Bed_01", "Rest_Cushion_01",
+                                "Drop_Apple",   "Drop_Wool",    "Drop_Churu",       "Drop_Honor",     "Trash_01",
+                                "Hair_Chair_01", "Btn_Store",   "Btn_Staff",        "Btn_Option",     "Icon_Time"};
+  DrawList room{DrawSprite{.sprite = "BG_Massage_Room", .rect = {0, 0, 720, 1280}},
+                DrawSprite{.sprite = "UI_TopBar_Panel", .rect = {0, 0, 720, 110}},
+                DrawSprite{.sprite = "Icon_Apple", .rect = {20, 25, 60, 60}},
+                DrawLabel{.text = "12,345", .rect = {90, 25, 200, 60}, .font_size = 40, .h_align = HAlign::left},
+                DrawSprite{.sprite = "Icon_Time", .rect = {560, 20, 70, 70}, .fill = FillMethod::radial360, .fill_amount = 0.7,
+                           .fill_origin = 2}};
+  std::vector<Rect> cells;
+  for (int i = 0; i < 15; ++i) {
+    const Rect r{40.0 + (i % 3) * 230, 200.0 + (i / 3) * 200, 170, 170};
+    cells.push_back(r);
+    room.push_back(DrawSprite{.sprite = things[i], .rect = r});
+    room.push_back(DrawLabel{.text = things[i], .rect = {r.x - 30, r.y + 172, r.w + 60, 24}, .font_size = 18});
+  }
+  const Picture pic = shoot(room, "room.png");
+  ASSERT_TRUE(pic.s);
+  const ScreenFit& fit = app_->window().fit();
+  // Each thing's middle band differs from the room's ground and from most other things.
+  auto signature = [&](const Rect& r) {
+    const Rect p = fit.to_pixels(r);
+    std::vector<Uint32> v;
+    for (int k = 1; k < 8; ++k) v.push_back(pic.at(static_cast<int>(p.x + p.w * k / 8), static_cast<int>(p.y + p.h * 0.3)));
+    return v;
+  };
+  int distinct_pairs = 0, pairs = 0;
+  for (std::size_t a = 0; a < cells.size(); ++a)
+    for (std::size_t b = a + 1; b < cells.size(); ++b, ++pairs) {
+      const auto sa = signature(cells[a]), sb = signature(cells[b]);
+      int d = 0;
+      for (std::size_t k = 0; k < sa.size(); ++k) d += Picture::diff(sa[k], sb[k]);
+      distinct_pairs += d > 150;
+    }
+  EXPECT_GT(distinct_pairs, pairs * 9 / 10);
+}
+
 TEST_F(DesktopScreen, TapOnADrawnButtonPressesIt) {
   auto* ads = app_->world().service<platform::RewardedAdPresenter>();
   ASSERT_NE(ads, nullptr);

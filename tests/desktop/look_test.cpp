@@ -24,6 +24,8 @@ TEST(Look, NamesChooseShapeAndGlyph) {
       {"Guest_Cat_03", LookShape::circle, "\U0001F431"},  {"BG_Massage", LookShape::backdrop, ""},
       {"Loading_Bar_Fill", LookShape::bar, ""},           {"Popup_Option_Panel", LookShape::panel, ""},
       {"Btn_Close", LookShape::pill, "\u2716"},           {"Btn_Hire", LookShape::pill, ""},
+      {"Btn_Start", LookShape::pill, ""},                 {"Icon_Stars", LookShape::circle, "\u2B50"},
+      {"IconApple", LookShape::circle, "\U0001F34E"},     {"Catalog_Box", LookShape::panel, ""},
   };
   for (const auto& c : cases) {
     const Look l = look_for(c.name);
@@ -87,20 +89,33 @@ TEST(ScreenFit, PortraitReferenceFitsAnyWindow) {
 
 TEST(RadialFill, PieEndsWhereTheAmountSays) {
   struct Case {
+    FillMethod method;
     double amount;
     int origin;
     bool clockwise;
-    float end_x, end_y;
+    SDL_FPoint pivot, end;
   };
-  const Case cases[] = {{0.25, 0, true, 1, 0.5f}, {0.25, 0, false, 0, 0.5f}, {0.5, 0, true, 0.5f, 1}, {0.25, 1, true, 0.5f, 1},
-                        {1.0, 0, true, 0.5f, 0}};
+  const Case cases[] = {
+      {FillMethod::radial360, 0.25, 2, true, {0.5f, 0.5f}, {1, 0.5f}},   // from the top, clockwise
+      {FillMethod::radial360, 0.25, 2, false, {0.5f, 0.5f}, {0, 0.5f}},
+      {FillMethod::radial360, 0.5, 0, true, {0.5f, 0.5f}, {0.5f, 0}},    // from the bottom
+      {FillMethod::radial360, 1.0, 1, true, {0.5f, 0.5f}, {1, 0.5f}},    // a whole turn from the right
+      {FillMethod::radial90, 1.0, 0, true, {0, 1}, {1, 1}},              // bottom-left corner
+      {FillMethod::radial90, 0.5, 0, true, {0, 1}, {1, 0}},
+      {FillMethod::radial180, 0.5, 0, true, {0.5f, 1}, {0.5f, 0}},       // bottom edge
+      {FillMethod::radial180, 1.0, 0, false, {0.5f, 1}, {0, 1}},
+  };
   for (const auto& c : cases) {
-    const auto fan = radial_fill_fan(c.amount, c.origin, c.clockwise);
+    const auto fan = radial_fill_fan(c.method, c.amount, c.origin, c.clockwise);
     ASSERT_GE(fan.size(), 3u);
-    EXPECT_NEAR(fan.back().x, c.end_x, 1e-4) << c.amount << " " << c.origin;
-    EXPECT_NEAR(fan.back().y, c.end_y, 1e-4) << c.amount << " " << c.origin;
+    const std::string what = std::to_string(static_cast<int>(c.method)) + " " + std::to_string(c.amount) + " " +
+                             std::to_string(c.origin) + (c.clockwise ? " cw" : " ccw");
+    EXPECT_NEAR(fan.front().x, c.pivot.x, 1e-4) << what;
+    EXPECT_NEAR(fan.front().y, c.pivot.y, 1e-4) << what;
+    EXPECT_NEAR(fan.back().x, c.end.x, 1e-4) << what;
+    EXPECT_NEAR(fan.back().y, c.end.y, 1e-4) << what;
   }
-  EXPECT_EQ(radial_fill_fan(0, 0, true).size(), 1u);
+  EXPECT_EQ(radial_fill_fan(FillMethod::radial360, 0, 0, true).size(), 1u);
 }
 
 TEST(DesktopOptions, ParsesAndRejects) {

@@ -6,7 +6,6 @@
 
 namespace {
 
-using engine::format;
 
 TEST(CompositeFormat, FillsPlaceholdersInAnyOrder) {
   struct Case {
@@ -32,7 +31,7 @@ TEST(CompositeFormat, FillsPlaceholdersInAnyOrder) {
       {"a } b", {}, "a } b"},
       {"", {}, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(format(c.pattern, c.args), c.text) << c.pattern;
+  for (const auto& c : cases) EXPECT_EQ(engine::format(c.pattern, c.args), c.text) << c.pattern;
 }
 
 TEST(CompositeFormat, AppliesNumberSpecs) {
@@ -79,7 +78,7 @@ TEST(CompositeFormat, AppliesNumberSpecs) {
       {"{0:F}", 2.5, "2.50"},
       {"{0:F0}", "text", "text"},
   };
-  for (const auto& c : cases) EXPECT_EQ(format(c.pattern, {c.arg}), c.text) << c.pattern << " " << c.text;
+  for (const auto& c : cases) EXPECT_EQ(engine::format(c.pattern, {c.arg}), c.text) << c.pattern << " " << c.text;
 }
 
 TEST(NumberFormats, HandleValuesAtTheEdges) {

@@ -17,7 +17,7 @@ nlohmann::ordered_json boot_section(engine::World& w) {
   } else {
     d["loadCount"] = nullptr;
   }
-  if (const auto* ls = LoadingScene::instance(w)) d["progressbar"] = ls->progressbar.fillAmount;
+  if (const auto* ls = LoadingScene::instance(w)) d["progressbar"] = ls->Fill();
   nlohmann::ordered_json login;
   if (const auto* a = BackendAuth::instance(w)) {
     login["logged_in"] = a->isLoggedIn;

@@ -16,20 +16,33 @@ void title_click(engine::World& w) {
   if (auto* s = TitleSoundManager::instance(w)) s->SFX_Sound();
 }
 
-template <class Window>
-void add_window_button(engine::GameObject& popup, const std::string& button, void (Window::*action)()) {
-  add_button(popup, button, [&popup, action] {
-    if (auto* win = popup.get_component<Window>()) (win->*action)();
-  });
-}
-
-void add_close_button(engine::GameObject& popup, const std::string& button, const std::string& name) {
-  auto& b = popup.world().create_object(button, &popup);
-  auto& hide = b.add_component<Popup_Hide>(name);
-  b.add_component<BootButton>([&hide] { hide.HidePopup(); });
+template <class W>
+void on_click(engine::Button* button, W* window, void (W::*action)()) {
+  if (button) button->on_click.add([window, action] { (window->*action)(); });
 }
 
 }  // namespace
+
+void Popup_Hide::awake() {
+  if (auto* b = object().get_component<engine::Button>()) b->on_click.add([this] { HidePopup(); });
+}
+
+void UI_Popup_GDPR::awake() {
+  on_click(Btn_Confirm, this, &UI_Popup_GDPR::Confirm);
+  on_click(Btn_Privacy, this, &UI_Popup_GDPR::SendToPrivacyPolicy);
+}
+
+void TitlePopup_GuestLogin::awake() {
+  on_click(Btn_Guest, this, &TitlePopup_GuestLogin::Guest_Login);
+  on_click(Btn_Close, this, &TitlePopup_GuestLogin::GuestLogin_Close);
+}
+
+void UI_Popup_Update::awake() {
+  on_click(Btn_Update, this, &UI_Popup_Update::Go_Update);
+  on_click(Btn_Cancel, this, &UI_Popup_Update::Cancle);
+}
+
+void UI_Popup_FB_Login::awake() { on_click(Btn_Connect, this, &UI_Popup_FB_Login::FB_Connect); }
 
 void Popup_Hide::HidePopup() {
   engine::World& w = world();
@@ -54,8 +67,8 @@ void UI_Popup_GDPR::Confirm() {
   engine::World& w = world();
   title_click(w);
   w.prefs().set_int("HasShownGDPR", 1);
-  hide_popup(w, "UI-Popup_GDPR");
   if (auto* ls = LoadingScene::instance(w)) ls->Game_Login();
+  hide_popup(w, "UI-Popup_GDPR");
 }
 
 void UI_Popup_GDPR::SendToPrivacyPolicy() {
@@ -100,46 +113,6 @@ void UI_Popup_FB_Login::FB_Connect() {
   const std::string name = popup;
   if (auto* auth = BackendAuth::instance(w)) auth->OnFacebookLogin();
   hide_popup(w, name);
-}
-
-void make_need_internet_popup(engine::World& w) {
-  auto& p = make_popup(w, "UI-Popup_NeedInternet", {"Popup_NeedInternet_Title", "Popup_NeedInternet_Message"});
-  add_close_button(p, "Btn_Retry", "UI-Popup_NeedInternet");
-}
-
-void make_login_failed_popup(engine::World& w) {
-  auto& p = make_popup(w, "UI-TitlePopup_LoginFailed", {"Popup_LoginFailed_Title", "Popup_LoginFailed_Message"});
-  add_close_button(p, "Btn_Close", "UI-TitlePopup_LoginFailed");
-}
-
-void make_guest_login_popup(engine::World& w) {
-  auto& p = make_popup(w, "UI-TitlePopup_GuestLogin", {"Popup_GuestLogin_Title", "Popup_GuestLogin_Message"});
-  p.add_component<TitlePopup_GuestLogin>();
-  add_window_button(p, "Btn_Guest", &TitlePopup_GuestLogin::Guest_Login);
-  add_window_button(p, "Btn_Close", &TitlePopup_GuestLogin::GuestLogin_Close);
-}
-
-void make_gdpr_popup(engine::World& w) {
-  auto& p = make_popup(w, "UI-Popup_GDPR", {"Popup_GDPR_Title", "Popup_GDPR_Message", "Popup_GDPR_Confirm"});
-  p.add_component<UI_Popup_GDPR>();
-  add_window_button(p, "Btn_Confirm", &UI_Popup_GDPR::Confirm);
-  add_window_button(p, "Btn_Privacy", &UI_Popup_GDPR::SendToPrivacyPolicy);
-}
-
-void make_update_popup(engine::World& w) {
-  auto& p = make_popup(w, "UI-Popup_Update", {"Popup_Update_Title", "Popup_Update_Message"});
-  p.add_component<UI_Popup_Update>();
-  add_window_button(p, "Btn_Update", &UI_Popup_Update::Go_Update);
-  add_window_button(p, "Btn_Cancel", &UI_Popup_Update::Cancle);
-}
-
-void make_social_login_popups(engine::World& w) {
-  for (const char* name : {"UI-Popup_FB_LoginByOption", "UI-Popup_FB_LoginByRank"}) {
-    auto& p = make_popup(w, name, {"Popup_FB_Login_Title", "Popup_FB_Login_Message"});
-    p.add_component<UI_Popup_FB_Login>(name);
-    add_window_button(p, "Btn_Connect", &UI_Popup_FB_Login::FB_Connect);
-    add_close_button(p, "Btn_Close", name);
-  }
 }
 
 }  // namespace pawspa

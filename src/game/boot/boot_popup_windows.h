@@ -1,8 +1,9 @@
 #pragma once
 // The windows of the start-up popups: the shared close button and the consent, guest-login,
-// update and social-login offer popups.
+// update and social-login offer popups. Each connects its buttons when it is built.
 #include <string>
 
+#include "engine/ui.h"
 #include "engine/world.h"
 
 namespace pawspa {
@@ -10,44 +11,56 @@ namespace pawspa {
 // A close button: hides its popup, then what closing that popup means in this scene.
 class Popup_Hide final : public engine::Component {
  public:
-  explicit Popup_Hide(std::string popup) : popup_name(std::move(popup)) {}
   std::string popup_name;
   void HidePopup();
+
+ protected:
+  void awake() override;
 };
 
 class UI_Popup_GDPR final : public engine::Component {
  public:
   // Setting: the privacy-policy page.
   static constexpr const char* kPrivacyUrlKey = "privacy_policy_url";
+  engine::Button* Btn_Confirm = nullptr;
+  engine::Button* Btn_Privacy = nullptr;
   void Confirm();
   void SendToPrivacyPolicy();
+
+ protected:
+  void awake() override;
 };
 
 class TitlePopup_GuestLogin final : public engine::Component {
  public:
+  engine::Button* Btn_Guest = nullptr;
+  engine::Button* Btn_Close = nullptr;
   void Guest_Login();
   void GuestLogin_Close();
+
+ protected:
+  void awake() override;
 };
 
 class UI_Popup_Update final : public engine::Component {
  public:
+  engine::Button* Btn_Update = nullptr;
+  engine::Button* Btn_Cancel = nullptr;
   void Go_Update();
   void Cancle();
+
+ protected:
+  void awake() override;
 };
 
 class UI_Popup_FB_Login final : public engine::Component {
  public:
-  explicit UI_Popup_FB_Login(std::string popup_name) : popup(std::move(popup_name)) {}
-  std::string popup;
+  std::string popup;  // the popup that holds this window
+  engine::Button* Btn_Connect = nullptr;
   void FB_Connect();
-};
 
-// Builders of the popups the start-up scenes hold (hidden until shown).
-void make_need_internet_popup(engine::World& world);
-void make_login_failed_popup(engine::World& world);
-void make_guest_login_popup(engine::World& world);
-void make_gdpr_popup(engine::World& world);
-void make_update_popup(engine::World& world);
-void make_social_login_popups(engine::World& world);
+ protected:
+  void awake() override;
+};
 
 }  // namespace pawspa

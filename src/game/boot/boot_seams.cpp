@@ -1,5 +1,10 @@
 #include "game/boot/boot_seams.h"
 
+#include "game/boot/json_manager.h"
+#include "game/boot/json_option_data.h"
+#include "game/boot/json_text_data.h"
+#include "game/boot/saved_tables.h"
+#include "game/boot/text_manager.h"
 #include "game/core/server_time.h"
 #include "platform/device_info.h"
 #include "platform/install_id.h"
@@ -7,9 +12,17 @@
 namespace pawspa {
 
 void load_options_and_texts(engine::World& world) {
-  // The options file and the language tables are read by their own tables once those exist in
-  // this build; until then the road goes on with the designed defaults.
-  world.log().debug("options and texts: using the designed defaults");
+  // The options and text tables live for the whole run; the first visit of the title scene
+  // makes them (with the relabeller) on one object kept across scene loads.
+  if (!Json_OptionData::instance(world) || !Json_TextData::instance(world) || !TextManager::instance(world)) {
+    auto& holder = world.create_object("TextData");
+    holder.keep_across_scenes();
+    if (!Json_OptionData::instance(world)) holder.add_component<Json_OptionData>();
+    if (!Json_TextData::instance(world)) holder.add_component<Json_TextData>();
+    if (!TextManager::instance(world)) holder.add_component<TextManager>();
+  }
+  Json_OptionData::instance(world)->CheckJson();
+  Json_TextData::instance(world)->CheckJson();
 }
 
 void query_server_time(engine::World& world) { ServerTime::of(world).Init(); }
@@ -20,8 +33,15 @@ std::string device_unique_identifier(engine::World& world) {
   return platform::load_or_create_install_id(world.has_user_folder() ? &world.user_folder() : nullptr, world.log());
 }
 
-int massage_pond_rows(engine::World&) { return 0; }
-int hair_train_rows(engine::World&) { return 0; }
+int massage_pond_rows(engine::World& world) {
+  auto* jm = JsonManager::instance(world);
+  return jm && jm->tables() ? static_cast<int>(jm->tables()->massage_object.List_Massage_Pond.size()) : 0;
+}
+
+int hair_train_rows(engine::World& world) {
+  auto* jm = JsonManager::instance(world);
+  return jm && jm->tables() ? static_cast<int>(jm->tables()->hair_object.List_Hair_Train.size()) : 0;
+}
 
 bool open_web_page(engine::World& world, const std::string& url) {
   if (url.rfind("https://", 0) != 0 || url.find_first_of(" \t\r\n\"'`$;|&<>\\") != std::string::npos) {

@@ -1,8 +1,12 @@
 #include "game/boot/get_text.h"
 
+#include "engine/design.h"
+#include "engine/popup.h"
 #include "engine/utf8.h"
 #include "engine/world.h"
+#include "game/boot/json_option_data.h"
 #include "game/boot/json_text_data.h"
+#include "game/boot/text_manager.h"
 
 namespace pawspa {
 
@@ -13,47 +17,48 @@ std::string lookup(engine::World& world, const std::string& key) {
   return texts ? texts->GetTextData(key) : key;
 }
 
-void replace_spaces(TextLabel* label) {
-  if (label && label->text.find(' ') != std::string::npos) label->text = engine::utf8::with_no_break_spaces(label->text);
+void replace_spaces(engine::Label* label) {
+  if (label && label->text().find(' ') != std::string::npos)
+    label->set_text(engine::utf8::with_no_break_spaces(label->text()));
+}
+
+engine::Label* own_label(engine::Component& c, engine::Label* set) {
+  return set ? set : c.object().get_component<engine::Label>();
 }
 
 }  // namespace
 
-void GetText::awake() {
-  if (!cur_text) cur_text = object().get_component<TextLabel>();
-}
-
 void GetText::start() {
+  if (engine::popups(world()).any_visible()) Get_Text();
   if (isAwake) Get_Text();
 }
 
 void GetText::Get_Text() {
-  if (!cur_text) cur_text = object().get_component<TextLabel>();
+  cur_text = own_label(*this, cur_text);
   if (!cur_text) return;
-  if (!hooked_) {
-    hooked_ = true;
-    cur_text->rebuild_hooks.push_back([this] { No_Breaking_Space(); });
-  }
   cur_text->set_text(lookup(world(), text_id));
+  keep_no_break_ = true;
+  No_Breaking_Space();
+}
+
+void GetText::late_update(double) {
+  if (keep_no_break_) No_Breaking_Space();
 }
 
 void GetText::No_Breaking_Space() { replace_spaces(cur_text); }
 
-void GetText_TMP::awake() {
-  if (!cur_text) cur_text = object().get_component<TextLabel>();
-}
-
 void GetText_TMP::start() {
+  if (engine::popups(world()).any_visible()) Get_Text();
   if (isAwake) Get_Text();
 }
 
 void GetText_TMP::Get_Text() {
-  if (!cur_text) cur_text = object().get_component<TextLabel>();
+  cur_text = own_label(*this, cur_text);
   if (cur_text) cur_text->set_text(lookup(world(), text_id));
 }
 
 void LocalizationFont_TMP::start() {
-  if (!text) text = object().get_component<TextLabel>();
+  text = own_label(*this, text);
   FontSetup();
 }
 
@@ -65,5 +70,25 @@ void LocalizationFont_TMP::FontSetup() {
 }
 
 void LocalizationFont_TMP::No_Breaking_Space() { replace_spaces(text); }
+
+void register_text_components(engine::ComponentFactory& factory) {
+  factory.add<GetText>("GetText", [](GetText& c, engine::FieldReader& f) {
+    f.read("text_id", c.text_id);
+    f.read_optional("isAwake", c.isAwake);
+    f.ref("cur_text", c.cur_text, false);
+  });
+  factory.add<GetText_TMP>("GetText_TMP", [](GetText_TMP& c, engine::FieldReader& f) {
+    f.read("text_id", c.text_id);
+    f.read_optional("isAwake", c.isAwake);
+    f.ref("cur_text", c.cur_text, false);
+  });
+  factory.add<LocalizationFont_TMP>("LocalizationFont_TMP",
+                                    [](LocalizationFont_TMP& c, engine::FieldReader& f) { f.ref("text", c.text, false); });
+  factory.add<TextManager>("TextManager");
+  factory.add<Json_TextData>("Json_TextData", [](Json_TextData& c, engine::FieldReader& f) {
+    f.read_optional("Text_Color_Red", c.Text_Color_Red);
+  });
+  factory.add<Json_OptionData>("Json_OptionData");
+}
 
 }  // namespace pawspa

@@ -3,11 +3,16 @@
 #include <string>
 
 #include "engine/object.h"
-#include "game/boot/text_label.h"
+#include "engine/ui.h"
+
+namespace engine {
+class ComponentFactory;
+}
 
 namespace pawspa {
 
-// Plain UI text by key. Its label never breaks a line at a space.
+// Plain UI text by key. Its label never breaks a line at a space: once it has fetched a text,
+// every text its label shows has its spaces replaced by U+00A0 before the frame is drawn.
 class GetText : public engine::Component {
  public:
   static constexpr const char* no_breaking_space = "\u00A0";
@@ -17,15 +22,15 @@ class GetText : public engine::Component {
   void No_Breaking_Space();
 
   std::string text_id;
-  TextLabel* cur_text = nullptr;  // its label; the object's own label when not set
-  bool isAwake = false;           // fetch at the first frame
+  engine::Label* cur_text = nullptr;  // its label; the object's own label when not set
+  bool isAwake = false;               // fetch at the first frame
 
  protected:
-  void awake() override;
   void start() override;
+  void late_update(double dt) override;
 
  private:
-  bool hooked_ = false;
+  bool keep_no_break_ = false;
 };
 
 // Rich text by key.
@@ -34,11 +39,10 @@ class GetText_TMP : public engine::Component {
   void Get_Text();
 
   std::string text_id;
-  TextLabel* cur_text = nullptr;
+  engine::Label* cur_text = nullptr;
   bool isAwake = false;
 
  protected:
-  void awake() override;
   void start() override;
 };
 
@@ -50,10 +54,15 @@ class LocalizationFont_TMP : public engine::Component {
   void FontSetup();
   void No_Breaking_Space();
 
-  TextLabel* text = nullptr;
+  engine::Label* text = nullptr;
 
  protected:
   void start() override;
 };
+
+// Makes the text components known to designs: "GetText" and "GetText_TMP" ({"text_id",
+// optional "isAwake", optional "cur_text" path}), "LocalizationFont_TMP" (optional "text"),
+// "TextManager", "Json_TextData" (optional "Text_Color_Red") and "Json_OptionData".
+void register_text_components(engine::ComponentFactory& factory);
 
 }  // namespace pawspa

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/datetime_format.h"
+#include "game/boot/backend_auth.h"
 #include "game/boot/boot_popups.h"
 #include "game/boot/boot_seams.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/saved_tables.h"
 #include "game/boot/table_steps.h"
 #include "game/core/assets_manager.h"
+#include "game/core/server_time.h"
 
 namespace pawspa {
 
@@ -35,6 +38,11 @@ void JsonManager::on_awake() {
   env.prefs = &w.prefs();
   env.writer = writer_.get();
   tables_ = std::make_unique<SavedTables>(std::move(env));
+  tables_->user_data.login_time_text = [&w] {
+    auto* auth = BackendAuth::instance(w);
+    return engine::format_general(auth ? auth->loginTime : engine::DateTime::min());
+  };
+  tables_->user_data.now_text = [&w] { return engine::format_general(ServerTime::of(w).Now()); };
 }
 
 void JsonManager::on_application_pause(bool paused) {
@@ -72,7 +80,7 @@ double JsonManager::Load_Fill(int load_count) {
 }
 
 void JsonManager::set_fill() const {
-  if (auto* ls = LoadingScene::instance(world())) ls->progressbar.fillAmount = Load_Fill(loadCount);
+  if (auto* ls = LoadingScene::instance(world())) ls->Set_Fill(Load_Fill(loadCount));
 }
 
 void JsonManager::Load_PlayerData() {

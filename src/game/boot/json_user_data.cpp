@@ -1,5 +1,6 @@
 #include "game/boot/json_user_data.h"
 
+#include "engine/datetime_format.h"
 #include "game/progression/json_daily_quest.h"
 
 namespace pawspa {
@@ -9,10 +10,14 @@ void Json_UserData::Parsing() {
   ReadIssues issues;
   UserData = read_row<Data_User>(nullptr, &readJson, std::string(info().resource_name), &issues);
   report(issues);
-  if (login_time_text) {
-    if (UserData.UserData_Login_Time.empty()) UserData.UserData_Login_Time = login_time_text();
-    if (UserData.UserData_Upload_Time.empty()) UserData.UserData_Upload_Time = login_time_text();
-  }
+  if (UserData.UserData_Login_Time.empty()) UserData.UserData_Login_Time = New_Game_Time();
+  if (UserData.UserData_Upload_Time.empty()) UserData.UserData_Upload_Time = New_Game_Time();
+}
+
+std::string Json_UserData::New_Game_Time() const {
+  std::string t = login_time_text ? login_time_text() : std::string();
+  if ((t.empty() || t == engine::format_general(engine::DateTime::min())) && now_text) t = now_text();
+  return t;
 }
 
 void Json_UserData::Parsing_Json_UserData() {

@@ -23,10 +23,16 @@ class Json_UserData final : public SavedTable {
   Json_Daily_Quest* daily_quest = nullptr;
   // The login manager's backend login time as text; fills an empty shipped login time.
   std::function<std::string()> login_time_text;
+  // The game clock's current time as text (ServerTime.Now). Stands in when the backend time is
+  // not known yet at the new-game step (empty, or still the earliest representable date), so a
+  // first start never counts years of offline time.
+  std::function<std::string()> now_text;
 
   // New game: the shipped record, one load step, the daily quests' new game, then the file.
   void Parsing_Json_UserData();
   void Parsing();
+  // The time text a new game stores when the shipped login or upload time is empty.
+  std::string New_Game_Time() const;
   // Existing player: the saved object key by key over the shipped one; one load step; then the
   // daily quests' existing-player step. Writes nothing.
   void Load_Json_UserData();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animator.h"
 #include "game/boot/backend_auth.h"
 #include "game/boot/boot_popups.h"
 #include "game/boot/json_manager.h"
@@ -53,13 +54,21 @@ void LoadingScene::Check_InEurope() {
 void LoadingScene::AccountConnect() {
   engine::World& w = world();
   if (Loading_Object) Loading_Object->set_active(true);
-  if (!loading_anim.empty())
+  if (!loading_anim.empty()) {
     loading_char_controller = loading_anim[static_cast<std::size_t>(
         w.random().range_inclusive(0, static_cast<int>(loading_anim.size()) - 1))];
+    auto* animator = loading_char ? loading_char->get_component<engine::Animator>() : nullptr;
+    if (animator && w.resources().exists(loading_char_controller)) animator->set_controller(loading_char_controller);
+  }
   const int type = w.prefs().get_int("LoginType", 0);
   w.log().info("Login Type : " + std::to_string(type));
   if (type >= 0 && type <= 2)
     if (auto* auth = BackendAuth::instance(w)) auth->OnGuestLogin();
+}
+
+void LoadingScene::Set_Fill(double fill) {
+  fill_ = clamp01(fill);
+  if (progressbar) progressbar->set_fill_amount(fill_);
 }
 
 void LoadingScene::Start_LoadScene() {
@@ -76,7 +85,7 @@ engine::Routine LoadingScene::SceneLoad() {
   for (;;) {
     const auto* jm = JsonManager::instance(w);
     const double count = jm ? jm->loadCount : 0;
-    progressbar.fillAmount = (clamp01(count / 22.0) + clamp01(async->progress / 0.9)) * 0.5;
+    Set_Fill((clamp01(count / 22.0) + clamp01(async->progress / 0.9)) * 0.5);
     if (async->is_done) break;
     co_await engine::next_frame();
   }

@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui.h"
 #include "engine/world.h"
 
 namespace pawspa {
-
-// An image with a fill amount (0 to 1).
-struct FillImage {
-  double fillAmount = 0;
-};
 
 // Whether the consent popup is due for a device at this UTC offset: the offset's whole hours
 // (truncated toward zero) lie between -2 and +3.
@@ -25,7 +21,7 @@ class LoadingScene final : public engine::Singleton<LoadingScene> {
   std::vector<std::string> loading_anim;  // animation controllers, one picked at random
   std::string loading_char_controller;    // the one given to loading_char
   engine::GameObject* Loading_Object = nullptr;
-  FillImage progressbar;
+  engine::Image* progressbar = nullptr;  // the bar, by its fill amount
   std::shared_ptr<engine::SceneLoad> async;
 
   void Game_Login();
@@ -33,6 +29,9 @@ class LoadingScene final : public engine::Singleton<LoadingScene> {
   void AccountConnect();
   void Start_LoadScene();
   void Check_GameVersion();
+  // Sets the bar's fill; the last value set is kept for the dump even without a bar.
+  void Set_Fill(double fill);
+  double Fill() const { return fill_; }
   // Whether the main-scene load has begun (the bar may pass one half from then on).
   bool scene_load_started() const { return scene_load_started_; }
 
@@ -42,6 +41,7 @@ class LoadingScene final : public engine::Singleton<LoadingScene> {
  private:
   engine::Routine SceneLoad();
   bool scene_load_started_ = false;
+  double fill_ = 0;
 };
 
 }  // namespace pawspa

@@ -18,6 +18,7 @@ class EmbeddedGameBackend final : public GameBackend {
 
   explicit EmbeddedGameBackend(engine::World& world) : world_(world) {}
 
+  using GameBackend::get_user_data;
   void login_with_custom_id(const std::string& custom_id, bool create_account,
                             std::function<void(const BackendLogin&)> ok, BackendErrorFn err) override;
   bool logged_in() const override { return !player_key_.empty(); }

@@ -12,6 +12,7 @@
 #include "game/boot/boot_popups.h"
 #include "game/boot/json_manager.h"
 #include "game/boot/loading_scene.h"
+#include "game/boot/saved_tables.h"
 #include "game/boot/scene_setup.h"
 #include "game/boot/table_steps.h"
 #include "platform/fake/recording_analytics.h"
@@ -56,7 +57,7 @@ class BootFixture : public ::testing::Test {
   engine::World& start(const BootOptions& o = {}) {
     world.reset();
     engine::WorldOptions wo;
-    wo.data_dir = std::filesystem::path(PAWSPA_TEST_DATA_DIR) / "boot";
+    wo.data_dir = PAWSPA_SOURCE_DATA_DIR;
     wo.user_dir = folder;
     wo.log_to_file = false;
     wo.device_clock = std::make_unique<engine::VirtualDeviceClock>(
@@ -75,8 +76,11 @@ class BootFixture : public ::testing::Test {
     return *world;
   }
 
+  // Runs frames until the scene is active, then lets the queued save files reach the disk.
   bool run_until_scene(const std::string& scene, int max_frames = 2000) {
-    return world->run_until([&] { return world->scenes().active_scene() == scene; }, max_frames, kFrame);
+    const bool reached = world->run_until([&] { return world->scenes().active_scene() == scene; }, max_frames, kFrame);
+    flush_saves();
+    return reached;
   }
   bool run_until_popup(const std::string& popup, int max_frames = 2000) {
     return world->run_until([&] { return popup_visible(*world, popup); }, max_frames, kFrame);
@@ -86,6 +90,10 @@ class BootFixture : public ::testing::Test {
   }
   bool press(const std::string& path) { return press_popup_button(*world, path); }
   JsonManager* tables() const { return JsonManager::instance(*world); }
+  // Waits for the save files handed to the background writer.
+  void flush_saves() const {
+    if (tables() && tables()->tables() && tables()->tables()->env.writer) tables()->tables()->env.writer->flush();
+  }
 
   std::filesystem::path save_file(const std::string& table) const {
     return folder / "Save" / (find_saved_table(table)->file_base + ".json");

@@ -1,6 +1,8 @@
 // The start-up road from the title scene to the main scene: network, consent, login, events.
 #include "boot_fixture.h"
+#include "engine/ui.h"
 #include "game/boot/backend_auth.h"
+#include "game/boot/json_text_data.h"
 
 namespace pawspa::testing {
 namespace {
@@ -28,6 +30,10 @@ TEST_F(BootRoad, ConsentPopupStopsTheRoadUntilConfirmedAndOnlyOnce) {
     frames(120);
     EXPECT_EQ(world->scenes().active_scene(), "Loading");
     EXPECT_EQ(backend->count(BackendOp::login), 0) << "no login before consent";
+    auto* title = world->find_object("UI-Popup_GDPR/Text_Title");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->get_component<engine::Label>()->text(), Json_TextData::instance(*world)->GetTextData("Popup_GDPR_Title"));
+    EXPECT_NE(title->get_component<engine::Label>()->text(), "Popup_GDPR_Title") << "the text comes from the language table";
     ASSERT_TRUE(press("UI-Popup_GDPR/Btn_Confirm"));
     EXPECT_FALSE(popup_visible(*world, "UI-Popup_GDPR"));
     ASSERT_TRUE(run_until_scene("Main"));

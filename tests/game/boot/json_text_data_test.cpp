@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/design.h"
+#include "engine/popup.h"
 #include "game/boot/get_text.h"
 #include "game/boot/json_option_data.h"
 #include "game/boot/text_manager.h"
@@ -28,18 +30,19 @@ struct TextsTest : ::testing::Test {
     options->CheckJson();
     texts->CheckJson();
   }
-  TextLabel& rich_label(const std::string& key, bool with_font = true) {
+  engine::Label& rich_label(const std::string& key, bool with_font = true) {
     auto& obj = world->create_object("Rich_" + key);
-    auto& label = obj.add_component<TextLabel>(true);
+    auto& label = obj.add_component<engine::Label>();
+    label.rich = true;
     auto& t = obj.add_component<GetText_TMP>();
     t.text_id = key;
     t.isAwake = true;
     if (with_font) obj.add_component<LocalizationFont_TMP>();
     return label;
   }
-  TextLabel& plain_label(const std::string& key) {
+  engine::Label& plain_label(const std::string& key) {
     auto& obj = world->create_object("Plain_" + key);
-    auto& label = obj.add_component<TextLabel>(false);
+    auto& label = obj.add_component<engine::Label>();
     auto& t = obj.add_component<GetText>();
     t.text_id = key;
     t.isAwake = true;
@@ -87,9 +90,9 @@ TEST_F(TextsTest, SwitchToJapaneseRelabelsEnabledRichLabelsOnly) {
   auto& fontless = rich_label("HUD_Menu", false);
   auto& plain = plain_label("HUD_Book");
   world->frame(0.02);  // first frame: labels fetch their texts
-  EXPECT_EQ(rich.text, "Staff");
+  EXPECT_EQ(rich.text(), "Staff");
   EXPECT_EQ(rich.font, "TMP_Fonts/BinggraeSamanco_ttf SDF");
-  EXPECT_EQ(plain.text, "Book");
+  EXPECT_EQ(plain.text(), "Book");
   disabled.object().get_component<GetText_TMP>()->set_enabled(false);
   rich.object().set_active(false);  // inactive labels are relabelled too
 
@@ -99,15 +102,15 @@ TEST_F(TextsTest, SwitchToJapaneseRelabelsEnabledRichLabelsOnly) {
   ASSERT_TRUE(texts->TMP_FontList[8].has_value());
   EXPECT_EQ(texts->TMP_FontList[8]->resource, "TMP_Fonts/MPLUS1p-Regular_JP SDF");
 
-  EXPECT_EQ(rich.text, "スタッフ");
+  EXPECT_EQ(rich.text(), "スタッフ");
   EXPECT_EQ(rich.font, "TMP_Fonts/MPLUS1p-Regular_JP SDF");
-  EXPECT_EQ(disabled.text, "Store");  // its text stays, its font follows
+  EXPECT_EQ(disabled.text(), "Store");  // its text stays, its font follows
   EXPECT_EQ(disabled.font, "TMP_Fonts/MPLUS1p-Regular_JP SDF");
-  EXPECT_EQ(fontless.text, "メニュー");
+  EXPECT_EQ(fontless.text(), "メニュー");
   EXPECT_EQ(fontless.font, "");
-  EXPECT_EQ(plain.text, "Book");  // plain labels wait until they are asked again
+  EXPECT_EQ(plain.text(), "Book");  // plain labels wait until they are asked again
   plain.object().get_component<GetText>()->Get_Text();
-  EXPECT_EQ(plain.text, "図鑑");
+  EXPECT_EQ(plain.text(), "図鑑");
 }
 
 TEST_F(TextsTest, LanguageIdsOutsideTheTableLoadTheEnglishFallback) {
@@ -132,9 +135,10 @@ TEST_F(TextsTest, LanguageTenHasItsOwnTextsAndTheKoreanFont) {
 TEST_F(TextsTest, PlainLabelsNeverBreakAtASpace) {
   auto& plain = plain_label("Room_Massage");
   world->frame(0.02);
-  EXPECT_EQ(plain.text, "Massage\u00A0Room");
-  plain.set_text("two words");  // any later text, too, when the label is rebuilt
-  EXPECT_EQ(plain.text, "two\u00A0words");
+  EXPECT_EQ(plain.text(), "Massage\u00A0Room");
+  plain.set_text("two words");  // any later text, too, before the frame is drawn
+  world->frame(0.02);
+  EXPECT_EQ(plain.text(), "two\u00A0words");
 }
 
 TEST_F(TextsTest, EveryLanguageHasItsFontOnThisMachine) {
@@ -164,6 +168,61 @@ TEST_F(DamagedTextsTest, ADamagedOrMissingTableFallsBackToEnglish) {
   }
   EXPECT_TRUE(world->log().contains("is not an array whose first element is an object"));
   EXPECT_TRUE(world->log().contains("font table is missing or damaged"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextsTest, DesignsPlaceTheTextComponentsOnLabels) {
+  auto& designs = engine::designs(*world);
+  pawspa::register_text_components(designs.factory());
+  const auto design = engine::Designs::parse(R"({
+    "name": "Panel",
+    "children": [
+      { "name": "Title", "components": [ { "type": "Label", "rich": true },
+                                         { "type": "GetText_TMP", "text_id": "Option_Title", "isAwake": true },
+                                         { "type": "LocalizationFont_TMP" } ] },
+      { "name": "Hint", "components": [ { "type": "Label" },
+                                        { "type": "GetText", "text_id": "Popup_GameExit_Message", "isAwake": false } ] }
+    ] })", "test-panel");
+  auto& panel = designs.instantiate(design);
+  world->frame(0.02);
+  auto* title = panel.find("Title")->get_component<engine::Label>();
+  EXPECT_EQ(title->text(), "Options");
+  EXPECT_EQ(title->font, "TMP_Fonts/BinggraeSamanco_ttf SDF");
+  auto* hint = panel.find("Hint")->get_component<engine::Label>();
+  EXPECT_EQ(hint->text(), "");  // not fetched at the first frame
+  panel.find("Hint")->get_component<GetText>()->Get_Text();
+  EXPECT_EQ(hint->text(), "Do\u00A0you\u00A0want\u00A0to\u00A0quit\u00A0the\u00A0game?");
+}
+
+}  // namespace
+
+namespace {
+
+struct PopupTextsTest : TextsTest {
+  static std::filesystem::path make_data(const testsupport::TempDir& d) {
+    const std::filesystem::path src = PAWSPA_SOURCE_DATA_DIR;
+    std::filesystem::copy(src / "00_JSON", d.path() / "00_JSON", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(src / "fonts.json", d.path() / "fonts.json");
+    d.write("designs/popups/UI-Popup_GameExit.json", R"({ "name": "UI-Popup_GameExit", "popup": {},
+      "children": [ { "name": "Text", "components": [ { "type": "Label", "rich": true },
+                      { "type": "GetText_TMP", "text_id": "Popup_GameExit_Message" } ] } ] })");
+    return d.path();
+  }
+  PopupTextsTest() : TextsTest(make_data(data)) { register_text_components(engine::designs(*world).factory()); }
+  static inline testsupport::TempDir data;
+};
+
+TEST_F(PopupTextsTest, LabelsOfAVisiblePopupFetchTheirTextAtTheFirstFrame) {
+  engine::Popup* popup = engine::popups(*world).show("UI-Popup_GameExit");
+  ASSERT_NE(popup, nullptr);
+  auto& label = rich_label("HUD_Staff");
+  label.object().get_component<GetText_TMP>()->isAwake = false;  // fetched only because a popup shows
+  world->frame(0.02);
+  EXPECT_EQ(popup->object().find("Text")->get_component<engine::Label>()->text(), "Do you want to quit the game?");
+  EXPECT_EQ(label.text(), "Staff");
 }
 
 }  // namespace

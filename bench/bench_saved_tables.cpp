@@ -1,0 +1,93 @@
+// Saved tables: the main-thread cost of saving the largest table and all 26 tables in the
+// order of the game-wide save (serialise, encipher, hand to the writer), the same with the
+// disk writes done in place, and opening all 26 tables from their files.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/resources.h"
+#include "game/boot/json_manager.h"
+#include "game/boot/save_writer.h"
+#include "game/boot/saved_tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace pawspa;
+
+struct Game {
+  explicit Game(bool background) : shipped(PAWSPA_SOURCE_DATA_DIR) {
+    folder = fs::temp_directory_path() / ("pawspa-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    manager.SavePath = folder.string();
+    writer = background ? make_background_save_writer(nullptr) : make_direct_save_writer();
+    TableEnv env;
+    env.manager = &manager;
+    env.save_key = "BenchSaveKeyAbcd";
+    env.read_resource = [this](const std::string& p) { return shipped.load_text(p); };
+    env.writer = writer.get();
+    tables = std::make_unique<SavedTables>(std::move(env));
+    tables->load_all_new_game();
+    writer->flush();
+  }
+  ~Game() {
+    writer->flush();
+    tables.reset();
+    writer.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+  SavedTable* largest() {
+    SavedTable* best = nullptr;
+    std::size_t size = 0;
+    for (SavedTable* t : tables->all()) {
+      const std::size_t n = t->save_content().dump().size();
+      if (n > size) {
+        size = n;
+        best = t;
+      }
+    }
+    return best;
+  }
+  engine::Resources shipped;
+  fs::path folder;
+  JsonManager manager;
+  std::unique_ptr<SaveWriter> writer;
+  std::unique_ptr<SavedTables> tables;
+};
+
+void BM_SaveLargestTable_MainThread(benchmark::State& state) {
+  Game game(true);
+  SavedTable* table = game.largest();
+  state.SetLabel(std::string(table->info().resource_name));
+  for (auto _ : state) table->save_step();
+  game.writer->flush();
+}
+BENCHMARK(BM_SaveLargestTable_MainThread)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveAll26_MainThread(benchmark::State& state) {
+  Game game(true);
+  for (auto _ : state) game.tables->save_all();
+  game.writer->flush();
+}
+BENCHMARK(BM_SaveAll26_MainThread)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAll26_WithDiskWrites(benchmark::State& state) {
+  Game game(false);
+  for (auto _ : state) game.tables->save_all();
+}
+BENCHMARK(BM_SaveAll26_WithDiskWrites)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAll26(benchmark::State& state) {
+  Game game(false);
+  for (auto _ : state) {
+    game.manager.loadCount = 0;
+    game.tables->load_all_existing();
+    if (game.manager.loadCount != 26) state.SkipWithError("a table did not load");
+  }
+}
+BENCHMARK(BM_OpenAll26)->Unit(benchmark::kMillisecond);
+
+}  // namespace

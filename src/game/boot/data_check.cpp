@@ -1,0 +1,255 @@
+#include "game/boot/data_check.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/resources.h"
+#include "game/boot/data_user.h"
+#include "game/collection/collection_rows.h"
+#include "game/guests/guest_rows.h"
+#include "game/progression/progression_rows.h"
+#include "game/rooms/hair/hair_rows.h"
+#include "game/rooms/massage_rest/room_rows.h"
+#include "game/services/store_rows.h"
+#include "game/staff/staff_rows.h"
+
+namespace pawspa {
+namespace {
+
+using nlohmann::json;
+
+class Checker {
+ public:
+  explicit Checker(const std::filesystem::path& data_dir) : resources_(data_dir) {}
+
+  // Loads one table resource; reports a missing file or a wrong shape.
+  const json* load(const std::string& name, bool object = false) {
+    auto text = resources_.load_text("00_Json/" + name);
+    if (!text) {
+      fail(name + ": missing");
+      return nullptr;
+    }
+    json parsed = json::parse(*text, nullptr, false);
+    if (parsed.is_discarded()) {
+      fail(name + ": not JSON");
+      return nullptr;
+    }
+    if (object ? !parsed.is_object() : !parsed.is_array()) {
+      fail(name + (object ? ": not a JSON object" : ": not a JSON array"));
+      return nullptr;
+    }
+    return &(loaded_[name] = std::move(parsed));
+  }
+
+  // Every field of every row present and readable; returns the rows read.
+  template <class Row>
+  std::vector<Row> rows(const std::string& name) {
+    std::vector<Row> out;
+    const json* data = load(name);
+    if (!data) return out;
+    for (std::size_t k = 0; k < data->size(); ++k) {
+      const std::string where = name + " row " + std::to_string(k);
+      ReadIssues issues;
+      check_shipped_row<Row>((*data)[k], where, issues);
+      for (auto& l : issues.lines) fail(l);
+      out.push_back(read_row<Row>(nullptr, &(*data)[k], where, nullptr));
+    }
+    if (out.empty()) fail(name + ": no rows");
+    return out;
+  }
+
+  void fail(const std::string& line) { problems_.push_back(line); }
+  void require(bool ok, const std::string& line) {
+    if (!ok) fail(line);
+  }
+  const std::vector<std::string>& problems() const { return problems_; }
+
+ private:
+  engine::Resources resources_;
+  std::map<std::string, json> loaded_;
+  std::vector<std::string> problems_;
+};
+
+template <class Row>
+void ascending_unique(Checker& c, const std::string& name, const std::vector<Row>& rows) {
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    if (rows[k].index <= rows[k - 1].index) {
+      c.fail(name + " row " + std::to_string(k) + " field index: " + std::to_string(rows[k].index) +
+             " not above the previous row's " + std::to_string(rows[k - 1].index));
+    }
+  }
+}
+
+template <class Row>
+void ids_exactly(Checker& c, const std::string& name, const std::vector<Row>& rows, int first, int last) {
+  ascending_unique(c, name, rows);
+  c.require(rows.size() == static_cast<std::size_t>(last - first + 1),
+            name + ": " + std::to_string(rows.size()) + " rows, want ids " + std::to_string(first) + " to " + std::to_string(last));
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    if (rows[k].index != first + static_cast<int>(k)) {
+      c.fail(name + " row " + std::to_string(k) + " field index: " + std::to_string(rows[k].index) + ", want " +
+             std::to_string(first + static_cast<int>(k)));
+      break;
+    }
+  }
+}
+
+// Facility rows: each category's ids are its category id plus the variant position, ascending.
+template <class Row>
+std::map<int, int> categories(Checker& c, const std::string& name, const std::vector<Row>& rows,
+                              const std::vector<int>& category_ids) {
+  std::map<int, int> count;
+  for (int id : category_ids) count[id] = 0;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const int cat = rows[k].index / 100 * 100;
+    if (!count.contains(cat)) {
+      c.fail(name + " row " + std::to_string(k) + " field index: " + std::to_string(rows[k].index) + " is in no category");
+      continue;
+    }
+    if (rows[k].index != cat + count[cat]) {
+      c.fail(name + " row " + std::to_string(k) + " field index: " + std::to_string(rows[k].index) + ", want " +
+             std::to_string(cat + count[cat]) + " (category id + position)");
+    }
+    ++count[cat];
+  }
+  for (int id : category_ids) c.require(count[id] > 0, name + ": category " + std::to_string(id) + " has no variant");
+  return count;
+}
+
+void check_all(Checker& c) {
+  // 00: the player's record, one object.
+  if (const json* user = c.load("JsonData_00_UserData", true)) {
+    ReadIssues issues;
+    check_shipped_row<Data_User>(*user, "JsonData_00_UserData", issues);
+    for (auto& l : issues.lines) c.fail(l);
+  }
+
+  std::vector<int> massage_cats, hair_cats;
+  for (int i = 0; i < 12; ++i) massage_cats.push_back(10100 + 100 * i);
+  for (int i = 0; i < 12; ++i) hair_cats.push_back(20100 + 100 * i);
+  const std::vector<int> rest_cats = {30100, 30200, 30300, 30400, 30500, 30600, 30700, 30800};
+
+  auto mo = c.rows<Data_MassageObject>("JsonData_01_object_massage");
+  auto mcount = categories(c, "JsonData_01_object_massage", mo, massage_cats);
+  for (int t = 1; t < 6; ++t) {
+    c.require(mcount[10100 + 100 * t] <= mcount[10100],
+              "JsonData_01_object_massage: table " + std::to_string(t + 1) + " has more mats than the first table");
+  }
+  auto ro = c.rows<Data_RestObject>("JsonData_02_object_restroom");
+  auto rcount = categories(c, "JsonData_02_object_restroom", ro, rest_cats);
+  for (int cat : {30200, 30300, 30800}) {
+    c.require(rcount[cat] <= rcount[30100], "JsonData_02_object_restroom: cushion " + std::to_string(cat) +
+                                                " has more variants than the first cushion");
+  }
+  auto ho = c.rows<Data_HairObject>("JsonData_03_object_hair");
+  categories(c, "JsonData_03_object_hair", ho, hair_cats);
+
+  auto business = c.rows<Data_Staff_Business>("JsonData_04_staff_business");
+  ids_exactly(c, "JsonData_04_staff_business", business, 10, 14);
+  auto sm = c.rows<Data_Staff_Massage>("JsonData_05_staff_massage");
+  auto sh = c.rows<Data_Staff_Hair>("JsonData_06_staff_hair");
+  auto skills = c.rows<Data_Skill_Massage>("JsonData_07_skill_massage");
+  ids_exactly(c, "JsonData_07_skill_massage", skills, 1000, 1039);
+  auto cushions = c.rows<Data_Cushion>("JsonData_08_cushion_restroom");
+  c.require(cushions.size() == 4, "JsonData_08_cushion_restroom: want 4 rows, one per cushion");
+  auto wigs = c.rows<Data_Wig>("JsonData_09_Hair_Wig");
+  ids_exactly(c, "JsonData_09_Hair_Wig", wigs, 100, 115);
+  c.rows<Data_Salestand>("JsonData_10_Salestand_Item");
+  auto mi = c.rows<Data_Massage_Inven>("JsonData_11_Staff_Massage_Inven");
+  auto hi = c.rows<Data_Hair_Inven>("JsonData_12_Staff_Hair_Inven");
+  c.require(mi.size() == sm.size(), "JsonData_11_Staff_Massage_Inven: want one slot per massage staff row");
+  c.require(hi.size() == sh.size(), "JsonData_12_Staff_Hair_Inven: want one slot per hair staff row");
+  for (std::size_t k = 0; k < sm.size() && k < mi.size(); ++k) {
+    if (sm[k].Staff_Massage_get == 0) {
+      c.require(mi[k].Staff_Massage_inven_index == -1,
+                "JsonData_11_Staff_Massage_Inven row " + std::to_string(k) + " field Staff_Massage_inven_index: want -1 for a free staff row");
+    }
+  }
+  for (std::size_t k = 0; k < sh.size() && k < hi.size(); ++k) {
+    if (sh[k].Staff_Hair_get == 0) {
+      c.require(hi[k].Staff_Hair_inven_index == -1,
+                "JsonData_12_Staff_Hair_Inven row " + std::to_string(k) + " field Staff_Hair_inven_index: want -1 for a free staff row");
+    }
+  }
+
+  auto guests = c.rows<Data_Guest>("JsonData_13_Guest");
+  ascending_unique(c, "JsonData_13_Guest", guests);
+  c.require(guests.size() >= 36, "JsonData_13_Guest: want at least 36 rows");
+  bool open_ordinary = false;
+  std::set<int> guest_ids;
+  for (const auto& g : guests) {
+    guest_ids.insert(g.index);
+    open_ordinary = open_ordinary || (g.Guest_Open == 1 && g.Guest_Type == 0);
+  }
+  c.require(open_ordinary, "JsonData_13_Guest: want an ordinary kind open from the start");
+  for (int id : {1009, 1021, 1035, 1036, 1047}) {
+    c.require(guest_ids.contains(id), "JsonData_13_Guest: kind " + std::to_string(id) + " is missing");
+  }
+
+  auto tutorial = c.rows<Data_Tutorial>("JsonData_14_Tutorial");
+  for (int chapter = 100; chapter <= 270; chapter += 10) {
+    const bool has = std::any_of(tutorial.begin(), tutorial.end(), [&](const Data_Tutorial& t) {
+      return t.index / 10 * 10 == chapter || (chapter == 100 && t.index < 110);
+    });
+    c.require(has, "JsonData_14_Tutorial: chapter " + std::to_string(chapter) + " has no line");
+  }
+  auto reports = c.rows<Data_Report>("JsonData_15_Report");
+  ids_exactly(c, "JsonData_15_Report", reports, 1000, 1056);
+  auto dm = c.rows<Data_Dictionary_Staff_Massage>("JsonData_16_Dictionary_Staff_Massage");
+  for (std::size_t k = 0; k < dm.size(); ++k) {
+    c.require(dm[k].Dictionary_Staff_Massage_Type == static_cast<int>(k),
+              "JsonData_16_Dictionary_Staff_Massage row " + std::to_string(k) + " field Dictionary_Staff_Massage_Type: want " + std::to_string(k));
+  }
+  auto dh = c.rows<Data_Dictionary_Staff_Hair>("JsonData_17_Dictionary_Staff_Hair");
+  for (std::size_t k = 0; k < dh.size(); ++k) {
+    c.require(dh[k].Dictionary_Staff_Hair_Type == static_cast<int>(k),
+              "JsonData_17_Dictionary_Staff_Hair row " + std::to_string(k) + " field Dictionary_Staff_Hair_Type: want " + std::to_string(k));
+  }
+  auto ach = c.rows<Data_Achievement>("JsonData_19_Achievement_Quest");
+  ascending_unique(c, "JsonData_19_Achievement_Quest", ach);
+  auto shop = c.rows<Data_Store>("JsonData_20_Shop");
+  int booster = 0, apple = 0, wool = 0;
+  for (const auto& r : shop) {
+    booster += r.index == 100;
+    apple += r.index >= 110 && r.index <= 119;
+    wool += r.index >= 120 && r.index <= 129;
+  }
+  c.require(booster == 1, "JsonData_20_Shop: want one booster row (index 100)");
+  c.require(apple >= 5 && wool >= 5, "JsonData_20_Shop: want at least five apple packs and five wool packs");
+  auto story = c.rows<Data_Special_Story>("JsonData_22_Special_Story");
+  for (int first : {1000, 1100, 2000, 3000, 4000, 5000, 5100, 5200, 5300, 5400, 6000, 6100, 7000}) {
+    const bool has = std::any_of(story.begin(), story.end(), [&](const Data_Special_Story& r) { return r.index == first; });
+    c.require(has, "JsonData_22_Special_Story: story " + std::to_string(first) + " has no first line");
+  }
+  ids_exactly(c, "JsonData_23_Guide_Quest", c.rows<Data_GuideQuest>("JsonData_23_Guide_Quest"), 100, 115);
+  auto attend = c.rows<Data_Attend>("JsonData_24_Attend_Reward");
+  c.require(attend.size() == 7, "JsonData_24_Attend_Reward: want 7 rows, one per day");
+  auto luna = c.rows<Data_LunaQuest>("JsonData_25_Luna_Quest");
+  ids_exactly(c, "JsonData_25_Luna_Quest", luna, 100, 109);
+  ids_exactly(c, "JsonData_26_Aily_Quest", c.rows<Data_AilyQuest>("JsonData_26_Aily_Quest"), 100, 112);
+  auto daily = c.rows<Data_DailtyQuest>("JsonData_99_Daily_Quest_List");
+  ascending_unique(c, "JsonData_99_Daily_Quest_List", daily);
+  std::set<int> types;
+  for (std::size_t k = 1; k < daily.size(); ++k) types.insert(daily[k].Daily_Quest_Type);
+  c.require(types.size() >= 5, "JsonData_99_Daily_Quest_List: want at least five event codes besides the bonus row");
+}
+
+}  // namespace
+
+int run_data_check(const std::filesystem::path& data_dir, std::ostream& out) {
+  Checker checker(data_dir);
+  check_all(checker);
+  for (const std::string& line : checker.problems()) out << line << '\n';
+  if (checker.problems().empty()) {
+    out << "data check: 26 tables in " << data_dir.string() << " are sound\n";
+    return 0;
+  }
+  out << "data check: " << checker.problems().size() << " problems\n";
+  return 1;
+}
+
+}  // namespace pawspa

@@ -1,0 +1,125 @@
+// The desktop program draws the engine's screen model where the model puts it, and a tap on a
+// drawn button presses that button through the engine's input.
+#include <gtest/gtest.h>
+
+#if __has_include("engine/ui.h")
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "desktop/desktop_app.h"
+#include "desktop/screenshot.h"
+#include "engine/render.h"
+#include "engine/ui.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ModelScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    DesktopOptions o;
+    o.width = 360;  // half the reference: the model is fitted into the window
+    o.height = 640;
+    o.mute = true;
+    o.launch.user_dir = fs::temp_directory_path() / ("pawspa-model-" + std::to_string(::getpid()));
+    o.launch.data_dir = PAWSPA_TEST_DATA_DIR "/desktop";
+    app_ = std::make_unique<DesktopApp>(o);
+    ASSERT_TRUE(app_->ok()) << app_->error();
+    build_screen();
+    app_->step(1.0 / 60);
+    app_->paint();
+  }
+
+  // A canvas on the 1080 x 1920 design: a bar filled to 60 %, a label under it, a button.
+  void build_screen() {
+    auto& w = app_->world();
+    auto& root = w.create_object("TestCanvas");
+    root.keep_across_scenes();
+    root.add_component<engine::Canvas>().sorting_order = 100;
+    auto widget = [&](const char* name, engine::Vec2 pos, engine::Vec2 size) -> engine::GameObject& {
+      auto& o = w.create_object(name, &root);
+      auto& rt = o.add_component<engine::RectTransform>();
+      rt.size = size;
+      rt.set_anchored_position(pos);
+      return o;
+    };
+    auto& bar = widget("Bar", {0, -500}, {800, 60}).add_component<engine::Image>();
+    bar.sprite = "Loading_Bar_Fill";
+    bar.fill_method = engine::FillMethod::horizontal;
+    bar.set_fill_amount(0.6);
+    auto& label = widget("Label", {0, -600}, {800, 100}).add_component<engine::Label>();
+    label.rich = true;
+    label.color = {0.2, 0.15, 0.1, 1};
+    label.font_size = 48;
+    label.set_text("Loading <color=#e02020>60%</color>");
+    auto& btn = widget("Btn_Start", {0, 300}, {400, 140});
+    btn.add_component<engine::Image>().sprite = "Btn_Start";
+    btn.add_component<engine::Button>().on_click.add([this] { ++clicks_; });
+  }
+
+  // The drawn item for a sprite or label text.
+  const DrawSprite* sprite(const std::string& name) const {
+    for (const auto& i : app_->last_frame())
+      if (const auto* s = std::get_if<DrawSprite>(&i); s && s->sprite == name) return s;
+    return nullptr;
+  }
+
+  void tap_at(double rx, double ry) {
+    const ScreenFit& fit = app_->window().fit();
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(fit.offset_x + rx * fit.scale);
+    e.button.y = static_cast<int>(fit.offset_y + ry * fit.scale);
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+    app_->pump_events();
+    app_->step(1.0 / 60);
+  }
+
+  std::unique_ptr<DesktopApp> app_;
+  int clicks_ = 0;
+};
+
+TEST_F(ModelScreen, WidgetsAreDrawnWhereTheModelPutsThem) {
+  // The design is 1080 x 1920; the reference screen 720 x 1280 (two thirds), y down.
+  const DrawSprite* bar = sprite("Loading_Bar_Fill");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NEAR(bar->rect.w, 800 * 2.0 / 3, 0.5);
+  EXPECT_NEAR(bar->rect.x, 360 - bar->rect.w / 2, 0.5);
+  EXPECT_NEAR(bar->rect.y + bar->rect.h / 2, 640 + 500 * 2.0 / 3, 0.5);
+  EXPECT_EQ(bar->fill, FillMethod::horizontal);
+  EXPECT_DOUBLE_EQ(bar->fill_amount, 0.6);
+  const DrawLabel* label = nullptr;
+  for (const auto& i : app_->last_frame())
+    if (const auto* l = std::get_if<DrawLabel>(&i)) label = l;
+  ASSERT_NE(label, nullptr);
+  ASSERT_EQ(label->pieces.size(), 2u);
+  EXPECT_EQ(label->pieces[1].text, "60%");
+  EXPECT_GT(label->pieces[1].color.r, 0.8);
+  EXPECT_NEAR(label->font_size, 32, 0.01);
+  fs::create_directories("desktop-shots");
+  EXPECT_EQ(save_screenshot(app_->window().renderer(), "desktop-shots/model.png"), "");
+}
+
+TEST_F(ModelScreen, TapOnTheDrawnButtonClicksIt) {
+  const DrawSprite* btn = sprite("Btn_Start");
+  ASSERT_NE(btn, nullptr);
+  tap_at(btn->rect.x + btn->rect.w / 2, btn->rect.y + btn->rect.h / 2);
+  EXPECT_EQ(clicks_, 1);
+  tap_at(btn->rect.x - 20, btn->rect.y + btn->rect.h / 2);  // beside it
+  EXPECT_EQ(clicks_, 1);
+  tap_at(btn->rect.x + 5, btn->rect.y + btn->rect.h - 5);  // inside, near a corner
+  EXPECT_EQ(clicks_, 2);
+}
+
+}  // namespace
+}  // namespace desktop
+
+#endif

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include "engine/animator.h"
+#include "engine/design.h"
+#include "engine/popup.h"
+#include "engine/render.h"
+#include "engine/rich_text.h"
+#include "engine/ui.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using engine::RichRun;
+
+TEST(RichText, ParsesIconsAndColours) {
+  struct Case {
+    const char* text;
+    std::string plain;
+    std::vector<std::string> runs;  // "t:text", "s:name", "i:N", colour as "@#rrggbb" suffix
+  };
+  const Case cases[] = {
+      {"plain", "plain", {"t:plain"}},
+      {R"(<sprite name="Icon_Apple"> 120)", " 120", {"s:Icon_Apple", "t: 120"}},
+      {"<sprite=2>x", "x", {"i:2", "t:x"}},
+      {"a<color=#ff0000>red</color>b", "aredb", {"t:a", "t:red@#ff0000", "t:b"}},
+      {"<b>bold</b>", "<b>bold</b>", {"t:<b>bold</b>"}},   // other tags stay text
+      {"<sprite=x>", "<sprite=x>", {"t:<sprite=x>"}},       // malformed icon stays text
+      {"5 < 6", "5 < 6", {"t:5 < 6"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> got;
+    for (const auto& r : engine::parse_rich_text(c.text)) {
+      std::string s = r.kind == RichRun::Kind::text ? "t:" + r.text
+                      : r.sprite_index >= 0         ? "i:" + std::to_string(r.sprite_index)
+                                                    : "s:" + r.sprite_name;
+      if (r.colored) s += "@" + engine::to_hex(r.color);
+      got.push_back(s);
+    }
+    EXPECT_EQ(got, c.runs);
+    EXPECT_EQ(engine::strip_rich_text(c.text), c.plain);
+  }
+  EXPECT_EQ(engine::strip_rich_text("a<color=#ff0000>red</color>b"), "aredb");
+  EXPECT_EQ(engine::strip_rich_text(R"(<sprite name="Icon_Apple"> 120)"), " 120");
+}
+
+TEST(Ui, RectTransformsScaleWithTheCanvas) {
+  auto w = ui_test::make_world();
+  engine::render_model(*w).set_screen_size(540, 960);  // half the reference resolution
+  auto& root = w->create_object("Canvas");
+  root.add_component<engine::Canvas>();
+  auto& bar = w->create_object("Bar", &root);
+  auto& rt = bar.add_component<engine::RectTransform>();
+  rt.anchor_min = {0, 1};
+  rt.anchor_max = {1, 1};  // stretched along the top
+  rt.pivot = {0.5, 1};
+  rt.size = {-40, 100};
+  bar.transform().local_position = {0, -20, 0};
+  EXPECT_EQ(rt.screen_rect(), (engine::Rect{10, 900, 520, 50}));
+  auto& icon = w->create_object("Icon", &bar);
+  auto& irt = icon.add_component<engine::RectTransform>();
+  irt.size = {100, 100};
+  icon.transform().local_scale = {2, 2, 1};
+  EXPECT_EQ(irt.screen_rect(), (engine::Rect{220, 875, 100, 100}));
+  // Not under a canvas: no screen rect.
+  auto& loose = w->create_object("Loose").add_component<engine::RectTransform>();
+  EXPECT_EQ(loose.screen_rect(), engine::Rect{});
+}
+
+TEST(Ui, CanvasesDrawBySortingOrderThenPopupOrder) {
+  auto w = ui_test::make_world();
+  auto& hud = w->create_object("HUD").add_component<engine::Canvas>();
+  hud.sorting_order = 10;  // the same order as the test popup
+  w->create_object("HUD_Item", &hud.object()).add_component<engine::Image>();
+  auto& back = w->create_object("Back").add_component<engine::Canvas>();
+  back.sorting_order = -5;
+  auto& layer = engine::popups(*w);
+  layer.show("UI-Popup_Test");
+  auto* kept = layer.show("UI-Popup_Kept");
+  kept->object().get_component<engine::Canvas>()->sorting_order = 10;
+  std::vector<std::string> order;
+  for (const auto& c : engine::collect_canvases(*w)) order.push_back(c.canvas->object().name());
+  EXPECT_EQ(order, (std::vector<std::string>{"Back", "HUD", "UI-Popup_Test", "UI-Popup_Kept"}));
+  // Widgets of a canvas in tree order, each with its screen rect.
+  const auto groups = engine::collect_canvases(*w);
+  const auto& popup = groups[2];
+  ASSERT_GE(popup.widgets.size(), 3u);
+  EXPECT_EQ(popup.widgets[0].object->name(), "Overlay");
+  EXPECT_EQ(popup.widgets[0].screen, (engine::Rect{0, 0, 1080, 1920}));
+  EXPECT_EQ(popup.widgets[1].object->name(), "Panel");
+}
+
+TEST(Ui, WidgetsKeepTheirValuesInRange) {
+  auto w = ui_test::make_world();
+  auto& o = w->create_object("W");
+  auto& img = o.add_component<engine::Image>();
+  img.set_fill_amount(1.5);
+  EXPECT_EQ(img.fill_amount(), 1);
+  img.set_fill_amount(-1);
+  EXPECT_EQ(img.fill_amount(), 0);
+  img.set_alpha(0.25);
+  EXPECT_EQ(img.alpha(), 0.25);
+  auto& slider = o.add_component<engine::Slider>();
+  slider.min_value = 1;
+  slider.max_value = 5;
+  slider.whole_numbers = true;
+  std::vector<double> values;
+  slider.on_value_changed.add([&](double v) { values.push_back(v); });
+  slider.set_value(3.6);
+  slider.set_value(9);
+  slider.set_value(5);  // unchanged: no call
+  EXPECT_EQ(values, (std::vector<double>{4, 5}));
+  auto& field = o.add_component<engine::InputField>();
+  field.character_limit = 3;
+  std::string ended;
+  field.on_end_edit.add([&](const std::string& t) { ended = t; });
+  EXPECT_TRUE(field.type("néko!"));
+  EXPECT_EQ(ended, "nék");
+  auto& toggle = o.add_component<engine::Toggle>();
+  auto& check = w->create_object("Check", &o);
+  toggle.graphic = &check;
+  toggle.set_is_on(false, false);
+  EXPECT_TRUE(toggle.toggle());
+  EXPECT_TRUE(toggle.is_on());
+  EXPECT_TRUE(check.active_self());
+  toggle.interactable = false;
+  EXPECT_FALSE(toggle.toggle());
+}
+
+TEST(Ui, NativeSizeAndSpriteSets) {
+  auto w = ui_test::make_world();
+  auto& canvas = w->create_object("C");
+  canvas.add_component<engine::Canvas>();
+  auto& o = w->create_object("Icon", &canvas);
+  o.add_component<engine::RectTransform>();
+  auto& img = o.add_component<engine::Image>();
+  img.sprite_set = "Sprites/Icons";
+  img.sprite = "Icon_Apple";
+  EXPECT_TRUE(img.set_native_size());
+  EXPECT_EQ(o.get_component<engine::RectTransform>()->size, (engine::Vec2{64, 48}));
+  img.sprite = "Nope";
+  EXPECT_FALSE(img.set_native_size());
+  EXPECT_EQ(engine::render_model(*w).sprite_set("Sprites/Missing"), nullptr);
+  ASSERT_NE(engine::render_model(*w).sprite_set("sprites/icons"), nullptr);  // any case
+  EXPECT_EQ(engine::render_model(*w).sprite_set("Sprites/Icons")->size(), 2u);
+}
+
+TEST(Render, CameraConvertsAndSpritesSortByLayer) {
+  auto w = ui_test::make_world();
+  auto& cam = w->create_object("Cam").add_component<engine::Camera>();
+  cam.orthographic_size = 9.6;
+  cam.object().transform().local_position = {10.8, 0, -10};
+  EXPECT_EQ(cam.screen_to_world({540, 960}), (engine::Vec2{10.8, 0}));
+  EXPECT_EQ(cam.screen_to_world({0, 0}), (engine::Vec2{10.8 - 5.4, -9.6}));
+  EXPECT_EQ(cam.world_to_screen({10.8, 1}), (engine::Vec2{540, 1060}));
+  auto add = [&](const char* name, const char* layer, int order) {
+    auto& s = w->create_object(name).add_component<engine::SpriteRenderer>();
+    s.sprite = name;
+    s.sorting_layer = layer;
+    s.sorting_order = order;
+  };
+  add("ui", "UI", 0);
+  add("guest", "Room_Main", 3);
+  add("floor", "Room_Main", -1);
+  add("waiting", "Room_Waiting", 50);
+  std::vector<std::string> order;
+  for (const auto& d : engine::collect_sprites(*w)) order.push_back(d.renderer->sprite);
+  EXPECT_EQ(order, (std::vector<std::string>{"waiting", "floor", "guest", "ui"}));
+  // Sizes from the sprite set: 64 x 48 pixels at 100 a unit, doubled by the scale.
+  auto& apple = w->create_object("Apple");
+  apple.transform().local_position = {10.8, 0, 0};
+  apple.transform().local_scale = {2, 2, 1};
+  auto& ar = apple.add_component<engine::SpriteRenderer>();
+  ar.sprite = "Icon_Apple";
+  ar.sprite_set = "Sprites/Icons";
+  const auto draws = engine::collect_sprites(*w);
+  const auto& d = draws.front();  // "Default" layer: first
+  ASSERT_EQ(d.renderer, &ar);
+  ASSERT_NE(d.info, nullptr);
+  EXPECT_NEAR(d.world_rect.width, 1.28, 1e-9);
+  EXPECT_NEAR(d.world_rect.height, 0.96, 1e-9);
+  EXPECT_NEAR(d.screen_rect.x, 540 - 64, 1e-6);
+  EXPECT_NEAR(d.screen_rect.width, 128, 1e-6);
+}
+
+TEST(Animator, TriggersBoolsEventsAndClipEnd) {
+  auto w = ui_test::make_world();
+  auto& a = w->create_object("Cat").add_component<engine::Animator>();
+  ASSERT_TRUE(a.set_controller("Anim/Tap"));
+  std::vector<std::string> heard;
+  a.add_event_listener([&](std::string_view e, std::string_view s) { heard.push_back(std::string(s) + ":" + std::string(e)); });
+  a.add_end_listener([&](std::string_view s) { heard.push_back("end:" + std::string(s)); });
+  w->frame(0.1);
+  EXPECT_EQ(a.current_state(), "Idle");
+  a.set_trigger("Action");
+  w->frame(0.1);
+  EXPECT_EQ(a.current_state(), "Action");
+  EXPECT_FALSE(a.trigger_set("Action"));
+  w->run_for(0.5, 0.1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Action:SFX_Hit", "end:Action"}));
+  EXPECT_EQ(a.current_state(), "Idle");
+  a.set_bool("Working", true);
+  w->frame(0.1);
+  EXPECT_EQ(a.current_state(), "Work");
+  a.set_bool("Working", false);
+  w->frame(0.1);
+  EXPECT_EQ(a.current_state(), "Idle");
+  // A missing controller leaves the animator without one.
+  EXPECT_FALSE(a.set_controller("Anim/Missing"));
+  EXPECT_FALSE(a.has_controller());
+  a.set_trigger("Action");
+  w->frame(0.1);
+  EXPECT_EQ(a.current_state(), "");
+}
+
+TEST(Animator, MalformedControllersAreRejected) {
+  const char* cases[] = {
+      "[]",
+      R"({"states": {}})",
+      R"({"states": {"A": {"length": -1}}})",
+      R"({"states": {"A": {}}, "transitions": [{"to": "B", "trigger": "x"}]})",
+      R"({"states": {"A": {}}, "transitions": [{"to": "A"}]})",
+      R"({"states": {"A": {}}, "default": "Z"})",
+  };
+  for (const char* c : cases) {
+    std::string error;
+    EXPECT_EQ(engine::AnimatorController::parse(c, "Anim/X", &error), nullptr) << c;
+    EXPECT_NE(error.find("Anim/X"), std::string::npos) << c;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Ui, ScrollViewsMoveTheirContentAndMasksClipHits) {
+  auto w = ui_test::make_world();
+  auto& canvas = w->create_object("C");
+  canvas.add_component<engine::Canvas>();
+  auto& view = w->create_object("View", &canvas);
+  auto& vrt = view.add_component<engine::RectTransform>();
+  vrt.size = {400, 400};  // centred: x 340..740, y 760..1160
+  view.add_component<engine::RectMask>();
+  auto& scroll = view.add_component<engine::ScrollView>();
+  auto& content = w->create_object("Content", &view);
+  auto& crt = content.add_component<engine::RectTransform>();
+  crt.anchor_min = crt.anchor_max = {0, 1};
+  crt.pivot = {0, 1};
+  crt.size = {400, 1000};
+  scroll.content = &content;
+  auto& row = w->create_object("Row", &content);
+  auto& rrt = row.add_component<engine::RectTransform>();
+  rrt.anchor_min = rrt.anchor_max = {0, 1};
+  rrt.pivot = {0, 1};
+  rrt.size = {400, 100};
+  row.transform().local_position = {0, -500, 0};  // below the viewport at first
+  auto& img = row.add_component<engine::Image>();
+  EXPECT_EQ(rrt.screen_rect(), (engine::Rect{340, 560, 400, 100}));
+  EXPECT_EQ(engine::ui_hit(*w, {540, 610}), nullptr);  // outside the mask
+  scroll.set_normalized_position({0, 0.5});          // half way down: content up by 300
+  EXPECT_EQ(content.transform().local_position.y, 300);
+  EXPECT_EQ(engine::ui_hit(*w, {540, 910}), &img);
+  scroll.set_normalized_position({0, 7});  // clamped
+  EXPECT_EQ(scroll.normalized_position, (engine::Vec2{0, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The table manager in a world: the save folder, the key from the settings, the tables, and
+// saves written off the main thread whose results come back through the main-thread queue.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "engine/world.h"
+#include "game/boot/json_manager.h"
+#include "game/boot/saved_tables.h"
+
+namespace pawspa {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(JsonManagerTest, OwnsTheTablesAndWritesThemIntoTheSaveFolder) {
+  const fs::path user = fs::temp_directory_path() /
+                        ("pawspa-jm-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+  {
+    engine::WorldOptions options;
+    options.data_dir = PAWSPA_SOURCE_DATA_DIR;
+    options.user_dir = user;
+    options.log_to_file = false;
+    engine::World world(std::move(options));
+    auto& manager = world.create_object("JsonManager").add_component<JsonManager>();
+    world.frame(1.0 / 60.0);
+    ASSERT_EQ(JsonManager::instance(world), &manager);
+    EXPECT_EQ(manager.SavePath, (user / "Save").string());
+    EXPECT_TRUE(fs::is_directory(user / "Save"));
+    EXPECT_EQ(manager.jsonCount, 26);
+    EXPECT_EQ(manager.assetCount, 35);
+    ASSERT_NE(manager.tables(), nullptr);
+
+    manager.tables()->load_all_new_game();
+    EXPECT_EQ(manager.loadCount, 26);
+    world.run_until([&] { return fs::exists(user / "Save" / "JsonData_00_UserData.json"); }, 600);
+    manager.tables()->save_all();
+  }
+  // Leaving the world finished every queued write.
+  for (const char* name : {"JsonData_00_UserData", "JsonData_15_Report", "JsonData_99_Daily_Quest_List"}) {
+    EXPECT_TRUE(fs::exists(user / "Save" / (std::string(name) + ".json"))) << name;
+  }
+  std::error_code ec;
+  fs::remove_all(user, ec);
+}
+
+}  // namespace
+}  // namespace pawspa

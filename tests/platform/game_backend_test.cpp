@@ -1,0 +1,143 @@
+// The embedded local backend and the scriptable test backend.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/world.h"
+#include "platform/embedded/embedded_game_backend.h"
+#include "platform/fake_game_backend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::BackendData;
+using platform::BackendError;
+using platform::BackendLogin;
+
+struct Folder {
+  fs::path path = fs::temp_directory_path() / ("pawspa-backend-" + std::to_string(::getpid()));
+  Folder() { fs::remove_all(path); }
+  ~Folder() { fs::remove_all(path); }
+};
+
+std::unique_ptr<engine::World> make_world(const fs::path& user) {
+  engine::WorldOptions o;
+  o.user_dir = user;
+  o.log_to_file = false;
+  o.device_clock = std::make_unique<engine::VirtualDeviceClock>(engine::DateTime::from_civil_or_min({2025, 3, 1, 12, 0, 0, 0}), 0);
+  return std::make_unique<engine::World>(std::move(o));
+}
+
+TEST(EmbeddedGameBackend, KeepsOnePlayerPerIdentifierWithItsDataAcrossRuns) {
+  Folder f;
+  std::string first_id;
+  {
+    auto w = make_world(f.path);
+    platform::EmbeddedGameBackend b(*w);
+    BackendLogin login;
+    bool answered = false;
+    b.login_with_custom_id("device-secret-1", true, [&](const BackendLogin& l) { login = l, answered = true; }, nullptr);
+    EXPECT_FALSE(answered) << "replies come later, on the main thread";
+    w->frame(1.0 / 60);
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(login.newly_created);
+    EXPECT_EQ(login.player_id.size(), 16u);
+    first_id = login.player_id;
+    int done = 0;
+    b.update_user_data("Report", "[1,2]", [&] { ++done; }, nullptr);
+    b.update_display_name("Guest_" + first_id, [&] { ++done; }, nullptr);
+    w->frame(1.0 / 60);
+    EXPECT_EQ(done, 2);
+  }
+  auto w = make_world(f.path);
+  platform::EmbeddedGameBackend b(*w);
+  BackendLogin again;
+  b.login_with_custom_id("device-secret-1", true, [&](const BackendLogin& l) { again = l; }, nullptr);
+  BackendData data;
+  b.get_user_data({"Report", "Tutorial"}, [&](const BackendData& d) { data = d; }, nullptr);
+  engine::DateTime now;
+  const engine::DateTime asked = w->device_clock().utc_now();
+  b.get_server_time([&](engine::DateTime t) { now = t; }, nullptr);
+  w->frame(1.0 / 60);
+  EXPECT_EQ(again.player_id, first_id);
+  EXPECT_FALSE(again.newly_created);
+  EXPECT_EQ(data, (BackendData{{"Report", "[1,2]"}})) << "missing keys are absent from the reply";
+  EXPECT_EQ(now, asked);
+
+  auto store = engine::read_file(f.path / platform::EmbeddedGameBackend::kStoreFile);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->find("device-secret-1"), std::string::npos) << "the login identifier is not stored in clear";
+}
+
+TEST(EmbeddedGameBackend, RequestsBeforeALoginFailAndAnUnreadableStoreIsKeptAside) {
+  Folder f;
+  fs::create_directories(f.path / "Backend");
+  { std::ofstream(f.path / platform::EmbeddedGameBackend::kStoreFile) << "{not json"; }
+  auto w = make_world(f.path);
+  platform::EmbeddedGameBackend b(*w);
+  std::vector<std::string> errors;
+  auto err = [&](const BackendError& e) { errors.push_back(e.code); };
+  b.get_user_data({"Report"}, nullptr, err);
+  b.update_user_data("Report", "x", nullptr, err);
+  b.login_with_custom_id("new-device", false, nullptr, err);
+  bool ok = false;
+  b.login_with_custom_id("new-device", true, [&](const BackendLogin&) { ok = true; }, err);
+  w->frame(1.0 / 60);
+  EXPECT_EQ(errors, (std::vector<std::string>{"not_logged_in", "not_logged_in", "account_not_found"}));
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(fs::exists(f.path / (std::string(platform::EmbeddedGameBackend::kStoreFile) + ".unreadable")));
+}
+
+TEST(FakeGameBackend, ScriptsFailuresDelaysAndHeldRequestsAndLogsThem) {
+  engine::MainQueue q;
+  platform::FakeGameBackend b(q);
+  b.user_data["Report"] = "[]";
+  b.fail_next(platform::BackendOp::get_user_data);
+  b.set_delay_frames(platform::BackendOp::login, 2);
+  std::vector<std::string> seen;
+  b.get_user_data({"Report"}, [&](const BackendData&) { seen.push_back("data"); },
+                  [&](const BackendError&) { seen.push_back("error"); });
+  b.get_user_data({"Report"}, [&](const BackendData& d) { seen.push_back("data " + d.at("Report")); }, nullptr);
+  b.login_with_custom_id("id", true, [&](const BackendLogin&) { seen.push_back("login"); }, nullptr);
+  b.hold(platform::BackendOp::server_time);
+  b.get_server_time([&](engine::DateTime) { seen.push_back("time"); }, nullptr);
+
+  q.drain();
+  EXPECT_EQ(seen, (std::vector<std::string>{"error", "data []"}));
+  q.drain();
+  EXPECT_EQ(seen.back(), "data []");
+  q.drain();
+  EXPECT_EQ(seen.back(), "login") << "two frames later than the others";
+  EXPECT_EQ(b.pending(), 1u);
+  b.deliver_pending();
+  q.drain();
+  EXPECT_EQ(seen.back(), "time");
+  EXPECT_EQ(b.count(platform::BackendOp::get_user_data, "Report"), 2);
+  EXPECT_EQ(b.requests.size(), 4u);
+  EXPECT_EQ(b.requests[0].kind, "get_user_data");
+  EXPECT_EQ(b.requests[0].keys, std::vector<std::string>{"Report"});
+}
+
+TEST(FakeGameBackend, WithoutAQueueAnswersAtOnceAndReadsInOneCallback) {
+  platform::FakeGameBackend b;
+  b.user_data["Report"] = "[1]";
+  b.fail_keys["Guest"] = "ServiceUnavailable";
+  std::vector<platform::GetUserDataResult> replies;
+  platform::GameBackend& port = b;
+  port.get_user_data({"Report"}, [&](platform::GetUserDataResult r) { replies.push_back(r); });
+  port.get_user_data({"Guest"}, [&](platform::GetUserDataResult r) { replies.push_back(r); });
+  b.hold_replies = true;
+  port.get_user_data({"Tutorial"}, [&](platform::GetUserDataResult r) { replies.push_back(r); });
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_TRUE(replies[0].ok);
+  EXPECT_EQ(replies[0].data.at("Report"), "[1]");
+  EXPECT_FALSE(replies[1].ok);
+  EXPECT_NE(replies[1].error.find("ServiceUnavailable"), std::string::npos);
+  EXPECT_EQ(b.deliver_pending(), 1u);
+  ASSERT_EQ(replies.size(), 3u);
+  EXPECT_TRUE(replies[2].ok);
+  EXPECT_TRUE(replies[2].data.empty());
+}
+
+}  // namespace
