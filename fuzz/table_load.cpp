@@ -13,7 +13,6 @@
 #include "game/boot/json_manager.h"
 #include "game/boot/save_writer.h"
 #include "game/boot/saved_tables.h"
-#include "platform/fake_game_backend.h"
 
 namespace {
 
@@ -30,13 +29,14 @@ struct Setup {
     env.manager = &manager;
     env.save_key = kKey;
     env.read_resource = [this](const std::string& p) { return shipped.load_text(p); };
-    env.backend = &backend;
+    // The legacy key answers "nothing stored".
+    env.legacy_read = [](const std::string&, std::function<void(const platform::BackendData&)> on_data,
+                         std::function<void(const std::string&)>) { on_data({}); };
     env.writer = writer.get();
   }
   engine::Resources shipped;
   fs::path folder;
   JsonManager manager;
-  platform::FakeGameBackend backend;
   std::unique_ptr<SaveWriter> writer = make_direct_save_writer();
   TableEnv env;
 };

@@ -28,8 +28,8 @@ TEST(LanguageFlow, DeviceLanguageThenSwitchSurvivesARestart) {
   auto again = testsupport::read_json(dir.file("again.json"));
   EXPECT_EQ(again["options"]["Option_Language"], 8);
   EXPECT_EQ(again["options"]["font"], "TMP_Fonts/MPLUS1p-Regular_JP SDF");
-  // Under the driver's virtual clock there is no network time: the clock is the device's.
-  EXPECT_EQ(again["server_time"]["isInitialized"], false);
+  // Under the driver's virtual clock the network time comes from the driver's own time server.
+  EXPECT_EQ(again["server_time"]["isInitialized"], true);
 }
 
 TEST(LanguageFlow, BadLanguageCommandIsAnError) {

@@ -28,7 +28,7 @@ class UiScript : public ::testing::Test {
   int run(const std::string& script, std::string& err) {
     std::ofstream(dir_ / "script.txt") << script;
     const std::string cmd = std::string(PAWSPA_HEADLESS_BIN) + " --data-dir " + PAWSPA_TEST_DATA_DIR + "/ui --user-dir " +
-                            (dir_ / "user").string() + " --until Main --script " + (dir_ / "script.txt").string() +
+                            (dir_ / "user").string() + " --script " + (dir_ / "script.txt").string() +
                             " --dump " + (dir_ / "final.json").string() + " > " + (dir_ / "out.txt").string() +
                             " 2> " + (dir_ / "err.txt").string();
     const int status = std::system(cmd.c_str());

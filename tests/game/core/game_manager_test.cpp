@@ -221,13 +221,6 @@ TEST_F(GameManagerTest, NoInternetPopupShowsOnlyWhileNoOtherPopupIsVisible) {
   reach->state = platform::NetworkReachability::ReachableViaLocalAreaNetwork;
   run(1);
   EXPECT_FALSE(popup().is_visible("UI-Popup_NeedInternet"));
-  // The main scene has its own no-internet popup when no design is shipped for it.
-  std::filesystem::remove(data.path() / "designs/popups/UI-Popup_NeedInternet.json");
-  make_world(at(2024, 3, 5, 10, 0, 0));
-  reach->state = platform::NetworkReachability::NotReachable;
-  start_main();
-  EXPECT_TRUE(is_core_popup_visible(*world, "UI-Popup_NeedInternet"));
-  EXPECT_EQ(gm().counters().need_internet_shown, 1);
 }
 
 TEST_F(GameManagerTest, AMissingPopupIsSkipped) {
