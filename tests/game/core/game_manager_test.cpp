@@ -355,3 +355,44 @@ TEST_F(GameManagerFeedback, ToastsShowTheirCanvasAndResourcesPanelFollowsItsSwit
 
 }  // namespace
 }  // namespace pawspa::testing
+
+namespace pawspa::testing {
+namespace {
+
+TEST_F(GameManagerFeedback, ChanceReportsDrawOneInTwentyOnlyInTheirHours) {
+  struct Case {
+    int hour;
+    bool strike_done;  // report 45's count has reached its maximum
+    bool gatekeeper, strike;
+  } cases[] = {
+      {21, true, false, false}, {22, false, true, false}, {23, true, true, false},
+      {7, true, false, false},  {8, true, false, true},   {10, false, false, false},
+      {10, true, false, true},  {11, true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hour);
+    clock->set_local(at(2024, 3, 5, c.hour, 30, 0));
+    boot->reports[45] = {c.strike_done ? 3 : 2, 3};
+    trace().clear();
+    for (int i = 0; i < 400; ++i) {
+      gm().GetReport_GateKeeper();
+      gm().GetReport_Strike();
+    }
+    const int gate = calls("ReportManager.Get_Report(47)"), strike = calls("ReportManager.Get_Report(45)");
+    if (c.gatekeeper) {
+      EXPECT_GT(gate, 5);
+      EXPECT_LT(gate, 40);
+    } else {
+      EXPECT_EQ(gate, 0);
+    }
+    if (c.strike) {
+      EXPECT_GT(strike, 5);
+      EXPECT_LT(strike, 40);
+    } else {
+      EXPECT_EQ(strike, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pawspa::testing
