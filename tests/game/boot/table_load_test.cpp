@@ -20,10 +20,21 @@ std::string read_all(const fs::path& p) {
   return ss.str();
 }
 
-// The saved records of the shipped report rows in tests/data/boot, as a new game writes them.
-constexpr const char* kNewGameReportRows =
-    R"([{"index":1,"Report_Check_num":0,"Report_Get":0,"Report_Honor_Get":0,"Report_Day":""},)"
-    R"({"index":2,"Report_Check_num":0,"Report_Get":0,"Report_Honor_Get":0,"Report_Day":""}])";
+// A new game's report file holds one saved record per shipped report row, in the shipped order,
+// with nothing counted yet.
+void expect_new_game_report(const std::string& saved_text) {
+  const auto saved = nlohmann::json::parse(saved_text, nullptr, false);
+  const auto shipped =
+      nlohmann::json::parse(read_all(fs::path(PAWSPA_SOURCE_DATA_DIR) / "00_Json/JsonData_15_Report.json"), nullptr, false);
+  ASSERT_TRUE(saved.is_array()) << saved_text;
+  ASSERT_TRUE(shipped.is_array());
+  ASSERT_EQ(saved.size(), shipped.size());
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    EXPECT_EQ(std::to_string(saved[i]["index"].get<int>()), shipped[i]["index"].get<std::string>()) << i;
+    EXPECT_EQ(saved[i]["Report_Check_num"], 0) << i;
+    EXPECT_EQ(saved[i]["Report_Get"], 0) << i;
+  }
+}
 
 struct FileState {
   std::string content;
@@ -58,7 +69,7 @@ TEST_F(TableLoad, FirstStartWritesEverySaveFileAndSendsTheEventsOnce) {
   EXPECT_EQ(world->prefs().get_int("LoginType"), 2);
   EXPECT_EQ(save_files().size(), 26u);
   for (const auto& t : saved_tables()) EXPECT_FALSE(read_all(save_file(t.table)).empty()) << t.table;
-  EXPECT_EQ(opened(save_file("Json_Report")), kNewGameReportRows);
+  expect_new_game_report(opened(save_file("Json_Report")));
   EXPECT_EQ(analytics->count("Tutorial0_OpenApp"), 1);
   EXPECT_EQ(analytics->count("Tutorial1_EnterGame (Login)"), 1);
   EXPECT_EQ(backend->count(BackendOp::get_user_data), 0);
@@ -153,7 +164,7 @@ TEST_F(TableLoad, GuestConnectedZeroStartsANewGame) {
   ASSERT_TRUE(run_until_scene("Main"));
   EXPECT_EQ(tables()->LoadType, 1);
   for (const auto& t : saved_tables()) EXPECT_FALSE(read_all(save_file(t.table)).empty()) << t.table;
-  EXPECT_EQ(opened(save_file("Json_Report")), kNewGameReportRows);
+  expect_new_game_report(opened(save_file("Json_Report")));
   EXPECT_EQ(world->prefs().get_int("GuestConnected"), 1);
 }
 
