@@ -130,6 +130,8 @@ engine::Routine JsonManager::Run_Load(bool new_game) {
     co_await engine::next_frame();
     set_fill();
   }
+  // Every save file of a new game is on disk before the game counts as loaded on this device.
+  if (writer_) writer_->flush();
   if (new_game) {
     w.log().info("Guest Login Complete");
     w.prefs().set_int("GuestConnected", 1);

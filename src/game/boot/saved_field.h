@@ -71,7 +71,8 @@ struct ReadIssues {
 
 namespace detail {
 
-// Reads one value into a field; false when the value has no text form or does not parse.
+// Reads one value into a field; false (and the field unchanged) when the value has no text
+// form or does not parse.
 template <class Row>
 bool read_value(const Field<Row>& field, Parse parse, const nlohmann::json& value, Row& row) {
   const std::optional<std::string> text = value_text(value);
@@ -120,21 +121,25 @@ template <class Row>
 Row read_row(const nlohmann::json* saved, const nlohmann::json* shipped, std::string_view where,
              ReadIssues* issues) {
   Row row{};
+  const bool has_saved = saved != nullptr && saved->is_object();
+  const bool has_shipped = shipped != nullptr && shipped->is_object();
   for (const Field<Row>& field : RowFields<Row>::list) {
     bool from_shipped = false;
-    if (contains_key(shipped, field.name)) {
-      from_shipped = detail::read_value(field, field.shipped, (*shipped)[std::string(field.name)], row);
-      if (!from_shipped && issues) {
-        issues->add(std::string(where) + " field " + std::string(field.name) + ": unreadable shipped value");
+    if (has_shipped) {
+      if (auto it = shipped->find(field.name); it != shipped->end()) {
+        from_shipped = detail::read_value(field, field.shipped, *it, row);
+        if (!from_shipped && issues) {
+          issues->add(std::string(where) + " field " + std::string(field.name) + ": unreadable shipped value");
+        }
       }
     }
-    if (contains_key(saved, field.name)) {
-      Row trial = row;
-      if (detail::read_value(field, field.saved, (*saved)[std::string(field.name)], trial)) {
-        row = std::move(trial);
-      } else if (issues) {
-        issues->add(std::string(where) + " field " + std::string(field.name) +
-                    ": unreadable saved value, kept " + (from_shipped ? "the shipped one" : "the default"));
+    if (has_saved) {
+      if (auto it = saved->find(field.name); it != saved->end()) {
+        // read_value changes the field only when the value reads.
+        if (!detail::read_value(field, field.saved, *it, row) && issues) {
+          issues->add(std::string(where) + " field " + std::string(field.name) +
+                      ": unreadable saved value, kept " + (from_shipped ? "the shipped one" : "the default"));
+        }
       }
     }
   }

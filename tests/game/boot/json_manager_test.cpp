@@ -35,6 +35,10 @@ TEST(JsonManagerTest, OwnsTheTablesAndWritesThemIntoTheSaveFolder) {
 
     manager.tables()->load_all_new_game();
     EXPECT_EQ(manager.loadCount, 26);
+    // No login time yet: the clock's time, never the earliest representable date.
+    const std::string login = manager.tables()->user_data.UserData.UserData_Login_Time;
+    EXPECT_FALSE(login.empty());
+    EXPECT_EQ(login.find("0001"), std::string::npos) << login;
     world.run_until([&] { return fs::exists(user / "Save" / "JsonData_00_UserData.json"); }, 600);
     manager.tables()->save_all();
   }

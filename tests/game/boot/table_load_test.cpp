@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "boot_fixture.h"
+#include "engine/cipher.h"
 #include "game/core/assets_manager.h"
 
 namespace pawspa::testing {
@@ -19,6 +20,11 @@ std::string read_all(const fs::path& p) {
   return ss.str();
 }
 
+// The saved records of the shipped report rows in tests/data/boot, as a new game writes them.
+constexpr const char* kNewGameReportRows =
+    R"([{"index":1,"Report_Check_num":0,"Report_Get":0,"Report_Honor_Get":0,"Report_Day":""},)"
+    R"({"index":2,"Report_Check_num":0,"Report_Get":0,"Report_Honor_Get":0,"Report_Day":""}])";
+
 struct FileState {
   std::string content;
   fs::file_time_type written;
@@ -31,6 +37,10 @@ class TableLoad : public BootFixture {
     for (const auto& t : saved_tables())
       if (fs::exists(save_file(t.table))) out[t.table] = {read_all(save_file(t.table)), fs::last_write_time(save_file(t.table))};
     return out;
+  }
+  // The JSON inside a save file, opened with the key of the settings.
+  std::string opened(const fs::path& p) const {
+    return engine::open_text(world->settings().get_string("save_file_key"), read_all(p)).text;
   }
   // One complete first start.
   void first_start() {
@@ -48,6 +58,7 @@ TEST_F(TableLoad, FirstStartWritesEverySaveFileAndSendsTheEventsOnce) {
   EXPECT_EQ(world->prefs().get_int("LoginType"), 2);
   EXPECT_EQ(save_files().size(), 26u);
   for (const auto& t : saved_tables()) EXPECT_FALSE(read_all(save_file(t.table)).empty()) << t.table;
+  EXPECT_EQ(opened(save_file("Json_Report")), kNewGameReportRows);
   EXPECT_EQ(analytics->count("Tutorial0_OpenApp"), 1);
   EXPECT_EQ(analytics->count("Tutorial1_EnterGame (Login)"), 1);
   EXPECT_EQ(backend->count(BackendOp::get_user_data), 0);
@@ -142,6 +153,7 @@ TEST_F(TableLoad, GuestConnectedZeroStartsANewGame) {
   ASSERT_TRUE(run_until_scene("Main"));
   EXPECT_EQ(tables()->LoadType, 1);
   for (const auto& t : saved_tables()) EXPECT_FALSE(read_all(save_file(t.table)).empty()) << t.table;
+  EXPECT_EQ(opened(save_file("Json_Report")), kNewGameReportRows);
   EXPECT_EQ(world->prefs().get_int("GuestConnected"), 1);
 }
 
