@@ -178,7 +178,9 @@ TEST_F(TableLoad, TheBarNeverPassesOneHalfBeforeTheMainSceneLoadAndNeverGoesBack
           if (auto* ls = LoadingScene::instance(*world)) {
             const double f = ls->Fill();
             EXPECT_TRUE(ls->progressbar && ls->progressbar->fill_amount() == f) << "the designed bar shows the fill";
-            if (tables() && tables()->loading()) EXPECT_TRUE(ls->Loading_Object && ls->Loading_Object->active_self());
+            if (tables() && tables()->loading()) {
+              EXPECT_TRUE(ls->Loading_Object && ls->Loading_Object->active_self());
+            }
             EXPECT_GE(f, last);
             last = f;
             if (!ls->scene_load_started()) max_before = std::max(max_before, f);
