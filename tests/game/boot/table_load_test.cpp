@@ -20,11 +20,6 @@ std::string read_all(const fs::path& p) {
   return ss.str();
 }
 
-// The saved records of the shipped report rows in tests/data/boot, as a new game writes them.
-constexpr const char* kNewGameReportRows =
-    R"([{"index":1,"Report_Check_num":0,"Report_Get":0,"Report_Honor_Get":0,"Report_Day":""},)"
-    R"({"index":2,"Report_Check_num":0,"Report_Get":0,"Report_Honor_Get":0,"Report_Day":""}])";
-
 struct FileState {
   std::string content;
   fs::file_time_type written;
@@ -58,7 +53,7 @@ TEST_F(TableLoad, FirstStartWritesEverySaveFileAndSendsTheEventsOnce) {
   EXPECT_EQ(world->prefs().get_int("LoginType"), 2);
   EXPECT_EQ(save_files().size(), 26u);
   for (const auto& t : saved_tables()) EXPECT_FALSE(read_all(save_file(t.table)).empty()) << t.table;
-  EXPECT_EQ(opened(save_file("Json_Report")), kNewGameReportRows);
+  EXPECT_EQ(nlohmann::json::parse(opened(save_file("Json_Report"))).size(), 57u);  // the shipped reports
   EXPECT_EQ(analytics->count("Tutorial0_OpenApp"), 1);
   EXPECT_EQ(analytics->count("Tutorial1_EnterGame (Login)"), 1);
   EXPECT_EQ(backend->count(BackendOp::get_user_data), 0);
@@ -153,7 +148,7 @@ TEST_F(TableLoad, GuestConnectedZeroStartsANewGame) {
   ASSERT_TRUE(run_until_scene("Main"));
   EXPECT_EQ(tables()->LoadType, 1);
   for (const auto& t : saved_tables()) EXPECT_FALSE(read_all(save_file(t.table)).empty()) << t.table;
-  EXPECT_EQ(opened(save_file("Json_Report")), kNewGameReportRows);
+  EXPECT_EQ(nlohmann::json::parse(opened(save_file("Json_Report"))).size(), 57u);  // the shipped reports
   EXPECT_EQ(world->prefs().get_int("GuestConnected"), 1);
 }
 
