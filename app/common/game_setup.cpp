@@ -8,6 +8,7 @@
 #include "platform/fake/virtual_time_server.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_reachability.h"
+#include "platform/desktop/desktop_web_browser.h"
 #include "platform/desktop/log_analytics.h"
 #include "platform/desktop/sntp_client.h"
 #include "platform/embedded/embedded_game_backend.h"
@@ -52,6 +53,11 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   register_core_commands(*world);
   world->provide<platform::GameBackend>(std::make_shared<platform::EmbeddedGameBackend>(*world));
   world->provide<platform::Analytics>(std::make_shared<platform::LogAnalytics>(world->log()));
+  // Under a virtual clock (the headless driver, tests) pages are only logged, never opened.
+  if (o.virtual_clock)
+    world->provide<platform::WebBrowser>(std::make_shared<platform::LogWebBrowser>(world->log()));
+  else
+    world->provide<platform::WebBrowser>(std::make_shared<platform::DesktopWebBrowser>(world->log()));
   pawspa::register_scenes(*world);
   pawspa::register_boot_commands(*world);
   pawspa::register_text_commands(*world);

@@ -186,9 +186,17 @@ nlohmann::ordered_json dump_popups(engine::World& w) {
     auto buttons = nlohmann::ordered_json::array();
     for (auto* b : root.get_components_in_children<engine::Button>())
       buttons.push_back({{"path", relative_path(b->object(), root)}, {"interactable", b->is_interactable()}});
+    auto toggles = nlohmann::ordered_json::array();
+    for (auto* t : root.get_components_in_children<engine::Toggle>())
+      toggles.push_back({{"path", relative_path(t->object(), root)}, {"is_on", t->is_on()}, {"interactable", t->is_interactable()}});
+    auto inputs = nlohmann::ordered_json::array();
+    for (auto* f : root.get_components_in_children<engine::InputField>())
+      inputs.push_back({{"path", relative_path(f->object(), root)}, {"text", f->text()}});
     j["labels"] = std::move(labels);
     j["images"] = std::move(images);
     j["buttons"] = std::move(buttons);
+    j["toggles"] = std::move(toggles);
+    j["inputs"] = std::move(inputs);
     out.push_back(std::move(j));
   }
   return out;

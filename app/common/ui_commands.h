@@ -9,7 +9,8 @@ namespace app {
 
 void register_ui_commands(engine::World& world);
 
-// The visible popups in showing order, each with its labels, images and buttons.
+// The visible popups in showing order, each with its labels, images, buttons, toggles and input
+// fields (active ones, paths relative to the popup).
 nlohmann::ordered_json dump_popups(engine::World& world);
 
 }  // namespace app

@@ -27,11 +27,15 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   world_ = app::make_world(options_.launch);
   painter_ = std::make_unique<Painter>(window_->renderer(), world_->resources());
   if (!painter_->fonts().has_text_font()) world_->log().warning("desktop: no text font found (install fonts-noto-core)");
+  if (world_->resources().exists("fonts"))
+    if (auto text = world_->resources().load_text("fonts"))
+      if (auto err = painter_->fonts().load_font_map(*text); !err.empty()) world_->log().warning("desktop: fonts: " + err);
   sound_ = std::make_unique<SoundOutput>(world_->resources(), world_->log(), !options_.mute && sdl_.has_audio());
   if (sound_->open()) connect_sound(*world_, *sound_);
   ad_panel_ = std::make_shared<RewardedAdPanel>();
   world_->provide<platform::RewardedAdPresenter>(ad_panel_);
   bridge_ = std::make_unique<EngineBridge>(*world_);
+  bridge_->set_safe_insets(options_.safe_top, options_.safe_bottom);
   if (auto first = world_->scenes().name_of_index(0)) world_->scenes().load_now(*first);
 }
 
@@ -93,25 +97,44 @@ void DesktopApp::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT: window_event(e.window); break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: painter_->forget_textures(); break;
+    // A press goes to the ad panel while it shows, else to the game; its drag and release follow
+    // the press (also when the panel opens or closes meanwhile, or the pointer leaves the window).
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button != SDL_BUTTON_LEFT) break;
       to_reference(e.button.x, e.button.y, x, y);
-      if (!ad_panel_->pointer_down(x, y)) bridge_->pointer(PointerPhase::press, x, y);
+      SDL_CaptureMouse(SDL_TRUE);
+      if (!ad_panel_->pointer_down(x, y)) {
+        game_pressed_ = true;
+        bridge_->pointer(PointerPhase::press, x, y);
+      }
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT) break;
       to_reference(e.button.x, e.button.y, x, y);
-      if (!ad_panel_->pointer_up(x, y)) bridge_->pointer(PointerPhase::release, x, y);
+      SDL_CaptureMouse(SDL_FALSE);
+      if (game_pressed_) {
+        game_pressed_ = false;
+        bridge_->pointer(PointerPhase::release, x, y);
+      } else {
+        ad_panel_->pointer_up(x, y);
+      }
       break;
     case SDL_MOUSEMOTION:
-      if (!(e.motion.state & SDL_BUTTON_LMASK) || ad_panel_->showing()) break;
+      if (!game_pressed_) break;
       to_reference(e.motion.x, e.motion.y, x, y);
       bridge_->pointer(PointerPhase::move, x, y);
       break;
     case SDL_KEYDOWN:
-      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-        if (!ad_panel_->back()) bridge_->back_key();
+    case SDL_KEYUP: {
+      if (e.key.repeat != 0) break;
+      const bool down = e.type == SDL_KEYDOWN;
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+        if (down && !ad_panel_->back()) bridge_->back_key();
+      } else if (!ad_panel_->showing()) {
+        bridge_->key(SDL_GetKeyName(e.key.keysym.sym), down);
+      }
       break;
+    }
     default: break;
   }
 }
@@ -130,6 +153,13 @@ void DesktopApp::paint() {
   frame_.clear();
   bridge_->read(frame_);
   ad_panel_->add_to(frame_);
+  // What a device's notch and home bar would hide.
+  if (options_.safe_top > 0)
+    frame_.push_back(DrawSprite{.rect = {0, 0, kReferenceWidth, static_cast<double>(options_.safe_top)}, .tint = {0.05, 0.05, 0.06, 0.92}});
+  if (options_.safe_bottom > 0)
+    frame_.push_back(DrawSprite{.rect = {0, static_cast<double>(kReferenceHeight - options_.safe_bottom), kReferenceWidth,
+                                         static_cast<double>(options_.safe_bottom)},
+                                .tint = {0.05, 0.05, 0.06, 0.92}});
   painter_->paint(frame_, window_->fit());
 }
 

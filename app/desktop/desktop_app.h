@@ -59,6 +59,7 @@ class DesktopApp {
   bool running_ = true;
   bool quit_sent_ = false;
   bool minimised_ = false;
+  bool game_pressed_ = false;  // the pointer's press went to the game
 };
 
 }  // namespace desktop

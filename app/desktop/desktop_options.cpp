@@ -20,6 +20,7 @@ const char* const kDesktopUsage = R"(usage: pawspa [options]
   --utc-offset +H:MM    the device's UTC offset with --clock (default +0:00)
   --screenshot FILE     write a PNG of the frame to FILE and quit (works with SDL_VIDEODRIVER=offscreen)
   --after SECONDS       when to take the screenshot (default 0: the first frame)
+  --safe-area TOP,BOTTOM   pretend a device hides TOP and BOTTOM units of the 720x1280 screen
   --mute                no sound
   --verbose             log to standard error too
   --help, --version
@@ -66,7 +67,8 @@ ParsedOptions parse_desktop_options(const std::vector<std::string>& args) {
       continue;
     }
     static const char* const kValued[] = {"--geometry", "--data-dir", "--user-dir", "--settings", "--set",
-                                          "--seed", "--clock", "--utc-offset", "--screenshot", "--after"};
+                                          "--seed", "--clock", "--utc-offset", "--screenshot", "--after",
+                                          "--safe-area"};
     bool valued = false;
     for (const char* k : kValued) valued = valued || o == k;
     if (!valued) return fail("unknown option '" + o + "'");
@@ -96,6 +98,15 @@ ParsedOptions parse_desktop_options(const std::vector<std::string>& args) {
       auto m = app::parse_utc_offset(v);
       if (!m) return fail("bad --utc-offset '" + v + "' (want +H:MM)");
       d.launch.utc_offset_minutes = *m;
+    } else if (o == "--safe-area") {
+      const auto comma = v.find(',');
+      auto num = [](std::string_view t, int& out) {
+        auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+        return ec == std::errc() && p == t.data() + t.size() && out >= 0 && out <= 400;
+      };
+      if (comma == std::string::npos || !num(std::string_view(v).substr(0, comma), d.safe_top) ||
+          !num(std::string_view(v).substr(comma + 1), d.safe_bottom))
+        return fail("bad --safe-area '" + v + "' (want TOP,BOTTOM, each 0..400)");
     } else if (o == "--screenshot") {
       d.screenshot = v;
     } else if (o == "--after") {

@@ -30,6 +30,10 @@ struct DrawSprite {
   // 0 bottom, 1 right, 2 top, 3 left.
   int fill_origin = 0;
   bool fill_clockwise = true;
+  // Where the picture lives when its sprite set says so: an image file (resource path) and the
+  // picture's rectangle in it (pixels, origin at the image's lower-left corner).
+  std::string image;
+  Rect image_source;
   double rotation = 0;  // degrees, clockwise on screen, about the rectangle's centre
   bool flip_x = false, flip_y = false;
 };
@@ -50,6 +54,7 @@ struct DrawLabel {
   Rect rect;
   Color color{0.15, 0.12, 0.1, 1};
   double font_size = 32;  // reference units
+  std::string font;       // the font resource (see data/fonts.json); empty: by language
   std::string language;   // "en", "ko", "ja", "zh-Hans", ... (chooses the font)
   HAlign h_align = HAlign::center;
   VAlign v_align = VAlign::middle;

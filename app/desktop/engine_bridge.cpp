@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/world.h"
-
-#if __has_include("engine/ui.h")
-#define PAWSPA_DESKTOP_HAS_SCREEN_MODEL 1
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/ui.h"
-#endif
+#include "engine/world.h"
 
 namespace desktop {
 
@@ -36,8 +32,6 @@ std::string language_of_font(const std::string& font) {
       if (w == k.word || (std::string_view(k.word).size() > 3 && w.find(k.word) != std::string::npos)) return k.lang;
   return "en";
 }
-
-#if PAWSPA_DESKTOP_HAS_SCREEN_MODEL
 
 namespace {
 
@@ -67,6 +61,18 @@ void read_alignment(const std::string& a, DrawLabel& l) {
                                                                                                 : VAlign::middle;
 }
 
+const engine::SpriteInfo* picture_of(engine::RenderModel& model, const std::string& set, const std::string& sprite) {
+  if (set.empty() || sprite.empty()) return nullptr;
+  const engine::SpriteSet* s = model.sprite_set(set);
+  return s ? s->find(sprite) : nullptr;
+}
+
+void set_picture(DrawSprite& s, const engine::SpriteInfo* info) {
+  if (!info || info->image.empty()) return;
+  s.image = info->image;
+  s.image_source = {info->source.x, info->source.y, info->source.width, info->source.height};
+}
+
 void read_sprites(engine::World& world, DrawList& out, double screen_h) {
   engine::Camera* cam = engine::Camera::main_camera(world);
   if (!cam) return;
@@ -77,12 +83,11 @@ void read_sprites(engine::World& world, DrawList& out, double screen_h) {
     const engine::SpriteRenderer& r = *d.renderer;
     // The picture's size in world units: from its sprite set, else one unit square.
     double w = 1, h = 1;
-    if (!r.sprite_set.empty())
-      if (const auto* set = model.sprite_set(r.sprite_set))
-        if (const auto* info = set->find(r.sprite); info && info->pixels_per_unit > 0) {
-          w = info->width / info->pixels_per_unit;
-          h = info->height / info->pixels_per_unit;
-        }
+    const engine::SpriteInfo* info = picture_of(model, r.sprite_set, r.sprite);
+    if (info && info->pixels_per_unit > 0 && info->width > 0 && info->height > 0) {
+      w = info->width / info->pixels_per_unit;
+      h = info->height / info->pixels_per_unit;
+    }
     w *= std::abs(d.scale.x);
     h *= std::abs(d.scale.y);
     const engine::Vec2 c = cam->world_to_screen({d.position.x, d.position.y});
@@ -94,6 +99,7 @@ void read_sprites(engine::World& world, DrawList& out, double screen_h) {
     s.rotation = -d.rotation_z;
     s.flip_x = r.flip_x != (d.scale.x < 0);
     s.flip_y = r.flip_y != (d.scale.y < 0);
+    set_picture(s, info);
     out.push_back(std::move(s));
   }
 }
@@ -114,6 +120,7 @@ void read_canvases(engine::World& world, DrawList& out, double screen_h) {
         s.fill_amount = img->fill_amount();
         s.fill_origin = img->fill_origin;
         s.fill_clockwise = img->fill_clockwise;
+        set_picture(s, picture_of(model, img->sprite_set, img->sprite));
         out.push_back(std::move(s));
       } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(w.graphic)) {
         out.push_back(DrawSprite{.sprite = raw->texture, .rect = rect, .tint = color_of(raw->color)});
@@ -122,6 +129,7 @@ void read_canvases(engine::World& world, DrawList& out, double screen_h) {
         l.rect = rect;
         l.color = color_of(label->color);
         l.font_size = label->font_size * scale;
+        l.font = label->font;
         l.language = language_of_font(label->font);
         read_alignment(label->alignment, l);
         const engine::SpriteSet* icons = label->sprite_set.empty() ? nullptr : model.sprite_set(label->sprite_set);
@@ -151,8 +159,27 @@ EngineBridge::EngineBridge(engine::World& world) : world_(world) {
   engine::render_model(world_).set_screen_size(kReferenceWidth, kReferenceHeight);
 }
 
+void EngineBridge::set_safe_insets(int top, int bottom) {
+  auto& model = engine::render_model(world_);
+  if (top <= 0 && bottom <= 0) {
+    model.set_safe_area(std::nullopt);
+    return;
+  }
+  const double h = model.screen_height(), w = model.screen_width();
+  model.set_safe_area(engine::Rect{0, static_cast<double>(bottom), w, std::max(0.0, h - top - bottom)});
+}
+
+void EngineBridge::key(const std::string& name, bool down) {
+  if (name.empty()) return;
+  if (down) engine::input(world_).key_down(name);
+  else engine::input(world_).key_up(name);
+}
+
 void EngineBridge::read(DrawList& out) const {
   const double screen_h = engine::render_model(world_).screen_height();
+  // The camera clears the screen with its background colour.
+  if (const engine::Camera* cam = engine::Camera::main_camera(world_))
+    out.push_back(DrawSprite{.rect = {0, 0, kReferenceWidth, kReferenceHeight}, .tint = color_of(cam->background)});
   read_sprites(world_, out, screen_h);
   read_canvases(world_, out, screen_h);
 }
@@ -171,14 +198,5 @@ void EngineBridge::back_key() {
   engine::input(world_).key_down("Escape");
   engine::input(world_).key_up("Escape");
 }
-
-#else  // the engine has no screen model yet: nothing to draw, input is logged
-
-EngineBridge::EngineBridge(engine::World& world) : world_(world) {}
-void EngineBridge::read(DrawList& /*out*/) const {}
-void EngineBridge::pointer(PointerPhase /*phase*/, double /*x*/, double /*y*/) {}
-void EngineBridge::back_key() { world_.log().debug("desktop: back key"); }
-
-#endif
 
 }  // namespace desktop

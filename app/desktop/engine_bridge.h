@@ -1,6 +1,8 @@
 #pragma once
 // The one place that knows the engine's screen model: reads it into a draw list and hands the
 // player's input to it. Nothing here decides anything about the game.
+#include <string>
+
 #include "desktop/draw_list.h"
 
 namespace engine {
@@ -16,12 +18,17 @@ class EngineBridge {
   // Tells the world that its screen is the reference screen.
   explicit EngineBridge(engine::World& world);
 
+  // Tells the world which part of the screen a device would leave visible (reference units
+  // hidden at the top and bottom).
+  void set_safe_insets(int top, int bottom);
   // Appends what the scene shows, in drawing order: world sprites through the camera, then the
   // canvases.
   void read(DrawList& out) const;
   // The primary pointer at a reference-screen point.
   void pointer(PointerPhase phase, double x, double y);
   void back_key();
+  // Any other key, by SDL's name for it ("C", "Space", "Return").
+  void key(const std::string& name, bool down);
 
  private:
   engine::World& world_;

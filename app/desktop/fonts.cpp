@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 namespace desktop {
 
@@ -76,6 +77,37 @@ std::vector<TTF_Font*> FontBook::chain(const std::string& language, int px) {
   std::vector<TTF_Font*> out;
   for (const auto& f : faces)
     if (TTF_Font* font = open(f, px); font && std::find(out.begin(), out.end(), font) == out.end()) out.push_back(font);
+  return out;
+}
+
+std::string FontBook::load_font_map(const std::string& text) {
+  const auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("fonts") || !j["fonts"].is_object())
+    return "not a font map (want {\"fonts\": {...}})";
+  for (const auto& [name, entry] : j["fonts"].items()) {
+    if (!entry.is_object() || !entry.contains("faces") || !entry["faces"].is_array()) continue;
+    std::vector<Face> faces;
+    for (const auto& f : entry["faces"]) {
+      if (!f.is_object() || !f.contains("file") || !f["file"].is_string()) continue;
+      std::error_code ec;
+      const fs::path file = f["file"].get<std::string>();
+      if (!fs::exists(file, ec)) continue;  // a face whose package is missing: the fallbacks cover it
+      faces.push_back({file, f.value("index", 0L)});
+    }
+    font_map_[name] = std::move(faces);
+  }
+  return {};
+}
+
+std::vector<TTF_Font*> FontBook::chain(const std::string& font_resource, const std::string& language, int px) {
+  auto it = font_map_.find(font_resource);
+  if (it == font_map_.end() || it->second.empty()) return chain(language, px);
+  px = std::clamp(px, 4, 400);
+  std::vector<TTF_Font*> out;
+  for (const auto& f : it->second)
+    if (TTF_Font* font = open(f, px); font && std::find(out.begin(), out.end(), font) == out.end()) out.push_back(font);
+  for (TTF_Font* font : chain(language, px))
+    if (std::find(out.begin(), out.end(), font) == out.end()) out.push_back(font);
   return out;
 }
 

@@ -60,21 +60,47 @@ Painter::Painter(SDL_Renderer* renderer, const engine::Resources& resources)
 void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
   const Rect px = fit.to_pixels(s.rect);
   if (px.w <= 0 || px.h <= 0 || s.tint.a <= 0) return;
-  // A plain rectangle: a white picture the size of a pixel, tinted.
-  SDL_Texture* t = s.sprite.empty() ? white()
-                                    : sprites_.get(s.sprite, static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h)));
+  // A plain rectangle: a white picture, tinted. Else: the sprite's own PNG, else its picture in
+  // its sprite set's image, else the drawn look.
+  SDL_Texture* t = nullptr;
+  int tw = 0, th = 0;
+  double bx = 0, by = 0, bw = 0, bh = 0;  // the picture's part of the texture (pixels, y down)
+  if (s.sprite.empty()) {
+    t = white();
+  } else if (!s.image.empty() && s.image_source.w > 0 && s.image_source.h > 0 && !sprites_.has_art(s.sprite)) {
+    if ((t = sprites_.image(s.image))) {
+      SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+      // Sprite sets give the rectangle with its origin at the image's lower-left corner.
+      bx = std::clamp(s.image_source.x, 0.0, static_cast<double>(tw));
+      by = std::clamp(th - s.image_source.y - s.image_source.h, 0.0, static_cast<double>(th));
+      bw = std::min(s.image_source.w, tw - bx);
+      bh = std::min(s.image_source.h, th - by);
+      if (bw <= 0 || bh <= 0) t = nullptr;
+    }
+  }
+  if (!t && !s.sprite.empty())
+    t = sprites_.get(s.sprite, static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h)));
   if (!t) return;
+  if (bw <= 0 || bh <= 0) {
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    bx = by = 0;
+    bw = tw;
+    bh = th;
+  }
   SDL_SetTextureColorMod(t, u8(s.tint.r), u8(s.tint.g), u8(s.tint.b));
   SDL_SetTextureAlphaMod(t, u8(s.tint.a));
-  int tw = 0, th = 0;
-  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   const double amount = std::clamp(s.fill_amount, 0.0, 1.0);
+  auto src_rect = [&](double fx, double fy, double fw, double fh) {
+    return SDL_Rect{static_cast<int>(std::lround(bx + fx * bw)), static_cast<int>(std::lround(by + fy * bh)),
+                    std::max(1, static_cast<int>(std::lround(fw * bw))), std::max(1, static_cast<int>(std::lround(fh * bh)))};
+  };
   switch (s.fill) {
     case FillMethod::none: {
       const SDL_FRect dst{static_cast<float>(px.x), static_cast<float>(px.y), static_cast<float>(px.w), static_cast<float>(px.h)};
+      const SDL_Rect src = src_rect(0, 0, 1, 1);
       const int flip = (s.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (s.flip_y ? SDL_FLIP_VERTICAL : 0);
-      if (s.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-      else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, s.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+      if (s.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, &src, &dst);
+      else SDL_RenderCopyExF(renderer_, t, &src, &dst, s.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
       return;
     }
     case FillMethod::horizontal:
@@ -91,8 +117,7 @@ void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
         fh = amount;
         fy = from_start ? 0 : 1 - amount;
       }
-      const SDL_Rect src{static_cast<int>(std::lround(fx * tw)), static_cast<int>(std::lround(fy * th)),
-                         std::max(1, static_cast<int>(std::lround(fw * tw))), std::max(1, static_cast<int>(std::lround(fh * th)))};
+      const SDL_Rect src = src_rect(fx, fy, fw, fh);
       const SDL_FRect dst{static_cast<float>(px.x + fx * px.w), static_cast<float>(px.y + fy * px.h),
                           static_cast<float>(fw * px.w), static_cast<float>(fh * px.h)};
       SDL_RenderCopyF(renderer_, t, &src, &dst);
@@ -107,7 +132,8 @@ void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
       v.reserve(fan.size());
       const SDL_Color c{u8(s.tint.r), u8(s.tint.g), u8(s.tint.b), u8(s.tint.a)};
       for (const auto& p : fan)
-        v.push_back({{static_cast<float>(px.x + p.x * px.w), static_cast<float>(px.y + p.y * px.h)}, c, {p.x, p.y}});
+        v.push_back({{static_cast<float>(px.x + p.x * px.w), static_cast<float>(px.y + p.y * px.h)}, c,
+                     {static_cast<float>((bx + p.x * bw) / tw), static_cast<float>((by + p.y * bh) / th)}});
       std::vector<int> idx;
       for (std::size_t i = 1; i + 1 < v.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
       SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));

@@ -6,10 +6,8 @@
 #include <utility>
 
 #include "desktop/sound_output.h"
-#include "engine/world.h"
-
-#if __has_include("engine/sound.h")
 #include "engine/sound.h"
+#include "engine/world.h"
 
 namespace desktop {
 
@@ -53,12 +51,3 @@ void disconnect_sound(engine::World& world) {
 }
 
 }  // namespace desktop
-
-#else  // the engine has no sound model yet
-
-namespace desktop {
-void connect_sound(engine::World& /*world*/, SoundOutput& /*output*/) {}
-void disconnect_sound(engine::World& /*world*/) {}
-}  // namespace desktop
-
-#endif

@@ -78,7 +78,9 @@ void SoundOutput::mix(float* out, int frames) {
 std::shared_ptr<const SoundOutput::Clip> SoundOutput::load(const std::string& name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
   std::shared_ptr<const Clip> clip;
-  if (auto path = resources_.resolve(name, ".wav")) {
+  auto path = resources_.resolve(name, ".wav");
+  if (!path) path = resources_.resolve("Sound/" + name, ".wav");
+  if (path) {
     SDL_AudioSpec spec{};
     Uint8* buf = nullptr;
     Uint32 len = 0;

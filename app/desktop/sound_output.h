@@ -1,6 +1,6 @@
 #pragma once
-// Sound through SDL audio: clips are WAV files under data/ with the clip's name ("<name>.wav");
-// a clip without a file is silent. Voices are mixed on SDL's audio thread.
+// Sound through SDL audio: clips are WAV files under data/ with the clip's name ("<name>.wav",
+// else "Sound/<name>.wav"); a clip without a file is silent. Voices are mixed on SDL's audio thread.
 #include <SDL.h>
 
 #include <map>

@@ -23,6 +23,8 @@ class SpriteTextures {
   SDL_Texture* get(const std::string& name, int w, int h);
   // Whether the sprite comes from a PNG file.
   bool has_art(const std::string& name);
+  // An image file by resource path (a sprite set's picture sheet); null when missing.
+  SDL_Texture* image(const std::string& resource) { return art(resource); }
   // Call once a frame: frees textures unused for some frames.
   void end_frame();
   void clear();

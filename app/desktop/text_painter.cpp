@@ -114,7 +114,7 @@ std::vector<TextPainter::Atom> TextPainter::atoms_of(const std::vector<TextPiece
 
 TextPainter::Layout TextPainter::layout(const DrawLabel& label, const Rect& box, double font_px) {
   Layout out;
-  auto chain = fonts_.chain(label.language, static_cast<int>(std::lround(font_px)));
+  auto chain = fonts_.chain(label.font, label.language, static_cast<int>(std::lround(font_px)));
   if (chain.empty()) return out;
   out.line_h = TTF_FontLineSkip(chain.front());
   out.ascent = TTF_FontAscent(chain.front());

@@ -21,14 +21,19 @@ class UiScript : public ::testing::Test {
            ("pawspa_ui_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "user");
+    // The shipped data, so that the game reaches its main scene, plus the test popup's design.
+    fs::copy(PAWSPA_SOURCE_DATA_DIR, dir_ / "data", fs::copy_options::recursive);
+    fs::create_directories(dir_ / "data/designs/popups");
+    fs::copy_file(fs::path(PAWSPA_TEST_DATA_DIR) / "ui/designs/popups/UI-Popup_Test.json",
+                  dir_ / "data/designs/popups/UI-Popup_Test.json", fs::copy_options::overwrite_existing);
   }
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs the driver on a script; returns its exit code, with standard error in `err`.
   int run(const std::string& script, std::string& err) {
     std::ofstream(dir_ / "script.txt") << script;
-    const std::string cmd = std::string(PAWSPA_HEADLESS_BIN) + " --data-dir " + PAWSPA_TEST_DATA_DIR + "/ui --user-dir " +
-                            (dir_ / "user").string() + " --script " + (dir_ / "script.txt").string() +
+    const std::string cmd = std::string(PAWSPA_HEADLESS_BIN) + " --data-dir " + (dir_ / "data").string() + " --user-dir " +
+                            (dir_ / "user").string() + " --until Main --script " + (dir_ / "script.txt").string() +
                             " --dump " + (dir_ / "final.json").string() + " > " + (dir_ / "out.txt").string() +
                             " 2> " + (dir_ / "err.txt").string();
     const int status = std::system(cmd.c_str());
@@ -57,8 +62,10 @@ TEST_F(UiScript, PressingThePopupsButtonChangesItsLabel) {
                 "press UI-Popup_Test/Panel/Btn_OK\n"
                 "tap UI-Popup_Test/Panel/Btn_OK\n"
                 "press UI-Popup_Test/Panel/Btn_Off\n"
+                "press UI-Popup_Test/Panel/Tgl_Notice\n"
+                "type UI-Popup_Test/Panel/In_Name \"Cat Spa\"\n"
                 "dump " + mid + "\n"
-                "key Escape\n",
+                "hide UI-Popup_Test\n",
                 err),
             0)
       << err;
@@ -76,7 +83,10 @@ TEST_F(UiScript, PressingThePopupsButtonChangesItsLabel) {
   EXPECT_EQ((*find_by_path(p["images"], "Panel/Btn_OK"))["sprite"], "Btn_Green");
   EXPECT_EQ((*find_by_path(p["buttons"], "Panel/Btn_OK"))["interactable"], true);
   EXPECT_EQ((*find_by_path(p["buttons"], "Panel/Btn_Off"))["interactable"], false);
-  // The back key closed it.
+  EXPECT_EQ((*find_by_path(p["toggles"], "Panel/Tgl_Notice"))["is_on"], true);
+  EXPECT_EQ((*find_by_path(p["inputs"], "Panel/In_Name"))["text"], "Cat Spa");
+  EXPECT_EQ((*find_by_path(p["labels"], "Panel/In_Name/Text"))["text"], "Cat Spa");
+  // Hidden: gone from the dump.
   EXPECT_TRUE(read("final.json")["popups"].empty());
 }
 

@@ -196,6 +196,44 @@ TEST_F(DesktopScreen, RoomThingsCanBeToldApart) {
   EXPECT_GT(distinct_pairs, pairs * 9 / 10);
 }
 
+TEST_F(DesktopScreen, LabelsUseTheFontTheirResourceMapsTo) {
+  FontBook& fonts = app_->painter().fonts();
+  const auto mapped = fonts.chain("TMP_Fonts/Test_KR SDF", "en", 24);
+  ASSERT_FALSE(mapped.empty());
+  EXPECT_STREQ(TTF_FontFaceFamilyName(mapped.front()), "Noto Sans CJK KR");  // the missing file is skipped
+  const auto unmapped = fonts.chain("TMP_Fonts/Unknown", "en", 24);
+  ASSERT_FALSE(unmapped.empty());
+  EXPECT_STREQ(TTF_FontFaceFamilyName(unmapped.front()), "Noto Sans");
+  // Hangul, Han and Kana in a Latin label still get ink from the fallbacks.
+  const DrawLabel mixed{.text = "\uC2A4\uD30C \u732B \u30CD\u30B3", .rect = {60, 200, 600, 100}, .font_size = 48};
+  const Picture pic = shoot({mixed}, "cjk.png");
+  ASSERT_TRUE(pic.s);
+  const Rect box = app_->window().fit().to_pixels(mixed.rect);
+  int ink = 0;
+  for (int y = static_cast<int>(box.y); y < box.y + box.h; ++y)
+    for (int x = static_cast<int>(box.x); x < box.x + box.w; ++x) ink += Picture::r(pic.at(x, y)) < 120;
+  EXPECT_GT(ink, 300);
+}
+
+TEST_F(DesktopScreen, LongLabelsWrapInsideTheirBox) {
+  struct Case {
+    const char* text;
+    HAlign align;
+  };
+  const Case cases[] = {{"A cat waits in the hair salon for a shampoo and a perm", HAlign::center},
+                        {"\uBBF8\uC6A9\uC2E4\uC5D0\uC11C \uC190\uB2D8\uC774 \uAE30\uB2E4\uB9AC\uACE0 \uC788\uC5B4\uC694 \uC0F4\uD478\uC640 \uD30C\uB9C8", HAlign::left},
+                        {"\u9AEA\u306E\u30B5\u30ED\u30F3\u3067\u732B\u304C\u5F85\u3063\u3066\u3044\u307E\u3059\u30B7\u30E3\u30F3\u30D7\u30FC", HAlign::right}};
+  const ScreenFit& fit = app_->window().fit();
+  for (const auto& c : cases) {
+    const DrawLabel l{.text = c.text, .rect = {160, 400, 400, 300}, .font_size = 40, .h_align = c.align};
+    const Rect box = fit.to_pixels(l.rect);
+    const Rect ink = app_->painter().text().measure(l, box, l.font_size * fit.scale);
+    EXPECT_GE(ink.x, box.x - 1) << c.text;
+    EXPECT_LE(ink.x + ink.w, box.x + box.w + 1) << c.text;
+    EXPECT_GT(ink.h, 40 * fit.scale * 1.5) << c.text << ": wraps onto more than one line";
+  }
+}
+
 TEST_F(DesktopScreen, TapOnADrawnButtonPressesIt) {
   auto* ads = app_->world().service<platform::RewardedAdPresenter>();
   ASSERT_NE(ads, nullptr);

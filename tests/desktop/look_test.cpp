@@ -120,7 +120,7 @@ TEST(RadialFill, PieEndsWhereTheAmountSays) {
 
 TEST(DesktopOptions, ParsesAndRejects) {
   auto ok = parse_desktop_options({"--geometry", "360x640", "--screenshot", "a.png", "--after", "1.5", "--set", "a=1",
-                                   "--fullscreen", "--seed", "7"});
+                                   "--fullscreen", "--seed", "7", "--safe-area", "88,34"});
   ASSERT_TRUE(ok.options);
   EXPECT_EQ(ok.options->width, 360);
   EXPECT_EQ(ok.options->height, 640);
@@ -128,8 +128,10 @@ TEST(DesktopOptions, ParsesAndRejects) {
   EXPECT_DOUBLE_EQ(ok.options->after_seconds, 1.5);
   EXPECT_EQ(ok.options->mode, WindowMode::fullscreen);
   EXPECT_EQ(ok.options->launch.seed, 7u);
+  EXPECT_EQ(ok.options->safe_top, 88);
+  EXPECT_EQ(ok.options->safe_bottom, 34);
   const std::vector<std::vector<std::string>> bad = {
-      {"--geometry", "360"}, {"--geometry", "10x10"}, {"--after", "2"}, {"--set", "=1"}, {"--bogus"}, {"--seed"}};
+      {"--geometry", "360"}, {"--geometry", "10x10"}, {"--after", "2"}, {"--set", "=1"}, {"--bogus"}, {"--seed"}, {"--safe-area", "10"}, {"--safe-area", "10,-1"}};
   for (const auto& args : bad) {
     auto r = parse_desktop_options(args);
     EXPECT_FALSE(r.options) << args.front();

@@ -2,13 +2,12 @@
 // drawn button presses that button through the engine's input.
 #include <gtest/gtest.h>
 
-#if __has_include("engine/ui.h")
-
 #include <cstdlib>
 #include <filesystem>
 
 #include "desktop/desktop_app.h"
 #include "desktop/screenshot.h"
+#include "engine/input.h"
 #include "engine/render.h"
 #include "engine/ui.h"
 
@@ -119,7 +118,127 @@ TEST_F(ModelScreen, TapOnTheDrawnButtonClicksIt) {
   EXPECT_EQ(clicks_, 2);
 }
 
+TEST_F(ModelScreen, PicturesComeFromTheirSpriteSetsImage) {
+  // Art/Sheet.png: its upper half red, its lower half green; sources count from the lower left.
+  auto& root = *app_->world().find_object("TestCanvas");
+  auto add = [&](const char* sprite, double x) {
+    auto& o = app_->world().create_object(sprite, &root);
+    auto& rt = o.add_component<engine::RectTransform>();
+    rt.size = {200, 200};
+    rt.set_anchored_position({x, 700});
+    auto& img = o.add_component<engine::Image>();
+    img.sprite = sprite;
+    img.sprite_set = "Art/TestSet";
+  };
+  add("Sheet_Low", -200);
+  add("Sheet_High", 200);
+  app_->step(1.0 / 60);
+  app_->paint();
+  const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
+  ASSERT_EQ(SDL_RenderReadPixels(app_->window().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
+  auto pixel = [&](const char* sprite) {
+    const DrawSprite* s = this->sprite(sprite);
+    EXPECT_NE(s, nullptr) << sprite;
+    if (!s) return Uint32{0};
+    const Rect px = app_->window().fit().to_pixels(s->rect);
+    return static_cast<const Uint32*>(shot->pixels)[static_cast<int>(px.y + px.h / 2) * (shot->pitch / 4) +
+                                                      static_cast<int>(px.x + px.w / 2)];
+  };
+  const Uint32 low = pixel("Sheet_Low"), high = pixel("Sheet_High");
+  EXPECT_GT((low >> 8) & 255, 150u) << std::hex << low;  // green
+  EXPECT_LT((low >> 16) & 255, 80u) << std::hex << low;
+  EXPECT_GT((high >> 16) & 255, 150u) << std::hex << high;  // red
+  EXPECT_LT((high >> 8) & 255, 80u) << std::hex << high;
+}
+
+TEST_F(ModelScreen, KeysReachTheEngineByName) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_c;
+  SDL_PushEvent(&e);
+  app_->pump_events();
+  app_->step(1.0 / 60);
+  EXPECT_TRUE(engine::input(app_->world()).key_went_down("C"));
+  EXPECT_TRUE(engine::input(app_->world()).key_held("C"));
+  e.type = SDL_KEYUP;
+  SDL_PushEvent(&e);
+  app_->pump_events();
+  app_->step(1.0 / 60);
+  EXPECT_FALSE(engine::input(app_->world()).key_held("C"));
+}
+
+TEST_F(ModelScreen, ADragIsASwipe) {
+  struct Case {
+    double dx, dy;
+    const char* dir;
+  };
+  const Case cases[] = {{300, 0, "E"}, {-300, 20, "W"}, {10, -300, "N"}, {0, 300, "S"}};  // y grows downwards on screen
+  const ScreenFit& fit = app_->window().fit();
+  for (const auto& c : cases) {
+    auto send = [&](Uint32 type, double rx, double ry) {
+      SDL_Event e{};
+      e.type = type;
+      const int x = static_cast<int>(fit.offset_x + rx * fit.scale), y = static_cast<int>(fit.offset_y + ry * fit.scale);
+      if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+      } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+      }
+      SDL_PushEvent(&e);
+    };
+    send(SDL_MOUSEBUTTONDOWN, 360, 200);
+    send(SDL_MOUSEMOTION, 360 + c.dx / 2, 200 + c.dy / 2);
+    send(SDL_MOUSEBUTTONUP, 360 + c.dx, 200 + c.dy);
+    app_->pump_events();
+    app_->step(1.0 / 60);
+    EXPECT_EQ(engine::input(app_->world()).last_swipe(), c.dir) << c.dx << "," << c.dy;
+  }
+}
+
+TEST_F(ModelScreen, APressEndsInTheGameWhenTheAdPanelOpensMeanwhile) {
+  const ScreenFit& fit = app_->window().fit();
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = static_cast<int>(fit.offset_x + 100 * fit.scale);
+  e.button.y = static_cast<int>(fit.offset_y + 100 * fit.scale);
+  SDL_PushEvent(&e);
+  app_->pump_events();
+  app_->step(1.0 / 60);
+  ASSERT_TRUE(engine::input(app_->world()).pointer_held());
+  int answers = 0;
+  app_->ad_panel().show("Boost", [&](platform::RewardedAdOutcome) { ++answers; });
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+  app_->pump_events();
+  app_->step(1.0 / 60);
+  EXPECT_FALSE(engine::input(app_->world()).pointer_held());
+  EXPECT_EQ(answers, 0);
+  EXPECT_TRUE(app_->ad_panel().showing());
+}
+
+TEST(ModelScreenSafeArea, TheWorldHearsTheScreenAndTheSafeArea) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  DesktopOptions o;
+  o.width = 360;
+  o.height = 640;
+  o.mute = true;
+  o.safe_top = 88;
+  o.safe_bottom = 34;
+  o.launch.user_dir = fs::temp_directory_path() / ("pawspa-safe-" + std::to_string(::getpid()));
+  o.launch.data_dir = PAWSPA_TEST_DATA_DIR "/desktop";
+  DesktopApp app(o);
+  ASSERT_TRUE(app.ok()) << app.error();
+  const auto& model = engine::render_model(app.world());
+  EXPECT_EQ(model.screen_width(), kReferenceWidth);
+  EXPECT_EQ(model.screen_height(), kReferenceHeight);
+  EXPECT_EQ(model.safe_area(), (engine::Rect{0, 34, 720, 1280 - 88 - 34}));
+}
+
 }  // namespace
 }  // namespace desktop
-
-#endif

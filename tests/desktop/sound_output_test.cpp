@@ -59,6 +59,7 @@ TEST(SoundOutput, PlaysWavFilesByClipNameAndIsSilentWithoutThem) {
   ASSERT_TRUE(out.open());
 
   EXPECT_TRUE(out.has_clip("sound/touch"));  // names are matched without regard to case
+  EXPECT_TRUE(out.has_clip("Touch"));        // and found under Sound/
   const auto v = out.play("Sound/Touch", false, 0.5);
   EXPECT_NE(v, 0);
   EXPECT_TRUE(out.is_playing(v));

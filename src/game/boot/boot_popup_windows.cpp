@@ -100,8 +100,8 @@ void UI_Popup_Update::Go_Update() {
           w.log().info("Don't Check Game Version");
           return;
         }
-        open_web_page(w, it->second);
-        hide_popup(w, "UI-Popup_Update");
+        // A refused address leaves the popup up; its cancel button still closes it.
+        if (open_web_page(w, it->second)) hide_popup(w, "UI-Popup_Update");
       },
       [&w](const platform::BackendError& e) { w.log().error("store address not read: " + e.report()); });
 }

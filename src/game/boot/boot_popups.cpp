@@ -2,6 +2,7 @@
 
 #include "engine/design.h"
 #include "engine/popup.h"
+#include "engine/service.h"
 #include "engine/ui.h"
 #include "game/boot/boot_popup_windows.h"
 #include "game/boot/json_text_data.h"
@@ -30,24 +31,114 @@ class KeyedText final : public engine::Component {
 
 }  // namespace
 
-bool show_popup(engine::World& world, const std::string& name) { return engine::popups(world).show(name) != nullptr; }
+namespace {
 
-void hide_popup(engine::World& world, const std::string& name) { engine::popups(world).hide(name); }
+// Marks a start-up popup built in code; its object is active exactly while it is shown.
+class BuiltInPopup final : public engine::Component {};
 
-bool popup_visible(engine::World& world, const std::string& name) { return engine::popups(world).is_visible(name); }
+engine::Button* add_button(engine::GameObject& popup, const char* name, const char* closes = nullptr) {
+  auto& b = popup.world().create_object(name, &popup);
+  auto& button = b.add_component<engine::Button>();
+  if (closes) b.add_component<Popup_Hide>().popup_name = closes;
+  return &button;
+}
+
+// The built-in form of a start-up popup, hidden; null for other names.
+engine::GameObject* build_built_in(engine::World& w, const std::string& name) {
+  const bool known = name == "UI-Popup_NeedInternet" || name == "UI-TitlePopup_LoginFailed" || name == "UI-Popup_GDPR" ||
+                     name == "UI-TitlePopup_GuestLogin" || name == "UI-Popup_Update" ||
+                     name == "UI-Popup_FB_LoginByOption" || name == "UI-Popup_FB_LoginByRank";
+  if (!known) return nullptr;
+  auto& p = w.create_object(name);
+  p.set_active(false);
+  p.add_component<BuiltInPopup>();
+  if (name == "UI-Popup_NeedInternet") {
+    add_button(p, "Btn_Retry", "UI-Popup_NeedInternet");
+  } else if (name == "UI-TitlePopup_LoginFailed") {
+    add_button(p, "Btn_Close", "UI-TitlePopup_LoginFailed");
+  } else if (name == "UI-Popup_GDPR") {
+    auto& win = p.add_component<UI_Popup_GDPR>();
+    win.Btn_Confirm = add_button(p, "Btn_Confirm");
+    win.Btn_Privacy = add_button(p, "Btn_Privacy");
+  } else if (name == "UI-TitlePopup_GuestLogin") {
+    auto& win = p.add_component<TitlePopup_GuestLogin>();
+    win.Btn_Guest = add_button(p, "Btn_Guest");
+    win.Btn_Close = add_button(p, "Btn_Close");
+  } else if (name == "UI-Popup_Update") {
+    auto& win = p.add_component<UI_Popup_Update>();
+    win.Btn_Update = add_button(p, "Btn_Update");
+    win.Btn_Cancel = add_button(p, "Btn_Cancel");
+  } else {
+    auto& win = p.add_component<UI_Popup_FB_Login>();
+    win.popup = name;
+    win.Btn_Connect = add_button(p, "Btn_Connect");
+    add_button(p, "Btn_Close", name.c_str());
+  }
+  return &p;
+}
+
+engine::GameObject* built_in(engine::World& w, const std::string& name) {
+  engine::GameObject* o = w.find_object(name);
+  return o && o->get_component<BuiltInPopup>() ? o : nullptr;
+}
+
+// The order in which built-in popups were shown.
+struct BuiltInOrder {
+  explicit BuiltInOrder(engine::World&) {}
+  std::vector<std::string> names;
+};
+
+std::vector<std::string>& built_in_order(engine::World& w) { return engine::ensure_service<BuiltInOrder>(w).names; }
+
+}  // namespace
+
+bool show_popup(engine::World& world, const std::string& name) {
+  auto& layer = engine::popups(world);
+  if (layer.exists(name)) return layer.show(name) != nullptr;
+  engine::GameObject* p = built_in(world, name);
+  if (!p) p = build_built_in(world, name);
+  if (!p) {
+    world.log().debug("no popup named " + name);
+    return false;
+  }
+  auto& order = built_in_order(world);
+  std::erase(order, name);
+  order.push_back(name);
+  p->set_active(true);
+  return true;
+}
+
+void hide_popup(engine::World& world, const std::string& name) {
+  if (engine::popups(world).hide(name)) return;
+  std::erase(built_in_order(world), name);
+  if (engine::GameObject* p = built_in(world, name)) p->destroy();
+}
+
+bool popup_visible(engine::World& world, const std::string& name) {
+  if (engine::popups(world).is_visible(name)) return true;
+  engine::GameObject* p = built_in(world, name);
+  return p && p->active_self();
+}
 
 std::vector<std::string> visible_popups(engine::World& world) {
   std::vector<std::string> out;
   for (const auto* p : engine::popups(world).visible()) out.push_back(p->name());
+  for (const auto& name : built_in_order(world))
+    if (engine::GameObject* p = built_in(world, name); p && p->active_self()) out.push_back(name);
   return out;
 }
 
 bool press_popup_button(engine::World& world, const std::string& path) {
   const auto slash = path.find('/');
   if (slash == std::string::npos) return false;
-  engine::Popup* popup = engine::popups(world).find(path.substr(0, slash));
-  if (!popup || !popup->visible()) return false;
-  engine::GameObject* o = popup->object().find(path.substr(slash + 1));
+  const std::string name = path.substr(0, slash);
+  engine::GameObject* root = nullptr;
+  if (engine::Popup* popup = engine::popups(world).find(name); popup && popup->visible())
+    root = &popup->object();
+  else if (engine::GameObject* p = built_in(world, name); p && p->active_self())
+    root = p;
+  if (!root) return false;
+  engine::GameObject* o = root->find(path.substr(slash + 1));
   auto* button = o ? o->get_component<engine::Button>() : nullptr;
   return button && button->click();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The start-up road's access to the named popup layer: popups by name, built from their designs
-// ("designs/popups/UI-Popup_GDPR"), and the component kinds those designs name.
+// ("designs/popups/UI-Popup_GDPR"), and the component kinds those designs name. A start-up popup
+// whose design is not shipped is built in code (its window and buttons, without a layout), so the
+// road can always ask for a connection, for consent or for a new login attempt.
 #include <string>
 #include <vector>
 
@@ -8,7 +10,7 @@
 
 namespace pawspa {
 
-// Shows a popup by name; false when there is no design of that name.
+// Shows a popup by name; false when there is neither a design nor a built-in form of that name.
 bool show_popup(engine::World& world, const std::string& name);
 void hide_popup(engine::World& world, const std::string& name);
 bool popup_visible(engine::World& world, const std::string& name);

@@ -8,6 +8,7 @@
 #include "game/core/server_time.h"
 #include "platform/device_info.h"
 #include "platform/install_id.h"
+#include "platform/web_browser.h"
 
 namespace pawspa {
 
@@ -44,12 +45,16 @@ int hair_train_rows(engine::World& world) {
 }
 
 bool open_web_page(engine::World& world, const std::string& url) {
-  if (url.rfind("https://", 0) != 0 || url.find_first_of(" \t\r\n\"'`$;|&<>\\") != std::string::npos) {
+  if (!platform::is_safe_web_url(url)) {
     world.log().warning("not opening a web page whose address is not a plain https address");
     return false;
   }
-  world.log().info("open web page: " + url);
-  return true;
+  auto* browser = world.service<platform::WebBrowser>();
+  if (!browser) {
+    world.log().warning("no browser in this build: " + url);
+    return false;
+  }
+  return browser->open_url(url);
 }
 
 }  // namespace pawspa

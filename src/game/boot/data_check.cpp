@@ -9,6 +9,7 @@
 
 #include "engine/resources.h"
 #include "game/boot/data_user.h"
+#include "game/boot/language_check.h"
 #include "game/collection/collection_rows.h"
 #include "game/guests/guest_rows.h"
 #include "game/progression/progression_rows.h"
@@ -243,12 +244,15 @@ void check_all(Checker& c) {
 int run_data_check(const std::filesystem::path& data_dir, std::ostream& out) {
   Checker checker(data_dir);
   check_all(checker);
-  for (const std::string& line : checker.problems()) out << line << '\n';
-  if (checker.problems().empty()) {
-    out << "data check: 26 tables in " << data_dir.string() << " are sound\n";
+  std::vector<std::string> problems = checker.problems();
+  const auto texts = check_language_tables(engine::Resources(data_dir));
+  problems.insert(problems.end(), texts.begin(), texts.end());
+  for (const std::string& line : problems) out << line << '\n';
+  if (problems.empty()) {
+    out << "data check: 26 tables and the language tables in " << data_dir.string() << " are sound\n";
     return 0;
   }
-  out << "data check: " << checker.problems().size() << " problems\n";
+  out << "data check: " << problems.size() << " problems\n";
   return 1;
 }
 

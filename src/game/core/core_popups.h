@@ -1,17 +1,14 @@
 #pragma once
-// The popups the game manager and the clock show, through whichever popup layer holds them: the
-// engine's named popups built from designs, or the start-up popups built in code (the
-// no-internet popup of the main scene is one of them).
+// The popups the game manager and the clock show, by name, on the engine's named-popup layer.
 #include <string_view>
 
 #include "engine/world.h"
 
 namespace pawspa {
 
-// Shows the named popup; false when neither layer has it.
+// Shows the named popup; false when there is no design of that name (the caller goes on).
 bool show_core_popup(engine::World& world, std::string_view name);
 bool is_core_popup_visible(engine::World& world, std::string_view name);
-// Whether any popup of either layer is visible.
 bool any_popup_visible(engine::World& world);
 
 }  // namespace pawspa

@@ -32,7 +32,7 @@ nlohmann::ordered_json game_manager_section(engine::World& w) {
   d["need_internet_shown"] = c.need_internet_shown;
   d["initialized_at"] = c.initialized_at;
   d["isSpecialGuest"] = gm->isSpecialGuest;
-  d["fade_alpha"] = gm->fade_alpha;
+  d["fade_alpha"] = gm->fade_alpha();
   return d;
 }
 

@@ -3,6 +3,10 @@
 #include "engine/input.h"
 #include "engine/popup.h"
 #include "engine/text_format.h"
+#include "engine/tween.h"
+#include "engine/tween_actions.h"
+#include "engine/ui.h"
+#include "engine/render.h"
 #include "game/boot/backend_cloud_save.h"
 #include "game/boot/json_text_data.h"
 #include "game/boot/text_manager.h"
@@ -98,7 +102,10 @@ engine::Routine GameManager::GameInitialize() {
   co_await engine::wait_seconds(0.1);
 
   // Step 2: the black cover fades out.
-  start_routine(FadeOut(0.5), "FadeOut");
+  if (auto* cover = fade ? fade->get_component<engine::Image>() : nullptr)
+    engine::fade(*cover, 0, 0.5).set_ease(engine::Ease::linear).on_complete([this] { FadeOff(); });
+  else
+    FadeOff();
   co_await engine::wait_seconds(0.5);
 
   // Step 3: play, or the tutorial where the player stopped.
@@ -140,19 +147,6 @@ void GameManager::Tutorial_Resume() {
   } else if (auto* g = find<GuideQuestManager>(w)) {
     g->Tutorial_OpenGuide();
   }
-}
-
-engine::Routine GameManager::FadeOut(double seconds) {
-  const double start_alpha = fade_alpha;
-  const double begin = world().clock().time();
-  while (true) {
-    const double t = (world().clock().time() - begin) / seconds;
-    if (t >= 1) break;
-    fade_alpha = start_alpha * (1 - t);
-    co_await engine::next_frame();
-  }
-  fade_alpha = 0;
-  FadeOff();
 }
 
 void GameManager::FadeOff() {
@@ -259,10 +253,8 @@ void GameManager::fixed_update(double dt) {
     if (promote_guideTime >= kPromoteHintSeconds && !(guide && guide->isGuide)) {
       auto* waiting = find<WaitingManager>(w);
       const bool line_empty = !waiting || waiting->List_Waiting.empty();
-      if (Promote_Guide && !Promote_Guide->active_self() && line_empty && boot_layer(w).UserData_Honor() < 200) {
-        Promote_Guide->set_active(true);
-        Promote_Guide->transform().local_position = {0, 125, 0};
-      }
+      if (Promote_Guide && !Promote_Guide->active_self() && line_empty && boot_layer(w).UserData_Honor() < 200)
+        Show_PromoteHint();
       promote_guideTime = 0;
     }
 
@@ -299,8 +291,10 @@ void GameManager::GameSave() {
 }
 
 void GameManager::GameRestart() {
-  if (fade) fade->set_active(true);
-  fade_alpha = 1;
+  if (fade) {
+    fade->set_active(true);
+    if (auto* cover = fade->get_component<engine::Image>()) cover->set_alpha(1);
+  }
   ++counters_.restarts;
   world().scenes().load_async(0);
 }
@@ -351,6 +345,79 @@ void GameManager::on_application_pause(bool paused) {
     tm->CheckPauseTime();
     world().log().info("pause false");
   }
+}
+
+// --- Feedback and toasts ----------------------------------------------------------------------
+
+double GameManager::fade_alpha() const {
+  auto* cover = fade ? fade->get_component<engine::Image>() : nullptr;
+  return cover ? cover->alpha() : 0;
+}
+
+void GameManager::Show_PromoteHint() {
+  Promote_Guide->set_active(true);
+  engine::TweenManager::of(world()).kill(Promote_Guide);
+  Promote_Guide->transform().local_position = {0, 125, 0};
+  engine::move_local_y(*Promote_Guide, 80, 0.7)
+      .set_ease(engine::Ease::linear)
+      .set_loops(engine::kEndless, engine::LoopType::yoyo);
+}
+
+void GameManager::Select_Scale(engine::GameObject& target) {
+  Select_Guest = &target;
+  engine::scale(target, 1.1, 0.1).set_ease(engine::Ease::linear);
+}
+
+void GameManager::UnSelect_Scale(engine::GameObject& target) {
+  engine::scale(target, 1, 0.1).set_ease(engine::Ease::linear);
+  Select_Guest = nullptr;
+}
+
+namespace {
+
+// One sequence of three scale steps: `first` at once, then `second` and `last` in 0.15 s each.
+void punch(engine::World& w, engine::GameObject& target, double first, double second, double last) {
+  auto seq = engine::TweenManager::of(w).sequence();
+  seq.append(engine::scale(target, first, 0))
+      .append(engine::scale(target, second, 0.15).set_ease(engine::Ease::linear))
+      .append(engine::scale(target, last, 0.15).set_ease(engine::Ease::linear));
+}
+
+}  // namespace
+
+void GameManager::Punch_Sacle(engine::GameObject& target) { punch(world(), target, 0.9, 1.1, 1); }
+void GameManager::Punch_Sacle_Promote(engine::GameObject& target) { punch(world(), target, 0.9, 1, 0.9); }
+void GameManager::Punch_Scale_Size(engine::GameObject& target, double size) {
+  punch(world(), target, size - 0.1, size + 0.1, size);
+}
+
+void GameManager::Sprite_Sort_Group(engine::GameObject& obj, const std::string& sortLayer, int sortOrder) {
+  if (auto* sprite = obj.get_component<engine::SpriteRenderer>()) {
+    sprite->sorting_layer = sortLayer;
+    sprite->sorting_order = sortOrder;
+  }
+}
+
+void GameManager::Popup_Resources_UI(bool open) {
+  if (Resources_Apple) Resources_Apple->set_active(open);
+}
+
+void GameManager::Send_System_Message(const std::string& text) {
+  if (Canvas_SystemMessage) Canvas_SystemMessage->set_active(true);
+  last_system_message_ = text;
+  trace_call(world(), "GameManager.Send_System_Message " + text);
+}
+
+void GameManager::Send_System_Message_Apple(long long apple) {
+  if (Canvas_SystemMessage) Canvas_SystemMessage->set_active(true);
+  last_system_message_ = "apple " + std::to_string(apple);
+  trace_call(world(), "GameManager.Send_System_Message_Apple " + std::to_string(apple));
+}
+
+void GameManager::Send_System_Message_Honor(double honor) {
+  if (Canvas_SystemMessage) Canvas_SystemMessage->set_active(true);
+  last_system_message_ = "honor " + engine::format("{0}", {honor});
+  trace_call(world(), "GameManager.Send_System_Message_Honor " + engine::format("{0}", {honor}));
 }
 
 // --- Guest arrivals (stand-ins until the guest spawning is built) ------------------------------

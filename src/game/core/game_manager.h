@@ -45,9 +45,26 @@ class GameManager final : public engine::Singleton<GameManager> {
   void Offline_SpawnGuest();
   void Off_Boostmode();
 
-  // Selection of the room object under the current press.
-  void Select_DontScale(engine::GameObject* target) { Select_Guest = target; }
-  void UnSelect_DontScale(engine::GameObject*) { Select_Guest = nullptr; }
+  // Press and punch feedback used by every subsystem (each takes the target first).
+  void Select_Scale(engine::GameObject& target);
+  void UnSelect_Scale(engine::GameObject& target);
+  void Select_DontScale(engine::GameObject& target) { Select_Guest = &target; }
+  void UnSelect_DontScale(engine::GameObject&) { Select_Guest = nullptr; }
+  void Punch_Sacle(engine::GameObject& target);
+  void Punch_Sacle_Guest(engine::GameObject& target) { Punch_Sacle(target); }
+  void Punch_Sacle_Promote(engine::GameObject& target);
+  void Punch_Scale_Size(engine::GameObject& target, double size);
+  void Sprite_Sort_Group(engine::GameObject& obj, const std::string& sortLayer, int sortOrder);
+  void Popup_Resources_UI(bool open);
+  // Toasts: the canvas is activated and the toast shown (the toast panel's behaviour is the
+  // toast layer's; until it is built the last toast is kept here).
+  void Send_System_Message(const std::string& text);
+  void Send_System_Message_Apple(long long apple);
+  void Send_System_Message_Honor(double honor);
+  const std::string& last_system_message() const { return last_system_message_; }
+
+  // The black cover's alpha (1 before the start-up fades it out).
+  double fade_alpha() const;
 
   // Counters of the loop since the scene loaded, for the dump and the tests.
   struct Counters {
@@ -64,12 +81,14 @@ class GameManager final : public engine::Singleton<GameManager> {
   const Counters& counters() const { return counters_; }
 
   // Scene objects and state (set by the main scene's builder).
-  engine::GameObject* fade = nullptr;
-  double fade_alpha = 1;
+  engine::GameObject* fade = nullptr;  // carries the cover's image
   bool isPaused = false;
   bool isGameInitialize = false;
   int saveTime = 0;
   double changeTime = 0;
+  engine::GameObject* Canvas_SystemMessage = nullptr;
+  engine::GameObject* SystemMessage = nullptr;
+  engine::GameObject* Resources_Apple = nullptr;
   engine::GameObject* Promote_Guide = nullptr;
   double promote_guideTime = 0;
   std::string Tutorial_Promote_Count_Value;
@@ -99,12 +118,13 @@ class GameManager final : public engine::Singleton<GameManager> {
 
  private:
   void Tutorial_Resume();
-  engine::Routine FadeOut(double seconds);
   void FadeOff();
+  void Show_PromoteHint();
   engine::Routine Open_FirstReport();
   void Check_Internet();
 
   Counters counters_;
+  std::string last_system_message_;
   int key_listener_ = 0;
   bool back_key_pressed_ = false;
   bool back_key_over_popup_ = false;

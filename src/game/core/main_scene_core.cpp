@@ -1,5 +1,6 @@
 #include "game/core/main_scene_core.h"
 
+#include "engine/ui.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
@@ -11,6 +12,11 @@ void build_main_scene_core(engine::World& world) {
   auto& gm_object = world.create_object("GameManager");
   auto& gm = gm_object.add_component<GameManager>();
   gm.fade = &world.create_object("Fade", &gm_object);
+  gm.fade->add_component<engine::Image>().set_color(engine::Color{0, 0, 0, 1});
+  gm.Canvas_SystemMessage = &world.create_object("Canvas_SystemMessage", &gm_object);
+  gm.SystemMessage = &world.create_object("SystemMessage", gm.Canvas_SystemMessage);
+  gm.Canvas_SystemMessage->set_active(false);
+  gm.Resources_Apple = &world.create_object("Resources_Apple", &gm_object);
   gm.Story_Canvas = &world.create_object("Story_Canvas", &gm_object);
   gm.Story_Canvas->set_active(false);
   gm.Tutorial_Canvas = &world.create_object("Tutorial_Canvas", &gm_object);

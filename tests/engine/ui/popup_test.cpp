@@ -36,6 +36,31 @@ TEST(Popups, EachOpeningBuildsAFreshCopyAndHidingDestroysIt) {
   EXPECT_FALSE(layer.hide("UI-Popup_Other"));
 }
 
+// A window as the game writes one: the one instance of its kind while its popup is open.
+class UI_Popup_Win final : public engine::Singleton<UI_Popup_Win> {
+ public:
+  engine::Label* T_Text = nullptr;
+};
+
+TEST(Popups, TheRegisteredInstanceIsTheCopyNowOpen) {
+  auto w = ui_test::make_world();
+  engine::designs(*w).factory().add<UI_Popup_Win>(
+      "UI_Popup_Win", [](UI_Popup_Win& win, engine::FieldReader& f) { f.ref("T_Text", win.T_Text); });
+  auto& layer = engine::popups(*w);
+  EXPECT_EQ(UI_Popup_Win::instance(*w), nullptr);
+  auto* first = layer.show("UI-Popup_Win")->window<UI_Popup_Win>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(UI_Popup_Win::instance(*w), first);
+  first->T_Text->set_text("filled by the opener");
+  layer.hide("UI-Popup_Win");
+  EXPECT_EQ(UI_Popup_Win::instance(*w), nullptr);  // at once, not at the end of the frame
+  auto* second = layer.show("UI-Popup_Win")->window<UI_Popup_Win>();
+  EXPECT_EQ(UI_Popup_Win::instance(*w), second);
+  EXPECT_EQ(second->T_Text->text(), "designed");
+  w->frame(1.0 / 60);
+  EXPECT_EQ(UI_Popup_Win::instance(*w), second);
+}
+
 TEST(Popups, PersistentPopupsKeepTheirObjectAndState) {
   auto w = ui_test::make_world();
   auto& layer = engine::popups(*w);

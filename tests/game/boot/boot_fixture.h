@@ -16,6 +16,7 @@
 #include "game/boot/scene_setup.h"
 #include "game/boot/table_steps.h"
 #include "platform/fake/recording_analytics.h"
+#include "platform/fake/recording_web_browser.h"
 #include "platform/fake_game_backend.h"
 #include "platform/reachability.h"
 
@@ -71,6 +72,8 @@ class BootFixture : public ::testing::Test {
     world->provide<platform::GameBackend>(backend);
     world->provide<platform::Analytics>(analytics);
     world->provide<platform::Reachability>(reach);
+    browser = std::make_shared<platform::RecordingWebBrowser>();
+    world->provide<platform::WebBrowser>(browser);
     register_scenes(*world);
     world->scenes().load_now("Title");
     return *world;
@@ -104,6 +107,7 @@ class BootFixture : public ::testing::Test {
   std::shared_ptr<platform::FakeGameBackend> backend;
   std::shared_ptr<platform::RecordingAnalytics> analytics;
   std::shared_ptr<SwitchReachability> reach;
+  std::shared_ptr<platform::RecordingWebBrowser> browser;
 };
 
 }  // namespace pawspa::testing

@@ -3,6 +3,7 @@
 #include "engine/ui.h"
 #include "game/boot/backend_auth.h"
 #include "game/boot/json_text_data.h"
+#include "game/boot/title_scene.h"
 
 namespace pawspa::testing {
 namespace {
@@ -123,6 +124,34 @@ TEST_F(BootRoad, ReturnToTheTitleRunsTheRoadAgainWithoutRepeatingEvents) {
   EXPECT_EQ(tables()->LoadType, 2) << "the second pass loads the files written by the first";
   EXPECT_EQ(world->find_components<BackendAuth>(true).size(), 1u);
   EXPECT_EQ(world->find_components<JsonManager>(true).size(), 1u);
+}
+
+}  // namespace
+}  // namespace pawspa::testing
+
+namespace pawspa::testing {
+namespace {
+
+TEST_F(BootRoad, ALeftOverSocialLoginTypeStillLogsInAsAGuest) {
+  start();
+  world->prefs().set_int("LoginType", 1);
+  ASSERT_TRUE(run_until_scene("Main"));
+  EXPECT_EQ(backend->count(platform::BackendOp::login), 1);
+  EXPECT_EQ(world->prefs().get_int("LoginType"), 2);
+}
+
+TEST_F(BootRoad, TheTitleClickPlaysOnTheFirstIdleOfFivePlayers) {
+  start();
+  ASSERT_TRUE(run_until_scene("Loading"));  // the loading scene has its own copy for the consent button
+  auto* sound = TitleSoundManager::instance(*world);
+  ASSERT_TRUE(sound);
+  ASSERT_EQ(sound->Effects.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(sound->SFX_Sound(), i);
+  EXPECT_EQ(sound->SFX_Sound(), -1) << "all five busy: the click is dropped";
+  EXPECT_EQ(sound->clicksPlayed, 5);
+  frames(12);
+  ASSERT_EQ(world->scenes().active_scene(), "Loading");
+  EXPECT_EQ(sound->SFX_Sound(), 0) << "a finished player is idle again";
 }
 
 }  // namespace

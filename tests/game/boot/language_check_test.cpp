@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "engine/resources.h"
+#include "game/boot/data_check.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -53,6 +58,27 @@ TEST(LanguageCheck, FindsEachKindOfFault) {
   EXPECT_TRUE(has(problems, "07_Text_translation_ita: missing")) << join(problems);
   EXPECT_TRUE(has(problems, "Name_Filter: entry 1 has no filter text")) << join(problems);
   EXPECT_EQ(problems.size(), 7u) << join(problems);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LanguageCheck, TheDataCheckReportsTheLanguageTablesToo) {
+  testsupport::TempDir d;
+  const auto src = std::filesystem::path(PAWSPA_SOURCE_DATA_DIR);
+  for (const char* folder : {"00_Json", "00_JSON"})
+    std::filesystem::copy(src / folder, d.path() / folder, std::filesystem::copy_options::recursive);
+  std::ostringstream ok;
+  EXPECT_EQ(pawspa::run_data_check(d.path(), ok), 0) << ok.str();
+
+  const auto kr = d.path() / "00_JSON/Language/00_Text_translation_kr.json";
+  auto table = nlohmann::json::parse(std::ifstream(kr));
+  table[0].erase("HUD_Staff");
+  std::ofstream(kr, std::ios::trunc) << table.dump();
+  std::ostringstream out;
+  EXPECT_EQ(pawspa::run_data_check(d.path(), out), 1);
+  EXPECT_NE(out.str().find("00_Text_translation_kr: lacks the key HUD_Staff"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -20,6 +20,22 @@ std::string read_all(const fs::path& p) {
   return ss.str();
 }
 
+// A new game's report file holds one saved record per shipped report row, in the shipped order,
+// with nothing counted yet.
+void expect_new_game_report(const std::string& saved_text) {
+  const auto saved = nlohmann::json::parse(saved_text, nullptr, false);
+  const auto shipped =
+      nlohmann::json::parse(read_all(fs::path(PAWSPA_SOURCE_DATA_DIR) / "00_Json/JsonData_15_Report.json"), nullptr, false);
+  ASSERT_TRUE(saved.is_array()) << saved_text;
+  ASSERT_TRUE(shipped.is_array());
+  ASSERT_EQ(saved.size(), shipped.size());
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    EXPECT_EQ(std::to_string(saved[i]["index"].get<int>()), shipped[i]["index"].get<std::string>()) << i;
+    EXPECT_EQ(saved[i]["Report_Check_num"], 0) << i;
+    EXPECT_EQ(saved[i]["Report_Get"], 0) << i;
+  }
+}
+
 struct FileState {
   std::string content;
   fs::file_time_type written;
@@ -53,7 +69,7 @@ TEST_F(TableLoad, FirstStartWritesEverySaveFileAndSendsTheEventsOnce) {
   EXPECT_EQ(world->prefs().get_int("LoginType"), 2);
   EXPECT_EQ(save_files().size(), 26u);
   for (const auto& t : saved_tables()) EXPECT_FALSE(read_all(save_file(t.table)).empty()) << t.table;
-  EXPECT_EQ(nlohmann::json::parse(opened(save_file("Json_Report"))).size(), 57u);  // the shipped reports
+  expect_new_game_report(opened(save_file("Json_Report")));
   EXPECT_EQ(analytics->count("Tutorial0_OpenApp"), 1);
   EXPECT_EQ(analytics->count("Tutorial1_EnterGame (Login)"), 1);
   EXPECT_EQ(backend->count(BackendOp::get_user_data), 0);
@@ -148,7 +164,7 @@ TEST_F(TableLoad, GuestConnectedZeroStartsANewGame) {
   ASSERT_TRUE(run_until_scene("Main"));
   EXPECT_EQ(tables()->LoadType, 1);
   for (const auto& t : saved_tables()) EXPECT_FALSE(read_all(save_file(t.table)).empty()) << t.table;
-  EXPECT_EQ(nlohmann::json::parse(opened(save_file("Json_Report"))).size(), 57u);  // the shipped reports
+  expect_new_game_report(opened(save_file("Json_Report")));
   EXPECT_EQ(world->prefs().get_int("GuestConnected"), 1);
 }
 
@@ -162,7 +178,9 @@ TEST_F(TableLoad, TheBarNeverPassesOneHalfBeforeTheMainSceneLoadAndNeverGoesBack
           if (auto* ls = LoadingScene::instance(*world)) {
             const double f = ls->Fill();
             EXPECT_TRUE(ls->progressbar && ls->progressbar->fill_amount() == f) << "the designed bar shows the fill";
-            if (tables() && tables()->loading()) EXPECT_TRUE(ls->Loading_Object && ls->Loading_Object->active_self());
+            if (tables() && tables()->loading()) {
+              EXPECT_TRUE(ls->Loading_Object && ls->Loading_Object->active_self());
+            }
             EXPECT_GE(f, last);
             last = f;
             if (!ls->scene_load_started()) max_before = std::max(max_before, f);

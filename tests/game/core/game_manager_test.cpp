@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
+
 #include "core_fixture.h"
+#include "engine/render.h"
 
 namespace pawspa::testing {
 namespace {
@@ -43,10 +47,10 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
 
   // The black cover fades out over 0.5 s, then play starts.
   run(0.2);
-  EXPECT_GT(gm().fade_alpha, 0.0);
-  EXPECT_LT(gm().fade_alpha, 1.0);
+  EXPECT_GT(gm().fade_alpha(), 0.0);
+  EXPECT_LT(gm().fade_alpha(), 1.0);
   run(0.45);
-  EXPECT_EQ(gm().fade_alpha, 0.0);
+  EXPECT_EQ(gm().fade_alpha(), 0.0);
   EXPECT_FALSE(gm().fade->active_self());
   EXPECT_EQ(calls("SdkManager.ShowAd(1,800)"), 1);
   EXPECT_TRUE(gm().isGameInitialize);
@@ -244,13 +248,150 @@ TEST_F(GameManagerTest, SpecialGuestsAndPromoteHintFollowTheirTimers) {
   EXPECT_TRUE(gm().isSpecialGuest);
   // The hint showed after 10 s with nobody waiting and honor below 200.
   EXPECT_TRUE(gm().Promote_Guide->active_self());
-  EXPECT_EQ(gm().Promote_Guide->transform().local_position.y, 125);
+  const double y = gm().Promote_Guide->transform().local_position.y;
+  EXPECT_GE(y, 80 - 1e-9);
+  EXPECT_LE(y, 125 + 1e-9);
 
   make_world(at(2024, 3, 5, 10, 0, 0));
   boot->honor = 200;
   play();
   run(30);
   EXPECT_FALSE(gm().Promote_Guide->active_self());
+}
+
+}  // namespace
+}  // namespace pawspa::testing
+
+namespace pawspa::testing {
+namespace {
+
+class GameManagerFeedback : public CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    saved_game("3/5/2024 9:00:00 AM", true);
+    start_main();
+  }
+  double scale_of(engine::GameObject& o) { return o.transform().local_scale.x; }
+  // Runs whole fixed steps of 0.02 s, so tween ends fall on frame ends.
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) world->frame(0.02);
+  }
+};
+
+TEST_F(GameManagerFeedback, PunchesAreThreeScaleStepsFromTheirFirstValue) {
+  struct Case {
+    const char* name;
+    void (GameManager::*punch)(engine::GameObject&);
+    double first, mid, last;
+  } cases[] = {
+      {"Punch_Sacle", &GameManager::Punch_Sacle, 0.9, 1.1, 1.0},
+      {"Punch_Sacle_Guest", &GameManager::Punch_Sacle_Guest, 0.9, 1.1, 1.0},
+      {"Punch_Sacle_Promote", &GameManager::Punch_Sacle_Promote, 0.9, 1.0, 0.9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& target = world->create_object("Icon");
+    (gm().*c.punch)(target);
+    steps(1);
+    EXPECT_GT(std::abs(scale_of(target) - 1.0), 1e-9);  // on its way from the first value
+    steps(7);   // 0.16 s: the second step is over
+    EXPECT_NEAR(scale_of(target), c.mid, 0.02);
+    steps(8);   // 0.32 s: done
+    EXPECT_NEAR(scale_of(target), c.last, 1e-9);
+  }
+  auto& icon = world->create_object("HudIcon");
+  gm().Punch_Scale_Size(icon, 0.75);
+  steps(16);
+  EXPECT_NEAR(scale_of(icon), 0.75, 1e-9);
+}
+
+TEST_F(GameManagerFeedback, SelectionScalesAndRemembersTheObject) {
+  auto& guest = world->create_object("Guest");
+  gm().Select_Scale(guest);
+  EXPECT_EQ(gm().Select_Guest, &guest);
+  steps(6);
+  EXPECT_NEAR(scale_of(guest), 1.1, 1e-9);
+  gm().UnSelect_Scale(guest);
+  EXPECT_EQ(gm().Select_Guest, nullptr);
+  steps(6);
+  EXPECT_NEAR(scale_of(guest), 1.0, 1e-9);
+  gm().Select_DontScale(guest);
+  EXPECT_EQ(gm().Select_Guest, &guest);
+  gm().UnSelect_DontScale(guest);
+  EXPECT_EQ(gm().Select_Guest, nullptr);
+}
+
+TEST_F(GameManagerFeedback, PromoteHintMovesBackAndForth) {
+  popup().hide_all();
+  run(10.1);
+  auto& hint = *gm().Promote_Guide;
+  ASSERT_TRUE(hint.active_self());
+  double low = 1e9, high = -1e9;
+  for (int i = 0; i < 150; ++i) {
+    steps(1);
+    low = std::min(low, hint.transform().local_position.y);
+    high = std::max(high, hint.transform().local_position.y);
+  }
+  EXPECT_NEAR(low, 80, 1.5);
+  EXPECT_NEAR(high, 125, 1.5);
+}
+
+TEST_F(GameManagerFeedback, ToastsShowTheirCanvasAndResourcesPanelFollowsItsSwitch) {
+  EXPECT_FALSE(gm().Canvas_SystemMessage->active_self());
+  gm().Send_System_Message("Popup_Apple_Message_00");
+  EXPECT_TRUE(gm().Canvas_SystemMessage->active_self());
+  EXPECT_EQ(gm().last_system_message(), "Popup_Apple_Message_00");
+  gm().Popup_Resources_UI(false);
+  EXPECT_FALSE(gm().Resources_Apple->active_self());
+  gm().Popup_Resources_UI(true);
+  EXPECT_TRUE(gm().Resources_Apple->active_self());
+  auto& obj = world->create_object("Sprite");
+  auto& sprite = obj.add_component<engine::SpriteRenderer>();
+  gm().Sprite_Sort_Group(obj, "UI", 7);
+  EXPECT_EQ(sprite.sorting_layer, "UI");
+  EXPECT_EQ(sprite.sorting_order, 7);
+}
+
+}  // namespace
+}  // namespace pawspa::testing
+
+namespace pawspa::testing {
+namespace {
+
+TEST_F(GameManagerFeedback, ChanceReportsDrawOneInTwentyOnlyInTheirHours) {
+  struct Case {
+    int hour;
+    bool strike_done;  // report 45's count has reached its maximum
+    bool gatekeeper, strike;
+  } cases[] = {
+      {21, true, false, false}, {22, false, true, false}, {23, true, true, false},
+      {7, true, false, false},  {8, true, false, true},   {10, false, false, false},
+      {10, true, false, true},  {11, true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hour);
+    clock->set_local(at(2024, 3, 5, c.hour, 30, 0));
+    boot->reports[45] = {c.strike_done ? 3 : 2, 3};
+    trace().clear();
+    for (int i = 0; i < 400; ++i) {
+      gm().GetReport_GateKeeper();
+      gm().GetReport_Strike();
+    }
+    const int gate = calls("ReportManager.Get_Report(47)"), strike = calls("ReportManager.Get_Report(45)");
+    if (c.gatekeeper) {
+      EXPECT_GT(gate, 5);
+      EXPECT_LT(gate, 40);
+    } else {
+      EXPECT_EQ(gate, 0);
+    }
+    if (c.strike) {
+      EXPECT_GT(strike, 5);
+      EXPECT_LT(strike, 40);
+    } else {
+      EXPECT_EQ(strike, 0);
+    }
+  }
 }
 
 }  // namespace

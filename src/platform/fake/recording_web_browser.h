@@ -1,0 +1,20 @@
+#pragma once
+// A browser for tests: keeps the addresses it was asked to open.
+#include <string>
+#include <vector>
+
+#include "platform/web_browser.h"
+
+namespace platform {
+
+class RecordingWebBrowser final : public WebBrowser {
+ public:
+  bool open_url(const std::string& url) override {
+    if (!is_safe_web_url(url)) return false;
+    opened.push_back(url);
+    return true;
+  }
+  std::vector<std::string> opened;
+};
+
+}  // namespace platform

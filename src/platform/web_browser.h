@@ -1,0 +1,19 @@
+#pragma once
+// Port to the device's web browser: opens a page by its address.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class WebBrowser {
+ public:
+  virtual ~WebBrowser() = default;
+  // Opens the page; false when the address was refused or the browser could not be started.
+  virtual bool open_url(const std::string& url) = 0;
+};
+
+// Whether an address may be handed to a browser: "https://" followed by a host, and no spaces,
+// control characters, quotes or shell characters anywhere.
+bool is_safe_web_url(std::string_view url);
+
+}  // namespace platform
