@@ -8,7 +8,9 @@
 #include "engine/ui.h"
 #include "engine/render.h"
 #include "game/boot/backend_cloud_save.h"
+#include "game/boot/json_manager.h"
 #include "game/boot/json_text_data.h"
+#include "game/boot/table_env.h"
 #include "game/boot/text_manager.h"
 #include "game/collection/report_manager.h"
 #include "game/core/boot_layer.h"
@@ -107,6 +109,13 @@ engine::Routine GameManager::GameInitialize() {
   else
     FadeOff();
   co_await engine::wait_seconds(0.5);
+
+  // Saved progress that could not be read at this start is told once, as the spa opens.
+  if (auto* jm = JsonManager::instance(w); jm && !jm->unreadableTables.empty()) {
+    auto* texts = Json_TextData::instance(w);
+    Send_System_Message(texts ? texts->GetTextData(kSaveUnreadableTextKey) : std::string(kSaveUnreadableTextKey));
+    jm->unreadableTables.clear();
+  }
 
   // Step 3: play, or the tutorial where the player stopped.
   if (boot.Tutorial_Get(TutorialList::Tutorial_Complete) == 1) {

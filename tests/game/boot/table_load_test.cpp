@@ -5,7 +5,10 @@
 
 #include "boot_fixture.h"
 #include "engine/cipher.h"
+#include "game/boot/json_text_data.h"
+#include "game/boot/table_env.h"
 #include "game/core/assets_manager.h"
+#include "game/core/game_manager.h"
 
 namespace pawspa::testing {
 namespace {
@@ -93,6 +96,22 @@ TEST_F(TableLoad, SecondStartReadsEveryFileAndWritesNone) {
   }
   EXPECT_EQ(analytics->events.size(), 0u);
   EXPECT_TRUE(world->log().contains("Load Complete"));
+}
+
+TEST_F(TableLoad, AnUnreadableSaveIsToldOnceWhenTheSpaOpens) {
+  first_start();
+  for (const char* suffix : {"", ".bak"}) {
+    const fs::path p = save_file("Json_Report").string() + suffix;
+    if (fs::exists(p)) std::ofstream(p, std::ios::trunc) << "not a save file";
+  }
+  start();
+  ASSERT_TRUE(run_until_scene("Main"));
+  world->run_for(2.0);
+  auto* gm = GameManager::instance(*world);
+  ASSERT_NE(gm, nullptr);
+  EXPECT_EQ(gm->last_system_message(), Json_TextData::instance(*world)->GetTextData(kSaveUnreadableTextKey));
+  EXPECT_TRUE(tables()->unreadableTables.empty());  // told, so not told again
+  EXPECT_EQ(nlohmann::json::parse(opened(save_file("Json_Report"))).size(), 57u);  // starts from the shipped rows
 }
 
 TEST_F(TableLoad, AMissingFileIsReadFromItsLegacyKeyAlone) {
