@@ -36,6 +36,8 @@ struct DrawSprite {
   Rect image_source;
   double rotation = 0;  // degrees, clockwise on screen, about the rectangle's centre
   bool flip_x = false, flip_y = false;
+  // A drawn look without its name's short text (UI pictures: their labels say what they are).
+  bool shape_only = false;
 };
 
 // A run of a label's text in one colour, or an inline sprite icon (when `sprite` is set).

@@ -120,6 +120,7 @@ void read_canvases(engine::World& world, DrawList& out, double screen_h) {
         s.fill_amount = img->fill_amount();
         s.fill_origin = img->fill_origin;
         s.fill_clockwise = img->fill_clockwise;
+        s.shape_only = true;
         set_picture(s, picture_of(model, img->sprite_set, img->sprite));
         out.push_back(std::move(s));
       } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(w.graphic)) {

@@ -79,7 +79,7 @@ void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
     }
   }
   if (!t && !s.sprite.empty())
-    t = sprites_.get(s.sprite, static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h)));
+    t = sprites_.get(s.sprite, static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h)), s.shape_only);
   if (!t) return;
   if (bw <= 0 || bh <= 0) {
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);

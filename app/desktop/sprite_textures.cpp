@@ -29,15 +29,17 @@ SDL_Texture* SpriteTextures::art(const std::string& name) {
 
 bool SpriteTextures::has_art(const std::string& name) { return art(name) != nullptr; }
 
-SDL_Texture* SpriteTextures::get(const std::string& name, int w, int h) {
+SDL_Texture* SpriteTextures::get(const std::string& name, int w, int h, bool shape_only) {
   if (SDL_Texture* t = art(name)) return t;
   w = std::clamp((w + kSizeStep - 1) / kSizeStep * kSizeStep, kSizeStep, 4096);
   h = std::clamp((h + kSizeStep - 1) / kSizeStep * kSizeStep, kSizeStep, 4096);
-  const std::string key = name + '\n' + std::to_string(w) + 'x' + std::to_string(h);
+  const std::string key = name + '\n' + std::to_string(w) + 'x' + std::to_string(h) + (shape_only ? "s" : "");
   auto it = drawn_.find(key);
   if (it == drawn_.end()) {
     Entry e;
-    if (auto s = paint_look(look_for(name), w, h, fonts_)) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    Look look = look_for(name);
+    if (shape_only) look.label.clear();
+    if (auto s = paint_look(look, w, h, fonts_)) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
     if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     it = drawn_.emplace(key, std::move(e)).first;
   }

@@ -19,8 +19,9 @@ class SpriteTextures {
   SpriteTextures(SDL_Renderer* renderer, const engine::Resources& resources, FontBook& fonts)
       : renderer_(renderer), resources_(resources), fonts_(fonts) {}
 
-  // The texture to show `name` in a box of w x h pixels.
-  SDL_Texture* get(const std::string& name, int w, int h);
+  // The texture to show `name` in a box of w x h pixels; `shape_only` leaves the drawn look's
+  // short text out.
+  SDL_Texture* get(const std::string& name, int w, int h, bool shape_only = false);
   // Whether the sprite comes from a PNG file.
   bool has_art(const std::string& name);
   // An image file by resource path (a sprite set's picture sheet); null when missing.

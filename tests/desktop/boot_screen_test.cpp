@@ -1,12 +1,14 @@
 // The real boot road in the desktop program (offscreen): on the loading and main screens, every
 // filled image is drawn filled as far as the model says, every label's ink lies in its box, and
-// a press where an interactable button is drawn reaches that button. While a scene's design
-// draws nothing yet, the checks are skipped and say so.
+// a press where an interactable button is drawn reaches that button. The main scene shows its
+// room through the camera and the goods bar along the top.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "desktop/desktop_app.h"
 #include "desktop/screenshot.h"
@@ -140,7 +142,48 @@ TEST_F(BootScreen, LoadingAndMainScreensMatchTheModel) {
   for (int i = 0; i < 30; ++i) app_->step(1.0 / 60);
   checked += check_screen("boot-main.png");
   const bool pressed = press_a_button();
-  if (checked == 0 && !pressed) GTEST_SKIP() << "the loading and main scenes draw nothing yet";
+  EXPECT_TRUE(checked > 0 || pressed) << "the loading and main scenes show nothing to check";
+}
+
+TEST_F(BootScreen, MainShowsTheRoomAndTheGoodsBar) {
+  ASSERT_TRUE(run_until_scene("Main", 120)) << "the boot road stopped in " << app_->world().scenes().active_scene();
+  for (int i = 0; i < 30; ++i) app_->step(1.0 / 60);
+  auto& world = app_->world();
+  engine::GameObject* hud = world.find_object("MainScene/Canvas_HUD");
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(hud->get_component<engine::Canvas>(), nullptr);
+  SurfacePtr pic = shoot("boot-main-room.png");
+  ASSERT_TRUE(pic);
+  int beds = 0, backdrops = 0;
+  std::set<std::string> icons;
+  for (const auto& item : app_->last_frame()) {
+    const auto* s = std::get_if<DrawSprite>(&item);
+    if (!s) continue;
+    if (s->sprite.starts_with("Massage_Bed_")) ++beds;
+    if (s->sprite == "BG_Massage_Room") {
+      ++backdrops;
+      // The room's backdrop covers the portrait screen.
+      EXPECT_LE(s->rect.x, 1);
+      EXPECT_GE(s->rect.w, 718);
+      EXPECT_GE(s->rect.h, 1278);
+    }
+    if (s->sprite.starts_with("UI/Icon_")) {
+      icons.insert(s->sprite);
+      // Along the top, and drawn without its name printed over it.
+      EXPECT_LT(s->rect.y + s->rect.h, 200) << s->sprite;
+      EXPECT_TRUE(s->shape_only) << s->sprite;
+    }
+  }
+  EXPECT_EQ(beds, 6);
+  EXPECT_EQ(backdrops, 1);
+  EXPECT_EQ(icons, (std::set<std::string>{"UI/Icon_Apple", "UI/Icon_Honor", "UI/Icon_Churu", "UI/Icon_Wool"}));
+  // The room's world sprites show: the middle of a bed differs from the floor beside the beds.
+  const ScreenFit& fit = app_->window().fit();
+  for (const auto& item : app_->last_frame())
+    if (const auto* s = std::get_if<DrawSprite>(&item); s && s->sprite == "Massage_Bed_01") {
+      const Rect px = fit.to_pixels(s->rect);
+      EXPECT_GT(diff(at(pic.get(), px.x + px.w / 2, px.y + px.h / 4), at(pic.get(), px.x + px.w + 4, px.y + px.h / 2)), 20);
+    }
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ void build_loading(engine::World& w) {
 
 void build_main(engine::World& w) {
   build_main_scene_core(w);
+  // The spa's room and the top bar; the scene plays on without them.
+  build_scene_design(w, "designs/scenes/Main", [](engine::World&) {});
 }
 
 }  // namespace
