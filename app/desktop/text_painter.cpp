@@ -121,6 +121,30 @@ TextPainter::Layout TextPainter::layout(const DrawLabel& label, const Rect& box,
   out.atoms = atoms_of(label.pieces.empty() ? parse_rich_text(label.text, label.color, label.sprite_set, label.rich)
                                             : label.pieces,
                        chain, static_cast<int>(out.line_h * 0.9));
+  // A word wider than the box (no-break spaces keep a whole sentence together) is broken between
+  // its characters, so wrapped text never runs out of its box.
+  if (label.wrap && box.w > 0) {
+    std::vector<Atom> split;
+    for (auto& a : out.atoms) {
+      if (!a.font || a.w <= box.w || a.text.size() < 2) {
+        split.push_back(std::move(a));
+        continue;
+      }
+      std::size_t i = 0;
+      while (i < a.text.size()) {
+        const std::size_t start = i;
+        next_code_point(a.text, i);
+        Atom c = a;
+        c.text = a.text.substr(start, i - start);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(c.font, c.text.c_str(), &w, &h);
+        c.w = w;
+        c.break_after = i < a.text.size() ? true : a.break_after;
+        split.push_back(std::move(c));
+      }
+    }
+    out.atoms = std::move(split);
+  }
   // Lines: indices into atoms.
   std::vector<std::pair<std::size_t, std::size_t>> lines;
   std::size_t line_start = 0;

@@ -5,31 +5,12 @@
 #include "engine/service.h"
 #include "engine/ui.h"
 #include "game/boot/boot_popup_windows.h"
+#include "game/boot/get_text.h"
 #include "game/boot/json_text_data.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/title_scene.h"
 
 namespace pawspa {
-
-namespace {
-
-// A label's text by key, for builds whose text components are not known to designs.
-class KeyedText final : public engine::Component {
- public:
-  std::string text_id;
-  bool isAwake = false;
-  engine::Label* cur_text = nullptr;
-
- protected:
-  void start() override {
-    engine::Label* label = cur_text ? cur_text : object().get_component<engine::Label>();
-    if (!label) return;
-    auto* texts = Json_TextData::instance(world());
-    label->set_text(texts ? texts->GetTextData(text_id) : text_id);
-  }
-};
-
-}  // namespace
 
 namespace {
 
@@ -169,12 +150,7 @@ void register_boot_components(engine::World& world) {
     r.read("popup", c.popup);
     r.ref("Btn_Connect", c.Btn_Connect);
   });
-  if (!f.has("GetText"))
-    f.add<KeyedText>("GetText", [](KeyedText& c, engine::FieldReader& r) {
-      r.read("text_id", c.text_id);
-      r.read_optional("isAwake", c.isAwake);
-      r.ref("cur_text", c.cur_text, false);
-    });
+  register_text_components(f);
 }
 
 }  // namespace pawspa
