@@ -221,6 +221,8 @@ TEST_F(DesktopScreen, LongLabelsWrapInsideTheirBox) {
     HAlign align;
   };
   const Case cases[] = {{"A cat waits in the hair salon for a shampoo and a perm", HAlign::center},
+                        // No-break spaces keep the words together: the line breaks between letters.
+                        {"A\u00A0cat\u00A0waits\u00A0in\u00A0the\u00A0hair\u00A0salon\u00A0for\u00A0a\u00A0perm", HAlign::left},
                         {"\uBBF8\uC6A9\uC2E4\uC5D0\uC11C \uC190\uB2D8\uC774 \uAE30\uB2E4\uB9AC\uACE0 \uC788\uC5B4\uC694 \uC0F4\uD478\uC640 \uD30C\uB9C8", HAlign::left},
                         {"\u9AEA\u306E\u30B5\u30ED\u30F3\u3067\u732B\u304C\u5F85\u3063\u3066\u3044\u307E\u3059\u30B7\u30E3\u30F3\u30D7\u30FC", HAlign::right}};
   const ScreenFit& fit = app_->window().fit();
