@@ -1,10 +1,7 @@
 #pragma once
 // Reading the driver's clock arguments.
 #include <optional>
-#include <string>
 #include <string_view>
-
-
 
 namespace app {
 
