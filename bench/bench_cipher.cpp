@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/cipher.h"
+#include "engine/storage/cipher.h"
 
 namespace {
 

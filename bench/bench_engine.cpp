@@ -1,7 +1,7 @@
 // Engine core costs: an empty frame with its fixed step, and many routines waiting at once.
 #include <benchmark/benchmark.h>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace {
 

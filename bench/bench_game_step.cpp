@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/boot/scene_setup.h"
 #include "game/core/game_manager.h"
 #include "game/core/stand_in_boot_layer.h"

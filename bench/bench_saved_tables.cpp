@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/resources.h"
-#include "game/boot/json_manager.h"
-#include "game/boot/save_writer.h"
-#include "game/boot/saved_tables.h"
+#include "engine/storage/resources.h"
+#include "game/save/json_manager.h"
+#include "game/save/save_writer.h"
+#include "game/save/saved_tables.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/design.h"
-#include "engine/rich_text.h"
-#include "engine/world.h"
+#include "engine/ui/design.h"
+#include "engine/ui/rich_text.h"
+#include "engine/core/world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/cipher.h"
-#include "engine/utf8.h"
+#include "engine/storage/cipher.h"
+#include "engine/text/utf8.h"
 
 namespace {
 constexpr std::string_view kKey = "FuzzSaveKeyAbcde";

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/boot/json_option_data.h"
 
 namespace {

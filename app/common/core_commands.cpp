@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "common/clock_text.h"
-#include "engine/datetime_format.h"
+#include "engine/text/datetime_format.h"
 #include "common/dump.h"
 #include "common/game_setup.h"
 #include "common/ui_commands.h"

@@ -2,7 +2,7 @@
 
 #include "common/clock_text.h"
 #include "common/ui_commands.h"
-#include "engine/datetime_format.h"
+#include "engine/text/datetime_format.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace app {
 

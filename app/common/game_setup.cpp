@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "game/boot/scene_setup.h"
-#include "game/boot/text_commands.h"
+#include "game/text/text_commands.h"
 #include "game/core/core_script.h"
 #include "platform/fake/virtual_time_server.h"
 #include "platform/desktop/desktop_device_info.h"

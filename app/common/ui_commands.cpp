@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/input.h"
-#include "engine/popup.h"
-#include "engine/render.h"
-#include "engine/ui.h"
+#include "engine/ui/input.h"
+#include "engine/ui/popup.h"
+#include "engine/ui/render.h"
+#include "engine/ui/ui.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 // and the dump of the visible popups.
 #include <nlohmann/json.hpp>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace app {
 

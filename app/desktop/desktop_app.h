@@ -10,7 +10,7 @@
 #include "desktop/painter.h"
 #include "desktop/sound_output.h"
 #include "desktop/window.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace desktop {
 

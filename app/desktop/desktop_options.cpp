@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "common/clock_text.h"
-#include "engine/datetime_format.h"
+#include "engine/text/datetime_format.h"
 
 namespace desktop {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/input.h"
-#include "engine/render.h"
-#include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/ui/input.h"
+#include "engine/ui/render.h"
+#include "engine/ui/ui.h"
+#include "engine/core/world.h"
 
 namespace desktop {
 

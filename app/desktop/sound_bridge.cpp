@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "desktop/sound_output.h"
-#include "engine/sound.h"
-#include "engine/world.h"
+#include "engine/sound/sound.h"
+#include "engine/core/world.h"
 
 namespace desktop {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "desktop/look_painter.h"
-#include "engine/resources.h"
+#include "engine/storage/resources.h"
 
 namespace desktop {
 

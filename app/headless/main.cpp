@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "common/clock_text.h"
-#include "engine/datetime_format.h"
+#include "engine/text/datetime_format.h"
 #include "common/dump.h"
 #include "common/game_setup.h"
 #include "game/boot/boot_popups.h"
-#include "game/boot/data_check.h"
+#include "game/save/data_check.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <nlohmann/json.hpp>
 
 #include "common/game_setup.h"
-#include "engine/cipher.h"
-#include "engine/files.h"
-#include "engine/log.h"
-#include "engine/settings.h"
-#include "game/boot/json_manager.h"
-#include "game/boot/save_file.h"
+#include "engine/storage/cipher.h"
+#include "engine/storage/files.h"
+#include "engine/core/log.h"
+#include "engine/storage/settings.h"
+#include "game/save/json_manager.h"
+#include "game/save/save_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/main_queue.h"
+#include "engine/core/main_queue.h"
 #include "platform/game_backend.h"
 
 namespace platform {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/datetime.h"
+#include "engine/core/datetime.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/storage/files.h"
+#include "engine/core/log.h"
 
 namespace platform {
 

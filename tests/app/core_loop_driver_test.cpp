@@ -6,7 +6,7 @@
 #include <map>
 
 #include "driver_support.h"
-#include "engine/files.h"
+#include "engine/storage/files.h"
 
 namespace {
 

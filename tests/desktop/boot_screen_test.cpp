@@ -12,9 +12,9 @@
 
 #include "desktop/desktop_app.h"
 #include "desktop/screenshot.h"
-#include "engine/input.h"
-#include "engine/render.h"
-#include "engine/ui.h"
+#include "engine/ui/input.h"
+#include "engine/ui/render.h"
+#include "engine/ui/ui.h"
 
 namespace desktop {
 namespace {

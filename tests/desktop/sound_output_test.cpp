@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "desktop/sound_output.h"
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/storage/resources.h"
 
 namespace desktop {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_reachability.h"
 #include "platform/install_id.h"

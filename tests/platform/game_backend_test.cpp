@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "platform/embedded/embedded_game_backend.h"
 #include "platform/fake_game_backend.h"
 

@@ -2,7 +2,7 @@
 // Game time: the frame clock (scaled and unscaled), the fixed step, and the device's wall clock.
 #include <cstdint>
 
-#include "engine/datetime.h"
+#include "engine/core/datetime.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/geometry.h"
+#include "engine/core/geometry.h"
 
 #include <cmath>
 #include <cstdio>

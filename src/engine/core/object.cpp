@@ -1,8 +1,8 @@
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 #include <algorithm>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

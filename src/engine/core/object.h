@@ -14,7 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/registry.h"
+#include "engine/core/registry.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/registry.h"
+#include "engine/core/registry.h"
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/routine.h"
+#include "engine/core/routine.h"
 
-#include "engine/clock.h"
-#include "engine/log.h"
-#include "engine/object.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 #include <algorithm>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/script.h"
+#include "engine/core/script.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Engine services that live in the world and are made on first use.
 #include <memory>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 #include <algorithm>
 

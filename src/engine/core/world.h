@@ -9,19 +9,19 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/clock.h"
-#include "engine/files.h"
-#include "engine/log.h"
-#include "engine/main_queue.h"
-#include "engine/object.h"
-#include "engine/prefs.h"
-#include "engine/random.h"
-#include "engine/registry.h"
-#include "engine/resources.h"
-#include "engine/routine.h"
-#include "engine/scene.h"
-#include "engine/script.h"
-#include "engine/settings.h"
+#include "engine/core/clock.h"
+#include "engine/storage/files.h"
+#include "engine/core/log.h"
+#include "engine/core/main_queue.h"
+#include "engine/core/object.h"
+#include "engine/storage/prefs.h"
+#include "engine/core/random.h"
+#include "engine/core/registry.h"
+#include "engine/storage/resources.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/script.h"
+#include "engine/storage/settings.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/sound.h"
+#include "engine/sound/sound.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/service.h"
-#include "engine/world.h"
+#include "engine/core/service.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

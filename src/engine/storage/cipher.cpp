@@ -1,4 +1,4 @@
-#include "engine/cipher.h"
+#include "engine/storage/cipher.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/utf8.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/png_writer.h"
+#include "engine/storage/png_writer.h"
 
 #include <png.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/files.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/prefs.h"
+#include "engine/storage/prefs.h"
 
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/storage/files.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

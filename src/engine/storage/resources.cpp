@@ -1,10 +1,10 @@
-#include "engine/resources.h"
+#include "engine/storage/resources.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/storage/files.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

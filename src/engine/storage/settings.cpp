@@ -1,7 +1,7 @@
-#include "engine/settings.h"
+#include "engine/storage/settings.h"
 
-#include "engine/files.h"
-#include "engine/log.h"
+#include "engine/storage/files.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

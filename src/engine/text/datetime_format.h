@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/datetime.h"
+#include "engine/core/datetime.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/text_format.h"
+#include "engine/text/text_format.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "engine/text_parse.h"
+#include "engine/text/text_parse.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/text_parse.h"
+#include "engine/text/text_parse.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "engine/tween.h"
+#include "engine/tween/tween.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/clock.h"
-#include "engine/tween_node.h"
-#include "engine/world.h"
+#include "engine/core/clock.h"
+#include "engine/tween/tween_node.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace detail {

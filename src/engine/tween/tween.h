@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/tween_ease.h"
+#include "engine/tween/tween_ease.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/tween_actions.h"
+#include "engine/tween/tween_actions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "engine/tween_node.h"
-#include "engine/world.h"
+#include "engine/tween/tween_node.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {

@@ -10,8 +10,8 @@
 #include <concepts>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/tween.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 

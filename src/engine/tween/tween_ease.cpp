@@ -1,4 +1,4 @@
-#include "engine/tween_ease.h"
+#include "engine/tween/tween_ease.h"
 
 #include <cmath>
 #include <numbers>

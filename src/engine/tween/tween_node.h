@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/tween.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween.h"
 
 namespace engine::detail {
 

@@ -1,10 +1,10 @@
-#include "engine/animator.h"
+#include "engine/ui/animator.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/service.h"
-#include "engine/world.h"
+#include "engine/core/service.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

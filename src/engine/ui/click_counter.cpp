@@ -1,4 +1,4 @@
-#include "engine/click_counter.h"
+#include "engine/ui/click_counter.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "engine/design.h"
+#include "engine/ui/design.h"
 
 #include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/service.h"
-#include "engine/world.h"
+#include "engine/core/service.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

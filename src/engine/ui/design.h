@@ -29,8 +29,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/geometry.h"
-#include "engine/object.h"
+#include "engine/core/geometry.h"
+#include "engine/core/object.h"
 
 namespace engine {
 

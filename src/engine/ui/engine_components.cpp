@@ -1,11 +1,11 @@
 // The engine's own component kinds as designs name them. Every field is optional (the
 // component's default stays); a field of the wrong type or an unknown field is a design error.
-#include "engine/animator.h"
-#include "engine/click_counter.h"
-#include "engine/design.h"
-#include "engine/input.h"
-#include "engine/render.h"
-#include "engine/ui.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/click_counter.h"
+#include "engine/ui/design.h"
+#include "engine/ui/input.h"
+#include "engine/ui/render.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 

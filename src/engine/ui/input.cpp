@@ -1,13 +1,13 @@
-#include "engine/input.h"
+#include "engine/ui/input.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/popup.h"
-#include "engine/render.h"
-#include "engine/service.h"
-#include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/ui/popup.h"
+#include "engine/ui/render.h"
+#include "engine/core/service.h"
+#include "engine/ui/ui.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

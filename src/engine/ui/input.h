@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/geometry.h"
-#include "engine/object.h"
-#include "engine/pointer.h"
+#include "engine/core/geometry.h"
+#include "engine/core/object.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 

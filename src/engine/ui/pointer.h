@@ -1,7 +1,7 @@
 #pragma once
 // Pointer events delivered to components. Every active, enabled component of the pressed object
 // that implements PointerHandler hears them (colliders and widgets alike).
-#include "engine/geometry.h"
+#include "engine/core/geometry.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/popup.h"
+#include "engine/ui/popup.h"
 
 #include <algorithm>
 
-#include "engine/design.h"
-#include "engine/service.h"
-#include "engine/world.h"
+#include "engine/ui/design.h"
+#include "engine/core/service.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/pointer.h"
+#include "engine/core/object.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 

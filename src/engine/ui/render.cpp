@@ -1,11 +1,11 @@
-#include "engine/render.h"
+#include "engine/ui/render.h"
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/service.h"
-#include "engine/world.h"
+#include "engine/core/service.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/geometry.h"
-#include "engine/object.h"
+#include "engine/core/geometry.h"
+#include "engine/core/object.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/rich_text.h"
+#include "engine/ui/rich_text.h"
 
 #include <charconv>
 

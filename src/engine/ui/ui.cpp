@@ -1,11 +1,11 @@
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/popup.h"
-#include "engine/render.h"
-#include "engine/world.h"
+#include "engine/ui/popup.h"
+#include "engine/ui/render.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/geometry.h"
-#include "engine/object.h"
-#include "engine/pointer.h"
-#include "engine/rich_text.h"
+#include "engine/core/geometry.h"
+#include "engine/core/object.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/rich_text.h"
 
 namespace engine {
 

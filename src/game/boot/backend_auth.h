@@ -5,8 +5,8 @@
 // load. Made in the title scene and kept for the whole run. Also the boot road's network test.
 #include <string>
 
-#include "engine/datetime.h"
-#include "engine/world.h"
+#include "engine/core/datetime.h"
+#include "engine/core/world.h"
 #include "platform/game_backend.h"
 
 namespace pawspa {

@@ -1,6 +1,6 @@
 #include "game/boot/backend_auth.h"
 #include "game/boot/boot_popups.h"
-#include "game/boot/json_manager.h"
+#include "game/save/json_manager.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/scene_setup.h"
 

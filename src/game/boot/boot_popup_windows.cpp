@@ -3,7 +3,7 @@
 #include "game/boot/backend_auth.h"
 #include "game/boot/boot_popups.h"
 #include "game/boot/boot_seams.h"
-#include "game/boot/json_manager.h"
+#include "game/save/json_manager.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/title_scene.h"
 #include "platform/game_backend.h"

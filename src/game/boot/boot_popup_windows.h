@@ -3,8 +3,8 @@
 // update and social-login offer popups. Each connects its buttons when it is built.
 #include <string>
 
-#include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/ui/ui.h"
+#include "engine/core/world.h"
 
 namespace pawspa {
 

@@ -1,12 +1,12 @@
 #include "game/boot/boot_popups.h"
 
-#include "engine/design.h"
-#include "engine/popup.h"
-#include "engine/service.h"
-#include "engine/ui.h"
+#include "engine/ui/design.h"
+#include "engine/ui/popup.h"
+#include "engine/core/service.h"
+#include "engine/ui/ui.h"
 #include "game/boot/boot_popup_windows.h"
-#include "game/boot/get_text.h"
-#include "game/boot/json_text_data.h"
+#include "game/text/get_text.h"
+#include "game/text/json_text_data.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/title_scene.h"
 

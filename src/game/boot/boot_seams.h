@@ -4,7 +4,7 @@
 // sizes). Each is one small function so the road itself never changes when those pieces grow.
 #include <string>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace pawspa {
 

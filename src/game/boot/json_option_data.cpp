@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/text_parse.h"
+#include "engine/text/text_parse.h"
 
 namespace pawspa {
 

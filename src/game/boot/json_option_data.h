@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "platform/device_info.h"
 
 namespace pawspa {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/animator.h"
+#include "engine/ui/animator.h"
 #include "game/boot/backend_auth.h"
 #include "game/boot/boot_popups.h"
-#include "game/boot/json_manager.h"
+#include "game/save/json_manager.h"
 #include "platform/analytics.h"
 #include "platform/game_backend.h"
 

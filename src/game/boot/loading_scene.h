@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/ui/ui.h"
+#include "engine/core/world.h"
 
 namespace pawspa {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the game's scenes with the world: "Title" (0), "Loading" (1), "Main" (2), and the
 // start-up road's script commands and dump section.
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace pawspa {
 

@@ -1,7 +1,7 @@
 #include "game/boot/title_scene.h"
 
 #include "game/boot/boot_seams.h"
-#include "game/boot/json_manager.h"
+#include "game/save/json_manager.h"
 #include "platform/analytics.h"
 
 namespace pawspa {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/boot/boot_seams.h"
-#include "game/boot/json_manager.h"
+#include "game/save/json_manager.h"
 
 namespace pawspa {
 

@@ -1,7 +1,7 @@
 #include "game/core/boot_layer.h"
 
-#include "engine/service.h"
-#include "game/boot/json_manager.h"
+#include "engine/core/service.h"
+#include "game/save/json_manager.h"
 #include "game/core/stand_in_boot_layer.h"
 #include "game/core/tables_boot_layer.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace pawspa {
 

@@ -1,6 +1,6 @@
 #include "game/core/core_popups.h"
 
-#include "engine/popup.h"
+#include "engine/ui/popup.h"
 
 namespace pawspa {
 

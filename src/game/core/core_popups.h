@@ -2,7 +2,7 @@
 // The popups the game manager and the clock show, by name, on the engine's named-popup layer.
 #include <string_view>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace pawspa {
 

@@ -1,7 +1,7 @@
 #include "game/core/core_script.h"
 
-#include "engine/datetime_format.h"
-#include "engine/sound.h"
+#include "engine/text/datetime_format.h"
+#include "engine/sound/sound.h"
 #include "game/core/boot_layer.h"
 #include "game/core/call_trace.h"
 #include "game/core/game_manager.h"

@@ -4,8 +4,8 @@
 // the hand-off of the app's pause and resume to the clock.
 #include <string>
 
-#include "engine/routine.h"
-#include "engine/world.h"
+#include "engine/core/routine.h"
+#include "engine/core/world.h"
 
 namespace pawspa {
 

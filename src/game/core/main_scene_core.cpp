@@ -1,6 +1,6 @@
 #include "game/core/main_scene_core.h"
 
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"

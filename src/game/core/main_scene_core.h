@@ -2,7 +2,7 @@
 // The main scene's core objects: the game manager with its scene objects, the clock manager and
 // the sound manager, and (until their subsystems are built) the stand-ins of the managers the
 // start-up and the loop call. The "Main" scene's builder calls this.
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace pawspa {
 

@@ -2,7 +2,7 @@
 // Stand-in for ResourcesManager: records each call in the world's call trace and does nothing else. The
 // currency manager replaces this file.
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/core/call_trace.h"
 
 namespace pawspa {

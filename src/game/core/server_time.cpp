@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "platform/time_server.h"
 
 namespace pawspa {

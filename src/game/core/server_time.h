@@ -3,7 +3,7 @@
 // One per world, reached through ServerTime::of(world).
 #include <string>
 
-#include "engine/datetime.h"
+#include "engine/core/datetime.h"
 
 namespace engine {
 class World;

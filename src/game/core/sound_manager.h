@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/world.h"
-#include "engine/sound.h"
+#include "engine/core/world.h"
+#include "engine/sound/sound.h"
 #include "game/boot/json_option_data.h"
 
 namespace pawspa {

@@ -1,6 +1,6 @@
 #include "game/core/stand_in_boot_layer.h"
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/boot/json_option_data.h"
 #include "game/core/call_trace.h"
 

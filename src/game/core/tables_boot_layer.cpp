@@ -1,9 +1,9 @@
 #include "game/core/tables_boot_layer.h"
 
-#include "engine/world.h"
-#include "game/boot/json_manager.h"
+#include "engine/core/world.h"
+#include "game/save/json_manager.h"
 #include "game/boot/json_option_data.h"
-#include "game/boot/saved_tables.h"
+#include "game/save/saved_tables.h"
 #include "game/core/call_trace.h"
 
 namespace pawspa {

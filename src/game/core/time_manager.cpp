@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/datetime_format.h"
+#include "engine/text/datetime_format.h"
 
 #include "game/core/boot_layer.h"
 #include "game/core/core_popups.h"

@@ -4,8 +4,8 @@
 // stores the login time and saves the game, or restarts after a long absence.
 #include <string>
 
-#include "engine/datetime.h"
-#include "engine/world.h"
+#include "engine/core/datetime.h"
+#include "engine/core/world.h"
 
 namespace pawspa {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/boot/saved_field.h"
+#include "game/save/saved_field.h"
 
 namespace pawspa {
 

@@ -3,7 +3,7 @@
 // waiting line replaces this file.
 #include <vector>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/core/call_trace.h"
 
 namespace pawspa {

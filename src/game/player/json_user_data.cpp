@@ -1,6 +1,6 @@
-#include "game/boot/json_user_data.h"
+#include "game/player/json_user_data.h"
 
-#include "engine/datetime_format.h"
+#include "engine/text/datetime_format.h"
 #include "game/progression/json_daily_quest.h"
 
 namespace pawspa {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "game/boot/data_user.h"
-#include "game/boot/save_records.h"
-#include "game/boot/saved_table.h"
+#include "game/player/data_user.h"
+#include "game/save/save_records.h"
+#include "game/save/saved_table.h"
 
 namespace pawspa {
 

@@ -2,8 +2,8 @@
 // Json_Attendance: one row per day of the seven-day attendance board (merged by position).
 #include <vector>
 
-#include "game/boot/save_records.h"
-#include "game/boot/table_merge.h"
+#include "game/save/save_records.h"
+#include "game/save/table_merge.h"
 #include "game/progression/progression_rows.h"
 
 namespace pawspa {

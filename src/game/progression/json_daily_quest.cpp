@@ -1,6 +1,6 @@
 #include "game/progression/json_daily_quest.h"
 
-#include "game/boot/json_user_data.h"
+#include "game/player/json_user_data.h"
 
 namespace pawspa {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "game/boot/save_records.h"
-#include "game/boot/table_merge.h"
+#include "game/save/save_records.h"
+#include "game/save/table_merge.h"
 #include "game/progression/progression_rows.h"
 
 namespace pawspa {

@@ -2,7 +2,7 @@
 // Stand-in for QuestManager: records each call in the world's call trace and does nothing else. The
 // quest manager replaces this file.
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/core/call_trace.h"
 
 namespace pawspa {

@@ -1,4 +1,4 @@
-#include "game/boot/data_check.h"
+#include "game/save/data_check.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources.h"
-#include "game/boot/data_user.h"
-#include "game/boot/language_check.h"
+#include "engine/storage/resources.h"
+#include "game/player/data_user.h"
+#include "game/text/language_check.h"
 #include "game/collection/collection_rows.h"
 #include "game/guests/guest_rows.h"
 #include "game/progression/progression_rows.h"

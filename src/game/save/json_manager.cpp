@@ -1,14 +1,14 @@
-#include "game/boot/json_manager.h"
+#include "game/save/json_manager.h"
 
 #include <algorithm>
 
-#include "engine/datetime_format.h"
+#include "engine/text/datetime_format.h"
 #include "game/boot/backend_auth.h"
 #include "game/boot/boot_popups.h"
 #include "game/boot/boot_seams.h"
 #include "game/boot/loading_scene.h"
-#include "game/boot/saved_tables.h"
-#include "game/boot/table_steps.h"
+#include "game/save/saved_tables.h"
+#include "game/save/table_steps.h"
 #include "game/core/assets_manager.h"
 #include "game/core/server_time.h"
 

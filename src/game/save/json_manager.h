@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "platform/game_backend.h"
 
 namespace pawspa {

@@ -1,4 +1,4 @@
-#include "game/boot/save_file.h"
+#include "game/save/save_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/cipher.h"
+#include "engine/storage/cipher.h"
 
 namespace pawspa {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/boot/saved_field.h"
+#include "game/save/saved_field.h"
 
 namespace pawspa {
 

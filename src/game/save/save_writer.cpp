@@ -1,4 +1,4 @@
-#include "game/boot/save_writer.h"
+#include "game/save/save_writer.h"
 
 #include <condition_variable>
 #include <deque>

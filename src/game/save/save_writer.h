@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "game/boot/save_file.h"
+#include "game/save/save_file.h"
 
 namespace pawspa {
 

@@ -1,9 +1,9 @@
-#include "game/boot/saved_field.h"
+#include "game/save/saved_field.h"
 
 #include <cmath>
 #include <limits>
 
-#include "engine/text_parse.h"
+#include "engine/text/text_parse.h"
 
 namespace pawspa {
 

@@ -1,9 +1,9 @@
-#include "game/boot/saved_table.h"
+#include "game/save/saved_table.h"
 
 #include <algorithm>
 
-#include "engine/cipher.h"
-#include "game/boot/save_file.h"
+#include "engine/storage/cipher.h"
+#include "game/save/save_file.h"
 
 namespace pawspa {
 

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/boot/saved_field.h"
-#include "game/boot/table_env.h"
+#include "game/save/saved_field.h"
+#include "game/save/table_env.h"
 
 namespace pawspa {
 

@@ -1,4 +1,4 @@
-#include "game/boot/saved_tables.h"
+#include "game/save/saved_tables.h"
 
 namespace pawspa {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "game/boot/json_user_data.h"
-#include "game/boot/table_env.h"
+#include "game/player/json_user_data.h"
+#include "game/save/table_env.h"
 #include "game/collection/json_dictionary_staff_hair.h"
 #include "game/collection/json_dictionary_staff_massage.h"
 #include "game/collection/json_report.h"

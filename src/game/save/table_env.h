@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/prefs.h"
-#include "game/boot/json_manager.h"
-#include "game/boot/save_writer.h"
+#include "engine/storage/prefs.h"
+#include "game/save/json_manager.h"
+#include "game/save/save_writer.h"
 #include "platform/game_backend.h"
 
 namespace pawspa {

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/boot/saved_field.h"
-#include "game/boot/saved_table.h"
+#include "game/save/saved_field.h"
+#include "game/save/saved_table.h"
 
 namespace pawspa {
 

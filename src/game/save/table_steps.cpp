@@ -1,7 +1,7 @@
-#include "game/boot/table_steps.h"
+#include "game/save/table_steps.h"
 
-#include "game/boot/json_manager.h"
-#include "game/boot/saved_tables.h"
+#include "game/save/json_manager.h"
+#include "game/save/saved_tables.h"
 
 namespace pawspa {
 

@@ -1,6 +1,6 @@
 #include "game/services/json_store.h"
 
-#include "game/boot/table_merge.h"
+#include "game/save/table_merge.h"
 
 namespace pawspa {
 

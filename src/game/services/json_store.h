@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/boot/save_records.h"
-#include "game/boot/saved_table.h"
+#include "game/save/save_records.h"
+#include "game/save/saved_table.h"
 #include "game/services/store_rows.h"
 
 namespace pawspa {

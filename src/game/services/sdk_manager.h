@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/core/call_trace.h"
 
 namespace pawspa {

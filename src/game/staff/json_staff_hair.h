@@ -3,8 +3,8 @@
 // and the derived stats are computed from kind and level, never read from a file.
 #include <vector>
 
-#include "game/boot/save_records.h"
-#include "game/boot/table_merge.h"
+#include "game/save/save_records.h"
+#include "game/save/table_merge.h"
 #include "game/staff/calcuration_staff.h"
 #include "game/staff/staff_rows.h"
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "game/boot/save_records.h"
-#include "game/boot/table_merge.h"
+#include "game/save/save_records.h"
+#include "game/save/table_merge.h"
 #include "game/staff/staff_rows.h"
 
 namespace pawspa {

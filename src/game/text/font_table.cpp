@@ -1,9 +1,9 @@
-#include "game/boot/font_table.h"
+#include "game/text/font_table.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/storage/resources.h"
 
 namespace pawspa {
 

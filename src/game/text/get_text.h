@@ -2,8 +2,8 @@
 // Label components that fetch their text by key and their font by language.
 #include <string>
 
-#include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 class ComponentFactory;

@@ -1,7 +1,7 @@
-#include "game/boot/json_text_data.h"
+#include "game/text/json_text_data.h"
 
 #include "game/boot/json_option_data.h"
-#include "game/boot/text_manager.h"
+#include "game/text/text_manager.h"
 
 namespace pawspa {
 

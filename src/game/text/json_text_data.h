@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/world.h"
-#include "game/boot/font_table.h"
+#include "engine/core/world.h"
+#include "game/text/font_table.h"
 
 namespace pawspa {
 

@@ -1,11 +1,11 @@
-#include "game/boot/language_check.h"
+#include "game/text/language_check.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
-#include "engine/resources.h"
-#include "game/boot/json_text_data.h"
+#include "engine/storage/resources.h"
+#include "game/text/json_text_data.h"
 
 namespace pawspa {
 

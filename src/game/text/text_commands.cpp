@@ -1,9 +1,9 @@
-#include "game/boot/text_commands.h"
+#include "game/text/text_commands.h"
 
-#include "engine/datetime_format.h"
-#include "engine/text_parse.h"
+#include "engine/text/datetime_format.h"
+#include "engine/text/text_parse.h"
 #include "game/boot/json_option_data.h"
-#include "game/boot/json_text_data.h"
+#include "game/text/json_text_data.h"
 #include "game/core/server_time.h"
 
 namespace pawspa {

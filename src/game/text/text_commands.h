@@ -2,7 +2,7 @@
 // Headless driver hooks of the options, texts and network clock: the dump sections "options"
 // and "server_time", and the script commands "language ID" (switch the UI language at once)
 // and "text KEY" (log the key's text in the current language).
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace pawspa {
 

@@ -1,7 +1,7 @@
-#include "game/boot/text_manager.h"
+#include "game/text/text_manager.h"
 
-#include "engine/world.h"
-#include "game/boot/get_text.h"
+#include "engine/core/world.h"
+#include "game/text/get_text.h"
 
 namespace pawspa {
 

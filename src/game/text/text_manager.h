@@ -1,6 +1,6 @@
 #pragma once
 // Relabels every rich label after a language switch.
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace pawspa {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "platform/install_id.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/desktop/desktop_reachability.h"
 
-#include "engine/files.h"
-#include "engine/settings.h"
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's browser through xdg-open, started directly (no shell) with the address as its
 // only argument; only addresses that pass is_safe_web_url are opened.
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/web_browser.h"
 
 namespace platform {

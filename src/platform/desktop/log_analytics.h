@@ -1,6 +1,6 @@
 #pragma once
 // Analytics for the desktop build: every event becomes a log line, nothing leaves the machine.
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/analytics.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "platform/game_backend.h"
 
 namespace platform {

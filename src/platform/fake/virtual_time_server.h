@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/datetime.h"
+#include "engine/core/datetime.h"
 #include "platform/time_server.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace {
 

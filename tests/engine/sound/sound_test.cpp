@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/sound.h"
-#include "ui_fixture.h"
+#include "engine/sound/sound.h"
+#include "engine/ui/ui_fixture.h"
 
 namespace {
 

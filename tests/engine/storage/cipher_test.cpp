@@ -1,4 +1,4 @@
-#include "engine/cipher.h"
+#include "engine/storage/cipher.h"
 
 #include <gtest/gtest.h>
 

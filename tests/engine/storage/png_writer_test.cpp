@@ -1,4 +1,4 @@
-#include "engine/png_writer.h"
+#include "engine/storage/png_writer.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "engine/files.h"
+#include "engine/storage/files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace {
 

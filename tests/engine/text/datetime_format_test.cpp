@@ -1,4 +1,4 @@
-#include "engine/datetime_format.h"
+#include "engine/text/datetime_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/text_format.h"
+#include "engine/text/text_format.h"
 
 #include <gtest/gtest.h>
 

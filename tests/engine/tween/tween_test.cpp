@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween.h"
-#include "engine/tween_actions.h"
-#include "engine/ui.h"
-#include "engine/world.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_actions.h"
+#include "engine/ui/ui.h"
+#include "engine/core/world.h"
 
 namespace {
 

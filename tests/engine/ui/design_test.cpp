@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/design.h"
-#include "engine/ui.h"
+#include "engine/ui/design.h"
+#include "engine/ui/ui.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/input.h"
-#include "engine/popup.h"
-#include "engine/render.h"
-#include "engine/ui.h"
+#include "engine/ui/input.h"
+#include "engine/ui/popup.h"
+#include "engine/ui/render.h"
+#include "engine/ui/ui.h"
 #include "ui_fixture.h"
 
 namespace {

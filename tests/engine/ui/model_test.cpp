@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
-#include "engine/design.h"
-#include "engine/popup.h"
-#include "engine/render.h"
-#include "engine/rich_text.h"
-#include "engine/ui.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/design.h"
+#include "engine/ui/popup.h"
+#include "engine/ui/render.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/ui.h"
 #include "ui_fixture.h"
 
 namespace {

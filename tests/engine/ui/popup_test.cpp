@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/click_counter.h"
-#include "engine/design.h"
-#include "engine/popup.h"
-#include "engine/ui.h"
+#include "engine/ui/click_counter.h"
+#include "engine/ui/design.h"
+#include "engine/ui/popup.h"
+#include "engine/ui/ui.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/input.h"
-#include "engine/world.h"
+#include "engine/ui/input.h"
+#include "engine/core/world.h"
 
 namespace ui_test {
 

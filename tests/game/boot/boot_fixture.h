@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/boot/boot_popups.h"
-#include "game/boot/json_manager.h"
+#include "game/save/json_manager.h"
 #include "game/boot/loading_scene.h"
-#include "game/boot/saved_tables.h"
+#include "game/save/saved_tables.h"
 #include "game/boot/scene_setup.h"
-#include "game/boot/table_steps.h"
+#include "game/save/table_steps.h"
 #include "platform/fake/recording_analytics.h"
 #include "platform/fake/recording_web_browser.h"
 #include "platform/fake_game_backend.h"

@@ -1,8 +1,8 @@
 // The start-up road from the title scene to the main scene: network, consent, login, events.
 #include "boot_fixture.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/boot/backend_auth.h"
-#include "game/boot/json_text_data.h"
+#include "game/text/json_text_data.h"
 #include "game/boot/title_scene.h"
 
 namespace pawspa::testing {

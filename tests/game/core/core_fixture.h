@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/boot/scene_setup.h"
 #include "game/core/call_trace.h"
 #include "game/core/core_popups.h"
-#include "engine/datetime_format.h"
-#include "engine/input.h"
-#include "engine/popup.h"
+#include "engine/text/datetime_format.h"
+#include "engine/ui/input.h"
+#include "engine/ui/popup.h"
 #include "game/core/game_manager.h"
 #include "game/core/main_scene_core.h"
 #include "game/core/sound_manager.h"

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/datetime_format.h"
-#include "engine/files.h"
-#include "engine/world.h"
-#include "game/boot/json_manager.h"
-#include "game/boot/saved_tables.h"
+#include "engine/text/datetime_format.h"
+#include "engine/storage/files.h"
+#include "engine/core/world.h"
+#include "game/save/json_manager.h"
+#include "game/save/saved_tables.h"
 #include "game/boot/scene_setup.h"
 #include "game/core/game_manager.h"
 #include "game/core/time_manager.h"

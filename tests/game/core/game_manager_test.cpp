@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "core_fixture.h"
-#include "engine/render.h"
+#include "engine/ui/render.h"
 
 namespace pawspa::testing {
 namespace {

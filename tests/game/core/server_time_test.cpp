@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "platform/desktop/sntp_client.h"
 #include "platform/fake/fake_time_server.h"
 #include "support/fake_sntp_server.h"

@@ -1,9 +1,9 @@
-#include "game/boot/json_user_data.h"
+#include "game/player/json_user_data.h"
 
-#include "engine/datetime_format.h"
-#include "engine/prefs.h"
-#include "game/boot/saved_tables.h"
-#include "game/boot/table_fixture.h"
+#include "engine/text/datetime_format.h"
+#include "engine/storage/prefs.h"
+#include "game/save/saved_tables.h"
+#include "game/save/table_fixture.h"
 
 namespace pawspa::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/resources.h"
-#include "game/boot/saved_tables.h"
-#include "game/boot/table_fixture.h"
+#include "engine/storage/resources.h"
+#include "game/save/saved_tables.h"
+#include "game/save/table_fixture.h"
 
 namespace pawspa::test {
 namespace {

@@ -2,10 +2,10 @@
 // reload of it go through all 26 tables.
 #include <sstream>
 
-#include "engine/resources.h"
-#include "game/boot/data_check.h"
-#include "game/boot/saved_tables.h"
-#include "game/boot/table_fixture.h"
+#include "engine/storage/resources.h"
+#include "game/save/data_check.h"
+#include "game/save/saved_tables.h"
+#include "game/save/table_fixture.h"
 
 namespace pawspa::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/world.h"
-#include "game/boot/json_manager.h"
-#include "game/boot/saved_tables.h"
+#include "engine/core/world.h"
+#include "game/save/json_manager.h"
+#include "game/save/saved_tables.h"
 
 namespace pawspa {
 namespace {

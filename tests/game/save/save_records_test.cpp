@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/boot/save_records.h"
+#include "game/save/save_records.h"
 
 namespace pawspa {
 namespace {

@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "game/boot/save_writer.h"
+#include "game/save/save_writer.h"
 
 namespace pawspa {
 namespace {

@@ -2,7 +2,7 @@
 // recovery from save files that cannot be opened.
 #include <fstream>
 
-#include "game/boot/table_fixture.h"
+#include "game/save/table_fixture.h"
 #include "game/collection/json_report.h"
 #include "game/rooms/hair/json_salestand_item.h"
 

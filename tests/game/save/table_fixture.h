@@ -13,11 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/cipher.h"
-#include "game/boot/json_manager.h"
-#include "game/boot/save_file.h"
-#include "game/boot/save_writer.h"
-#include "game/boot/table_env.h"
+#include "engine/storage/cipher.h"
+#include "game/save/json_manager.h"
+#include "game/save/save_file.h"
+#include "game/save/save_writer.h"
+#include "game/save/table_env.h"
 #include "legacy_store_fake.h"
 
 namespace pawspa::test {

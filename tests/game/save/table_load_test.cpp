@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "boot_fixture.h"
-#include "engine/cipher.h"
-#include "game/boot/json_text_data.h"
-#include "game/boot/table_env.h"
+#include "game/boot/boot_fixture.h"
+#include "engine/storage/cipher.h"
+#include "game/text/json_text_data.h"
+#include "game/save/table_env.h"
 #include "game/core/assets_manager.h"
 #include "game/core/game_manager.h"
 

@@ -1,12 +1,12 @@
-#include "game/boot/json_text_data.h"
+#include "game/text/json_text_data.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/design.h"
-#include "engine/popup.h"
-#include "game/boot/get_text.h"
+#include "engine/ui/design.h"
+#include "engine/ui/popup.h"
+#include "game/text/get_text.h"
 #include "game/boot/json_option_data.h"
-#include "game/boot/text_manager.h"
+#include "game/text/text_manager.h"
 #include "platform/fake/fake_device.h"
 #include "support/temp_dir.h"
 

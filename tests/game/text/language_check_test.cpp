@@ -1,4 +1,4 @@
-#include "game/boot/language_check.h"
+#include "game/text/language_check.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/resources.h"
-#include "game/boot/data_check.h"
+#include "engine/storage/resources.h"
+#include "game/save/data_check.h"
 #include "support/temp_dir.h"
 
 namespace {

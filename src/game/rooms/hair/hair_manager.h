@@ -2,7 +2,7 @@
 // Stand-in for HairManager: records each call in the world's call trace and does nothing else. The
 // hair salon's manager replaces this file.
 
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include "game/core/call_trace.h"
 
 namespace pawspa {

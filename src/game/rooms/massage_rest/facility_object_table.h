@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/boot/table_merge.h"
+#include "game/save/table_merge.h"
 
 namespace pawspa {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/boot/save_records.h"
+#include "game/save/save_records.h"
 #include "game/rooms/massage_rest/facility_object_table.h"
 #include "game/rooms/massage_rest/room_rows.h"
 
