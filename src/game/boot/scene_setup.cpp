@@ -2,6 +2,7 @@
 
 #include "engine/ui/design.h"
 #include "game/boot/backend_auth.h"
+#include "game/boot/boot_load_road.h"
 #include "game/boot/boot_popups.h"
 #include "game/boot/json_option_data.h"
 #include "game/text/json_text_data.h"
@@ -53,6 +54,7 @@ void build_main(engine::World& w) {
 
 void register_scenes(engine::World& world) {
   register_boot_components(world);
+  install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);
   world.scenes().add_scene("Main", 2, build_main);

@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/text/datetime_format.h"
-#include "game/boot/backend_auth.h"
-#include "game/boot/boot_popups.h"
-#include "game/boot/boot_seams.h"
-#include "game/boot/loading_scene.h"
 #include "game/save/saved_tables.h"
+#include "game/save/table_load_road.h"
 #include "game/save/table_steps.h"
-#include "game/core/assets_manager.h"
-#include "game/core/server_time.h"
 
 namespace pawspa {
 
@@ -38,11 +32,8 @@ void JsonManager::on_awake() {
   env.prefs = &w.prefs();
   env.writer = writer_.get();
   tables_ = std::make_unique<SavedTables>(std::move(env));
-  tables_->user_data.login_time_text = [&w] {
-    auto* auth = BackendAuth::instance(w);
-    return engine::format_general(auth ? auth->loginTime : engine::DateTime::min());
-  };
-  tables_->user_data.now_text = [&w] { return engine::format_general(ServerTime::of(w).Now()); };
+  tables_->user_data.login_time_text = [&w] { return table_load_road(w).login_time_text(w); };
+  tables_->user_data.now_text = [&w] { return table_load_road(w).now_text(w); };
 }
 
 void JsonManager::on_application_pause(bool paused) {
@@ -64,7 +55,7 @@ void JsonManager::on_duplicate_awake() { init(); }
 
 void JsonManager::init() {
   engine::World& w = world();
-  query_server_time(w);
+  table_load_road(w).query_server_time(w);
   jsonCount = 26;
   assetCount = 35;
   hasCloud = w.settings().get_bool(kHasCloudKey, true);
@@ -80,7 +71,7 @@ double JsonManager::Load_Fill(int load_count) {
 }
 
 void JsonManager::set_fill() const {
-  if (auto* ls = LoadingScene::instance(world())) ls->Set_Fill(Load_Fill(loadCount));
+  table_load_road(world()).show_fill(world(), Load_Fill(loadCount));
 }
 
 void JsonManager::Load_PlayerData() {
@@ -122,10 +113,7 @@ engine::Routine JsonManager::Run_Load(bool new_game) {
     co_await engine::next_frame();
     set_fill();
   }
-  if (auto* am = AssetsManager::instance(w))
-    am->AssetsLoad();
-  else
-    w.log().error("no asset manager: the asset groups are not preloaded");
+  if (!table_load_road(w).load_assets(w)) w.log().error("no asset manager: the asset groups are not preloaded");
   while (loadCount < assetCount) {
     co_await engine::next_frame();
     set_fill();
@@ -138,7 +126,7 @@ engine::Routine JsonManager::Run_Load(bool new_game) {
   } else {
     w.log().info("Load Complete");
   }
-  if (auto* ls = LoadingScene::instance(w)) ls->Start_LoadScene();
+  table_load_road(w).loaded(w);
 }
 
 void JsonManager::Request_LegacyData(const std::string& key,
@@ -185,7 +173,7 @@ void JsonManager::legacy_failed(int id, const std::string& why) {
   world().log().error("legacy read of \"" + it->second.key + "\" failed: " + why);
   legacy_failed_.push_back(std::move(it->second));
   legacy_pending_.erase(it);
-  if (!popup_visible(world(), "UI-Popup_NeedInternet")) show_popup(world(), "UI-Popup_NeedInternet");
+  table_load_road(world()).ask_for_connection(world());
 }
 
 bool JsonManager::Retry_LegacyReads() {

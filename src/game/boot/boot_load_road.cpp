@@ -1,0 +1,46 @@
+#include "game/boot/boot_load_road.h"
+
+#include <memory>
+
+#include "engine/text/datetime_format.h"
+#include "game/boot/backend_auth.h"
+#include "game/boot/boot_popups.h"
+#include "game/boot/boot_seams.h"
+#include "game/boot/loading_scene.h"
+#include "game/core/assets_manager.h"
+#include "game/core/server_time.h"
+#include "game/save/table_load_road.h"
+
+namespace pawspa {
+
+namespace {
+
+class BootLoadRoad final : public TableLoadRoad {
+ public:
+  void query_server_time(engine::World& w) override { pawspa::query_server_time(w); }
+  std::string login_time_text(engine::World& w) override {
+    auto* auth = BackendAuth::instance(w);
+    return engine::format_general(auth ? auth->loginTime : engine::DateTime::min());
+  }
+  std::string now_text(engine::World& w) override { return engine::format_general(ServerTime::of(w).Now()); }
+  void show_fill(engine::World& w, double fill) override {
+    if (auto* ls = LoadingScene::instance(w)) ls->Set_Fill(fill);
+  }
+  bool load_assets(engine::World& w) override {
+    auto* am = AssetsManager::instance(w);
+    if (am) am->AssetsLoad();
+    return am != nullptr;
+  }
+  void loaded(engine::World& w) override {
+    if (auto* ls = LoadingScene::instance(w)) ls->Start_LoadScene();
+  }
+  void ask_for_connection(engine::World& w) override {
+    if (!popup_visible(w, "UI-Popup_NeedInternet")) show_popup(w, "UI-Popup_NeedInternet");
+  }
+};
+
+}  // namespace
+
+void install_boot_load_road(engine::World& world) { world.provide<TableLoadRoad>(std::make_shared<BootLoadRoad>()); }
+
+}  // namespace pawspa
