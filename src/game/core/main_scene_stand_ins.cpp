@@ -15,7 +15,6 @@
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/rest_manager.h"
-#include "game/services/sdk_manager.h"
 #include "game/services/store_manager.h"
 #include "game/staff/staff_time_manager.h"
 
@@ -42,7 +41,6 @@ void build_main_scene_stand_ins(engine::World& w) {
   make<BusinessManager>(w, "BusinessManager");
   make<StaffTimeManager>(w, "StaffTimeManager");
   make<StoreManager>(w, "StoreManager");
-  make<SdkManager>(w, "SdkManager");
   make<ItemManager>(w, "ItemManager");
   make<ResourcesManager>(w, "ResourcesManager");
   make<QuestManager>(w, "QuestManager");
