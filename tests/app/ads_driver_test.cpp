@@ -1,6 +1,7 @@
 // Rewarded ads, the first-run notice and the minors' limits through the headless driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/driver_support.h"
@@ -43,8 +44,14 @@ TEST(AdsDriver, AnAdPaysOnlyThroughTheBridgesAnswer) {
   EXPECT_EQ(ads["rows"][1]["type"], "BoostMode");
   EXPECT_EQ(ads["rows"][1]["run"], true);
   EXPECT_EQ(end["stand_in_calls"]["GameManager.Active_Boostmode"], 1);
-  EXPECT_EQ(end["stand_in_calls"]["Json_Achievement_Quest.Count_Achievement(18,1)"], 3);
-  EXPECT_EQ(end["stand_in_calls"]["Json_Daily_Quest.Count_DailyQuest(0,1)"], 3);
+  // Every request counted for the ad achievements, watched or not.
+  int ad_rows = 0;
+  for (const auto& row : end["quests"]["achievements"]["rows"]) {
+    if (row["type"] != 18) continue;
+    ++ad_rows;
+    EXPECT_EQ(row["count"], std::min(3, row["max"].get<int>())) << row.dump();
+  }
+  EXPECT_GT(ad_rows, 0);
   // The driver accepted the first-run notice.
   EXPECT_EQ(end["minors"]["first_run_notice"], false);
   EXPECT_EQ(end["minors"]["isFirst"], 1);

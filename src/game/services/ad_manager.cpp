@@ -1,10 +1,8 @@
 #include "game/services/ad_manager.h"
 
 #include "game/boot/boot_popups.h"
-#include "game/collection/report_manager.h"
-#include "game/core/boot_layer.h"
-#include "game/core/call_trace.h"
 #include "game/player/json_user_data.h"
+#include "game/progression/game_events.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 #include "game/services/ad_reward_rows.h"
@@ -21,17 +19,12 @@ Json_UserData* user_record(engine::World& w) {
   return jm && jm->tables() ? &jm->tables()->user_data : nullptr;
 }
 
-void count_report(engine::World& w, int position) {
-  if (auto* r = ReportManager::instance(w)) r->Get_Report(position);
-  else w.log().warning("ADManager: no report manager; report " + std::to_string(position) + " not counted");
-}
-
 void run_step(engine::World& w, const RewardStep& s, int videoId) {
   using K = RewardStep::Kind;
   switch (s.kind) {
     case K::call: call_reward_target(w, s.name); break;
     case K::call_with_slot: call_reward_target(w, s.name, "(" + std::to_string(videoId) + ",0)"); break;
-    case K::report: count_report(w, s.value); break;
+    case K::report: Get_Report(w, s.value); break;
     case K::double_counter:
       if (auto* u = user_record(w)) u->UserData.UserData_Counter_Apple *= 2;
       else w.log().warning("ADManager: no player record; the counter apples are not doubled");
@@ -70,8 +63,8 @@ void ADManager::ViewAD(ADType type, int id) {
   videoId = id;
   const std::string label = Placement_Label(type, id);
   // Counted at the request, whether or not an ad can be shown.
-  boot_layer(w).Count_Achievement(18, 1);
-  trace_call(w, "Json_Daily_Quest.Count_DailyQuest(0,1)");
+  Count_Achievement(w, kAchievementAdRequested, 1);
+  Count_DailyQuest(w, kDailyAdRequested, 1);
   if (auto* sdk = SdkManager::instance(w)) sdk->ShowAd(SdkManager::VideoType::RewardAd, [] {}, label, kRequestVideoId);
   else w.log().warning("ADManager: no SDK bridge; no ad for " + label);
 }

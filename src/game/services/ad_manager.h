@@ -54,6 +54,9 @@ class ADManager final : public engine::Singleton<ADManager> {
  public:
   // Analytics group of the reward rows' events (entry 3 of Consts.strId).
   static constexpr const char* kAnalyticsGroup = "AdBtn_Vclick";
+  // The achievement and daily-quest events of a rewarded-ad request.
+  static constexpr int kAchievementAdRequested = 18;
+  static constexpr int kDailyAdRequested = 0;
   // The id every rewarded request carries over the bridge.
   static constexpr int kRequestVideoId = 1;
   // How many reward rows the dispatcher remembers for the dump.

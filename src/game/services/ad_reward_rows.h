@@ -13,7 +13,7 @@ struct RewardStep {
   enum class Kind {
     call,             // a window or manager operation, by its name ("UI_Store.Buy_Complete_Apple")
     call_with_slot,   // the same with (videoId, 0)
-    report,           // ReportManager.Get_Report(value)
+    report,           // Get_Report(value): one event of the report at that position
     double_counter,   // UserData_Counter_Apple *= 2, not saved
     salestand_cool,   // UserData_Hair_Salestand_Cooltime -= value
     save_user,        // Json_UserData.Save_Json_UserData

@@ -27,14 +27,16 @@ class ADManagerTest : public ServicesFixture {
 
 TEST_F(ADManagerTest, CounterRewardCountsItsReportThenDoublesAndPays) {
   auto& jm = world->create_object("JsonManager").add_component<JsonManager>();
-  jm.tables()->user_data.UserData.UserData_Counter_Apple = 120;
+  auto& tables = *jm.tables();
+  tables.load_all_new_game();
+  tables.user_data.UserData.UserData_Counter_Apple = 120;
+  const int before = tables.report.List_Report.at(49).Report_Check_num;
   show_popup(*world, "UI-Popup_Confirm_Counter_Apple");
   CallTrace::of(*world).clear();
   watch(ADType::CounterReward);
-  EXPECT_EQ(trace_lines(), (std::vector<std::string>{"Json_Achievement_Quest.Count_Achievement(18,1)",
-                                                     "Json_Daily_Quest.Count_DailyQuest(0,1)",
-                                                     "ReportManager.Get_Report(49)", "ResourcesManager.Get_CounterReward"}));
-  EXPECT_EQ(jm.tables()->user_data.UserData.UserData_Counter_Apple, 240);
+  EXPECT_EQ(tables.report.List_Report.at(49).Report_Check_num, before + 1);
+  EXPECT_EQ(trace_lines(), (std::vector<std::string>{"ResourcesManager.Get_CounterReward"}));
+  EXPECT_EQ(tables.user_data.UserData.UserData_Counter_Apple, 240);
   EXPECT_FALSE(popup_visible(*world, "UI-Popup_Confirm_Counter_Apple"));
 }
 

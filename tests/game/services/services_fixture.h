@@ -33,7 +33,7 @@ class ServicesFixture : public ::testing::Test {
 
   void SetUp() override {
     namespace fs = std::filesystem;
-    for (const char* dir : {"designs", "00_JSON"})
+    for (const char* dir : {"designs", "00_JSON", "00_Json"})
       fs::copy(fs::path(PAWSPA_SOURCE_DATA_DIR) / dir, data.path() / dir, fs::copy_options::recursive);
     fs::copy(fs::path(PAWSPA_SOURCE_DATA_DIR) / "settings.json", data.path() / "settings.json");
     for (const char* name : kPlainPopups)
