@@ -50,8 +50,12 @@ TEST(ProgressionDriver, TheLateNightReportShowsItsResultAndConfirmClosesIt) {
   EXPECT_EQ(reports_done, 1);  // positions -1 and 57 counted nothing
   // Achievement 17 counted the report; the apples went to every code-1 row.
   for (const auto& row : after["quests"]["achievements"]["rows"]) {
-    if (row["type"] == 17) EXPECT_EQ(row["count"], 1);
-    if (row["type"] == 1) EXPECT_EQ(row["count"], 250);
+    if (row["type"] == 17) {
+      EXPECT_EQ(row["count"], 1);
+    }
+    if (row["type"] == 1) {
+      EXPECT_EQ(row["count"], 250);
+    }
   }
   EXPECT_EQ(after["quests"]["milestones"].size(), 9u);
   EXPECT_TRUE(after["store"]["present"]);
