@@ -129,8 +129,41 @@ class BootScreen : public ::testing::Test {
     return true;
   }
 
+  // Frames and fixed steps a second, stepping at the scene's own frame rate while `scene` lasts
+  // (at most one second).
+  struct Rates {
+    double frames = 0, fixed_steps = 0, seconds = 0;
+  };
+  Rates rates_in(const std::string& scene) {
+    auto& clock = app_->world().clock();
+    const double t0 = clock.unscaled_time(), f0 = clock.fixed_time();
+    int frames = 0;
+    while (app_->world().scenes().active_scene() == scene && clock.unscaled_time() - t0 < 1 - 1e-6) {
+      app_->step(clock.target_frame_seconds());
+      ++frames;
+    }
+    const double s = clock.unscaled_time() - t0;
+    return {frames / s, (clock.fixed_time() - f0) / clock.fixed_delta_time() / s, s};
+  }
+
   std::unique_ptr<DesktopApp> app_;
 };
+
+TEST_F(BootScreen, LoadingRunsAtThirtyFramesAndMainAtSixtyWithFiftyFixedSteps) {
+  ASSERT_TRUE(run_until_scene("Loading", 30));
+  EXPECT_EQ(app_->world().clock().target_frame_rate(), 30);
+  const Rates loading = rates_in("Loading");
+  ASSERT_GT(loading.seconds, 0.2);
+  EXPECT_NEAR(loading.frames, 30, 30 / loading.seconds * 0.05 + 0.5);
+  EXPECT_NEAR(loading.fixed_steps, 50, 1 / loading.seconds + 0.5);
+  ASSERT_TRUE(run_until_scene("Main", 120));
+  EXPECT_EQ(app_->world().clock().target_frame_rate(), 60);
+  const Rates main = rates_in("Main");
+  EXPECT_NEAR(main.seconds, 1, 1e-6);
+  EXPECT_NEAR(main.frames, 60, 0.5);
+  EXPECT_NEAR(main.fixed_steps, 50, 1);
+  EXPECT_DOUBLE_EQ(app_->world().clock().fixed_delta_time(), 0.02);
+}
 
 TEST_F(BootScreen, LoadingAndMainScreensMatchTheModel) {
   int checked = 0;

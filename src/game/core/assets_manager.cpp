@@ -7,7 +7,11 @@
 
 namespace pawspa {
 
-void AssetsManager::on_awake() { object().keep_across_scenes(); }
+void AssetsManager::on_awake() {
+  object().keep_across_scenes();
+  // The loading scene runs at 30 frames a second; the main scene's game manager sets its own.
+  world().clock().set_target_frame_rate(30);
+}
 
 std::vector<std::string> AssetsManager::numbered_paths(const std::string& path, int count) {
   std::vector<std::string> out;
