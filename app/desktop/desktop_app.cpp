@@ -5,11 +5,11 @@
 
 #include "desktop/screenshot.h"
 #include "desktop/sound_bridge.h"
+#include "engine/ui/ui.h"
 
 namespace desktop {
 
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // Longest real frame handed to the world (after a stall, the world does not run minutes at once).
 constexpr double kLongestFrame = 0.25;
 }  // namespace
@@ -124,8 +124,24 @@ void DesktopApp::handle(const SDL_Event& e) {
       to_reference(e.motion.x, e.motion.y, x, y);
       bridge_->pointer(PointerPhase::move, x, y);
       break;
+    case SDL_MOUSEWHEEL: {
+      to_reference(e.wheel.mouseX, e.wheel.mouseY, x, y);
+      const double flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      if (!ad_panel_->showing()) bridge_->wheel(x, y, e.wheel.preciseX * flip, e.wheel.preciseY * flip);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      if (auto* f = bridge_->editing_field()) {
+        bridge_->set_composition({});
+        f->insert_text(e.text.text);
+      }
+      break;
+    case SDL_TEXTEDITING:
+      if (bridge_->editing_field()) bridge_->set_composition(e.edit.text);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      if (edit_key(e.key)) break;
       if (e.key.repeat != 0) break;
       const bool down = e.type == SDL_KEYDOWN;
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
@@ -139,6 +155,45 @@ void DesktopApp::handle(const SDL_Event& e) {
   }
 }
 
+bool DesktopApp::edit_key(const SDL_KeyboardEvent& k) {
+  engine::InputField* f = bridge_->editing_field();
+  if (!f) return false;
+  if (k.type != SDL_KEYDOWN) return true;
+  switch (k.keysym.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (bridge_->composition().empty()) f->end_edit();
+      break;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      bridge_->set_composition({});
+      f->cancel_edit();
+      break;
+    case SDLK_BACKSPACE:
+      if (bridge_->composition().empty()) f->erase_last();
+      break;
+    default: break;
+  }
+  return true;
+}
+
+void DesktopApp::follow_text_input() {
+  engine::InputField* f = bridge_->editing_field();
+  if (f && !SDL_IsTextInputActive()) {
+    // The input method's window goes under the field.
+    if (const auto* rt = f->object().get_component<engine::RectTransform>()) {
+      const engine::Rect r = rt->screen_rect();
+      const Rect px = window_->fit().to_pixels({r.x, kReferenceHeight - r.y - r.height, r.width, r.height});
+      SDL_Rect where{static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.w), static_cast<int>(px.h)};
+      SDL_SetTextInputRect(&where);
+    }
+    SDL_StartTextInput();
+  } else if (!f && SDL_IsTextInputActive()) {
+    SDL_StopTextInput();
+    bridge_->set_composition({});
+  }
+}
+
 void DesktopApp::pump_events() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
@@ -147,6 +202,7 @@ void DesktopApp::pump_events() {
 void DesktopApp::step(double seconds) {
   world_->frame(std::clamp(seconds, 0.0, kLongestFrame));
   if (world_->quit_requested()) close();
+  follow_text_input();
 }
 
 void DesktopApp::paint() {
@@ -194,8 +250,10 @@ int DesktopApp::run() {
     }
     SDL_RenderPresent(window_->renderer());
     painter_->end_frame();
+    // The scene's own frame rate (the loading scene asks for 30, the main scene for 60).
+    const double frame_seconds = world_->clock().target_frame_seconds();
     const double spent = (SDL_GetPerformanceCounter() - start) / freq;
-    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    if (spent < frame_seconds) SDL_Delay(static_cast<Uint32>((frame_seconds - spent) * 1000));
   }
   return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop program's loop: window events and input into the world, the world's frames at
-// 60 per second in real time, and the world's screen drawn into the window.
+// the scene's target rate in real time, and the world's screen drawn into the window.
 #include <memory>
 #include <string>
 
@@ -43,6 +43,11 @@ class DesktopApp {
  private:
   void handle(const SDL_Event& e);
   void window_event(const SDL_WindowEvent& e);
+  // Keys while an input field is edited (Return ends, Escape cancels, Backspace erases); true
+  // when the key went to the field.
+  bool edit_key(const SDL_KeyboardEvent& k);
+  // Starts SDL's text input while a field is edited, and stops it after.
+  void follow_text_input();
   void close();
   bool to_reference(int wx, int wy, double& x, double& y) const;
 

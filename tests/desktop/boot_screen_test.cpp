@@ -11,6 +11,7 @@
 #include <string>
 
 #include "desktop/desktop_app.h"
+#include "desktop/desktop_fixture.h"
 #include "desktop/screenshot.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
@@ -21,22 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int diff(Uint32 a, Uint32 b) {
-  auto c = [](Uint32 p, int s) { return static_cast<int>((p >> s) & 255); };
-  return std::abs(c(a, 16) - c(b, 16)) + std::abs(c(a, 8) - c(b, 8)) + std::abs(c(a, 0) - c(b, 0));
-}
+const auto diff = test::pixel_diff;
 
 class BootScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    DesktopOptions o;
-    o.width = 540;
-    o.height = 960;
-    o.mute = true;
-    o.launch.user_dir = fs::temp_directory_path() / ("pawspa-boot-screen-" + std::to_string(::getpid()));
-    fs::remove_all(o.launch.user_dir);
+    DesktopOptions o = test::offscreen_options("boot-screen", 540, 960);
     // A virtual clock east of the consent zone: the road runs without waiting for a consent.
     o.launch.virtual_clock = true;
     o.launch.clock_start = engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 0, 0, 0});
@@ -56,14 +47,7 @@ class BootScreen : public ::testing::Test {
   }
 
   // Draws the frame, writes it for a person to look at, and reads it back.
-  SurfacePtr shoot(const std::string& name) {
-    app_->paint();
-    fs::create_directories("desktop-shots");
-    const fs::path file = fs::path("desktop-shots") / name;
-    EXPECT_EQ(save_screenshot(app_->window().renderer(), file), "");
-    SurfacePtr raw(IMG_Load(file.c_str()));
-    return raw ? SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0)) : nullptr;
-  }
+  SurfacePtr shoot(const std::string& name) { return test::shoot(*app_, name); }
 
   static Uint32 at(const SDL_Surface* s, double x, double y) {
     const int ix = std::clamp(static_cast<int>(x), 0, s->w - 1), iy = std::clamp(static_cast<int>(y), 0, s->h - 1);
