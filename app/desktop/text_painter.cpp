@@ -303,6 +303,28 @@ Rect TextPainter::measure(const DrawLabel& label, const Rect& box_px, double fon
   return layout(label, box_px, font_px).ink;
 }
 
+std::vector<std::string> TextPainter::lines(const DrawLabel& label, const Rect& box_px, double font_px) {
+  const Layout lay = layout(label, box_px, font_px);
+  std::vector<std::string> out;
+  double y = -1e18;
+  for (const auto& p : lay.placed) {
+    if (out.empty() || p.y > y + 0.5) out.emplace_back();
+    y = p.y;
+    out.back() += p.atom->font ? p.atom->text : std::string("\xEF\xBF\xBC");
+  }
+  auto is_space_at = [](const std::string& t, std::size_t i) {
+    return t.compare(i, 1, " ") == 0 || t.compare(i, 2, "\xC2\xA0") == 0;
+  };
+  for (auto& l : out) {
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    while (l.size() >= 2 && l.compare(l.size() - 2, 2, "\xC2\xA0") == 0) l.resize(l.size() - 2);
+    std::size_t start = 0;
+    while (start < l.size() && is_space_at(l, start)) start += l[start] == ' ' ? 1 : 2;
+    l.erase(0, start);
+  }
+  return out;
+}
+
 void TextPainter::draw(const DrawLabel& label, const Rect& box, double font_px, double alpha, double seconds) {
   const Layout lay = layout(label, box, font_px);
   const auto u8 = [](double v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255), 0L, 255L)); };

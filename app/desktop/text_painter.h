@@ -25,6 +25,8 @@ class TextPainter {
   void draw(const DrawLabel& label, const Rect& box_px, double font_px, double alpha = 1, double seconds = 0);
   // The rectangle the label's ink occupies after layout (window pixels), without drawing.
   Rect measure(const DrawLabel& label, const Rect& box_px, double font_px);
+  // The text of each line after layout, without the spaces at its ends (an icon reads U+FFFC).
+  std::vector<std::string> lines(const DrawLabel& label, const Rect& box_px, double font_px);
   void end_frame();
   void clear() { cache_.clear(); }
 
