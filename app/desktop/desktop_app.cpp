@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "desktop/screenshot.h"
 #include "desktop/sound_bridge.h"
+#include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 
 namespace desktop {
@@ -36,7 +39,21 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   world_->provide<platform::RewardedAdPresenter>(ad_panel_);
   bridge_ = std::make_unique<EngineBridge>(*world_);
   bridge_->set_safe_insets(options_.safe_top, options_.safe_bottom);
+  if (!options_.script.empty() && !load_script()) return;
   if (auto first = world_->scenes().name_of_index(0)) world_->scenes().load_now(*first);
+}
+
+bool DesktopApp::load_script() {
+  std::ifstream in(options_.script);
+  if (!in) {
+    script_error_ = "cannot read script " + options_.script;
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  script_ = std::make_unique<WindowScript>(text.str(), options_.script, *world_);
+  script_error_ = script_->error();
+  return script_error_.empty();
 }
 
 DesktopApp::~DesktopApp() {
@@ -60,6 +77,17 @@ bool DesktopApp::to_reference(int wx, int wy, double& x, double& y) const {
   x = fit.to_reference_x(wx * kx);
   y = fit.to_reference_y(wy * ky);
   return x >= 0 && y >= 0 && x < kReferenceWidth && y < kReferenceHeight;
+}
+
+SDL_Point DesktopApp::to_window(double x, double y) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_->sdl_window(), &ww, &wh);
+  const ScreenFit& fit = window_->fit();
+  const double kx = fit.window_w > 0 ? static_cast<double>(ww) / fit.window_w : 1;
+  const double ky = fit.window_h > 0 ? static_cast<double>(wh) / fit.window_h : 1;
+  const double ry = engine::render_model(*world_).screen_height() - y;
+  return {static_cast<int>(std::lround((fit.offset_x + x * fit.scale) * kx)),
+          static_cast<int>(std::lround((fit.offset_y + ry * fit.scale) * ky))};
 }
 
 void DesktopApp::window_event(const SDL_WindowEvent& e) {
@@ -221,10 +249,25 @@ void DesktopApp::paint() {
 
 int DesktopApp::run() {
   if (!ok()) return 1;
+  if (!script_error_.empty()) {
+    std::fprintf(stderr, "pawspa: %s\n", script_error_.c_str());
+    return 2;
+  }
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 began = SDL_GetPerformanceCounter();
+  Uint64 last = began;
   while (running_) {
     const Uint64 start = SDL_GetPerformanceCounter();
+    if (script_ && !minimised_) {
+      const std::string err =
+          script_->tick(*world_, (start - began) / freq, [this](double x, double y) { return to_window(x, y); });
+      if (!err.empty()) {
+        std::fprintf(stderr, "pawspa: %s\n", err.c_str());
+        close();
+        return 2;
+      }
+      if (world_->quit_requested()) close();
+    }
     pump_events();
     if (!running_) break;
     if (minimised_) {

@@ -10,6 +10,7 @@
 #include "desktop/painter.h"
 #include "desktop/sound_output.h"
 #include "desktop/window.h"
+#include "desktop/window_script.h"
 #include "engine/core/world.h"
 
 namespace desktop {
@@ -50,6 +51,10 @@ class DesktopApp {
   void follow_text_input();
   void close();
   bool to_reference(int wx, int wy, double& x, double& y) const;
+  // A point of the world's screen (pixels, origin lower-left) in window coordinates.
+  SDL_Point to_window(double x, double y) const;
+  // Reads the --script file; false (with the reason in script_error_) when it cannot run.
+  bool load_script();
 
   DesktopOptions options_;
   std::string error_;
@@ -60,6 +65,8 @@ class DesktopApp {
   std::unique_ptr<SoundOutput> sound_;
   std::shared_ptr<RewardedAdPanel> ad_panel_;
   std::unique_ptr<EngineBridge> bridge_;
+  std::unique_ptr<WindowScript> script_;
+  std::string script_error_;
   DrawList frame_;
   bool running_ = true;
   bool quit_sent_ = false;

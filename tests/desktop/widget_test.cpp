@@ -86,22 +86,7 @@ class Widgets : public ::testing::Test {
     app_->pump_events();
     app_->step(1.0 / 60);
   }
-  void mouse(Uint32 type, double x, double y) {
-    const SDL_Point p = window_at(x, y);
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.x = p.x;
-      e.motion.y = p.y;
-      e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.x = p.x;
-      e.button.y = p.y;
-    }
-    send(e);
-  }
+  void mouse(Uint32 type, double x, double y) { send(mouse_event(type, window_at(x, y))); }
   void wheel(double notches) {
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
