@@ -13,6 +13,7 @@
 #include "desktop/desktop_app.h"
 #include "desktop/desktop_fixture.h"
 #include "desktop/screenshot.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
@@ -201,6 +202,45 @@ TEST_F(BootScreen, MainShowsTheRoomAndTheGoodsBar) {
       const Rect px = fit.to_pixels(s->rect);
       EXPECT_GT(diff(at(pic.get(), px.x + px.w / 2, px.y + px.h / 4), at(pic.get(), px.x + px.w + 4, px.y + px.h / 2)), 20);
     }
+}
+
+}  // namespace
+}  // namespace desktop
+
+namespace desktop {
+namespace {
+
+// A guest walking in the main room: its clip has no art, so its named look plays (bobs and pulses)
+// and two moments of the clip look different.
+TEST_F(BootScreen, AnAnimatedGuestPlaysInTheMainRoom) {
+  ASSERT_TRUE(run_until_scene("Main", 120));
+  auto& w = app_->world();
+  auto& guest = w.create_object("Guest_Walking");
+  guest.transform().local_position = {0, -0.7, 0};
+  guest.transform().local_scale = {1.2, 1.2, 1};
+  auto& sprite = guest.add_component<engine::SpriteRenderer>();
+  sprite.sprite = "Guest_Cat_01";
+  sprite.sorting_order = 5;
+  auto& anim = guest.add_component<engine::Animator>();
+  std::string error;
+  anim.set_controller(engine::AnimatorController::parse(R"({"states": {"Walk": {"length": 0.8}}})", "Guest", &error));
+  ASSERT_TRUE(anim.has_controller()) << error;
+  app_->step(1.0 / 60);
+  anim.play("Walk");
+  anim.advance(0.05);
+  const SurfacePtr a = shoot("main-guest-walking-1.png");
+  anim.advance(0.45);
+  const SurfacePtr b = shoot("main-guest-walking-2.png");
+  ASSERT_TRUE(a && b);
+  const ScreenFit& fit = app_->window().fit();
+  Rect where{};
+  for (const auto& item : app_->last_frame())
+    if (const auto* s = std::get_if<DrawSprite>(&item); s && s->sprite == "Guest_Cat_01") where = fit.to_pixels(s->rect);
+  ASSERT_GT(where.w, 20);
+  int most = 0;
+  for (double y = where.y; y < where.y + where.h; y += 2)
+    for (double x = where.x; x < where.x + where.w; x += 2) most = std::max(most, diff(at(a.get(), x, y), at(b.get(), x, y)));
+  EXPECT_GT(most, 60);
 }
 
 }  // namespace

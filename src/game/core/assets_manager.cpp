@@ -78,6 +78,19 @@ void AssetsManager::load_group(int group) {
   }
 }
 
+std::vector<const AssetRef*> AssetsManager::all_assets() const {
+  std::vector<const AssetRef*> out;
+  for (const AssetRef* one : {&spriteAtlas_Staff_Business, &spriteAtlas_StaffFeeling, &spriteAtlas_Staff_Massage,
+                              &spriteAtlas_Staff_Massage_Rest, &spriteAtlas_Staff_Hair, &spriteAtlas_Staff_Hair_Rest,
+                              &spriteAtlas_Objects_Massage, &spriteAtlas_Objects_Hair, &spriteAtlas_Objects_Restroom,
+                              &spriteAtlas_MassageSkill, &spriteAtlas_Tutorial, &spriteAtlas_Story, &spriteAtlas_Report})
+    if (!one->path.empty()) out.push_back(one);
+  for (const auto* list : {&Anim_Staff_Massage, &Anim_Staff_Massage_Rest, &Anim_Staff_Hair, &Anim_Staff_Hair_Rest,
+                           &Anim_Objects_Massage_Pond, &Anim_Objects_Hair_Train})
+    for (const auto& a : *list) out.push_back(&a);
+  return out;
+}
+
 void AssetsManager::AssetsLoad() {
   if (is_routine_running("Preload")) return;
   start_routine(Preload(), "Preload");
