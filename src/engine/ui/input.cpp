@@ -181,7 +181,8 @@ void Input::on_move(Vec2 p) {
 }
 
 bool Input::hand_press_to_scroll_view(Vec2 p) {
-  if (scrolled_ || pressed_->get_component<ScrollView>()) return false;
+  // A scroll view or a slider drags itself.
+  if (scrolled_ || pressed_->get_component<ScrollView>() || pressed_->get_component<Slider>()) return false;
   const Vec2 d = p - down_pos_;
   if (std::hypot(d.x, d.y) < drag_threshold) return false;
   ScrollView* view = scroll_view_of(pressed_hit_ ? pressed_hit_ : pressed_);
