@@ -85,7 +85,9 @@ TEST_F(MixerSound, WavAndOggClipsPlayOnTheirChannelsAndMissingOnesAreSilent) {
     EXPECT_EQ(out.play_effect(ch, c.clip, false, 0.5), c.plays) << c.clip;
     EXPECT_EQ(out.effect_playing(ch), c.plays) << c.clip;
     EXPECT_EQ(Mix_Playing(ch) != 0, c.plays) << c.clip << ": the mixer's channel " << ch;
-    if (c.plays) EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2) << c.clip;
+    if (c.plays) {
+      EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2) << c.clip;
+    }
   }
   EXPECT_TRUE(log.contains("Broken"));
   // One channel a player, the same every time.

@@ -229,7 +229,9 @@ TEST_F(Widgets, TypedAndComposedTextReachesTheFieldWithinItsLimitAndType) {
     EXPECT_EQ(f->text(), c.value);
     EXPECT_EQ(f->text_label->text(), c.value);
     EXPECT_FALSE(changes.empty());
-    if (!changes.empty()) EXPECT_EQ(changes.back(), c.value);
+    if (!changes.empty()) {
+      EXPECT_EQ(changes.back(), c.value);
+    }
     EXPECT_TRUE(ends.empty());
     key(SDLK_RETURN);
     EXPECT_FALSE(f->editing());
