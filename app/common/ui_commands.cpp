@@ -23,7 +23,8 @@ std::string relative_path(const engine::GameObject& o, const engine::GameObject&
   return path;
 }
 
-// "UI-Popup_X/Panel/Btn" inside a visible popup first, else a path in the scene.
+}  // namespace
+
 engine::GameObject* resolve(engine::World& w, const std::string& path) {
   const auto slash = path.find('/');
   const std::string head = path.substr(0, slash);
@@ -33,6 +34,8 @@ engine::GameObject* resolve(engine::World& w, const std::string& path) {
   }
   return w.find_object(path);
 }
+
+namespace {
 
 engine::Popup* popup_of(engine::GameObject& o) {
   engine::GameObject* top = &o;
@@ -55,6 +58,8 @@ void tap_at(engine::World& w, engine::Vec2 p) {
   w.frame(kFrame);
 }
 
+}  // namespace
+
 std::optional<engine::Vec2> screen_point_of(engine::World& w, engine::GameObject& o, std::string& error) {
   if (auto* rt = o.get_component<engine::RectTransform>(); rt && rt->canvas()) return rt->screen_rect().center();
   const auto* cam = engine::Camera::main_camera(w);
@@ -67,18 +72,25 @@ std::optional<engine::Vec2> screen_point_of(engine::World& w, engine::GameObject
   return cam->world_to_screen(world);
 }
 
-std::string cmd_tap(engine::World& w, const engine::ScriptLine& l) {
+std::optional<engine::Vec2> tap_point(engine::World& w, const engine::ScriptLine& l, std::string& error) {
   if (l.args.size() == 2) {
     auto x = parse_number(l.args[0]), y = parse_number(l.args[1]);
-    if (!x || !y) return "tap wants X Y in pixels or a PATH";
-    tap_at(w, {*x, *y});
-    return {};
+    if (!x || !y) error = "tap wants X Y in pixels or a PATH";
+    if (!x || !y) return std::nullopt;
+    return engine::Vec2{*x, *y};
   }
   auto* o = resolve(w, l.args[0]);
-  if (!o) return "no object at '" + l.args[0] + "'";
-  if (!o->active_in_hierarchy()) return "'" + l.args[0] + "' is not shown";
+  if (!o) error = "no object at '" + l.args[0] + "'";
+  else if (!o->active_in_hierarchy()) error = "'" + l.args[0] + "' is not shown";
+  if (!o || !o->active_in_hierarchy()) return std::nullopt;
+  return screen_point_of(w, *o, error);
+}
+
+namespace {
+
+std::string cmd_tap(engine::World& w, const engine::ScriptLine& l) {
   std::string error;
-  auto p = screen_point_of(w, *o, error);
+  const auto p = tap_point(w, l, error);
   if (!p) return error;
   tap_at(w, *p);
   return {};

@@ -1,5 +1,5 @@
-# The desktop program `pawspa` (SDL2, SDL2_ttf, SDL2_image) and its tests.
-pkg_check_modules(PAWSPA_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+# The desktop program `pawspa` (SDL2, SDL2_ttf, SDL2_image, SDL2_mixer) and its tests.
+pkg_check_modules(PAWSPA_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
 
 file(GLOB pawspa_desktop_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/desktop/*.cpp)
 list(REMOVE_ITEM pawspa_desktop_srcs ${CMAKE_SOURCE_DIR}/app/desktop/main.cpp)

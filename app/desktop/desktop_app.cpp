@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "desktop/screenshot.h"
 #include "desktop/sound_bridge.h"
+#include "engine/ui/render.h"
+#include "engine/ui/ui.h"
 
 namespace desktop {
 
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // Longest real frame handed to the world (after a stall, the world does not run minutes at once).
 constexpr double kLongestFrame = 0.25;
 }  // namespace
@@ -36,7 +39,21 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   world_->provide<platform::RewardedAdPresenter>(ad_panel_);
   bridge_ = std::make_unique<EngineBridge>(*world_);
   bridge_->set_safe_insets(options_.safe_top, options_.safe_bottom);
+  if (!options_.script.empty() && !load_script()) return;
   if (auto first = world_->scenes().name_of_index(0)) world_->scenes().load_now(*first);
+}
+
+bool DesktopApp::load_script() {
+  std::ifstream in(options_.script);
+  if (!in) {
+    script_error_ = "cannot read script " + options_.script;
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  script_ = std::make_unique<WindowScript>(text.str(), options_.script, *world_);
+  script_error_ = script_->error();
+  return script_error_.empty();
 }
 
 DesktopApp::~DesktopApp() {
@@ -60,6 +77,17 @@ bool DesktopApp::to_reference(int wx, int wy, double& x, double& y) const {
   x = fit.to_reference_x(wx * kx);
   y = fit.to_reference_y(wy * ky);
   return x >= 0 && y >= 0 && x < kReferenceWidth && y < kReferenceHeight;
+}
+
+SDL_Point DesktopApp::to_window(double x, double y) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_->sdl_window(), &ww, &wh);
+  const ScreenFit& fit = window_->fit();
+  const double kx = fit.window_w > 0 ? static_cast<double>(ww) / fit.window_w : 1;
+  const double ky = fit.window_h > 0 ? static_cast<double>(wh) / fit.window_h : 1;
+  const double ry = engine::render_model(*world_).screen_height() - y;
+  return {static_cast<int>(std::lround((fit.offset_x + x * fit.scale) * kx)),
+          static_cast<int>(std::lround((fit.offset_y + ry * fit.scale) * ky))};
 }
 
 void DesktopApp::window_event(const SDL_WindowEvent& e) {
@@ -124,8 +152,24 @@ void DesktopApp::handle(const SDL_Event& e) {
       to_reference(e.motion.x, e.motion.y, x, y);
       bridge_->pointer(PointerPhase::move, x, y);
       break;
+    case SDL_MOUSEWHEEL: {
+      to_reference(e.wheel.mouseX, e.wheel.mouseY, x, y);
+      const double flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      if (!ad_panel_->showing()) bridge_->wheel(x, y, e.wheel.preciseX * flip, e.wheel.preciseY * flip);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      if (auto* f = bridge_->editing_field()) {
+        bridge_->set_composition({});
+        f->insert_text(e.text.text);
+      }
+      break;
+    case SDL_TEXTEDITING:
+      if (bridge_->editing_field()) bridge_->set_composition(e.edit.text);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      if (edit_key(e.key)) break;
       if (e.key.repeat != 0) break;
       const bool down = e.type == SDL_KEYDOWN;
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
@@ -139,6 +183,45 @@ void DesktopApp::handle(const SDL_Event& e) {
   }
 }
 
+bool DesktopApp::edit_key(const SDL_KeyboardEvent& k) {
+  engine::InputField* f = bridge_->editing_field();
+  if (!f) return false;
+  if (k.type != SDL_KEYDOWN) return true;
+  switch (k.keysym.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (bridge_->composition().empty()) f->end_edit();
+      break;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      bridge_->set_composition({});
+      f->cancel_edit();
+      break;
+    case SDLK_BACKSPACE:
+      if (bridge_->composition().empty()) f->erase_last();
+      break;
+    default: break;
+  }
+  return true;
+}
+
+void DesktopApp::follow_text_input() {
+  engine::InputField* f = bridge_->editing_field();
+  if (f && !SDL_IsTextInputActive()) {
+    // The input method's window goes under the field.
+    if (const auto* rt = f->object().get_component<engine::RectTransform>()) {
+      const engine::Rect r = rt->screen_rect();
+      const Rect px = window_->fit().to_pixels({r.x, kReferenceHeight - r.y - r.height, r.width, r.height});
+      SDL_Rect where{static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.w), static_cast<int>(px.h)};
+      SDL_SetTextInputRect(&where);
+    }
+    SDL_StartTextInput();
+  } else if (!f && SDL_IsTextInputActive()) {
+    SDL_StopTextInput();
+    bridge_->set_composition({});
+  }
+}
+
 void DesktopApp::pump_events() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
@@ -147,6 +230,7 @@ void DesktopApp::pump_events() {
 void DesktopApp::step(double seconds) {
   world_->frame(std::clamp(seconds, 0.0, kLongestFrame));
   if (world_->quit_requested()) close();
+  follow_text_input();
 }
 
 void DesktopApp::paint() {
@@ -165,10 +249,25 @@ void DesktopApp::paint() {
 
 int DesktopApp::run() {
   if (!ok()) return 1;
+  if (!script_error_.empty()) {
+    std::fprintf(stderr, "pawspa: %s\n", script_error_.c_str());
+    return 2;
+  }
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  const Uint64 began = SDL_GetPerformanceCounter();
+  Uint64 last = began;
   while (running_) {
     const Uint64 start = SDL_GetPerformanceCounter();
+    if (script_ && !minimised_) {
+      const std::string err =
+          script_->tick(*world_, (start - began) / freq, [this](double x, double y) { return to_window(x, y); });
+      if (!err.empty()) {
+        std::fprintf(stderr, "pawspa: %s\n", err.c_str());
+        close();
+        return 2;
+      }
+      if (world_->quit_requested()) close();
+    }
     pump_events();
     if (!running_) break;
     if (minimised_) {
@@ -194,8 +293,10 @@ int DesktopApp::run() {
     }
     SDL_RenderPresent(window_->renderer());
     painter_->end_frame();
+    // The scene's own frame rate (the loading scene asks for 30, the main scene for 60).
+    const double frame_seconds = world_->clock().target_frame_seconds();
     const double spent = (SDL_GetPerformanceCounter() - start) / freq;
-    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    if (spent < frame_seconds) SDL_Delay(static_cast<Uint32>((frame_seconds - spent) * 1000));
   }
   return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop program's loop: window events and input into the world, the world's frames at
-// 60 per second in real time, and the world's screen drawn into the window.
+// the scene's target rate in real time, and the world's screen drawn into the window.
 #include <memory>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "desktop/painter.h"
 #include "desktop/sound_output.h"
 #include "desktop/window.h"
+#include "desktop/window_script.h"
 #include "engine/core/world.h"
 
 namespace desktop {
@@ -43,8 +44,17 @@ class DesktopApp {
  private:
   void handle(const SDL_Event& e);
   void window_event(const SDL_WindowEvent& e);
+  // Keys while an input field is edited (Return ends, Escape cancels, Backspace erases); true
+  // when the key went to the field.
+  bool edit_key(const SDL_KeyboardEvent& k);
+  // Starts SDL's text input while a field is edited, and stops it after.
+  void follow_text_input();
   void close();
   bool to_reference(int wx, int wy, double& x, double& y) const;
+  // A point of the world's screen (pixels, origin lower-left) in window coordinates.
+  SDL_Point to_window(double x, double y) const;
+  // Reads the --script file; false (with the reason in script_error_) when it cannot run.
+  bool load_script();
 
   DesktopOptions options_;
   std::string error_;
@@ -55,6 +65,8 @@ class DesktopApp {
   std::unique_ptr<SoundOutput> sound_;
   std::shared_ptr<RewardedAdPanel> ad_panel_;
   std::unique_ptr<EngineBridge> bridge_;
+  std::unique_ptr<WindowScript> script_;
+  std::string script_error_;
   DrawList frame_;
   bool running_ = true;
   bool quit_sent_ = false;

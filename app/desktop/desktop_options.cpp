@@ -20,6 +20,9 @@ const char* const kDesktopUsage = R"(usage: pawspa [options]
   --utc-offset +H:MM    the device's UTC offset with --clock (default +0:00)
   --screenshot FILE     write a PNG of the frame to FILE and quit (works with SDL_VIDEODRIVER=offscreen)
   --after SECONDS       when to take the screenshot (default 0: the first frame)
+  --script FILE         play the headless driver's script commands on the real clock (waits are real
+                        seconds; taps, presses, keys and swipes go through the mouse and keyboard;
+                        clock and frames are refused)
   --safe-area TOP,BOTTOM   pretend a device hides TOP and BOTTOM units of the 720x1280 screen
   --mute                no sound
   --verbose             log to standard error too
@@ -68,7 +71,7 @@ ParsedOptions parse_desktop_options(const std::vector<std::string>& args) {
     }
     static const char* const kValued[] = {"--geometry", "--data-dir", "--user-dir", "--settings", "--set",
                                           "--seed", "--clock", "--utc-offset", "--screenshot", "--after",
-                                          "--safe-area"};
+                                          "--safe-area", "--script"};
     bool valued = false;
     for (const char* k : kValued) valued = valued || o == k;
     if (!valued) return fail("unknown option '" + o + "'");
@@ -109,6 +112,8 @@ ParsedOptions parse_desktop_options(const std::vector<std::string>& args) {
         return fail("bad --safe-area '" + v + "' (want TOP,BOTTOM, each 0..400)");
     } else if (o == "--screenshot") {
       d.screenshot = v;
+    } else if (o == "--script") {
+      d.script = v;
     } else if (o == "--after") {
       auto s = app::parse_seconds(v);
       if (!s) return fail("bad --after '" + v + "'");

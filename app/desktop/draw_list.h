@@ -1,6 +1,7 @@
 #pragma once
 // What one frame shows, in painting order, in reference-screen units (720 x 1280, y down).
 // The scene reader fills it from the engine's model; the painter only draws it.
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,6 +16,10 @@ struct Color {
 };
 
 enum class FillMethod { none, horizontal, vertical, radial90, radial180, radial360 };
+
+// How a sprite is laid over what is under it: painted over, or a light that brightens and tints
+// what it covers (a round glow, strongest in the middle).
+enum class Blend { normal, light };
 
 struct DrawSprite {
   // The sprite's name; its look comes from the name (or data/<name>.png). Empty: a plain
@@ -38,6 +43,12 @@ struct DrawSprite {
   bool flip_x = false, flip_y = false;
   // A drawn look without its name's short text (UI pictures: their labels say what they are).
   bool shape_only = false;
+  // Only this part of the screen shows the sprite (a scroll view's mask); empty: all of it.
+  std::optional<Rect> clip;
+  Blend blend = Blend::normal;
+  // A clip that has no art of its own: its time (0..1 through the clip), shown on the named look
+  // as a bob and a brightness pulse so that it visibly plays.
+  std::optional<double> clip_phase;
 };
 
 // A run of a label's text in one colour, or an inline sprite icon (when `sprite` is set).
@@ -45,6 +56,7 @@ struct TextPiece {
   std::string text;
   std::string sprite;
   Color color;
+  bool composing = false;  // an input method's unfinished text (drawn underlined)
   friend bool operator==(const TextPiece&, const TextPiece&) = default;
 };
 
@@ -65,6 +77,11 @@ struct DrawLabel {
   std::vector<std::string> sprite_set;  // names for <sprite=N>
   // Already read runs (then `text` is not parsed again); empty: read `text`.
   std::vector<TextPiece> pieces;
+  std::optional<Rect> clip;  // as for sprites
+  // The label of an input field being edited: the text being composed (an input method's
+  // unfinished syllable, drawn underlined) and the caret after it.
+  bool caret = false;
+  std::string composition;
 };
 
 using DrawItem = std::variant<DrawSprite, DrawLabel>;

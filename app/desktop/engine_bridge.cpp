@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <numbers>
 
+#include "engine/ui/animator.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
@@ -73,6 +76,29 @@ void set_picture(DrawSprite& s, const engine::SpriteInfo* info) {
   s.image_source = {info->source.x, info->source.y, info->source.width, info->source.height};
 }
 
+// What an animator shows now: its state's frame, else a frame of a sheet named after its clip
+// (a sprite set whose pictures are the frames in order), else the sprite's own look, played.
+void animate(engine::RenderModel& model, const engine::Animator& anim, const std::string& set, DrawSprite& s) {
+  const engine::AnimationState* st = anim.current();
+  if (!st) return;
+  const double length = st->length > 0 ? st->length : 1;
+  const double phase = std::clamp(anim.state_time() / length, 0.0, 1.0);
+  if (const std::string frame = anim.current_frame(); !frame.empty()) {
+    s.sprite = frame;
+    s.image.clear();
+    set_picture(s, picture_of(model, set, frame));
+    return;
+  }
+  if (const engine::SpriteSet* sheet = model.sprite_set(st->clip_name()); sheet && sheet->size() > 0) {
+    const std::size_t n = sheet->size();
+    const auto& pic = sheet->sprites()[std::min(n - 1, static_cast<std::size_t>(phase * static_cast<double>(n)))];
+    s.sprite = pic.name;
+    set_picture(s, &pic);
+    return;
+  }
+  s.clip_phase = phase;
+}
+
 void read_sprites(engine::World& world, DrawList& out, double screen_h) {
   engine::Camera* cam = engine::Camera::main_camera(world);
   if (!cam) return;
@@ -100,17 +126,89 @@ void read_sprites(engine::World& world, DrawList& out, double screen_h) {
     s.flip_x = r.flip_x != (d.scale.x < 0);
     s.flip_y = r.flip_y != (d.scale.y < 0);
     set_picture(s, info);
+    if (const auto* anim = r.object().get_component<engine::Animator>(); anim && anim->is_active_and_enabled())
+      animate(model, *anim, r.sprite_set, s);
     out.push_back(std::move(s));
   }
 }
 
-void read_canvases(engine::World& world, DrawList& out, double screen_h) {
+// A world point through the camera, on the reference screen (y down).
+struct ScreenPoint {
+  double x, y, px_per_unit;
+};
+std::optional<ScreenPoint> on_screen(const engine::Camera& cam, engine::Vec3 p, double screen_h) {
+  const double upp = cam.units_per_pixel();
+  if (upp <= 0) return std::nullopt;
+  const engine::Vec2 c = cam.world_to_screen({p.x, p.y});
+  return ScreenPoint{c.x, screen_h - c.y, 1 / upp};
+}
+
+// A number in 0..1 that only depends on k (a particle's fixed direction and spread).
+double scatter(int k, int salt) {
+  std::uint32_t h = static_cast<std::uint32_t>(k) * 2654435761u ^ static_cast<std::uint32_t>(salt) * 40503u;
+  h ^= h >> 15;
+  h *= 2246822519u;
+  h ^= h >> 13;
+  return (h & 0xFFFFFF) / static_cast<double>(0x1000000);
+}
+
+// Each emitter's particles at the world's time: particle k is born every lifetime, a k-th of a
+// lifetime after the one before it, flies out in its own direction and fades as it ages.
+void read_particles(engine::World& world, DrawList& out, double screen_h) {
+  const engine::Camera* cam = engine::Camera::main_camera(world);
+  if (!cam) return;
+  const double t = world.clock().time();
+  for (auto* e : world.find_components<engine::ParticleEmitter>()) {
+    if (!e->is_emitting() || e->max_particles <= 0 || e->lifetime <= 0) continue;
+    const auto at = on_screen(*cam, e->object().position(), screen_h);
+    if (!at) continue;
+    const int n = std::min(e->max_particles, 1000);
+    for (int k = 0; k < n; ++k) {
+      const double phase = std::fmod(t / e->lifetime + static_cast<double>(k) / n, 1.0);
+      const double angle = scatter(k, 1) * 2 * std::numbers::pi;
+      const double dist = e->speed * phase * e->lifetime * (0.6 + 0.4 * scatter(k, 2)) * at->px_per_unit;
+      const double side = std::max(1.0, e->size * at->px_per_unit * (1 - 0.5 * phase));
+      const double x = at->x + std::cos(angle) * dist, y = at->y - std::sin(angle) * dist;
+      out.push_back(DrawSprite{.rect = {x - side / 2, y - side / 2, side, side},
+                               .tint = {e->color.r, e->color.g, e->color.b, e->color.a * (1 - phase)}});
+    }
+  }
+}
+
+void read_lights(engine::World& world, DrawList& out, double screen_h) {
+  const engine::Camera* cam = engine::Camera::main_camera(world);
+  if (!cam) return;
+  for (auto* l : world.find_components<engine::Light2D>()) {
+    if (!l->is_active_and_enabled() || l->intensity <= 0 || l->outer_radius <= 0) continue;
+    const auto at = on_screen(*cam, l->object().position(), screen_h);
+    if (!at) continue;
+    const double r = l->outer_radius * at->px_per_unit;
+    const double k = std::min(l->intensity, 1.0);
+    out.push_back(DrawSprite{.rect = {at->x - r, at->y - r, 2 * r, 2 * r},
+                             .tint = {l->color.r, l->color.g, l->color.b, l->color.a * k},
+                             .blend = Blend::light});
+  }
+}
+
+// The input field being edited, if any.
+const engine::InputField* editing_field(engine::World& world) {
+  for (const auto* f : world.find_components<engine::InputField>())
+    if (f->editing()) return f;
+  return nullptr;
+}
+
+void read_canvases(engine::World& world, DrawList& out, double screen_h, const std::string& composition) {
   auto& model = engine::render_model(world);
+  const engine::InputField* editing = editing_field(world);
+  const engine::Rect whole{0, 0, static_cast<double>(model.screen_width()), static_cast<double>(model.screen_height())};
   for (const auto& group : engine::collect_canvases(world)) {
     const double scale = group.canvas ? group.canvas->scale_factor() : 1;
     for (const auto& w : group.widgets) {
       if (!w.graphic) continue;
       const Rect rect = from_model(w.screen, screen_h);
+      const bool masked = w.clip.x > whole.x || w.clip.y > whole.y || w.clip.x_max() < whole.x_max() ||
+                          w.clip.y_max() < whole.y_max();
+      const std::optional<Rect> clip = masked ? std::optional<Rect>(from_model(w.clip, screen_h)) : std::nullopt;
       if (const auto* img = dynamic_cast<const engine::Image*>(w.graphic)) {
         DrawSprite s;
         s.sprite = img->sprite;
@@ -121,10 +219,11 @@ void read_canvases(engine::World& world, DrawList& out, double screen_h) {
         s.fill_origin = img->fill_origin;
         s.fill_clockwise = img->fill_clockwise;
         s.shape_only = true;
+        s.clip = clip;
         set_picture(s, picture_of(model, img->sprite_set, img->sprite));
         out.push_back(std::move(s));
       } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(w.graphic)) {
-        out.push_back(DrawSprite{.sprite = raw->texture, .rect = rect, .tint = color_of(raw->color)});
+        out.push_back(DrawSprite{.sprite = raw->texture, .rect = rect, .tint = color_of(raw->color), .clip = clip});
       } else if (const auto* label = dynamic_cast<const engine::Label*>(w.graphic)) {
         DrawLabel l;
         l.rect = rect;
@@ -132,6 +231,11 @@ void read_canvases(engine::World& world, DrawList& out, double screen_h) {
         l.font_size = label->font_size * scale;
         l.font = label->font;
         l.language = language_of_font(label->font);
+        l.clip = clip;
+        if (editing && editing->text_label == label) {
+          l.caret = true;
+          l.composition = composition;
+        }
         read_alignment(label->alignment, l);
         const engine::SpriteSet* icons = label->sprite_set.empty() ? nullptr : model.sprite_set(label->sprite_set);
         for (const auto& run : label->runs()) {
@@ -148,7 +252,7 @@ void read_canvases(engine::World& world, DrawList& out, double screen_h) {
           }
           l.pieces.push_back(std::move(p));
         }
-        if (!l.pieces.empty()) out.push_back(std::move(l));
+        if (!l.pieces.empty() || l.caret) out.push_back(std::move(l));
       }
     }
   }
@@ -182,7 +286,15 @@ void EngineBridge::read(DrawList& out) const {
   if (const engine::Camera* cam = engine::Camera::main_camera(world_))
     out.push_back(DrawSprite{.rect = {0, 0, kReferenceWidth, kReferenceHeight}, .tint = color_of(cam->background)});
   read_sprites(world_, out, screen_h);
-  read_canvases(world_, out, screen_h);
+  read_particles(world_, out, screen_h);
+  read_lights(world_, out, screen_h);
+  read_canvases(world_, out, screen_h, composition_);
+}
+
+engine::InputField* EngineBridge::editing_field() const { return const_cast<engine::InputField*>(desktop::editing_field(world_)); }
+
+void EngineBridge::wheel(double x, double y, double notches_x, double notches_y) {
+  engine::input(world_).wheel({x, engine::render_model(world_).screen_height() - y}, {notches_x, notches_y});
 }
 
 void EngineBridge::pointer(PointerPhase phase, double x, double y) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class World;
+class InputField;
 }
 
 namespace desktop {
@@ -29,9 +30,16 @@ class EngineBridge {
   void back_key();
   // Any other key, by SDL's name for it ("C", "Space", "Return").
   void key(const std::string& name, bool down);
+  // Mouse wheel notches at a reference-screen point (y > 0: away from the player).
+  void wheel(double x, double y, double notches_x, double notches_y);
+  // The input field being edited, if any, and the text an input method is composing for it.
+  engine::InputField* editing_field() const;
+  void set_composition(std::string text) { composition_ = std::move(text); }
+  const std::string& composition() const { return composition_; }
 
  private:
   engine::World& world_;
+  std::string composition_;
 };
 
 // The language a label's font stands for ("Font_KR" -> "ko"); "en" when it names none.

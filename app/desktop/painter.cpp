@@ -57,9 +57,24 @@ std::vector<SDL_FPoint> radial_fill_fan(FillMethod method, double amount, int or
 Painter::Painter(SDL_Renderer* renderer, const engine::Resources& resources)
     : renderer_(renderer), sprites_(renderer, resources, fonts_), text_(renderer, fonts_, sprites_) {}
 
-void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
+void Painter::draw_light(const DrawSprite& s, const Rect& px) {
+  SDL_Texture* t = glow();
+  if (!t) return;
+  SDL_SetTextureColorMod(t, u8(s.tint.r), u8(s.tint.g), u8(s.tint.b));
+  SDL_SetTextureAlphaMod(t, u8(s.tint.a));
+  const SDL_FRect dst{static_cast<float>(px.x), static_cast<float>(px.y), static_cast<float>(px.w), static_cast<float>(px.h)};
+  SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+}
+
+void Painter::draw_sprite(const DrawSprite& sprite, const ScreenFit& fit) {
+  DrawSprite played;
+  const DrawSprite& s = sprite.clip_phase ? (played = played_look(sprite)) : sprite;
   const Rect px = fit.to_pixels(s.rect);
   if (px.w <= 0 || px.h <= 0 || s.tint.a <= 0) return;
+  if (s.blend == Blend::light) {
+    draw_light(s, px);
+    return;
+  }
   // A plain rectangle: a white picture, tinted. Else: the sprite's own PNG, else its picture in
   // its sprite set's image, else the drawn look.
   SDL_Texture* t = nullptr;
@@ -143,8 +158,35 @@ void Painter::draw_sprite(const DrawSprite& s, const ScreenFit& fit) {
 }
 
 void Painter::draw_label(const DrawLabel& l, const ScreenFit& fit) {
-  if (l.color.a <= 0 || (l.text.empty() && l.pieces.empty())) return;
-  text_.draw(l, fit.to_pixels(l.rect), l.font_size * fit.scale);
+  if (l.color.a <= 0 || (l.text.empty() && l.pieces.empty() && !l.caret)) return;
+  text_.draw(l, fit.to_pixels(l.rect), l.font_size * fit.scale, 1, SDL_GetTicks() / 1000.0);
+}
+
+DrawSprite played_look(const DrawSprite& s) {
+  DrawSprite out = s;
+  out.clip_phase.reset();
+  const double wave = std::sin(*s.clip_phase * 2 * std::numbers::pi);
+  // A bob of a twentieth of its height and a pulse of its brightness.
+  out.rect.y -= std::fabs(wave) * s.rect.h * 0.05;
+  const double k = 0.8 + 0.2 * (0.5 + 0.5 * std::cos(*s.clip_phase * 2 * std::numbers::pi));
+  out.tint = {s.tint.r * k, s.tint.g * k, s.tint.b * k, s.tint.a};
+  return out;
+}
+
+bool Painter::set_clip(const std::optional<Rect>& clip, const ScreenFit& fit) {
+  const Rect scr = fit.screen();
+  Rect r = scr;
+  if (clip) {
+    const Rect c = fit.to_pixels(*clip);
+    const double x0 = std::max(scr.x, c.x), y0 = std::max(scr.y, c.y);
+    const double x1 = std::min(scr.x + scr.w, c.x + c.w), y1 = std::min(scr.y + scr.h, c.y + c.h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    r = {x0, y0, x1 - x0, y1 - y0};
+  }
+  const int x = static_cast<int>(std::floor(r.x)), y = static_cast<int>(std::floor(r.y));
+  const SDL_Rect px{x, y, static_cast<int>(std::ceil(r.x + r.w)) - x, static_cast<int>(std::ceil(r.y + r.h)) - y};
+  SDL_RenderSetClipRect(renderer_, &px);
+  return true;
 }
 
 void Painter::paint(const DrawList& list, const ScreenFit& fit) {
@@ -155,10 +197,15 @@ void Painter::paint(const DrawList& list, const ScreenFit& fit) {
   const SDL_FRect ground{static_cast<float>(scr.x), static_cast<float>(scr.y), static_cast<float>(scr.w), static_cast<float>(scr.h)};
   SDL_SetRenderDrawColor(renderer_, 250, 238, 224, 255);
   SDL_RenderFillRectF(renderer_, &ground);
-  const SDL_Rect clip{static_cast<int>(scr.x), static_cast<int>(scr.y), static_cast<int>(std::ceil(scr.w)),
-                      static_cast<int>(std::ceil(scr.h))};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  bool clipped = true;
+  set_clip(std::nullopt, fit);
   for (const auto& item : list) {
+    const auto& clip = std::visit([](const auto& i) -> const std::optional<Rect>& { return i.clip; }, item);
+    // Only a change of clip goes to the renderer; a mask hiding everything draws nothing.
+    if (clip || clipped) {
+      if (!set_clip(clip, fit)) continue;
+      clipped = clip.has_value();
+    }
     if (const auto* s = std::get_if<DrawSprite>(&item)) draw_sprite(*s, fit);
     else draw_label(std::get<DrawLabel>(item), fit);
   }
@@ -176,6 +223,28 @@ SDL_Texture* Painter::white() {
   return white_.get();
 }
 
+SDL_Texture* Painter::glow() {
+  if (!glow_) {
+    constexpr int kSide = 128;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return nullptr;
+    SDL_LockSurface(s.get());
+    for (int y = 0; y < kSide; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < kSide; ++x) {
+        const double dx = (x + 0.5) / kSide * 2 - 1, dy = (y + 0.5) / kSide * 2 - 1;
+        const double f = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+        row[x] = (static_cast<Uint32>(std::lround(f * f * 255)) << 24) | 0xFFFFFFu;
+      }
+    }
+    SDL_UnlockSurface(s.get());
+    glow_.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    // Added onto what is below: a light brightens and tints, it never covers.
+    if (glow_) SDL_SetTextureBlendMode(glow_.get(), SDL_BLENDMODE_ADD);
+  }
+  return glow_.get();
+}
+
 void Painter::end_frame() {
   sprites_.end_frame();
   text_.end_frame();
@@ -183,6 +252,7 @@ void Painter::end_frame() {
 
 void Painter::forget_textures() {
   white_.reset();
+  glow_.reset();
   sprites_.clear();
   text_.clear();
 }

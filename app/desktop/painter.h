@@ -1,6 +1,8 @@
 #pragma once
 // Draws a frame's draw list onto the window: sprites (tint, alpha, fill amounts) and labels,
 // fitted into the window with bars on the long side.
+#include <optional>
+
 #include "desktop/draw_list.h"
 #include "desktop/fonts.h"
 #include "desktop/screen_fit.h"
@@ -32,13 +34,21 @@ class Painter {
 
  private:
   SDL_Texture* white();
+  SDL_Texture* glow();
+  void draw_light(const DrawSprite& s, const Rect& px);
+  // Clips drawing to the screen, or to its part under `clip`; false when nothing of it shows.
+  bool set_clip(const std::optional<Rect>& clip, const ScreenFit& fit);
 
   SDL_Renderer* renderer_;
   TexturePtr white_;
+  TexturePtr glow_;
   FontBook fonts_;
   SpriteTextures sprites_;
   TextPainter text_;
 };
+
+// A clip without art of its own, played on its named look at its phase: a bob and a pulse.
+DrawSprite played_look(const DrawSprite& s);
 
 // The points (in the unit square, y down) of a radial fill's pie, for the fan drawn from its
 // pivot: the first point is the pivot (the centre, an edge's middle or a corner).

@@ -1,9 +1,7 @@
 #include "desktop/sound_bridge.h"
 
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "desktop/sound_output.h"
 #include "engine/sound/sound.h"
@@ -13,31 +11,30 @@ namespace desktop {
 
 namespace {
 
-// Each of the model's players has at most one voice in the mixer.
+// The model's music player is the mixer's music; each effect player has its own mixer channel, so
+// the engine's pools decide what plays and what is dropped.
 class MixerBackend final : public engine::AudioBackend {
  public:
   explicit MixerBackend(SoundOutput& out) : out_(out) {}
-  void play(const std::string& channel, int player, const std::string& clip, double volume, double pitch,
+  void play(const std::string& channel, int player, const std::string& clip, double volume, double /*pitch*/,
             bool loop) override {
-    stop(channel, player);
-    if (const auto v = out_.play(clip, loop, volume, pitch)) voices_[{channel, player}] = v;
+    if (is_music(channel)) out_.play_music(clip, loop, volume);
+    else out_.play_effect(out_.channel_for(channel, player), clip, loop, volume);
   }
   void stop(const std::string& channel, int player) override {
-    if (auto it = voices_.find({channel, player}); it != voices_.end()) {
-      out_.stop(it->second);
-      voices_.erase(it);
-    }
+    if (is_music(channel)) out_.stop_music();
+    else out_.stop_effect(out_.channel_for(channel, player));
   }
   void set_volume(const std::string& channel, int player, double volume) override {
-    if (auto it = voices_.find({channel, player}); it != voices_.end()) out_.set_volume(it->second, volume);
+    if (is_music(channel)) out_.set_music_volume(volume);
+    else out_.set_effect_volume(out_.channel_for(channel, player), volume);
   }
-  void set_pitch(const std::string& channel, int player, double pitch) override {
-    if (auto it = voices_.find({channel, player}); it != voices_.end()) out_.set_pitch(it->second, pitch);
-  }
+  // SDL_mixer plays at the file's own speed: a pitch is not heard.
+  void set_pitch(const std::string&, int, double) override {}
 
  private:
+  static bool is_music(const std::string& channel) { return channel == "music"; }
   SoundOutput& out_;
-  std::map<std::pair<std::string, int>, SoundOutput::VoiceId> voices_;
 };
 
 }  // namespace

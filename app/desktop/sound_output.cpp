@@ -1,7 +1,7 @@
 #include "desktop/sound_output.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/storage/resources.h"
@@ -9,146 +9,132 @@
 namespace desktop {
 
 namespace {
-constexpr std::size_t kMaxVoices = 32;
-
-class DeviceLock {
- public:
-  explicit DeviceLock(SDL_AudioDeviceID d) : d_(d) {
-    if (d_) SDL_LockAudioDevice(d_);
-  }
-  ~DeviceLock() {
-    if (d_) SDL_UnlockAudioDevice(d_);
-  }
-  DeviceLock(const DeviceLock&) = delete;
-  DeviceLock& operator=(const DeviceLock&) = delete;
-
- private:
-  SDL_AudioDeviceID d_;
-};
+int mixer_volume(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 SoundOutput::SoundOutput(const engine::Resources& resources, engine::Log& log, bool enabled)
     : resources_(resources), log_(log) {
   if (!enabled || !SDL_WasInit(SDL_INIT_AUDIO)) return;
-  SDL_AudioSpec want{};
-  want.freq = 48000;
-  want.format = AUDIO_F32SYS;
-  want.channels = 2;
-  want.samples = 1024;
-  want.callback = &SoundOutput::callback;
-  want.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
-  if (!device_) {
-    log_.info(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
+  ogg_ = (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) != 0;
+  if (!ogg_) log_.info(std::string("sound: the mixer reads no OGG files (") + Mix_GetError() + ")");
+  if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+    log_.info(std::string("sound: no audio device (") + Mix_GetError() + "); playing silently");
+    Mix_Quit();
     return;
   }
-  SDL_PauseAudioDevice(device_, 0);
+  open_ = true;
 }
 
 SoundOutput::~SoundOutput() {
-  if (device_) SDL_CloseAudioDevice(device_);
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  music_.reset();
+  chunks_.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
 }
 
-void SoundOutput::callback(void* self, Uint8* stream, int len) {
-  static_cast<SoundOutput*>(self)->mix(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)));
+std::optional<std::filesystem::path> SoundOutput::file_of(const std::string& clip) const {
+  for (const char* folder : {"", "Sound/"})
+    for (const char* ext : {".wav", ".ogg"})
+      if (auto path = resources_.resolve(folder + clip, ext)) return path;
+  return std::nullopt;
 }
 
-void SoundOutput::mix(float* out, int frames) {
-  std::memset(out, 0, sizeof(float) * 2 * frames);
-  for (auto& v : voices_) {
-    const auto& s = v.clip->samples;
-    const std::size_t n = s.size() / 2;
-    if (n == 0) continue;
-    for (int f = 0; f < frames; ++f) {
-      auto i = static_cast<std::size_t>(v.pos);
-      if (i >= n) {
-        if (!v.loop) break;
-        v.pos -= static_cast<double>(n);
-        i = static_cast<std::size_t>(v.pos);
-      }
-      out[2 * f] += s[2 * i] * v.volume;
-      out[2 * f + 1] += s[2 * i + 1] * v.volume;
-      v.pos += v.step;
+Mix_Chunk* SoundOutput::chunk(const std::string& clip) {
+  if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second.get();
+  ChunkPtr c;
+  if (open_)
+    if (auto path = file_of(clip)) {
+      c.reset(Mix_LoadWAV(path->c_str()));
+      if (!c) log_.warning("sound: cannot read " + path->string() + ": " + Mix_GetError());
     }
+  return chunks_.emplace(clip, std::move(c)).first->second.get();
+}
+
+bool SoundOutput::has_clip(const std::string& clip) { return chunk(clip) != nullptr; }
+
+bool SoundOutput::play_music(const std::string& clip, bool loop, double volume) {
+  if (!open_) return false;
+  stop_music();
+  const auto path = file_of(clip);
+  if (!path) return false;
+  music_.reset(Mix_LoadMUS(path->c_str()));
+  if (!music_) {
+    log_.warning("sound: cannot read " + path->string() + ": " + Mix_GetError());
+    return false;
   }
-  for (int k = 0; k < 2 * frames; ++k) out[k] = std::clamp(out[k], -1.0f, 1.0f);
-  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.pos >= static_cast<double>(v.clip->samples.size() / 2); });
-}
-
-std::shared_ptr<const SoundOutput::Clip> SoundOutput::load(const std::string& name) {
-  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-  std::shared_ptr<const Clip> clip;
-  auto path = resources_.resolve(name, ".wav");
-  if (!path) path = resources_.resolve("Sound/" + name, ".wav");
-  if (path) {
-    SDL_AudioSpec spec{};
-    Uint8* buf = nullptr;
-    Uint32 len = 0;
-    if (SDL_LoadWAV(path->c_str(), &spec, &buf, &len)) {
-      SDL_AudioCVT cvt;
-      const int freq = device_ ? spec_.freq : 48000;
-      if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, freq) >= 0) {
-        std::vector<Uint8> work(static_cast<std::size_t>(len) * std::max(1, cvt.len_mult));
-        std::memcpy(work.data(), buf, len);
-        cvt.buf = work.data();
-        cvt.len = static_cast<int>(len);
-        if (SDL_ConvertAudio(&cvt) == 0) {
-          auto c = std::make_shared<Clip>();
-          c->samples.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float));
-          std::memcpy(c->samples.data(), work.data(), c->samples.size() * sizeof(float));
-          clip = std::move(c);
-        }
-      }
-      SDL_FreeWAV(buf);
-    }
-    if (!clip) log_.warning("sound: cannot read " + path->string() + ": " + SDL_GetError());
+  Mix_VolumeMusic(mixer_volume(volume));
+  if (Mix_PlayMusic(music_.get(), loop ? -1 : 1) != 0) {
+    log_.warning("sound: cannot play " + clip + ": " + Mix_GetError());
+    music_.reset();
+    return false;
   }
-  clips_.emplace(name, clip);
-  return clip;
+  music_clip_ = clip;
+  return true;
 }
 
-bool SoundOutput::has_clip(const std::string& clip) { return load(clip) != nullptr; }
-
-SoundOutput::VoiceId SoundOutput::play(const std::string& name, bool loop, double volume, double pitch) {
-  if (!device_) return 0;
-  auto clip = load(name);
-  if (!clip) return 0;
-  DeviceLock lock(device_);
-  if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
-  const VoiceId id = next_id_++;
-  voices_.push_back({id, std::move(clip), 0, std::clamp(pitch, 0.1, 4.0), static_cast<float>(std::clamp(volume, 0.0, 1.0)), loop});
-  return id;
+void SoundOutput::stop_music() {
+  if (!open_) return;
+  Mix_HaltMusic();
+  music_.reset();
+  music_clip_.clear();
 }
 
-void SoundOutput::stop(VoiceId v) {
-  DeviceLock lock(device_);
-  std::erase_if(voices_, [v](const Voice& x) { return x.id == v; });
+void SoundOutput::set_music_volume(double volume) {
+  if (open_) Mix_VolumeMusic(mixer_volume(volume));
 }
 
-void SoundOutput::stop_all() {
-  DeviceLock lock(device_);
-  voices_.clear();
+bool SoundOutput::music_playing() const { return open_ && music_ && Mix_PlayingMusic() != 0; }
+
+int SoundOutput::channel_for(const std::string& pool, int player) {
+  const auto key = std::make_pair(pool, player);
+  if (auto it = channels_.find(key); it != channels_.end()) return it->second;
+  const int channel = static_cast<int>(channels_.size());
+  channels_.emplace(key, channel);
+  if (open_ && Mix_AllocateChannels(-1) <= channel) Mix_AllocateChannels(channel + 8);
+  return channel;
 }
 
-void SoundOutput::set_volume(VoiceId v, double volume) {
-  DeviceLock lock(device_);
-  for (auto& x : voices_)
-    if (x.id == v) x.volume = static_cast<float>(std::clamp(volume, 0.0, 1.0));
+bool SoundOutput::play_effect(int channel, const std::string& clip, bool loop, double volume) {
+  if (!open_ || channel < 0) return false;
+  Mix_HaltChannel(channel);
+  Mix_Chunk* c = chunk(clip);
+  if (!c) return false;
+  Mix_Volume(channel, mixer_volume(volume));
+  if (Mix_PlayChannel(channel, c, loop ? -1 : 0) != channel) {
+    log_.warning("sound: cannot play " + clip + ": " + Mix_GetError());
+    return false;
+  }
+  channel_clips_[channel] = clip;
+  return true;
 }
 
-void SoundOutput::set_pitch(VoiceId v, double pitch) {
-  DeviceLock lock(device_);
-  for (auto& x : voices_)
-    if (x.id == v) x.step = std::clamp(pitch, 0.1, 4.0);
+void SoundOutput::stop_effect(int channel) {
+  if (open_ && channel >= 0) Mix_HaltChannel(channel);
 }
 
-bool SoundOutput::is_playing(VoiceId v) const {
-  DeviceLock lock(device_);
-  return std::any_of(voices_.begin(), voices_.end(), [v](const Voice& x) { return x.id == v; });
+void SoundOutput::set_effect_volume(int channel, double volume) {
+  if (open_ && channel >= 0) Mix_Volume(channel, mixer_volume(volume));
+}
+
+bool SoundOutput::effect_playing(int channel) const { return open_ && channel >= 0 && Mix_Playing(channel) != 0; }
+
+std::string SoundOutput::effect_clip(int channel) const {
+  const auto it = channel_clips_.find(channel);
+  return it == channel_clips_.end() ? std::string{} : it->second;
 }
 
 void SoundOutput::set_paused(bool paused) {
-  if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+  if (!open_) return;
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
 }
 
 }  // namespace desktop

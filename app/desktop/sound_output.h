@@ -1,12 +1,17 @@
 #pragma once
-// Sound through SDL audio: clips are WAV files under data/ with the clip's name ("<name>.wav",
-// else "Sound/<name>.wav"); a clip without a file is silent. Voices are mixed on SDL's audio thread.
+// Sound through SDL2_mixer: clips are WAV or OGG files under data/ named after the clip
+// ("<name>.wav" or "<name>.ogg", else the same under "Sound/"); a clip without a file is silent.
+// One music track streams at a time (a new one replaces it); every effect player of the engine has
+// its own mixer channel, so a pool never plays more at once than it has players.
 #include <SDL.h>
+#include <SDL_mixer.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace engine {
 class Resources;
@@ -15,51 +20,61 @@ class Log;
 
 namespace desktop {
 
+struct ChunkFree {
+  void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+};
+struct MusicFree {
+  void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+};
+using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
+using MusicPtr = std::unique_ptr<Mix_Music, MusicFree>;
+
 class SoundOutput {
  public:
-  using VoiceId = int;
-  // Opens the default device; with `enabled` false (or no device) everything is silent.
+  // Opens the default device through the mixer; with `enabled` false (or no device) everything
+  // is silent.
   SoundOutput(const engine::Resources& resources, engine::Log& log, bool enabled);
   ~SoundOutput();
   SoundOutput(const SoundOutput&) = delete;
   SoundOutput& operator=(const SoundOutput&) = delete;
 
-  bool open() const { return device_ != 0; }
-  // Starts a clip; returns 0 when nothing plays (no device, no file, unreadable file).
-  VoiceId play(const std::string& clip, bool loop, double volume, double pitch = 1);
-  void stop(VoiceId v);
-  void stop_all();
-  void set_volume(VoiceId v, double volume);
-  void set_pitch(VoiceId v, double pitch);
-  bool is_playing(VoiceId v) const;
-  // Whether a file exists for the clip (it is loaded once).
+  bool open() const { return open_; }
+
+  // The music track: false when nothing plays (no device, no file, unreadable file).
+  bool play_music(const std::string& clip, bool loop, double volume);
+  void stop_music();
+  void set_music_volume(double volume);
+  bool music_playing() const;
+  const std::string& music_clip() const { return music_clip_; }
+
+  // The mixer channel of one effect player of a pool (the same one every time).
+  int channel_for(const std::string& pool, int player);
+  // Plays a clip on the channel, replacing what it played; false when nothing plays.
+  bool play_effect(int channel, const std::string& clip, bool loop, double volume);
+  void stop_effect(int channel);
+  void set_effect_volume(int channel, double volume);
+  bool effect_playing(int channel) const;
+  // The clip a channel plays or last played (empty: none).
+  std::string effect_clip(int channel) const;
+
+  // Whether a file exists for the clip and the mixer reads it (it is loaded once).
   bool has_clip(const std::string& clip);
-  // Pauses the device while the app is in the background.
+  // Pauses everything while the app is in the background.
   void set_paused(bool paused);
 
  private:
-  struct Clip {
-    std::vector<float> samples;  // interleaved stereo at the device rate
-  };
-  struct Voice {
-    VoiceId id;
-    std::shared_ptr<const Clip> clip;
-    double pos = 0;  // in frames
-    double step = 1;
-    float volume = 1;
-    bool loop = false;
-  };
-  std::shared_ptr<const Clip> load(const std::string& clip);
-  static void callback(void* self, Uint8* stream, int len);
-  void mix(float* out, int frames);
+  std::optional<std::filesystem::path> file_of(const std::string& clip) const;
+  Mix_Chunk* chunk(const std::string& clip);
 
   const engine::Resources& resources_;
   engine::Log& log_;
-  SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec spec_{};
-  std::map<std::string, std::shared_ptr<const Clip>> clips_;  // null: no file
-  std::vector<Voice> voices_;                                 // guarded by the device lock
-  VoiceId next_id_ = 1;
+  bool open_ = false;
+  bool ogg_ = false;
+  std::map<std::string, ChunkPtr> chunks_;  // null: no readable file
+  MusicPtr music_;
+  std::string music_clip_;
+  std::map<std::pair<std::string, int>, int> channels_;
+  std::map<int, std::string> channel_clips_;
 };
 
 }  // namespace desktop

@@ -35,6 +35,40 @@ bool is_wide(char32_t cp) {
          (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
+// Marks drawn on the character before them (accents, Thai vowels and tones, kana voicing).
+bool is_combining(char32_t cp) {
+  return (cp >= 0x0300 && cp <= 0x036F) || cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) ||
+         (cp >= 0x0E47 && cp <= 0x0E4E) || (cp >= 0x1AB0 && cp <= 0x1AFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
+         cp == 0x3099 || cp == 0x309A;
+}
+
+// The text cut into its characters, each with the marks that sit on it.
+std::vector<std::string> clusters_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t start = i;
+    const char32_t cp = next_code_point(text, i);
+    if (is_combining(cp) && !out.empty()) out.back() += text.substr(start, i - start);
+    else out.push_back(text.substr(start, i - start));
+  }
+  return out;
+}
+
+// The text cut after each no-break space ("a\u00A0cat" -> "a\u00A0", "cat").
+std::vector<std::string> no_break_words_of(const std::string& text) {
+  static const std::string kNbsp = "\xC2\xA0";
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t at = text.find(kNbsp, from);
+    const std::size_t end = at == std::string::npos ? text.size() : at + kNbsp.size();
+    out.push_back(text.substr(from, end - from));
+    from = end;
+  }
+  return out;
+}
+
 bool is_emoji(char32_t cp) { return (cp >= 0x1F300 && cp <= 0x1FAFF) || (cp >= 0x2600 && cp <= 0x27BF); }
 
 }  // namespace
@@ -86,7 +120,7 @@ std::vector<TextPainter::Atom> TextPainter::atoms_of(const std::vector<TextPiece
       const bool wide = is_wide(cp);
       Atom* last = atoms.empty() ? nullptr : &atoms.back();
       const bool joins = last && last->font == font && last->color == piece.color && !last->break_after &&
-                         !last->newline && last->space == space && !wide;
+                         !last->newline && last->space == space && !wide && last->composing == piece.composing;
       if (joins) {
         last->text += ch;
       } else {
@@ -95,6 +129,7 @@ std::vector<TextPainter::Atom> TextPainter::atoms_of(const std::vector<TextPiece
         a.font = font;
         a.color = piece.color;
         a.space = space;
+        a.composing = piece.composing;
         // A word may end before a space or a wide character.
         if (last && (space || wide) && !last->newline) last->break_after = true;
         atoms.push_back(a);
@@ -118,29 +153,41 @@ TextPainter::Layout TextPainter::layout(const DrawLabel& label, const Rect& box,
   if (chain.empty()) return out;
   out.line_h = TTF_FontLineSkip(chain.front());
   out.ascent = TTF_FontAscent(chain.front());
-  out.atoms = atoms_of(label.pieces.empty() ? parse_rich_text(label.text, label.color, label.sprite_set, label.rich)
-                                            : label.pieces,
-                       chain, static_cast<int>(out.line_h * 0.9));
-  // A word wider than the box (no-break spaces keep a whole sentence together) is broken between
-  // its characters, so wrapped text never runs out of its box.
+  std::vector<TextPiece> pieces =
+      label.pieces.empty() ? parse_rich_text(label.text, label.color, label.sprite_set, label.rich) : label.pieces;
+  if (!label.composition.empty())
+    pieces.push_back(TextPiece{.text = label.composition, .color = label.color, .composing = true});
+  out.atoms = atoms_of(pieces, chain, static_cast<int>(out.line_h * 0.9));
+  // A run wider than the box is broken where it may be: no-break spaces keep a sentence together
+  // only while it fits, so such a run breaks after them first; only a single word wider than the
+  // box is broken between its characters, so wrapped text never runs out of its box.
   if (label.wrap && box.w > 0) {
     std::vector<Atom> split;
+    auto piece = [&](const Atom& from, std::string text, bool break_after) {
+      Atom c = from;
+      c.text = std::move(text);
+      int w = 0, h = 0;
+      TTF_SizeUTF8(c.font, c.text.c_str(), &w, &h);
+      c.w = w;
+      c.break_after = break_after;
+      return c;
+    };
     for (auto& a : out.atoms) {
       if (!a.font || a.w <= box.w || a.text.size() < 2) {
         split.push_back(std::move(a));
         continue;
       }
-      std::size_t i = 0;
-      while (i < a.text.size()) {
-        const std::size_t start = i;
-        next_code_point(a.text, i);
-        Atom c = a;
-        c.text = a.text.substr(start, i - start);
-        int w = 0, h = 0;
-        TTF_SizeUTF8(c.font, c.text.c_str(), &w, &h);
-        c.w = w;
-        c.break_after = i < a.text.size() ? true : a.break_after;
-        split.push_back(std::move(c));
+      const auto words = no_break_words_of(a.text);
+      for (std::size_t wi = 0; wi < words.size(); ++wi) {
+        const bool last_word = wi + 1 == words.size();
+        Atom word = piece(a, words[wi], last_word ? a.break_after : true);
+        if (word.w <= box.w) {
+          split.push_back(std::move(word));
+          continue;
+        }
+        const auto chars = clusters_of(words[wi]);
+        for (std::size_t ci = 0; ci < chars.size(); ++ci)
+          split.push_back(piece(a, chars[ci], ci + 1 < chars.size() || word.break_after));
       }
     }
     out.atoms = std::move(split);
@@ -193,6 +240,8 @@ TextPainter::Layout TextPainter::layout(const DrawLabel& label, const Rect& box,
     if (label.h_align == HAlign::center) lx = box.x + (box.w - w) / 2;
     else if (label.h_align == HAlign::right) lx = box.x + box.w - w;
     double cx = lx;
+    out.caret_x = lx;
+    out.caret_y = y;
     for (std::size_t j = l.first; j < l.second; ++j) {
       const Atom& a = out.atoms[j];
       if (a.newline) continue;
@@ -203,6 +252,7 @@ TextPainter::Layout TextPainter::layout(const DrawLabel& label, const Rect& box,
       out.placed.push_back({&a, cx, y});
       cx += a.w;
     }
+    out.caret_x = cx;
     y += out.line_h;
   }
   if (ink_r > ink_l) out.ink = {ink_l, y - total_h, ink_r - ink_l, total_h};
@@ -253,9 +303,40 @@ Rect TextPainter::measure(const DrawLabel& label, const Rect& box_px, double fon
   return layout(label, box_px, font_px).ink;
 }
 
-void TextPainter::draw(const DrawLabel& label, const Rect& box, double font_px, double alpha) {
+std::vector<std::string> TextPainter::lines(const DrawLabel& label, const Rect& box_px, double font_px) {
+  const Layout lay = layout(label, box_px, font_px);
+  std::vector<std::string> out;
+  double y = -1e18;
+  for (const auto& p : lay.placed) {
+    if (out.empty() || p.y > y + 0.5) out.emplace_back();
+    y = p.y;
+    out.back() += p.atom->font ? p.atom->text : std::string("\xEF\xBF\xBC");
+  }
+  auto is_space_at = [](const std::string& t, std::size_t i) {
+    return t.compare(i, 1, " ") == 0 || t.compare(i, 2, "\xC2\xA0") == 0;
+  };
+  for (auto& l : out) {
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    while (l.size() >= 2 && l.compare(l.size() - 2, 2, "\xC2\xA0") == 0) l.resize(l.size() - 2);
+    std::size_t start = 0;
+    while (start < l.size() && is_space_at(l, start)) start += l[start] == ' ' ? 1 : 2;
+    l.erase(0, start);
+  }
+  return out;
+}
+
+void TextPainter::draw(const DrawLabel& label, const Rect& box, double font_px, double alpha, double seconds) {
   const Layout lay = layout(label, box, font_px);
   const auto u8 = [](double v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255), 0L, 255L)); };
+  const double stroke = std::max(1.0, font_px / 16);
+  auto bar = [&](double x, double y, double w, double h, const Color& c) {
+    SDL_SetRenderDrawColor(renderer_, u8(c.r), u8(c.g), u8(c.b), u8(c.a * alpha));
+    const SDL_FRect r{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderFillRectF(renderer_, &r);
+  };
+  // The caret shows half of every second, after the last character.
+  if (label.caret && std::fmod(seconds, 1.0) < 0.5 && lay.line_h > 0)
+    bar(lay.caret_x, lay.caret_y + lay.line_h * 0.1, stroke, lay.line_h * 0.8, label.color);
   for (const auto& p : lay.placed) {
     const Atom& a = *p.atom;
     if (a.space) continue;
@@ -275,6 +356,7 @@ void TextPainter::draw(const DrawLabel& label, const Rect& box, double font_px, 
     int tw = 0, th = 0;
     SDL_Texture* t = text_texture(a.font, a.text, tw, th);
     if (!t) continue;
+    if (a.composing) bar(p.x, p.y + lay.line_h - stroke * 1.5, a.w, stroke, a.color);
     // Align the atom's baseline with the line's (fallback fonts have other ascents).
     const double y = p.y + lay.ascent - TTF_FontAscent(a.font);
     const SDL_FRect dst{static_cast<float>(p.x), static_cast<float>(y), static_cast<float>(tw), static_cast<float>(th)};

@@ -20,10 +20,13 @@ class TextPainter {
   TextPainter(SDL_Renderer* renderer, FontBook& fonts, SpriteTextures& sprites)
       : renderer_(renderer), fonts_(fonts), sprites_(sprites) {}
 
-  // Draws the label into its box (already in window pixels), font size in pixels.
-  void draw(const DrawLabel& label, const Rect& box_px, double font_px, double alpha = 1);
+  // Draws the label into its box (already in window pixels), font size in pixels; a caret blinks
+  // with the seconds given.
+  void draw(const DrawLabel& label, const Rect& box_px, double font_px, double alpha = 1, double seconds = 0);
   // The rectangle the label's ink occupies after layout (window pixels), without drawing.
   Rect measure(const DrawLabel& label, const Rect& box_px, double font_px);
+  // The text of each line after layout, without the spaces at its ends (an icon reads U+FFFC).
+  std::vector<std::string> lines(const DrawLabel& label, const Rect& box_px, double font_px);
   void end_frame();
   void clear() { cache_.clear(); }
 
@@ -38,6 +41,7 @@ class TextPainter {
     bool space = false;        // only spaces
     bool break_after = false;  // a line may end after it
     bool newline = false;      // a forced line end
+    bool composing = false;
   };
   struct Placed {
     const Atom* atom;
@@ -48,6 +52,7 @@ class TextPainter {
     std::vector<Atom> atoms;
     double line_h = 0, ascent = 0;
     Rect ink;
+    double caret_x = 0, caret_y = 0;  // top of the caret, after the last character
   };
   Layout layout(const DrawLabel& label, const Rect& box, double font_px);
   std::vector<Atom> atoms_of(const std::vector<TextPiece>& pieces, const std::vector<TTF_Font*>& chain, int line_h);

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "common/art_names.h"
 #include "common/clock_text.h"
 #include "engine/text/datetime_format.h"
 #include "common/dump.h"
@@ -35,6 +36,8 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --dump FILE           write the final state as JSON
   --verbose             log to standard error too
   --check-data          check every shipped saved table of the data folder, then exit (1 on a problem)
+  --list-art            run to the main scene, then print every sprite, sprite set, animation
+                        controller and clip the game asks for ("has art": a file for it is in the data folder)
   --help, --version
 script commands (one a line, '#' starts a comment):
 )";
@@ -47,6 +50,7 @@ struct Args {
   std::string dump;
   bool auto_consent = true;
   bool check_data = false;
+  bool list_art = false;
 };
 
 int usage_error(const std::string& msg) {
@@ -83,6 +87,9 @@ int main(int argc, char** argv) {
       a.launch.verbose = true;
     } else if (o == "--check-data") {
       a.check_data = true;
+    } else if (o == "--list-art") {
+      a.list_art = true;
+      if (a.until.empty()) a.until = "Main";
     } else if (o == "--data-dir" || o == "--user-dir" || o == "--settings" || o == "--set" || o == "--seed" ||
                o == "--clock" || o == "--utc-offset" || o == "--script" || o == "--until" || o == "--seconds" ||
                o == "--dump") {
@@ -169,6 +176,11 @@ int main(int argc, char** argv) {
       if (!a.dump.empty()) std::ofstream(a.dump) << app::make_dump(*world).dump(2) << '\n';
       return 1;
     }
+  }
+  if (a.list_art) {
+    for (const auto& art : app::art_names(*world))
+      std::printf("%-10s %s%s\n", art.kind.c_str(), art.name.c_str(), art.present ? "  (has art)" : "");
+    return 0;
   }
   for (const auto& line : script.lines) {
     if (world->quit_requested()) break;

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "desktop/desktop_app.h"
+#include "desktop/desktop_fixture.h"
 #include "desktop/screenshot.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
@@ -21,22 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int diff(Uint32 a, Uint32 b) {
-  auto c = [](Uint32 p, int s) { return static_cast<int>((p >> s) & 255); };
-  return std::abs(c(a, 16) - c(b, 16)) + std::abs(c(a, 8) - c(b, 8)) + std::abs(c(a, 0) - c(b, 0));
-}
+const auto diff = test::pixel_diff;
 
 class BootScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    DesktopOptions o;
-    o.width = 540;
-    o.height = 960;
-    o.mute = true;
-    o.launch.user_dir = fs::temp_directory_path() / ("pawspa-boot-screen-" + std::to_string(::getpid()));
-    fs::remove_all(o.launch.user_dir);
+    DesktopOptions o = test::offscreen_options("boot-screen", 540, 960);
     // A virtual clock east of the consent zone: the road runs without waiting for a consent.
     o.launch.virtual_clock = true;
     o.launch.clock_start = engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 0, 0, 0});
@@ -56,14 +48,7 @@ class BootScreen : public ::testing::Test {
   }
 
   // Draws the frame, writes it for a person to look at, and reads it back.
-  SurfacePtr shoot(const std::string& name) {
-    app_->paint();
-    fs::create_directories("desktop-shots");
-    const fs::path file = fs::path("desktop-shots") / name;
-    EXPECT_EQ(save_screenshot(app_->window().renderer(), file), "");
-    SurfacePtr raw(IMG_Load(file.c_str()));
-    return raw ? SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0)) : nullptr;
-  }
+  SurfacePtr shoot(const std::string& name) { return test::shoot(*app_, name); }
 
   static Uint32 at(const SDL_Surface* s, double x, double y) {
     const int ix = std::clamp(static_cast<int>(x), 0, s->w - 1), iy = std::clamp(static_cast<int>(y), 0, s->h - 1);
@@ -129,8 +114,41 @@ class BootScreen : public ::testing::Test {
     return true;
   }
 
+  // Frames and fixed steps a second, stepping at the scene's own frame rate while `scene` lasts
+  // (at most one second).
+  struct Rates {
+    double frames = 0, fixed_steps = 0, seconds = 0;
+  };
+  Rates rates_in(const std::string& scene) {
+    auto& clock = app_->world().clock();
+    const double t0 = clock.unscaled_time(), f0 = clock.fixed_time();
+    int frames = 0;
+    while (app_->world().scenes().active_scene() == scene && clock.unscaled_time() - t0 < 1 - 1e-6) {
+      app_->step(clock.target_frame_seconds());
+      ++frames;
+    }
+    const double s = clock.unscaled_time() - t0;
+    return {frames / s, (clock.fixed_time() - f0) / clock.fixed_delta_time() / s, s};
+  }
+
   std::unique_ptr<DesktopApp> app_;
 };
+
+TEST_F(BootScreen, LoadingRunsAtThirtyFramesAndMainAtSixtyWithFiftyFixedSteps) {
+  ASSERT_TRUE(run_until_scene("Loading", 30));
+  EXPECT_EQ(app_->world().clock().target_frame_rate(), 30);
+  const Rates loading = rates_in("Loading");
+  ASSERT_GT(loading.seconds, 0.2);
+  EXPECT_NEAR(loading.frames, 30, 30 / loading.seconds * 0.05 + 0.5);
+  EXPECT_NEAR(loading.fixed_steps, 50, 1 / loading.seconds + 0.5);
+  ASSERT_TRUE(run_until_scene("Main", 120));
+  EXPECT_EQ(app_->world().clock().target_frame_rate(), 60);
+  const Rates main = rates_in("Main");
+  EXPECT_NEAR(main.seconds, 1, 1e-6);
+  EXPECT_NEAR(main.frames, 60, 0.5);
+  EXPECT_NEAR(main.fixed_steps, 50, 1);
+  EXPECT_DOUBLE_EQ(app_->world().clock().fixed_delta_time(), 0.02);
+}
 
 TEST_F(BootScreen, LoadingAndMainScreensMatchTheModel) {
   int checked = 0;
@@ -184,6 +202,45 @@ TEST_F(BootScreen, MainShowsTheRoomAndTheGoodsBar) {
       const Rect px = fit.to_pixels(s->rect);
       EXPECT_GT(diff(at(pic.get(), px.x + px.w / 2, px.y + px.h / 4), at(pic.get(), px.x + px.w + 4, px.y + px.h / 2)), 20);
     }
+}
+
+}  // namespace
+}  // namespace desktop
+
+namespace desktop {
+namespace {
+
+// A guest walking in the main room: its clip has no art, so its named look plays (bobs and pulses)
+// and two moments of the clip look different.
+TEST_F(BootScreen, AnAnimatedGuestPlaysInTheMainRoom) {
+  ASSERT_TRUE(run_until_scene("Main", 120));
+  auto& w = app_->world();
+  auto& guest = w.create_object("Guest_Walking");
+  guest.transform().local_position = {0, -0.7, 0};
+  guest.transform().local_scale = {1.2, 1.2, 1};
+  auto& sprite = guest.add_component<engine::SpriteRenderer>();
+  sprite.sprite = "Guest_Cat_01";
+  sprite.sorting_order = 5;
+  auto& anim = guest.add_component<engine::Animator>();
+  std::string error;
+  anim.set_controller(engine::AnimatorController::parse(R"({"states": {"Walk": {"length": 0.8}}})", "Guest", &error));
+  ASSERT_TRUE(anim.has_controller()) << error;
+  app_->step(1.0 / 60);
+  anim.play("Walk");
+  anim.advance(0.05);
+  const SurfacePtr a = shoot("main-guest-walking-1.png");
+  anim.advance(0.45);
+  const SurfacePtr b = shoot("main-guest-walking-2.png");
+  ASSERT_TRUE(a && b);
+  const ScreenFit& fit = app_->window().fit();
+  Rect where{};
+  for (const auto& item : app_->last_frame())
+    if (const auto* s = std::get_if<DrawSprite>(&item); s && s->sprite == "Guest_Cat_01") where = fit.to_pixels(s->rect);
+  ASSERT_GT(where.w, 20);
+  int most = 0;
+  for (double y = where.y; y < where.y + where.h; y += 2)
+    for (double x = where.x; x < where.x + where.w; x += 2) most = std::max(most, diff(at(a.get(), x, y), at(b.get(), x, y)));
+  EXPECT_GT(most, 60);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Sound through SDL audio (dummy driver): a WAV under the data folder plays, a clip without a
-// file is silent, a broken file is silent and logged.
+// Sound through SDL2_mixer on SDL's dummy audio driver: WAV and OGG files named after the clip play
+// on the mixer's channels, the music track switches, a clip without a file is silent, a
+// broken file is silent and logged, and an effect pool with no idle player drops the request.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,8 +9,11 @@
 #include <fstream>
 #include <vector>
 
+#include "desktop/sound_bridge.h"
 #include "desktop/sound_output.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/sound/sound.h"
 #include "engine/storage/resources.h"
 
 namespace desktop {
@@ -46,34 +50,91 @@ class SdlAudio {
   bool ok;
 };
 
-TEST(SoundOutput, PlaysWavFilesByClipNameAndIsSilentWithoutThem) {
-  SdlAudio sdl;
-  ASSERT_TRUE(sdl.ok) << SDL_GetError();
-  const fs::path data = fs::temp_directory_path() / ("pawspa-sound-" + std::to_string(::getpid()));
-  fs::create_directories(data / "Sound");
-  write_wav(data / "Sound" / "Touch.wav", 22050 * 5);
-  std::ofstream(data / "Sound" / "Broken.wav") << "not a wav";
+// A data folder with a 5 s WAV, the OGG fixture, a second track and a broken file.
+class MixerSound : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(sdl_.ok) << SDL_GetError();
+    data_ = fs::temp_directory_path() / ("pawspa-sound-" + std::to_string(::getpid()));
+    fs::create_directories(data_ / "Sound");
+    write_wav(data_ / "Sound" / "Touch.wav", 22050 * 5);
+    write_wav(data_ / "BGM_Day.wav", 22050);
+    fs::copy_file(PAWSPA_TEST_DATA_DIR "/desktop/Sound/Chime.ogg", data_ / "Sound" / "Chime.ogg");
+    std::ofstream(data_ / "Sound" / "Broken.wav") << "not a wav";
+  }
+  void TearDown() override { fs::remove_all(data_); }
+  SdlAudio sdl_;
+  fs::path data_;
+};
+
+TEST_F(MixerSound, WavAndOggClipsPlayOnTheirChannelsAndMissingOnesAreSilent) {
   engine::Log log;
-  engine::Resources res(data, &log);
+  engine::Resources res(data_, &log);
   SoundOutput out(res, log, true);
-  ASSERT_TRUE(out.open());
+  ASSERT_TRUE(out.open()) << Mix_GetError();
 
-  EXPECT_TRUE(out.has_clip("sound/touch"));  // names are matched without regard to case
-  EXPECT_TRUE(out.has_clip("Touch"));        // and found under Sound/
-  const auto v = out.play("Sound/Touch", false, 0.5);
-  EXPECT_NE(v, 0);
-  EXPECT_TRUE(out.is_playing(v));
-  out.stop(v);
-  EXPECT_FALSE(out.is_playing(v));
-
-  EXPECT_EQ(out.play("Sound/Missing", false, 1), 0);
-  EXPECT_EQ(out.play("Sound/Broken", false, 1), 0);
+  struct Case {
+    const char* clip;
+    bool plays;
+  };
+  const Case cases[] = {{"Sound/Touch", true}, {"touch", true},  // found under Sound/, whatever the case
+                        {"Chime", true},       {"Sound/Missing", false}, {"Broken", false}};
+  int player = 0;
+  for (const auto& c : cases) {
+    const int ch = out.channel_for("Effect", player++);
+    EXPECT_EQ(out.play_effect(ch, c.clip, false, 0.5), c.plays) << c.clip;
+    EXPECT_EQ(out.effect_playing(ch), c.plays) << c.clip;
+    EXPECT_EQ(Mix_Playing(ch) != 0, c.plays) << c.clip << ": the mixer's channel " << ch;
+    if (c.plays) {
+      EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2) << c.clip;
+    }
+  }
   EXPECT_TRUE(log.contains("Broken"));
+  // One channel a player, the same every time.
+  EXPECT_EQ(out.channel_for("Effect", 0), 0);
+  EXPECT_EQ(out.channel_for("Effect", 4), 4);
+  EXPECT_NE(out.channel_for("Voice", 0), out.channel_for("Effect", 0));
+  out.stop_effect(0);
+  EXPECT_FALSE(out.effect_playing(0));
+
+  // The music track streams and a new track replaces it.
+  EXPECT_TRUE(out.play_music("BGM_Day", true, 1));
+  EXPECT_TRUE(out.music_playing());
+  EXPECT_TRUE(out.play_music("Chime", false, 0.5));
+  EXPECT_EQ(out.music_clip(), "Chime");
+  EXPECT_FALSE(out.play_music("Missing", true, 1));
+  EXPECT_FALSE(out.music_playing());
 
   SoundOutput muted(res, log, false);
   EXPECT_FALSE(muted.open());
-  EXPECT_EQ(muted.play("Sound/Touch", false, 1), 0);
-  fs::remove_all(data);
+  EXPECT_FALSE(muted.play_effect(muted.channel_for("Effect", 0), "Touch", false, 1));
+}
+
+TEST_F(MixerSound, TheEnginesPlayersDriveTheMixerAndAFullPoolDropsTheRequest) {
+  engine::WorldOptions o;
+  o.data_dir = data_;
+  o.log_to_file = false;
+  engine::World world(std::move(o));
+  SoundOutput out(world.resources(), world.log(), true);
+  ASSERT_TRUE(out.open());
+  connect_sound(world, out);
+  auto& sound = engine::sound(world);
+  sound.set_clip_length("Sound/Touch", 5);
+
+  auto& pool = sound.pool("Effect", 2);
+  EXPECT_TRUE(pool.play("Sound/Touch"));
+  EXPECT_TRUE(pool.play("Sound/Touch"));
+  EXPECT_FALSE(pool.play("Sound/Touch"));  // both players busy: dropped
+  EXPECT_TRUE(out.effect_playing(out.channel_for("Effect", 0)));
+  EXPECT_TRUE(out.effect_playing(out.channel_for("Effect", 1)));
+  EXPECT_EQ(Mix_Playing(-1), 2) << "the dropped request plays on no channel";
+
+  sound.music().loop = true;
+  sound.music().play("BGM_Day");
+  EXPECT_TRUE(out.music_playing());
+  sound.music().stop();
+  EXPECT_FALSE(out.music_playing());
+  disconnect_sound(world);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace engine {
 class Clock {
  public:
   static constexpr double kDefaultFixedStep = 0.02;
+  static constexpr int kDefaultFrameRate = 60;
 
   double time() const { return time_; }                    // scaled seconds since the world started
   double unscaled_time() const { return unscaled_time_; }  // real seconds since the world started
@@ -19,6 +20,11 @@ class Clock {
   std::int64_t frame_count() const { return frame_count_; }
   double time_scale() const { return time_scale_; }
   int max_fixed_steps_per_frame() const { return max_steps_; }
+  // The frames per second the scene asks the front end for (its objects set it as they start);
+  // the fixed step does not change with it.
+  int target_frame_rate() const { return target_rate_; }
+  double target_frame_seconds() const { return 1.0 / target_rate_; }
+  void set_target_frame_rate(int fps) { target_rate_ = fps > 0 ? fps : kDefaultFrameRate; }
 
   void set_time_scale(double s) { time_scale_ = s < 0 ? 0 : s; }
   void set_fixed_delta_time(double d) { fixed_delta_ = d > 0 ? d : kDefaultFixedStep; }
@@ -33,6 +39,7 @@ class Clock {
   double fixed_delta_ = kDefaultFixedStep, fixed_time_ = 0, accumulator_ = 0;
   double time_scale_ = 1.0;
   int max_steps_ = 5;
+  int target_rate_ = kDefaultFrameRate;
   std::int64_t frame_count_ = 0;
 };
 

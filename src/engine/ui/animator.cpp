@@ -60,6 +60,17 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(std::string_
       if (!l->is_boolean()) return fail("state '" + it.key() + "': field 'loop': not a boolean");
       st.loop = l->get<bool>();
     }
+    if (auto cl = s.find("clip"); cl != s.end()) {
+      if (!cl->is_string()) return fail("state '" + it.key() + "': field 'clip': not a string");
+      st.clip = cl->get<std::string>();
+    }
+    if (auto fr = s.find("frames"); fr != s.end()) {
+      if (!fr->is_array()) return fail("state '" + it.key() + "': field 'frames': not an array of sprite names");
+      for (const auto& f : *fr) {
+        if (!f.is_string()) return fail("state '" + it.key() + "': field 'frames': not an array of sprite names");
+        st.frames.push_back(f.get<std::string>());
+      }
+    }
     if (auto ev = s.find("events"); ev != s.end()) {
       if (!ev->is_array()) return fail("state '" + it.key() + "': field 'events': not an array");
       for (const auto& e : *ev) {
@@ -145,6 +156,25 @@ double Animator::normalized_time() const {
   if (!controller_ || state_.empty()) return 0;
   const auto& st = controller_->states.find(state_)->second;
   return st.length > 0 ? time_ / st.length : 1;
+}
+
+const AnimationState* Animator::current() const {
+  if (!controller_ || state_.empty()) return nullptr;
+  const auto it = controller_->states.find(state_);
+  return it == controller_->states.end() ? nullptr : &it->second;
+}
+
+std::string Animator::current_clip() const {
+  const AnimationState* st = current();
+  return st ? st->clip_name() : std::string{};
+}
+
+std::string Animator::current_frame() const {
+  const AnimationState* st = current();
+  if (!st || st->frames.empty()) return {};
+  const double t = st->length > 0 ? std::clamp(time_ / st->length, 0.0, 1.0) : 1;
+  const auto n = st->frames.size();
+  return st->frames[std::min(n - 1, static_cast<std::size_t>(t * static_cast<double>(n)))];
 }
 
 int Animator::add_event_listener(EventListener fn) {

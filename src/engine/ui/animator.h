@@ -4,7 +4,8 @@
 //
 //   { "default": "Idle",
 //     "bools": { "Working": false },
-//     "states": { "Idle":   { "length": 1.0, "loop": true },
+//     "states": { "Idle":   { "length": 1.0, "loop": true, "clip": "Cat_Idle",
+//                             "frames": [ "Cat_Idle_0", "Cat_Idle_1" ] },
 //                 "Action": { "length": 0.5, "loop": false,
 //                             "events": [ { "time": 0.5, "name": "Anim_Complete" } ] } },
 //     "transitions": [ { "from": "any",  "to": "Action", "trigger": "Action" },
@@ -14,7 +15,8 @@
 // The animator advances in the update phase by the frame's scaled time times its speed. A
 // trigger stays set until a transition uses it. A clip that ends (a state that does not loop
 // reaching its length) calls the end-of-clip listeners once; named events call the event
-// listeners when the state's time passes them.
+// listeners when the state's time passes them. A state's clip is the art it shows (by default the
+// state's name); its frames, when given, are sprite names shown in equal parts of its length.
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +37,9 @@ struct AnimationState {
     std::string name;
   };
   std::vector<Event> events;
+  std::string clip;                 // the clip's art name; empty: the state's name
+  std::vector<std::string> frames;  // sprites shown one after another over the length
+  const std::string& clip_name() const { return clip.empty() ? name : clip; }
 };
 
 struct AnimationTransition {
@@ -82,6 +87,11 @@ class Animator : public Component {
   double state_time() const { return time_; }
   double normalized_time() const;
   bool clip_ended() const { return ended_; }
+  // The current state (null without a controller), its clip's art name, and the sprite its
+  // frames show at the current time (empty when the state lists no frames).
+  const AnimationState* current() const;
+  std::string current_clip() const;
+  std::string current_frame() const;
 
   double speed = 1;
 

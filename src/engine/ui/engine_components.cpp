@@ -37,6 +37,16 @@ void read_collider(Collider2D& c, FieldReader& f) {
   f.read_optional("is_trigger", c.is_trigger);
 }
 
+ContentType content_type_of(FieldReader& f, const std::string& text) {
+  static const std::pair<const char*, ContentType> kTypes[] = {{"standard", ContentType::standard},
+                                                               {"integer_number", ContentType::integer_number},
+                                                               {"decimal_number", ContentType::decimal_number},
+                                                               {"alphanumeric", ContentType::alphanumeric}};
+  for (const auto& [name, t] : kTypes)
+    if (text == name) return t;
+  f.fail("content_type", "expected standard, integer_number, decimal_number or alphanumeric, got '" + text + "'");
+}
+
 }  // namespace
 
 void register_engine_components(ComponentFactory& factory) {
@@ -102,6 +112,9 @@ void register_engine_components(ComponentFactory& factory) {
   factory.add<InputField>("InputField", [](InputField& i, FieldReader& f) {
     read_selectable(i, f);
     f.read_optional("character_limit", i.character_limit);
+    std::string type;
+    f.read_optional("content_type", type);
+    if (!type.empty()) i.content_type = content_type_of(f, type);
     f.ref("text_label", i.text_label, false);
     std::string text;
     f.read_optional("text", text);
@@ -114,6 +127,7 @@ void register_engine_components(ComponentFactory& factory) {
     f.read_optional("vertical", s.vertical);
     f.read_optional("scroll_enabled", s.scroll_enabled);
     f.read_optional("normalized_position", s.normalized_position);
+    f.read_optional("wheel_step", s.wheel_step);
   });
   factory.add<RectMask>("RectMask");
   factory.add<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& r, FieldReader& f) {
@@ -135,6 +149,11 @@ void register_engine_components(ComponentFactory& factory) {
   });
   factory.add<ParticleEmitter>("ParticleEmitter", [](ParticleEmitter& p, FieldReader& f) {
     f.read_optional("play_on_awake", p.play_on_awake);
+    f.read_optional("max_particles", p.max_particles);
+    f.read_optional("lifetime", p.lifetime);
+    f.read_optional("speed", p.speed);
+    f.read_optional("size", p.size);
+    f.read_optional("color", p.color);
   });
   factory.add<Light2D>("Light2D", [](Light2D& l, FieldReader& f) {
     f.read_optional("intensity", l.intensity);

@@ -62,11 +62,12 @@ Input::Input(World& world) : world_(world) {
 
 Input& input(World& world) { return ensure_service<Input>(world); }
 
-void Input::pointer_down(Vec2 s) { queue_.push_back({Event::Kind::down, s, {}}); }
-void Input::pointer_move(Vec2 s) { queue_.push_back({Event::Kind::move, s, {}}); }
-void Input::pointer_up(Vec2 s) { queue_.push_back({Event::Kind::up, s, {}}); }
-void Input::key_down(std::string n) { queue_.push_back({Event::Kind::key_down, {}, std::move(n)}); }
-void Input::key_up(std::string n) { queue_.push_back({Event::Kind::key_up, {}, std::move(n)}); }
+void Input::pointer_down(Vec2 s) { queue_.push_back({Event::Kind::down, s, {}, {}}); }
+void Input::pointer_move(Vec2 s) { queue_.push_back({Event::Kind::move, s, {}, {}}); }
+void Input::pointer_up(Vec2 s) { queue_.push_back({Event::Kind::up, s, {}, {}}); }
+void Input::key_down(std::string n) { queue_.push_back({Event::Kind::key_down, {}, {}, std::move(n)}); }
+void Input::key_up(std::string n) { queue_.push_back({Event::Kind::key_up, {}, {}, std::move(n)}); }
+void Input::wheel(Vec2 s, Vec2 notches) { queue_.push_back({Event::Kind::wheel, s, notches, {}}); }
 
 Vec2 Input::pointer_world_position() const {
   const Camera* cam = Camera::main_camera(world_);
@@ -151,8 +152,12 @@ void Input::on_down(Vec2 p) {
   held_ = true;
   pos_ = down_pos_ = p;
   left_ = false;
+  scrolled_ = false;
   pressed_hit_ = hit(p);
   pressed_ = handler_of(pressed_hit_);
+  // A press elsewhere ends the edit of an input field.
+  for (auto* f : world_.find_components<InputField>())
+    if (f->editing() && &f->object() != pressed_) f->end_edit();
   top_at_press_ = world_.service<PopupLayer>() ? popups(world_).top() : nullptr;
   const PointerEvent e = make_event(p);
   dispatch(pressed_, [&](PointerHandler& h) { h.on_pointer_down(e); });
@@ -166,12 +171,42 @@ void Input::on_move(Vec2 p) {
     pressed_ = pressed_hit_ = nullptr;
     return;
   }
+  if (hand_press_to_scroll_view(p)) return;
   const PointerEvent e = make_event(p);
   dispatch(pressed_, [&](PointerHandler& h) { h.on_pointer_drag(e, delta); });
   if (!left_ && !over_pressed(p)) {
     left_ = true;
     dispatch(pressed_, [&](PointerHandler& h) { h.on_pointer_exit(e); });
   }
+}
+
+bool Input::hand_press_to_scroll_view(Vec2 p) {
+  // A scroll view or a slider drags itself.
+  if (scrolled_ || pressed_->get_component<ScrollView>() || pressed_->get_component<Slider>()) return false;
+  const Vec2 d = p - down_pos_;
+  if (std::hypot(d.x, d.y) < drag_threshold) return false;
+  ScrollView* view = scroll_view_of(pressed_hit_ ? pressed_hit_ : pressed_);
+  if (!view) return false;
+  PointerEvent e = make_event(p);
+  e.over = false;
+  if (!left_) dispatch(pressed_, [&](PointerHandler& h) { h.on_pointer_exit(e); });
+  dispatch(pressed_, [&](PointerHandler& h) { h.on_pointer_up(e); });
+  scrolled_ = left_ = true;
+  pressed_ = pressed_hit_ = &view->object();
+  view->scroll_by(d);
+  return true;
+}
+
+void Input::on_wheel(Vec2 p, Vec2 notches) {
+  GameObject* at = hit(p);
+  ScrollView* view = scroll_view_of(at);
+  if (!view) {
+    // Over a gap between rows: the topmost scroll view whose viewport holds the point.
+    for (auto* v : world_.find_components<ScrollView>())
+      if (v->can_scroll())
+        if (const auto* rt = v->object().get_component<RectTransform>(); rt && rt->screen_rect().contains(p)) view = v;
+  }
+  if (view) view->scroll_wheel(notches);
 }
 
 void Input::on_up(Vec2 p) {
@@ -199,7 +234,7 @@ void Input::on_up(Vec2 p) {
     const auto copy = listeners_;
     for (const auto& l : copy)
       if (l.swipe) l.swipe(last_swipe_);
-  } else if (top_at_press_ && world_.service<PopupLayer>()) {
+  } else if (top_at_press_ && !scrolled_ && world_.service<PopupLayer>()) {
     popups(world_).handle_tap(*top_at_press_, now, clicked_button);
   }
   top_at_press_ = nullptr;
@@ -215,6 +250,7 @@ void Input::process() {
       case Event::Kind::down: on_down(ev.pos); break;
       case Event::Kind::move: on_move(ev.pos); break;
       case Event::Kind::up: on_up(ev.pos); break;
+      case Event::Kind::wheel: on_wheel(ev.pos, ev.notches); break;
       case Event::Kind::key_down: {
         held_keys_.insert(ev.key);
         down_now_.insert(ev.key);

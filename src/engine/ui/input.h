@@ -8,6 +8,11 @@
 //   - while any popup is visible, colliders that are blocked by popups (the default) hear nothing;
 //   - a release that travelled at least `swipe_min_distance` pixels is a swipe "E", "W", "N" or
 //     "S" by its longer axis (E: the pointer moved right);
+//   - a press that began inside a scroll view (on a button of its list, say) and moves more than
+//     `drag_threshold` pixels becomes the scroll view's drag: the pressed object hears
+//     on_pointer_exit and on_pointer_up (no click) and the view scrolls;
+//   - a mouse wheel scrolls the scroll view under the pointer;
+//   - a press anywhere but on the input field being edited ends that edit;
 //   - the back key ("Escape") goes to the popup layer's back handling.
 #include <deque>
 #include <functional>
@@ -63,6 +68,8 @@ class Input {
   void pointer_up(Vec2 screen);
   void key_down(std::string name);
   void key_up(std::string name);
+  // Wheel notches at a screen point (y > 0: away from the player, showing what is above).
+  void wheel(Vec2 screen, Vec2 notches);
 
   // Pointer state as of the last processed event.
   bool pointer_held() const { return held_; }
@@ -79,6 +86,7 @@ class Input {
   bool consume_key_down(std::string_view name);
 
   double swipe_min_distance = 100;  // pixels
+  double drag_threshold = 12;       // pixels before a press inside a scroll view scrolls it
   // Swipe listeners hear "E", "W", "N" or "S" (also while popups are visible: they decide).
   int add_swipe_listener(std::function<void(std::string_view)> fn);
   int add_key_listener(std::function<void(std::string_view key)> fn);  // key downs
@@ -93,13 +101,17 @@ class Input {
 
  private:
   struct Event {
-    enum class Kind { down, move, up, key_down, key_up } kind;
+    enum class Kind { down, move, up, key_down, key_up, wheel } kind;
     Vec2 pos;
+    Vec2 notches;
     std::string key;
   };
   void on_down(Vec2 p);
   void on_move(Vec2 p);
   void on_up(Vec2 p);
+  void on_wheel(Vec2 p, Vec2 notches);
+  // Hands the press over to the scroll view it began in, once it moved far enough.
+  bool hand_press_to_scroll_view(Vec2 p);
   bool over_pressed(Vec2 p) const;
   GameObject* hit(Vec2 p) const;
   static GameObject* handler_of(GameObject* hit);
@@ -116,6 +128,7 @@ class Input {
   GameObject* pressed_hit_ = nullptr;  // what the press hit (may be a child of pressed_)
   class Popup* top_at_press_ = nullptr;
   bool left_ = false;
+  bool scrolled_ = false;  // the press became a scroll view's drag
   std::set<std::string> held_keys_, down_now_, up_now_;
   std::map<std::string, int, std::less<>> unconsumed_downs_;
   std::string last_swipe_;

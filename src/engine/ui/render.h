@@ -125,8 +125,15 @@ class Camera : public Component {
   static Camera* main_camera(const World& world);
 };
 
+// Particles leave the object's position in every direction: `max_particles` alive at once, each
+// living `lifetime` seconds at `speed` world units a second, `size` units wide, fading out.
 class ParticleEmitter : public Component {
  public:
+  int max_particles = 12;
+  double lifetime = 1;
+  double speed = 1;
+  double size = 0.15;
+  Color color = Color::white();
   bool emitting = true;
   bool play_on_awake = true;
   int restarts = 0;  // how often play() restarted it
@@ -141,6 +148,8 @@ class ParticleEmitter : public Component {
   void awake() override { emitting = play_on_awake; }
 };
 
+// A light brightens and tints what lies within `outer_radius` world units of its object,
+// strongest at the centre.
 class Light2D : public Component {
  public:
   double intensity = 1;

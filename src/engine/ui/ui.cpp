@@ -6,6 +6,7 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/render.h"
 #include "engine/core/world.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 
@@ -253,6 +254,63 @@ bool InputField::type(std::string t) {
   return true;
 }
 
+bool InputField::begin_edit() {
+  if (!is_interactable()) return false;
+  if (!editing_) before_edit_ = text_;
+  editing_ = true;
+  return true;
+}
+
+bool InputField::accepts(char32_t c, std::string_view before) const {
+  if (c < 0x20 || c == 0x7F) return false;
+  const bool digit = c >= U'0' && c <= U'9';
+  switch (content_type) {
+    case ContentType::standard: return true;
+    case ContentType::integer_number: return digit || (c == U'-' && before.empty());
+    case ContentType::decimal_number:
+      return digit || (c == U'-' && before.empty()) || (c == U'.' && before.find('.') == std::string_view::npos);
+    case ContentType::alphanumeric: return digit || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+  }
+  return false;
+}
+
+void InputField::insert_text(std::string_view typed) {
+  if (!editing_) return;
+  std::string t = text_;
+  std::size_t count = utf8_length(t);
+  std::size_t pos = 0;
+  while (pos < typed.size()) {
+    const auto cp = utf8::decode_at(typed, pos);
+    if (!cp) break;  // the rest is not UTF-8
+    if (character_limit > 0 && count >= static_cast<std::size_t>(character_limit)) break;
+    if (!accepts(*cp, t)) continue;
+    utf8::append(t, *cp);
+    ++count;
+  }
+  set_text(std::move(t));
+}
+
+void InputField::erase_last() {
+  if (!editing_ || text_.empty()) return;
+  std::size_t end = text_.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
+  set_text(text_.substr(0, end));
+}
+
+void InputField::end_edit() {
+  if (!editing_) return;
+  editing_ = false;
+  on_end_edit(text_);
+}
+
+void InputField::cancel_edit() {
+  if (!editing_) return;
+  set_text(before_edit_);
+  end_edit();
+}
+
+void InputField::on_disable() { end_edit(); }
+
 void ScrollView::set_normalized_position(Vec2 p) {
   p = {std::clamp(p.x, 0.0, 1.0), std::clamp(p.y, 0.0, 1.0)};
   if (content) {
@@ -270,17 +328,42 @@ void ScrollView::set_normalized_position(Vec2 p) {
   on_value_changed(p);
 }
 
-void ScrollView::on_pointer_drag(const PointerEvent&, Vec2 delta) {
-  if (!scroll_enabled || !is_interactable() || !content) return;
+bool ScrollView::can_scroll() const {
+  if (!scroll_enabled || !is_interactable() || !content) return false;
   const auto* view = object().get_component<RectTransform>();
   const auto* crt = content->get_component<RectTransform>();
-  if (!view || !crt) return;
+  if (!view || !crt) return false;
+  const Vec2 vs = view->rect_size(), cs = crt->rect_size();
+  return (horizontal && cs.x > vs.x) || (vertical && cs.y > vs.y);
+}
+
+bool ScrollView::scroll_by(Vec2 delta) {
+  if (!can_scroll()) return false;
+  const auto* view = object().get_component<RectTransform>();
+  const auto* crt = content->get_component<RectTransform>();
   const double sf = view->canvas() ? view->canvas()->scale_factor() : 1;
   const Vec2 vs = view->rect_size(), cs = crt->rect_size();
   Vec2 p = normalized_position;
   if (horizontal && cs.x > vs.x) p.x -= delta.x / sf / (cs.x - vs.x);
   if (vertical && cs.y > vs.y) p.y -= delta.y / sf / (cs.y - vs.y);
   set_normalized_position(p);
+  return true;
+}
+
+void ScrollView::on_pointer_drag(const PointerEvent&, Vec2 delta) { scroll_by(delta); }
+
+bool ScrollView::scroll_wheel(Vec2 notches) {
+  const auto* view = object().get_component<RectTransform>();
+  const double sf = view && view->canvas() ? view->canvas()->scale_factor() : 1;
+  // A notch up shows what is above: as a drag pulling the content down.
+  const Vec2 step{vertical ? 0 : -notches.y, vertical ? -notches.y : 0};
+  return scroll_by(Vec2{-notches.x + step.x, step.y} * (wheel_step * sf));
+}
+
+ScrollView* scroll_view_of(GameObject* o) {
+  for (GameObject* at = o; at; at = at->parent())
+    if (auto* v = at->get_component<ScrollView>(); v && v->can_scroll()) return v;
+  return nullptr;
 }
 
 // --- Canvases in drawing order ---------------------------------------------------------------
@@ -317,6 +400,14 @@ void gather(const GameObject& o, const Canvas& group, Rect clip, std::vector<Can
   for (const auto& ch : o.children()) gather(*ch, group, clip, out);
 }
 
+// The clip of a nested canvas: the masks above it, in the canvases it sits in.
+Rect inherited_clip(const GameObject& o, Rect clip) {
+  for (const GameObject* at = o.parent(); at; at = at->parent())
+    if (const auto* m = at->get_component<RectMask>(); m && m->is_active_and_enabled())
+      clip = intersect(clip, to_screen(frame_of(*at)));
+  return clip;
+}
+
 }  // namespace
 
 std::vector<CanvasDraw> collect_canvases(World& world) {
@@ -331,7 +422,8 @@ std::vector<CanvasDraw> collect_canvases(World& world) {
     if (!c->is_active_and_enabled() || !draws_own_group(*c)) continue;
     Keyed k{c->sorting_order, popup_rank(world, c->object()), index++, {c, {}}};
     const auto& rm = render_model(world);
-    gather(c->object(), *c, Rect{0, 0, double(rm.screen_width()), double(rm.screen_height())}, k.draw.widgets);
+    gather(c->object(), *c, inherited_clip(c->object(), Rect{0, 0, double(rm.screen_width()), double(rm.screen_height())}),
+           k.draw.widgets);
     groups.push_back(std::move(k));
   }
   std::stable_sort(groups.begin(), groups.end(), [](const Keyed& a, const Keyed& b) {

@@ -191,9 +191,13 @@ class Slider : public Selectable {
   double value_ = 0;
 };
 
+// What an input field accepts as it is typed into.
+enum class ContentType { standard, integer_number, decimal_number, alphanumeric };
+
 class InputField : public Selectable {
  public:
   int character_limit = 0;  // 0: none; counts UTF-8 code points
+  ContentType content_type = ContentType::standard;
   Label* text_label = nullptr;  // shows the text when set
   Signal<const std::string&> on_value_changed;
   Signal<const std::string&> on_end_edit;
@@ -202,8 +206,27 @@ class InputField : public Selectable {
   // Typing a whole text then ending the edit (the driver's "type" command).
   bool type(std::string t);
 
+  // Editing with a keyboard: a tap starts it; typed text is appended (characters the content type
+  // refuses and those beyond the limit are dropped), the last character can be erased; Return or
+  // a press elsewhere ends it (on_end_edit), Escape cancels it (the text from before the edit
+  // comes back, then on_end_edit). on_value_changed hears every change.
+  bool editing() const { return editing_; }
+  bool begin_edit();
+  void insert_text(std::string_view typed);
+  void erase_last();
+  void end_edit();
+  void cancel_edit();
+  // Whether the content type lets `c` in at the end of `before`.
+  bool accepts(char32_t c, std::string_view before) const;
+  void on_pointer_click(const PointerEvent&) override { begin_edit(); }
+
+ protected:
+  void on_disable() override;
+
  private:
   std::string text_;
+  std::string before_edit_;
+  bool editing_ = false;
 };
 
 class ScrollView : public Selectable {
@@ -212,11 +235,18 @@ class ScrollView : public Selectable {
   bool horizontal = false, vertical = true;
   bool scroll_enabled = true;
   Vec2 normalized_position{0, 1};  // 0..1 per axis; (0, 1) is the top-left
+  double wheel_step = 60;          // canvas units a wheel notch scrolls
   Signal<Vec2> on_value_changed;
   // Moves `content` to match the position: its top-left corner (pivot (0, 1)) follows the
   // viewport's top-left corner as it scrolls.
   void set_normalized_position(Vec2 p);
   void on_pointer_drag(const PointerEvent& e, Vec2 delta) override;
+  // Moves the content by a pointer movement in screen pixels (clamped to the content).
+  bool scroll_by(Vec2 screen_delta);
+  // A mouse wheel: notches up (positive y) show what is above.
+  bool scroll_wheel(Vec2 notches);
+  // Whether it can scroll at all now (enabled, interactable, content larger than the view).
+  bool can_scroll() const;
 };
 
 // Clips the drawing and the hits of everything below its object to its rectangle (a scroll
@@ -240,5 +270,7 @@ struct CanvasDraw {
 std::vector<CanvasDraw> collect_canvases(World& world);
 // The topmost raycast-target graphic under a screen point, or nullptr.
 Graphic* ui_hit(World& world, Vec2 screen);
+// The nearest scroll view at or above `o` that can scroll, or nullptr.
+ScrollView* scroll_view_of(GameObject* o);
 
 }  // namespace engine

@@ -7,7 +7,11 @@
 
 namespace pawspa {
 
-void AssetsManager::on_awake() { object().keep_across_scenes(); }
+void AssetsManager::on_awake() {
+  object().keep_across_scenes();
+  // The loading scene runs at 30 frames a second; the main scene's game manager sets its own.
+  world().clock().set_target_frame_rate(30);
+}
 
 std::vector<std::string> AssetsManager::numbered_paths(const std::string& path, int count) {
   std::vector<std::string> out;
@@ -72,6 +76,19 @@ void AssetsManager::load_group(int group) {
     case 8: spriteAtlas_Report = load("SpriteAtlas/Popup/Sprite Atlas - Popup_CutScene"); break;
     default: break;
   }
+}
+
+std::vector<const AssetRef*> AssetsManager::all_assets() const {
+  std::vector<const AssetRef*> out;
+  for (const AssetRef* one : {&spriteAtlas_Staff_Business, &spriteAtlas_StaffFeeling, &spriteAtlas_Staff_Massage,
+                              &spriteAtlas_Staff_Massage_Rest, &spriteAtlas_Staff_Hair, &spriteAtlas_Staff_Hair_Rest,
+                              &spriteAtlas_Objects_Massage, &spriteAtlas_Objects_Hair, &spriteAtlas_Objects_Restroom,
+                              &spriteAtlas_MassageSkill, &spriteAtlas_Tutorial, &spriteAtlas_Story, &spriteAtlas_Report})
+    if (!one->path.empty()) out.push_back(one);
+  for (const auto* list : {&Anim_Staff_Massage, &Anim_Staff_Massage_Rest, &Anim_Staff_Hair, &Anim_Staff_Hair_Rest,
+                           &Anim_Objects_Massage_Pond, &Anim_Objects_Hair_Train})
+    for (const auto& a : *list) out.push_back(&a);
+  return out;
 }
 
 void AssetsManager::AssetsLoad() {

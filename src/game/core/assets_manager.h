@@ -44,6 +44,9 @@ class AssetsManager final : public engine::Singleton<AssetsManager> {
   void AssetsLoad();
   int groups_done() const { return groups_done_; }
 
+  // Every asset the preload asked for so far, loaded or missing (the art list reads it).
+  std::vector<const AssetRef*> all_assets() const;
+
   // "path01" .. "pathNN" (two digits).
   static std::vector<std::string> numbered_paths(const std::string& path, int count);
 

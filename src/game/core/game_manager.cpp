@@ -51,6 +51,7 @@ T* find(engine::World& w) {
 void GameManager::on_awake() {
   Promote_Count = 0;
   EditorMode = 0;
+  world().clock().set_target_frame_rate(60);
 }
 
 void GameManager::start() {

@@ -187,3 +187,84 @@ TEST(Input, KeysAreSeenForOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 400 x 400 scroll view in the middle of the screen over a 400 x 2000 list; its first row
+// (top of the view) records what it hears.
+struct ListWorld {
+  std::unique_ptr<engine::World> w = ui_test::make_world();
+  engine::ScrollView* view = nullptr;
+  Recorder* row = nullptr;
+  engine::InputField* field = nullptr;
+  ListWorld() {
+    auto& canvas = w->create_object("C");
+    canvas.add_component<engine::Canvas>().reference_resolution = {1080, 1920};
+    auto& v = w->create_object("View", &canvas);
+    v.add_component<engine::RectTransform>().size = {400, 400};  // x 340..740, y 760..1160
+    v.add_component<engine::Image>();
+    v.add_component<engine::RectMask>();
+    view = &v.add_component<engine::ScrollView>();
+    auto& content = w->create_object("Content", &v);
+    auto& crt = content.add_component<engine::RectTransform>();
+    crt.anchor_min = crt.anchor_max = crt.pivot = {0, 1};
+    crt.size = {400, 2000};
+    view->content = &content;
+    auto& r = w->create_object("Row", &content);
+    auto& rrt = r.add_component<engine::RectTransform>();
+    rrt.anchor_min = rrt.anchor_max = rrt.pivot = {0, 1};
+    rrt.size = {400, 100};
+    r.add_component<engine::Image>();
+    row = &r.add_component<Recorder>();
+    auto& f = w->create_object("Field", &canvas);
+    f.add_component<engine::RectTransform>().size = {400, 100};
+    f.transform().local_position = {0, -500, 0};  // y 410..510
+    f.add_component<engine::Image>();
+    field = &f.add_component<engine::InputField>();
+  }
+};
+
+TEST(Input, ADragBegunOnAListRowScrollsTheListAndTheRowHearsNoClick) {
+  struct Case {
+    double drag;  // pixels up
+    std::vector<std::string> heard;
+    double offset;
+  };
+  const std::vector<Case> cases = {{0, {"down", "up-over", "click"}, 0},
+                                   {8, {"down", "up-over", "click"}, 0},  // under the drag threshold
+                                   {60, {"down", "exit", "up-away"}, 60},
+                                   {-60, {"down", "exit", "up-away"}, 0}};  // already at the top
+  for (const auto& c : cases) {
+    ListWorld lw;
+    auto& in = engine::input(*lw.w);
+    in.pointer_down({500, 1110});
+    lw.w->frame(1.0 / 60);
+    for (int k = 1; k <= 3; ++k) in.pointer_move({500, 1110 + c.drag * k / 3});
+    in.pointer_up({500, 1110 + c.drag});
+    lw.w->frame(1.0 / 60);
+    EXPECT_EQ(lw.row->events, c.heard) << "drag " << c.drag;
+    EXPECT_NEAR(lw.view->content->transform().local_position.y, c.offset, 1e-9) << "drag " << c.drag;
+  }
+}
+
+TEST(Input, TheWheelScrollsTheViewUnderThePointerAndAPressElsewhereEndsAnEdit) {
+  ListWorld lw;
+  auto& in = engine::input(*lw.w);
+  in.wheel({500, 900}, {0, -2});  // two notches towards the player: further down the list
+  in.wheel({100, 100}, {0, -2});  // over no scroll view: nothing
+  lw.w->frame(1.0 / 60);
+  EXPECT_NEAR(lw.view->content->transform().local_position.y, 2 * lw.view->wheel_step, 1e-9);
+
+  std::vector<std::string> ends;
+  lw.field->on_end_edit.add([&](const std::string& t) { ends.push_back(t); });
+  ui_test::tap(*lw.w, {540, 460});
+  ASSERT_TRUE(lw.field->editing());
+  lw.field->insert_text("Spa");
+  ui_test::tap(*lw.w, {540, 460});  // on the field again: still editing
+  EXPECT_TRUE(lw.field->editing());
+  ui_test::tap(*lw.w, {100, 1800});
+  EXPECT_FALSE(lw.field->editing());
+  EXPECT_EQ(ends, std::vector<std::string>{"Spa"});
+}
+
+}  // namespace

@@ -213,6 +213,26 @@ TEST(Animator, TriggersBoolsEventsAndClipEnd) {
   EXPECT_EQ(a.current_state(), "");
 }
 
+TEST(Animator, AStatesFramesShareItsLengthAndItsClipIsNamed) {
+  auto w = ui_test::make_world();
+  auto& a = w->create_object("Cat").add_component<engine::Animator>();
+  std::string error;
+  a.set_controller(engine::AnimatorController::parse(
+      R"({"states": {"Walk": {"length": 0.9, "clip": "Cat_Walk", "frames": ["W0", "W1", "W2"]}, "Rest": {}}})", "Anim/Cat",
+      &error));
+  ASSERT_TRUE(a.has_controller()) << error;
+  a.play("Walk");
+  const std::pair<double, const char*> at[] = {{0.1, "W0"}, {0.35, "W1"}, {0.35, "W2"}, {0.25, "W0"}};  // it loops
+  for (const auto& [dt, frame] : at) {
+    a.advance(dt);
+    EXPECT_EQ(a.current_frame(), frame) << a.state_time();
+  }
+  EXPECT_EQ(a.current_clip(), "Cat_Walk");
+  a.play("Rest");
+  EXPECT_EQ(a.current_clip(), "Rest");  // a state without a clip name shows its own name
+  EXPECT_EQ(a.current_frame(), "");
+}
+
 TEST(Animator, MalformedControllersAreRejected) {
   const char* cases[] = {
       "[]",
@@ -221,6 +241,9 @@ TEST(Animator, MalformedControllersAreRejected) {
       R"({"states": {"A": {}}, "transitions": [{"to": "B", "trigger": "x"}]})",
       R"({"states": {"A": {}}, "transitions": [{"to": "A"}]})",
       R"({"states": {"A": {}}, "default": "Z"})",
+      R"({"states": {"A": {"frames": "Cat_0"}}})",
+      R"({"states": {"A": {"frames": ["Cat_0", 1]}}})",
+      R"({"states": {"A": {"clip": 3}}})",
   };
   for (const char* c : cases) {
     std::string error;

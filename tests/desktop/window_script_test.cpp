@@ -1,0 +1,81 @@
+// `pawspa --script`: the driver's commands played in the window on the real clock. A press on the
+// consent popup's button goes through the mouse and the screenshot after it shows the popup gone;
+// commands of the virtual clock are refused with their line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "desktop/desktop_fixture.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int status;
+  std::string output;
+};
+
+// Runs the program on SDL's offscreen driver with the script; a screenshot after 3 s.
+ProgramRun run_with_script(const fs::path& dir, const std::string& script, const fs::path& shot) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "script.txt") << script;
+  const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PAWSPA_DESKTOP_BIN +
+                          "' --geometry 360x640 --mute --clock \"1/1/2025 9:00:00 AM\" --user-dir '" +
+                          (dir / "user").string() + "' --screenshot '" + shot.string() + "' --after 3 --script '" +
+                          (dir / "script.txt").string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
+  const int status = std::system(cmd.c_str());
+  std::stringstream out;
+  out << std::ifstream(dir / "out.txt").rdbuf();
+  return {WEXITSTATUS(status), out.str()};
+}
+
+// The darkest the top-left corner of the picture gets (the popup's overlay dims the screen).
+int corner_brightness(const fs::path& png) {
+  SurfacePtr raw(IMG_Load(png.c_str()));
+  if (!raw) return -1;
+  SurfacePtr s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  const Uint32 p = static_cast<const Uint32*>(s->pixels)[10 * (s->pitch / 4) + 10];
+  return static_cast<int>(((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255));
+}
+
+TEST(WindowScript, APressThroughTheMouseClosesThePopupBeforeTheScreenshot) {
+  const fs::path dir = fs::temp_directory_path() / ("pawspa-window-script-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories("desktop-shots");
+  struct Case {
+    const char* script;
+    bool popup_shown;
+  };
+  const Case cases[] = {{"wait 1.5\n", true}, {"wait 1.5\npress UI-Popup_GDPR/Btn_Confirm\n", false}};
+  int brightness[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    const fs::path shot = fs::absolute("desktop-shots") / (std::string("script-") + (i ? "agreed" : "waited") + ".png");
+    const ProgramRun r = run_with_script(dir / std::to_string(i), cases[i].script, shot);
+    ASSERT_EQ(r.status, 0) << r.output;
+    brightness[i] = corner_brightness(shot);
+    ASSERT_GE(brightness[i], 0) << shot;
+  }
+  // The overlay of the consent popup dims the corner; after the press it is gone.
+  EXPECT_GT(brightness[1], brightness[0] + 150);
+}
+
+TEST(WindowScript, CommandsOfTheVirtualClockAndBadLinesAreRefusedWithTheirLine) {
+  const fs::path dir = fs::temp_directory_path() / ("pawspa-window-script-bad-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const char* const scripts[] = {"wait 0.1\nclock +60\n", "frames 10\n", "key NoSuchKey\n", "bogus\n"};
+  const int lines[] = {2, 1, 1, 1};
+  for (int i = 0; i < 4; ++i) {
+    const ProgramRun r = run_with_script(dir / std::to_string(i), scripts[i], dir / "never.png");
+    EXPECT_EQ(r.status, 2) << scripts[i] << r.output;
+    EXPECT_NE(r.output.find("line " + std::to_string(lines[i])), std::string::npos) << r.output;
+  }
+  EXPECT_FALSE(fs::exists(dir / "never.png"));
+}
+
+}  // namespace
+}  // namespace desktop
