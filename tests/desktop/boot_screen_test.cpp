@@ -17,6 +17,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
+#include "game/services/pay_health.h"
 
 namespace desktop {
 namespace {
@@ -215,6 +216,8 @@ namespace {
 TEST_F(BootScreen, AnAnimatedGuestPlaysInTheMainRoom) {
   ASSERT_TRUE(run_until_scene("Main", 120));
   auto& w = app_->world();
+  // The first-run notice would cover the room.
+  if (auto* notice = pawspa::health::instance(w)) notice->YesBtn();
   auto& guest = w.create_object("Guest_Walking");
   guest.transform().local_position = {0, -0.7, 0};
   guest.transform().local_scale = {1.2, 1.2, 1};

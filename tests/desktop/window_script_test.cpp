@@ -51,7 +51,9 @@ TEST(WindowScript, APressThroughTheMouseClosesThePopupBeforeTheScreenshot) {
     const char* script;
     bool popup_shown;
   };
-  const Case cases[] = {{"wait 1.5\n", true}, {"wait 1.5\npress UI-Popup_GDPR/Btn_Confirm\n", false}};
+  // The first-run notice is answered first: it would dim the corner too.
+  const Case cases[] = {{"wait 0.5\nnotice yes\nwait 1\n", true},
+                        {"wait 0.5\nnotice yes\nwait 1\npress UI-Popup_GDPR/Btn_Confirm\n", false}};
   int brightness[2] = {0, 0};
   for (int i = 0; i < 2; ++i) {
     const fs::path shot = fs::absolute("desktop-shots") / (std::string("script-") + (i ? "agreed" : "waited") + ".png");
