@@ -2,6 +2,8 @@
 // Stand-in for ResourcesManager: records each call in the world's call trace and does nothing else. The
 // currency manager replaces this file.
 
+#include <string>
+
 #include "engine/core/world.h"
 #include "game/core/call_trace.h"
 
@@ -10,6 +12,8 @@ namespace pawspa {
 class ResourcesManager final : public engine::Singleton<ResourcesManager> {
  public:
   void Load_Data() { trace_call(world(), "ResourcesManager.Load_Data"); }
+  // The HUD store badge, shown or hidden.
+  void Store_Notice(bool show) { trace_call(world(), std::string("ResourcesManager.Store_Notice(") + (show ? "true" : "false") + ")"); }
 };
 
 }  // namespace pawspa
