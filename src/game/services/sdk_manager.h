@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for SdkManager: records each call in the world's call trace and does nothing else. The
 // publisher SDK bridge replaces this file.
+#include <array>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,12 @@
 #include "game/core/call_trace.h"
 
 namespace pawspa {
+
+// The analytics event groups passed with the analytics hook.
+struct Consts {
+  static constexpr std::array<const char*, 5> strId = {"Beginner's_guide", "view_show", "NoAdBtn_Click", "AdBtn_Vclick",
+                                                       "Achievement"};
+};
 
 class SdkManager final : public engine::Singleton<SdkManager> {
  public:
