@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/clock_text.h"
 #include "desktop/screenshot.h"
 #include "desktop/sound_bridge.h"
 
@@ -36,7 +37,44 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   world_->provide<platform::RewardedAdPresenter>(ad_panel_);
   bridge_ = std::make_unique<EngineBridge>(*world_);
   bridge_->set_safe_insets(options_.safe_top, options_.safe_bottom);
+  check_commands();
+  if (!ok()) return;
   if (auto first = world_->scenes().name_of_index(0)) world_->scenes().load_now(*first);
+}
+
+void DesktopApp::check_commands() {
+  for (const auto& text : options_.commands) {
+    auto parsed = engine::parse_script(text);
+    if (!parsed.ok() || parsed.lines.size() != 1) {
+      error_ = "--command '" + text + "': " + (parsed.ok() ? std::string("one command a --command") : parsed.error);
+      return;
+    }
+    if (auto err = world_->script_commands().check(parsed.lines.front()); !err.empty()) {
+      error_ = "--command '" + text + "': " + err;
+      return;
+    }
+    const auto& line = parsed.lines.front();
+    if (line.command == "wait" && (line.args.size() != 1 || !app::parse_seconds(line.args[0]))) {
+      error_ = "--command '" + text + "': wait takes SECONDS";
+      return;
+    }
+    commands_.push_back(line);
+  }
+}
+
+void DesktopApp::run_commands() {
+  if (next_command_ >= commands_.size() || world_->scenes().active_scene() != "Main") return;
+  if (world_->clock().time() < commands_resume_at_) return;
+  while (next_command_ < commands_.size()) {
+    const auto& line = commands_[next_command_++];
+    // "wait SECONDS" holds the commands after it for that much game time.
+    if (line.command == "wait") {
+      commands_resume_at_ = world_->clock().time() + app::parse_seconds(line.args.at(0)).value_or(0);
+      return;
+    }
+    if (auto err = world_->script_commands().run(*world_, line); !err.empty())
+      world_->log().error("--command '" + line.text + "': " + err);
+  }
 }
 
 DesktopApp::~DesktopApp() {
@@ -146,6 +184,7 @@ void DesktopApp::pump_events() {
 
 void DesktopApp::step(double seconds) {
   world_->frame(std::clamp(seconds, 0.0, kLongestFrame));
+  run_commands();
   if (world_->quit_requested()) close();
 }
 

@@ -3,6 +3,7 @@
 // 60 per second in real time, and the world's screen drawn into the window.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/ad_panel.h"
 #include "desktop/desktop_options.h"
@@ -10,6 +11,7 @@
 #include "desktop/painter.h"
 #include "desktop/sound_output.h"
 #include "desktop/window.h"
+#include "engine/core/script.h"
 #include "engine/core/world.h"
 
 namespace desktop {
@@ -44,6 +46,9 @@ class DesktopApp {
   void handle(const SDL_Event& e);
   void window_event(const SDL_WindowEvent& e);
   void close();
+  // The --command lines, checked; they run once the main scene is active.
+  void check_commands();
+  void run_commands();
   bool to_reference(int wx, int wy, double& x, double& y) const;
 
   DesktopOptions options_;
@@ -59,7 +64,10 @@ class DesktopApp {
   bool running_ = true;
   bool quit_sent_ = false;
   bool minimised_ = false;
-  bool game_pressed_ = false;  // the pointer's press went to the game
+  bool game_pressed_ = false;
+  std::vector<engine::ScriptLine> commands_;
+  std::size_t next_command_ = 0;
+  double commands_resume_at_ = 0;  // the pointer's press went to the game
 };
 
 }  // namespace desktop

@@ -22,6 +22,8 @@ const char* const kDesktopUsage = R"(usage: pawspa [options]
   --after SECONDS       when to take the screenshot (default 0: the first frame)
   --safe-area TOP,BOTTOM   pretend a device hides TOP and BOTTOM units of the 720x1280 screen
   --mute                no sound
+  --command LINE        a driver command run once the main scene has started (repeatable;
+                        "wait SECONDS" holds the ones after it)
   --verbose             log to standard error too
   --help, --version
 keys: Escape is the back key; closing the window quits (the game saves first).
@@ -68,7 +70,7 @@ ParsedOptions parse_desktop_options(const std::vector<std::string>& args) {
     }
     static const char* const kValued[] = {"--geometry", "--data-dir", "--user-dir", "--settings", "--set",
                                           "--seed", "--clock", "--utc-offset", "--screenshot", "--after",
-                                          "--safe-area"};
+                                          "--safe-area", "--command"};
     bool valued = false;
     for (const char* k : kValued) valued = valued || o == k;
     if (!valued) return fail("unknown option '" + o + "'");
@@ -107,6 +109,8 @@ ParsedOptions parse_desktop_options(const std::vector<std::string>& args) {
       if (comma == std::string::npos || !num(std::string_view(v).substr(0, comma), d.safe_top) ||
           !num(std::string_view(v).substr(comma + 1), d.safe_bottom))
         return fail("bad --safe-area '" + v + "' (want TOP,BOTTOM, each 0..400)");
+    } else if (o == "--command") {
+      d.commands.push_back(v);
     } else if (o == "--screenshot") {
       d.screenshot = v;
     } else if (o == "--after") {

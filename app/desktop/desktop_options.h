@@ -19,6 +19,9 @@ struct DesktopOptions {
   std::string screenshot;    // write a PNG of the frame here, then quit
   double after_seconds = 0;  // ... after this much real time
   bool mute = false;
+  // Driver commands (as in the headless driver's scripts) run in order once the main scene has
+  // started, e.g. "boost start" to look at a feature without playing up to it.
+  std::vector<std::string> commands;
   // Parts of the screen a device would hide (a notch at the top, a home bar at the bottom), in
   // reference units; the game is told its safe area and the parts are drawn dark.
   int safe_top = 0, safe_bottom = 0;

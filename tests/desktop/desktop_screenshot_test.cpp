@@ -285,6 +285,11 @@ TEST(DesktopProgram, WritesAScreenshotWithoutADisplay) {
   EXPECT_EQ(pic.w(), 360);
   EXPECT_EQ(pic.h(), 640);
   EXPECT_EQ(std::system(("'" + std::string(PAWSPA_DESKTOP_BIN) + "' --bogus > /dev/null 2>&1").c_str()) >> 8, 2);
+  // A driver command the game does not know stops the program before it starts.
+  const std::string bad = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PAWSPA_DESKTOP_BIN +
+                          "' --mute --user-dir '" + (dir / "user").string() + "' --command 'fly away' > '" +
+                          (dir / "bad.txt").string() + "' 2>&1";
+  EXPECT_EQ(std::system(bad.c_str()) >> 8, 1);
 }
 
 }  // namespace

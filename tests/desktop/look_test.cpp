@@ -120,7 +120,8 @@ TEST(RadialFill, PieEndsWhereTheAmountSays) {
 
 TEST(DesktopOptions, ParsesAndRejects) {
   auto ok = parse_desktop_options({"--geometry", "360x640", "--screenshot", "a.png", "--after", "1.5", "--set", "a=1",
-                                   "--fullscreen", "--seed", "7", "--safe-area", "88,34"});
+                                   "--fullscreen", "--seed", "7", "--safe-area", "88,34", "--command", "boost start",
+                                   "--command", "night 0"});
   ASSERT_TRUE(ok.options);
   EXPECT_EQ(ok.options->width, 360);
   EXPECT_EQ(ok.options->height, 640);
@@ -130,8 +131,9 @@ TEST(DesktopOptions, ParsesAndRejects) {
   EXPECT_EQ(ok.options->launch.seed, 7u);
   EXPECT_EQ(ok.options->safe_top, 88);
   EXPECT_EQ(ok.options->safe_bottom, 34);
+  EXPECT_EQ(ok.options->commands, (std::vector<std::string>{"boost start", "night 0"}));
   const std::vector<std::vector<std::string>> bad = {
-      {"--geometry", "360"}, {"--geometry", "10x10"}, {"--after", "2"}, {"--set", "=1"}, {"--bogus"}, {"--seed"}, {"--safe-area", "10"}, {"--safe-area", "10,-1"}};
+      {"--geometry", "360"}, {"--geometry", "10x10"}, {"--after", "2"}, {"--set", "=1"}, {"--bogus"}, {"--seed"}, {"--safe-area", "10"}, {"--safe-area", "10,-1"}, {"--command"}};
   for (const auto& args : bad) {
     auto r = parse_desktop_options(args);
     EXPECT_FALSE(r.options) << args.front();
