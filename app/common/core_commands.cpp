@@ -98,6 +98,7 @@ void register_core_commands(engine::World& world) {
   });
   c.add("resume", "resume", 0, 0, [](engine::World& w, const engine::ScriptLine&) {
     w.set_paused(false);
+    w.set_focus(true);  // back in front, the app has the focus again
     return std::string{};
   });
   c.add("dump", "dump FILE", 1, 1, cmd_dump);

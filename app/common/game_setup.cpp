@@ -7,6 +7,9 @@
 #include "game/text/text_commands.h"
 #include "game/core/core_script.h"
 #include "game/core/spawning_script.h"
+#include "game/services/ads_commands.h"
+#include "platform/embedded/stand_in_channel_activity.h"
+#include "platform/fake/held_rewarded_ad_presenter.h"
 #include "platform/fake/virtual_time_server.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_reachability.h"
@@ -60,11 +63,16 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
     world->provide<platform::WebBrowser>(std::make_shared<platform::LogWebBrowser>(world->log()));
   else
     world->provide<platform::WebBrowser>(std::make_shared<platform::DesktopWebBrowser>(world->log()));
+  // The channel SDK as this build plays it; its ads wait on screen for the driver's "ad" command
+  // (the desktop program shows its own ad panel instead).
+  world->provide<platform::ChannelActivity>(std::make_shared<platform::StandInChannelActivity>(*world));
+  world->provide<platform::RewardedAdPresenter>(std::make_shared<platform::HeldRewardedAdPresenter>());
   pawspa::register_scenes(*world);
   pawspa::register_boot_commands(*world);
   pawspa::register_text_commands(*world);
   pawspa::register_core_script(*world);
   pawspa::register_spawning_script(*world);
+  pawspa::register_ads_commands(*world);
   register_progression_commands(*world);
   return world;
 }

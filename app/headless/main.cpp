@@ -10,6 +10,7 @@
 #include "common/dump.h"
 #include "common/game_setup.h"
 #include "game/boot/boot_popups.h"
+#include "game/services/pay_health.h"
 #include "game/save/data_check.h"
 
 namespace {
@@ -28,7 +29,8 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --utc-offset +H:MM    the device's UTC offset (default +0:00)
   --script FILE|-       run the commands of a script file (or standard input)
   --until SCENE         run until that scene is active
-  --no-auto-consent     leave the consent popup to the script (by default the driver confirms it)
+  --no-auto-consent     leave the consent popup and the first-run notice to the script (by default
+                        the driver confirms both)
   --seconds N           run N seconds of game time
   --dump FILE           write the final state as JSON
   --verbose             log to standard error too
@@ -148,9 +150,11 @@ int main(int argc, char** argv) {
   if (!a.until.empty() && !world->scenes().has_scene(a.until)) return usage_error("unknown scene '" + a.until + "'");
 
   if (a.auto_consent) {
-    // The driver plays a player who accepts the consent popup whenever it shows.
+    // The driver plays a player who accepts the consent popup and the first-run notice whenever
+    // they show.
     world->add_phase_hook(engine::FramePhase::end_of_frame, [w = world.get()](double) {
       if (pawspa::popup_visible(*w, "UI-Popup_GDPR")) pawspa::press_popup_button(*w, "UI-Popup_GDPR/Btn_Confirm");
+      if (auto* notice = pawspa::health::instance(*w); notice && notice->shown()) notice->YesBtn();
     });
   }
   world->scenes().load_now(*world->scenes().name_of_index(0));

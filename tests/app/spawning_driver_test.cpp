@@ -63,7 +63,8 @@ TEST(SpawningDriver, DecisionsPromotesABoostAtNightInOneSeededRun) {
   // Ten presses: the panel emptied, the tenth called a guest in.
   EXPECT_EQ(s["Promote_Count"], 0);
   EXPECT_FALSE(s["promote_shown"].get<bool>());
-  EXPECT_EQ(d["stand_in_calls"].value("SdkManager.ShowAd(1,802)", 0), 1);
+  const auto& last = s["records"].back();
+  EXPECT_EQ(last["source"], "decision");  // the tenth press's
 
   // A second into the boost, at night.
   const auto& b = s["boost"];

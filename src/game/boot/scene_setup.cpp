@@ -13,6 +13,7 @@
 #include "game/core/assets_manager.h"
 #include "game/core/main_scene_core.h"
 #include "game/core/spawning_scene.h"
+#include "game/services/services_setup.h"
 
 namespace pawspa {
 
@@ -34,6 +35,7 @@ void build_title(engine::World& w) {
     world.create_object("TitleScene").add_component<TitleScene>();
   });
   w.create_object("BackendAuth").add_component<BackendAuth>();
+  build_title_services(w);
 }
 
 void build_loading(engine::World& w) {
@@ -47,6 +49,7 @@ void build_loading(engine::World& w) {
 }
 
 void build_main(engine::World& w) {
+  build_main_services(w);
   build_main_scene_core(w);
   // The spa's room and the top bar; the scene plays on without them.
   build_scene_design(w, "designs/scenes/Main", [](engine::World&) {});
@@ -57,8 +60,9 @@ void build_main(engine::World& w) {
 
 void register_scenes(engine::World& world) {
   register_boot_components(world);
-  install_boot_load_road(world);
+  register_service_components(world);
   register_report_components(engine::designs(world).factory());
+  install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);
   world.scenes().add_scene("Main", 2, build_main);

@@ -14,7 +14,6 @@
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/rest_manager.h"
-#include "game/services/sdk_manager.h"
 #include "game/staff/staff_time_manager.h"
 
 namespace pawspa {
@@ -39,7 +38,6 @@ void build_main_scene_stand_ins(engine::World& w) {
   make<CraftManager>(w, "CraftManager");
   make<BusinessManager>(w, "BusinessManager");
   make<StaffTimeManager>(w, "StaffTimeManager");
-  make<SdkManager>(w, "SdkManager");
   make<ItemManager>(w, "ItemManager");
   make<ResourcesManager>(w, "ResourcesManager");
   make<GuideQuestManager>(w, "GuideQuestManager");

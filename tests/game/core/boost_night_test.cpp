@@ -121,14 +121,14 @@ TEST_F(BoostTest, TheApplePulsesEndlesslyWithItsFlatStep) {
 TEST_F(BoostTest, DecliningStartsTheSameCoolDownAndTheButtonOpensThePopupOnlyWithoutABoost) {
   play();
   gm().Open_BoostMode();  // no popup design: nothing
-  EXPECT_EQ(calls("SdkManager.ShowYouMeng(view_show,GetDoubleCoinUI_show)"), 0);
+  EXPECT_EQ(reported("view_show", "GetDoubleCoinUI_show"), 0);
   data.write("designs/popups/UI-Popup_AD_Boostmode.json", "{\"name\": \"UI-Popup_AD_Boostmode\"}");
   make_world(at(2024, 3, 5, 10, 0, 0));
   play();
   const int sounds = SoundManager::instance(*world)->effects_played();
   gm().Open_BoostMode();
   EXPECT_TRUE(popup().is_visible("UI-Popup_AD_Boostmode"));
-  EXPECT_EQ(calls("SdkManager.ShowYouMeng(view_show,GetDoubleCoinUI_show)"), 1);
+  EXPECT_EQ(reported("view_show", "GetDoubleCoinUI_show"), 1);
   popup().hide_all();
   gm().Off_Boostmode();  // the popup's decline
   EXPECT_EQ(gm().BoostCoolTime, 180);

@@ -3,6 +3,8 @@
 
 #include "core_fixture.h"
 #include "engine/ui/render.h"
+#include "game/services/sdk_manager.h"
+#include "platform/fake/fake_channel_activity.h"
 
 namespace pawspa::testing {
 namespace {
@@ -25,6 +27,11 @@ class GameManagerTest : public CoreFixture {
 
 TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   saved_game("3/5/2024 9:00:00 AM", true);
+  // The SDK bridge of the title scene, kept across scenes, with the tutorial gate open.
+  auto channel = std::make_shared<platform::FakeChannelActivity>();
+  world->provide<platform::ChannelActivity>(channel);
+  world->prefs().set_int("TutorialFinish", 1);
+  world->create_object("SdkManager").add_component<SdkManager>();
   world->scenes().load_now("Main");
   const std::vector<std::string> step0 = {
       "BackendCloudSave.OnGetCloudData_forAutoUpdate", "Json_Staff_Massage.Compare_Inven",
@@ -52,7 +59,9 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   run(0.45);
   EXPECT_EQ(gm().fade_alpha(), 0.0);
   EXPECT_FALSE(gm().fade->active_self());
-  EXPECT_EQ(calls("SdkManager.ShowAd(1,800)"), 1);
+  // The interstitial asked for as the cover goes never reaches the channel.
+  EXPECT_TRUE(world->log().contains("IntersAd 800"));
+  EXPECT_TRUE(channel->calls.empty());
   EXPECT_TRUE(gm().isGameInitialize);
   EXPECT_TRUE(popup().back_button_enabled());
   EXPECT_EQ(gm().counters().offline_spawn_runs, 1);

@@ -197,14 +197,14 @@ TEST_F(PromoteTest, TheFirstPressEverIsReportedOnceAndTheBarFillsATenthAPress) {
   EXPECT_FALSE(gm().Promote->active_self());
   press(3);
   EXPECT_EQ(world->prefs().get_int("FirstProClick"), 1);
-  EXPECT_EQ(calls("SdkManager.ShowYouMeng(Beginner's_guide,Guide_1_First_Pro)"), 1);
+  EXPECT_EQ(reported("Beginner's_guide", "Guide_1_First_Pro"), 1);
   EXPECT_TRUE(gm().Promote->active_self());
   EXPECT_EQ(gm().Promote_Count, 3);
   EXPECT_DOUBLE_EQ(gm().Promote_Bar->fill_amount(), 0.3);
   press(7);
   EXPECT_FALSE(gm().Promote->active_self());
   EXPECT_EQ(gm().Promote_Count, 0);
-  EXPECT_EQ(calls("SdkManager.ShowAd(1,802)"), 1);
+  EXPECT_EQ(interstitials(802), 1);
   EXPECT_EQ(calls(kPromoted), 1);
   EXPECT_EQ(gm().counters().guest_requests, 2);  // the start of play's and the promote's
   press(1);
@@ -228,7 +228,7 @@ TEST_F(PromoteTest, TheTutorialsTenthPressBringsItsGuestEvenWithALongLine) {
   EXPECT_EQ(boot->Tutorial_Get(TutorialList::Tutorial_Promote), 1);
   EXPECT_FALSE(TutorialManager::instance(*world)->Tutorial_Promote);
   EXPECT_FALSE(gm().Tutorial_Promote_Count->active_self());
-  EXPECT_EQ(calls("SdkManager.ShowAd(1,802)"), 1);
+  EXPECT_EQ(interstitials(802), 1);
 
   // Afterwards a full line refuses the guest; the ten presses are spent.
   press(10);
@@ -236,7 +236,7 @@ TEST_F(PromoteTest, TheTutorialsTenthPressBringsItsGuestEvenWithALongLine) {
   EXPECT_EQ(calls(kPromoted), 1);
   EXPECT_EQ(gm().counters().guest_requests, 1);  // only the start of play's
   EXPECT_EQ(gm().Promote_Count, 0);
-  EXPECT_EQ(calls("SdkManager.ShowAd(1,802)"), 2);
+  EXPECT_EQ(interstitials(802), 2);
   fill_waiting_line(29);
   press(10);
   EXPECT_EQ(calls(kPromoted), 2);

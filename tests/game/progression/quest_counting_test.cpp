@@ -5,6 +5,7 @@
 
 #include "game/progression/game_events.h"
 #include "game/progression/spa_fixture.h"
+#include "platform/fake/recording_analytics.h"
 
 namespace pawspa::testing {
 namespace {
@@ -22,6 +23,13 @@ class QuestCounting : public SpaFixture {
       if (r.index == index) return r;
     ADD_FAILURE() << "no daily quest " << index;
     return tables().daily_quest.List_Daily_Quest.front();
+  }
+  // The analytics milestone events of that label (group "Achievement").
+  int milestones(const std::string& label) {
+    int n = 0;
+    for (const auto& e : static_cast<platform::RecordingAnalytics*>(world->service<platform::Analytics>())->events)
+      if (e.name == label && e.params.count("group") && e.params.at("group") == "Achievement") ++n;
+    return n;
   }
   int saved_count(const char* resource, int index, const char* field) {
     for (const auto& r : saved(resource))
@@ -92,19 +100,19 @@ TEST_F(QuestCounting, ACodeNoRowHasStillChecksAndSaves) {
 TEST_F(QuestCounting, AMilestoneFiresOncePerInstallationWhicheverRowReachesIt) {
   // The shipped rows 240 to 242 of code 14 all reach 3: "hair_3" fires once.
   for (int i = 0; i < 3; ++i) Count_Achievement(*world, 14, 1);
-  EXPECT_EQ(trace().count("SdkManager.ShowYouMeng(Achievement,Achievement_wig_1)"), 1);
+  EXPECT_EQ(milestones("Achievement_wig_1"), 1);
   EXPECT_EQ(world->prefs().get_int("hair_3"), 1);
 
   // A rebuilt table (the saved game reset) keeps the preferences: nothing fires again.
   tables().achievement_quest.Parsing_Json_Achievement_Quest();
   for (int i = 0; i < 3; ++i) Count_Achievement(*world, 14, 1);
-  EXPECT_EQ(trace().count("SdkManager.ShowYouMeng(Achievement,Achievement_wig_1)"), 1);
+  EXPECT_EQ(milestones("Achievement_wig_1"), 1);
 
   // The capped count decides: one large count takes each hiring row to its goal (3, 10, 20),
   // and each goal is a milestone.
   Count_Achievement(*world, 6, 500);
   for (const char* label : {"Achievement_hire_1", "Achievement_hire_2", "Achievement_hire_3"})
-    EXPECT_EQ(trace().count(std::string("SdkManager.ShowYouMeng(Achievement,") + label + ")"), 1) << label;
+    EXPECT_EQ(milestones(label), 1) << label;
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include "game/services/ad_manager.h"
+
+#include "game/boot/boot_popups.h"
+#include "game/core/game_manager.h"
+#include "game/player/json_user_data.h"
+#include "game/progression/game_events.h"
+#include "game/save/json_manager.h"
+#include "game/save/saved_tables.h"
+#include "game/services/ad_reward_rows.h"
+#include "game/services/ad_stand_ins.h"
+#include "game/services/sdk_manager.h"
+
+namespace pawspa {
+
+namespace {
+
+// The player's record once the tables are loaded; null before.
+Json_UserData* user_record(engine::World& w) {
+  auto* jm = JsonManager::instance(w);
+  return jm && jm->tables() ? &jm->tables()->user_data : nullptr;
+}
+
+// The reward targets that are built, by name, when their manager is in the scene; the others
+// (and these without their manager) are still recorded as stand-in calls.
+bool call_built_target(engine::World& w, std::string_view target) {
+  if (target == "GameManager.Active_Boostmode") {
+    if (auto* gm = GameManager::instance(w)) {
+      gm->Active_Boostmode();
+      return true;
+    }
+  }
+  return false;
+}
+
+void run_step(engine::World& w, const RewardStep& s, int videoId) {
+  using K = RewardStep::Kind;
+  switch (s.kind) {
+    case K::call:
+      if (!call_built_target(w, s.name)) call_reward_target(w, s.name);
+      break;
+    case K::call_with_slot: call_reward_target(w, s.name, "(" + std::to_string(videoId) + ",0)"); break;
+    case K::report: Get_Report(w, s.value); break;
+    case K::double_counter:
+      if (auto* u = user_record(w)) u->UserData.UserData_Counter_Apple *= 2;
+      else w.log().warning("ADManager: no player record; the counter apples are not doubled");
+      break;
+    case K::salestand_cool:
+      if (auto* u = user_record(w)) u->UserData.UserData_Hair_Salestand_Cooltime -= s.value;
+      else w.log().warning("ADManager: no player record; the sales-stand cool-down is not shortened");
+      break;
+    case K::save_user:
+      if (auto* u = user_record(w)) u->Save_Json_UserData();
+      break;
+    case K::hide: hide_popup(w, std::string(s.name)); break;
+    case K::analytics:
+      if (auto* sdk = SdkManager::instance(w)) sdk->ShowYouMeng(ADManager::kAnalyticsGroup, std::string(s.name));
+      break;
+  }
+}
+
+}  // namespace
+
+std::string ad_type_name(ADType type) {
+  const int i = static_cast<int>(type);
+  if (i < 0 || i >= static_cast<int>(kADTypeNames.size())) return "none";
+  return kADTypeNames[static_cast<std::size_t>(i)];
+}
+
+std::string ADManager::Placement_Label(ADType type, int id) {
+  std::string label = ad_type_name(type);
+  if (type == ADType::Store_Apple || type == ADType::Store_Wool) label += "_" + std::to_string(id);
+  return label;
+}
+
+void ADManager::ViewAD(ADType type, int id) {
+  engine::World& w = world();
+  AD_Placement = type;
+  videoId = id;
+  const std::string label = Placement_Label(type, id);
+  // Counted at the request, whether or not an ad can be shown.
+  Count_Achievement(w, kAchievementAdRequested, 1);
+  Count_DailyQuest(w, kDailyAdRequested, 1);
+  if (auto* sdk = SdkManager::instance(w)) sdk->ShowAd(SdkManager::VideoType::RewardAd, [] {}, label, kRequestVideoId);
+  else w.log().warning("ADManager: no SDK bridge; no ad for " + label);
+}
+
+void ADManager::List_Reward_Complete() {
+  engine::World& w = world();
+  const RewardRow* row = reward_row(AD_Placement);
+  if (!row) return;
+  if (!row->window.empty() && !popup_visible(w, std::string(row->window))) {
+    const std::string why = "its window " + std::string(row->window) + " is gone";
+    w.log().warning("ADManager: the reward of " + ad_type_name(row->type) + " is dropped: " + why);
+    keep({row->type, false, why});
+    return;
+  }
+  for (const auto& step : row->steps) run_step(w, step, videoId);
+  keep({row->type, true, {}});
+}
+
+void ADManager::keep(RowRun run) {
+  rows.push_back(std::move(run));
+  if (rows.size() > kKeptRows) rows.erase(rows.begin());
+}
+
+}  // namespace pawspa

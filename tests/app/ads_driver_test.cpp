@@ -1,0 +1,98 @@
+// Rewarded ads, the first-run notice and the minors' limits through the headless driver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/driver_support.h"
+
+namespace {
+
+using testsupport::quote;
+
+TEST(AdsDriver, AnAdPaysOnlyThroughTheBridgesAnswer) {
+  testsupport::ScratchDir dir("ads-driver");
+  std::filesystem::create_directories(dir.path / "user");
+  dir.write("user/prefs.json", R"({"TutorialFinish": 1})");  // the tutorial is over
+  dir.write("s.txt", "view-ad Store_Apple 2\nframes 2\ndump " + dir.file("mid.json") +
+                         "\nad watched\nframes 2\n"
+                         "view-ad BoostMode 0\nad closed\nframes 2\n"
+                         "view-ad BoostMode 0\nad watched\nframes 2\n"
+                         "sdk AndroidCallBackGame "
+                         R"({"videoType":"RewardAd","videoId":1,"itemDesc":null,"um_Str":"BoostMode","result":1})"
+                         "\nsdk AndroidCallBackGame not-json\n");
+  auto r = testsupport::run_headless("--user-dir " + quote(dir.file("user")) + " --until Main --script " +
+                                     quote(dir.file("s.txt")) + " --dump " + quote(dir.file("end.json")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto mid = testsupport::read_json(dir.file("mid.json"))["ads"];
+  EXPECT_EQ(mid["pending"]["um_Str"], "Store_Apple_2");
+  EXPECT_EQ(mid["on_screen"], "Store_Apple_2");
+  ASSERT_EQ(mid["activity_calls"].size(), 1u);
+  EXPECT_EQ(mid["activity_calls"][0]["method"], "showRewardAd");
+  EXPECT_EQ(mid["activity_calls"][0]["text"],
+            R"({"videoType":"RewardAd","videoId":1,"itemDesc":null,"um_Str":"Store_Apple_2","result":0})");
+
+  const auto end = testsupport::read_json(dir.file("end.json"));
+  const auto& ads = end["ads"];
+  EXPECT_EQ(ads["pending"], nullptr);
+  EXPECT_EQ(ads["VideoNum"], 4);  // three answers of the SDK and the stray one; not the unreadable text
+  EXPECT_EQ(ads["answers_ignored"], 1);
+  EXPECT_EQ(ads["placement"]["AD_Placement"], "BoostMode");
+  ASSERT_EQ(ads["rows"].size(), 2u);
+  EXPECT_EQ(ads["rows"][0]["type"], "Store_Apple");
+  EXPECT_EQ(ads["rows"][0]["run"], false);  // the store window is not open
+  EXPECT_EQ(ads["rows"][1]["type"], "BoostMode");
+  EXPECT_EQ(ads["rows"][1]["run"], true);
+  // The boost row reaches the game manager: the boost runs.
+  EXPECT_GT(end["spawning"]["boost"]["BoostTime"].get<double>(), 0) << end["spawning"].dump();
+  EXPECT_TRUE(end["spawning"]["boost"]["pulsing"].get<bool>());
+  // Every request counted for the ad achievements, watched or not.
+  int ad_rows = 0;
+  for (const auto& row : end["quests"]["achievements"]["rows"]) {
+    if (row["type"] != 18) continue;
+    ++ad_rows;
+    EXPECT_EQ(row["count"], std::min(3, row["max"].get<int>())) << row.dump();
+  }
+  EXPECT_GT(ad_rows, 0);
+  // The driver accepted the first-run notice.
+  EXPECT_EQ(end["minors"]["first_run_notice"], false);
+  EXPECT_EQ(end["minors"]["isFirst"], 1);
+}
+
+TEST(AdsDriver, AYoungPlayerAtNightGetsTheNoticeBackAfterOk) {
+  testsupport::ScratchDir dir("ads-minors");
+  dir.write("s.txt", "frames 5\ndump " + dir.file("a.json") + "\nminors ok\ndump " + dir.file("b.json") +
+                         "\nframes 1\ndump " + dir.file("c.json") + "\n");
+  auto r = testsupport::run_headless("--user-dir " + quote(dir.file("user")) +
+                                     " --set sdk_real_name_age=8 --clock \"6/15/2024 10:30:00 PM\" --script " +
+                                     quote(dir.file("s.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto a = testsupport::read_json(dir.file("a.json"))["minors"];
+  EXPECT_EQ(a["age"], 8);
+  EXPECT_EQ(a["night_notice"], true);
+  EXPECT_EQ(a["time_notice"], false);
+  EXPECT_EQ(testsupport::read_json(dir.file("b.json"))["minors"]["night_notice"], false);
+  EXPECT_EQ(testsupport::read_json(dir.file("c.json"))["minors"]["night_notice"], true);
+}
+
+TEST(AdsDriver, WithoutAutoConsentTheScriptAnswersTheFirstRunNotice) {
+  testsupport::ScratchDir dir("ads-notice");
+  dir.write("s.txt", "frames 3\ndump " + dir.file("a.json") + "\nnotice yes\nframes 1\n");
+  const std::string user = quote(dir.file("user"));
+  auto r = testsupport::run_headless("--user-dir " + user + " --no-auto-consent --script " + quote(dir.file("s.txt")) +
+                                     " --dump " + quote(dir.file("b.json")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(testsupport::read_json(dir.file("a.json"))["minors"]["first_run_notice"], true);
+  EXPECT_EQ(testsupport::read_json(dir.file("b.json"))["minors"]["first_run_notice"], false);
+  // Accepted once, it is not shown again.
+  r = testsupport::run_headless("--user-dir " + user + " --no-auto-consent --seconds 1 --dump " + quote(dir.file("c.json")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(testsupport::read_json(dir.file("c.json"))["minors"]["first_run_notice"], false);
+  // Errors name the line.
+  dir.write("bad.txt", "notice yes\n");
+  r = testsupport::run_headless("--user-dir " + user + " --script " + quote(dir.file("bad.txt")));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("line 1"), std::string::npos) << r.output;
+}
+
+}  // namespace

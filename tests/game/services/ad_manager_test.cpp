@@ -1,0 +1,91 @@
+// The rewarded-ad dispatcher's reward rows: their steps in order, the rows that need their window
+// and the rows that always pay.
+#include "game/collection/report_manager.h"
+#include "game/player/json_user_data.h"
+#include "game/save/json_manager.h"
+#include "game/save/saved_tables.h"
+#include "services_fixture.h"
+
+namespace pawspa::testing {
+namespace {
+
+class ADManagerTest : public ServicesFixture {
+ protected:
+  void SetUp() override {
+    ServicesFixture::SetUp();
+    world->create_object("ReportManager").add_component<ReportManager>();
+    open_gate();
+    sdk();
+  }
+  // Asks for the ad of `type` and watches it.
+  void watch(ADType type, int id = 0) {
+    ads().ViewAD(type, id);
+    answer(reply(1));
+  }
+  std::vector<std::string> trace_lines() { return CallTrace::of(*world).lines(); }
+};
+
+TEST_F(ADManagerTest, CounterRewardCountsItsReportThenDoublesAndPays) {
+  auto& jm = world->create_object("JsonManager").add_component<JsonManager>();
+  auto& tables = *jm.tables();
+  tables.load_all_new_game();
+  tables.user_data.UserData.UserData_Counter_Apple = 120;
+  const int before = tables.report.List_Report.at(49).Report_Check_num;
+  show_popup(*world, "UI-Popup_Confirm_Counter_Apple");
+  CallTrace::of(*world).clear();
+  watch(ADType::CounterReward);
+  EXPECT_EQ(tables.report.List_Report.at(49).Report_Check_num, before + 1);
+  EXPECT_EQ(trace_lines(), (std::vector<std::string>{"ResourcesManager.Get_CounterReward"}));
+  EXPECT_EQ(tables.user_data.UserData.UserData_Counter_Apple, 240);
+  EXPECT_FALSE(popup_visible(*world, "UI-Popup_Confirm_Counter_Apple"));
+}
+
+TEST_F(ADManagerTest, PromoteRunsTheSpecialPromoteBeforeItsReport) {
+  show_popup(*world, "UI-Popup_Special_Humanbird");
+  CallTrace::of(*world).clear();
+  watch(ADType::Promote);
+  const auto lines = trace_lines();
+  const auto at = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) - lines.begin(); };
+  EXPECT_LT(at("SpecialGuestManager.Special_Promote"), at("ReportManager.Get_Report(51)"));
+  EXPECT_LT(at("ReportManager.Get_Report(51)"), static_cast<long>(lines.size()));
+  EXPECT_FALSE(popup_visible(*world, "UI-Popup_Special_Humanbird"));
+  ASSERT_EQ(analytics->count("OneClickPro_Vclick"), 1);
+  EXPECT_EQ(analytics->events.back().params.at("group"), "AdBtn_Vclick");
+}
+
+TEST_F(ADManagerTest, AWindowRowPaysOnlyWhileItsWindowIsOpen) {
+  watch(ADType::Store_Apple, 3);
+  EXPECT_EQ(calls("UI_Store.Buy_Complete_Apple(3,0)"), 0);
+  EXPECT_EQ(analytics->count("CoinUI_Getcoin_Vclick"), 0);
+  ASSERT_FALSE(ads().rows.empty());
+  EXPECT_FALSE(ads().rows.back().run);
+  show_popup(*world, "UI-Popup_Store");
+  watch(ADType::Store_Apple, 3);
+  EXPECT_EQ(calls("UI_Store.Buy_Complete_Apple(3,0)"), 1);
+  EXPECT_EQ(analytics->count("CoinUI_Getcoin_Vclick"), 1);
+  EXPECT_TRUE(ads().rows.back().run);
+}
+
+TEST_F(ADManagerTest, RowsOnManagersAlwaysPayAndNoneNothing) {
+  struct Case {
+    ADType type;
+    const char* call;
+  };
+  for (const Case& c : {Case{ADType::BoostMode, "GameManager.Active_Boostmode"},
+                        Case{ADType::Special_Humanbird, "SpecialGuestManager.Special_Promote"},
+                        Case{ADType::Special_SpaceRabbit, "Guest_Special_Spacerabbit.Start_Minigame"},
+                        Case{ADType::Special_Polibear, "SpecialGuestManager.Special_Polibear"}}) {
+    SCOPED_TRACE(c.call);
+    watch(c.type);
+    EXPECT_EQ(calls(c.call), 1);
+  }
+  // The sales stand's row works on the player's record; without one it still runs its other steps.
+  watch(ADType::Open_Salestand);
+  EXPECT_TRUE(ads().rows.back().run);
+  const auto before = ads().rows.size();
+  watch(ADType::none);
+  EXPECT_EQ(ads().rows.size(), before);
+}
+
+}  // namespace
+}  // namespace pawspa::testing
