@@ -43,7 +43,9 @@ TEST(AdsDriver, AnAdPaysOnlyThroughTheBridgesAnswer) {
   EXPECT_EQ(ads["rows"][0]["run"], false);  // the store window is not open
   EXPECT_EQ(ads["rows"][1]["type"], "BoostMode");
   EXPECT_EQ(ads["rows"][1]["run"], true);
-  EXPECT_EQ(end["stand_in_calls"]["GameManager.Active_Boostmode"], 1);
+  // The boost row reaches the game manager: the boost runs.
+  EXPECT_GT(end["spawning"]["boost"]["BoostTime"].get<double>(), 0) << end["spawning"].dump();
+  EXPECT_TRUE(end["spawning"]["boost"]["pulsing"].get<bool>());
   // Every request counted for the ad achievements, watched or not.
   int ad_rows = 0;
   for (const auto& row : end["quests"]["achievements"]["rows"]) {

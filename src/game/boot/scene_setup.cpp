@@ -12,6 +12,7 @@
 #include "game/collection/ui_report_result.h"
 #include "game/core/assets_manager.h"
 #include "game/core/main_scene_core.h"
+#include "game/core/spawning_scene.h"
 #include "game/services/services_setup.h"
 
 namespace pawspa {
@@ -52,6 +53,7 @@ void build_main(engine::World& w) {
   build_main_scene_core(w);
   // The spa's room and the top bar; the scene plays on without them.
   build_scene_design(w, "designs/scenes/Main", [](engine::World&) {});
+  build_spawning_scene(w);
 }
 
 }  // namespace

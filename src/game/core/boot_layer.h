@@ -5,6 +5,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "game/guests/guest_rows.h"
 
 namespace engine {
 class World;
@@ -98,6 +101,15 @@ class BootLayer {
   // `Json_Report` rows by position in the list sorted by `index`.
   virtual int Report_Check_num(int position) const = 0;
   virtual int Report_Max_Num(int position) const = 0;
+
+  // `Json_Guest.List_Guest_Normal`: every guest row, ordinary and special, in table order.
+  virtual std::vector<Data_Guest>& List_Guest_Normal() = 0;
+
+  // `Guide_Now_Value` of the row at a position of `Json_GuideQuest.List_GuideQuest` (0, and
+  // nothing set, for a position the list does not have), and the guide table's save.
+  virtual int Guide_Now_Value(int position) const = 0;
+  virtual void set_Guide_Now_Value(int position, int value) = 0;
+  virtual void Save_Json_GuideQuest() = 0;
 
   // Table operations the start-up and the tutorial's end run.
   virtual void Compare_Inven_Massage() = 0;  // Json_Staff_Massage.Compare_Inven

@@ -67,8 +67,9 @@ void GameManager::start() {
     }
   });
   auto* texts = Json_TextData::instance(world());
-  Tutorial_Promote_Count_Value =
-      engine::format(texts ? texts->GetTextData("Tutorial_Promte_00") : std::string("Tutorial_Promte_00"), {10});
+  if (Tutorial_Promote_Count_Value)
+    Tutorial_Promote_Count_Value->set_text(
+        engine::format(texts ? texts->GetTextData("Tutorial_Promte_00") : std::string("Tutorial_Promte_00"), {10}));
   SpecialTime = 0;
   saveTime = 0;
   changeTime = 0;
@@ -247,10 +248,7 @@ void GameManager::fixed_update(double dt) {
       changeTime = 0;
     }
 
-    // Boost timers.
-    if (BoostCoolTime > 0 && (BoostCoolTime -= dt) <= 0) BoostCoolTime = 0;
-    if (HumanbirdCoolTime > 0 && (HumanbirdCoolTime -= dt) <= 0) HumanbirdCoolTime = 0;
-    if (BoostTime > 0 && (BoostTime -= dt) <= 0) Off_Boostmode();
+    Step_Boostmode(dt);
 
     isStory = Story_Canvas && Story_Canvas->active_self();
     isTutorial = (Tutorial_Canvas && Tutorial_Canvas->active_self()) || (Tutorial_Fade && Tutorial_Fade->active_self());
@@ -428,22 +426,6 @@ void GameManager::Send_System_Message_Honor(double honor) {
   if (Canvas_SystemMessage) Canvas_SystemMessage->set_active(true);
   last_system_message_ = "honor " + engine::format("{0}", {honor});
   trace_call(world(), "GameManager.Send_System_Message_Honor " + engine::format("{0}", {honor}));
-}
-
-// --- Guest arrivals (stand-ins until the guest spawning is built) ------------------------------
-
-void GameManager::Check_Spawn_Guest(int promote_type) {
-  ++counters_.guest_requests;
-  trace_call(world(), "GameManager.Check_Spawn_Guest(" + std::to_string(promote_type) + ")");
-}
-
-void GameManager::Spawn_Guest_Tutorial() { trace_call(world(), "GameManager.Spawn_Guest_Tutorial"); }
-void GameManager::Spawn_Guest_Cricket() { trace_call(world(), "GameManager.Spawn_Guest_Cricket"); }
-void GameManager::Offline_SpawnGuest() { trace_call(world(), "GameManager.Offline_SpawnGuest"); }
-
-void GameManager::Off_Boostmode() {
-  BoostTime = 0;
-  BoostCoolTime = 180;
 }
 
 }  // namespace pawspa

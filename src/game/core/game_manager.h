@@ -2,13 +2,19 @@
 // The main scene's hub: the start-up sequence that brings the saved game into play, the
 // once-a-minute heartbeat, the back key, the no-internet popup, the game-wide save, restarts and
 // the hand-off of the app's pause and resume to the clock.
+#include <array>
 #include <string>
 
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
+#include "engine/tween/tween.h"
+#include "game/core/guest_spawning.h"
 
 namespace engine {
 class Popup;
+class Image;
+class Label;
+class SpriteRenderer;
 }
 
 namespace pawspa {
@@ -41,13 +47,51 @@ class GameManager final : public engine::Singleton<GameManager> {
   void Check_OfflineTime();
   void Check_GamePause();
 
-  // Guest arrivals and boost mode, called by the loop, the clock and the tutorial. Stand-ins
-  // until the guest spawning is built: each records its call.
+  // Guest arrivals (guest_spawning.cpp). One spawn decision: before special guests are allowed
+  // always an ordinary guest; after, a draw of 0 to 99 gives an ordinary guest (0-92), the
+  // promoter bird (93-97) or another special guest (98, 99). Every decision first offers boost.
+  static constexpr int kDrawBirdFrom = 93;
+  static constexpr int kDrawSpecialFrom = 98;
+  static constexpr int kMaxCountedSpecials = 3;  // emperor, giraffe, hotdog and polar bear present
+  static constexpr int kWaitingLineFull = 30;
+  static constexpr int kPromotePresses = 10;
+  static constexpr int kPromoteInterstitial = 802;
+  static constexpr int kOfflineGuestCap = 10;          // hair salon closed
+  static constexpr int kOfflineGuestCapSalonOpen = 15;
   void Check_Spawn_Guest(int promote_type);
+  void Spawn_Guest(int promote_type);
   void Spawn_Guest_Tutorial();
+  void Spawn_Guest_Promote();
+  void Spawn_Guest_Special(int promote_type);
   void Spawn_Guest_Cricket();
   void Offline_SpawnGuest();
+  void Promote_Guest();
+  // The draws of the next decisions, when a test or the driver sets them (used once each).
+  SpawnDraws next_draws;
+  const SpawnLog& spawn_log() const { return spawn_log_; }
+
+  // Boost mode (boost_mode.cpp): 300 s of doubled income for an ad, then 180 s before the offer
+  // (one chance in twenty at each spawn decision) may show again. Nothing of it is saved.
+  static constexpr double kBoostSeconds = 300;
+  static constexpr double kBoostCoolSeconds = 180;
+  static constexpr double kBoostFillSeconds = 60;  // the bar empties over the last minute only
+  static constexpr int kBoostOfferChances = 20;
+  void Check_Boostmode();
+  void Open_BoostMode();
+  void Active_Boostmode();
   void Off_Boostmode();
+
+  // Night (night_time.cpp): `isNight` changes only through ChangeNightTime (0 night, 1 day, any
+  // other value nothing); the look only through SwitchNightTime and OffNightTime.
+  static constexpr int kDayMusic = 0;
+  static constexpr int kNightMusic = 2;
+  static constexpr double kNightFadeSeconds = 0.5;
+  void ChangeNightTime(int night);
+  void SwitchNightTime();
+  void OffNightTime();
+
+  // The cloud puff over a room object, once play has started (no free puff: nothing).
+  void Effect_Cloud(engine::GameObject& target);
 
   // Press and punch feedback used by every subsystem (each takes the target first).
   void Select_Scale(engine::GameObject& target);
@@ -80,6 +124,7 @@ class GameManager final : public engine::Singleton<GameManager> {
     int restarts = 0;
     int exit_prompts = 0;
     int need_internet_shown = 0;
+    int offline_spawn_runs = 0;  // Offline_SpawnGuest calls
     double initialized_at = -1;  // game time when play started
   };
   const Counters& counters() const { return counters_; }
@@ -95,7 +140,6 @@ class GameManager final : public engine::Singleton<GameManager> {
   engine::GameObject* Resources_Apple = nullptr;
   engine::GameObject* Promote_Guide = nullptr;
   double promote_guideTime = 0;
-  std::string Tutorial_Promote_Count_Value;
   int tuto_count = 10;
   engine::GameObject* Select_Guest = nullptr;
   double SpecialTime = 0;
@@ -116,6 +160,24 @@ class GameManager final : public engine::Singleton<GameManager> {
   // destroys it), so ReportManager checks it against the visible popups before use.
   engine::Popup* Cur_Popup_Report = nullptr;
 
+  // The promote panel, its bar, the tutorial's badge of presses left and its label.
+  engine::GameObject* Promote = nullptr;
+  engine::Image* Promote_Bar = nullptr;
+  engine::GameObject* Tutorial_Promote_Count = nullptr;
+  engine::Label* Tutorial_Promote_Count_Value = nullptr;
+  // The boost offer button, its countdown fill and label, the apple icon and its two pictures
+  // (0 plain, 1 boosted), and the apple's endless pulse while a boost runs.
+  engine::GameObject* UI_Boost = nullptr;
+  engine::Image* BoostTime_Fill = nullptr;
+  engine::Label* UI_BoostTime = nullptr;
+  engine::Image* BoostApple = nullptr;
+  std::array<std::string, 2> BoostApple_Spirte;
+  engine::Sequence Active_Boost;
+  // Night lighting (read by the rooms and guests), the night overlay and background.
+  bool isNight = false;
+  engine::GameObject* NightObject = nullptr;
+  engine::SpriteRenderer* NightBackground = nullptr;
+
  protected:
   void on_awake() override;
   void start() override;
@@ -129,8 +191,12 @@ class GameManager final : public engine::Singleton<GameManager> {
   void Show_PromoteHint();
   engine::Routine Open_FirstReport();
   void Check_Internet();
+  void Step_Boostmode(double dt);
+  int draw(std::optional<int>& forced, int lo, int hi_exclusive);
+  engine::Vec3 spawn_point(double y);
 
   Counters counters_;
+  SpawnLog spawn_log_;
   std::string last_system_message_;
   int key_listener_ = 0;
   bool back_key_pressed_ = false;

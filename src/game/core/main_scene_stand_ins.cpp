@@ -3,6 +3,7 @@
 #include "game/boot/backend_cloud_save.h"
 #include "game/core/item_manager.h"
 #include "game/core/main_scene_core.h"
+#include "game/core/pooling_public_effect.h"
 #include "game/core/resources_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/waiting_manager.h"
@@ -41,10 +42,8 @@ void build_main_scene_stand_ins(engine::World& w) {
   make<ResourcesManager>(w, "ResourcesManager");
   make<GuideQuestManager>(w, "GuideQuestManager");
   make<TutorialManager>(w, "TutorialManager");
-  auto& pool = make<Pooling_Guest>(w, "Pooling_Guest");
-  auto& cricket = w.create_object("Guest_Special_Cricket", &pool.object());
-  pool.Special_Cricket = &cricket.add_component<Guest_Special_Cricket>();
-  cricket.set_active(false);
+  build_guest_pool_stand_in(w);
+  make<Pooling_PublicEffect>(w, "Pooling_PublicEffect").Fill();
   make<WaitingManager>(w, "WaitingManager");
   if (!BackendCloudSave::instance(w)) make<BackendCloudSave>(w, "BackendCloudSave");
 }

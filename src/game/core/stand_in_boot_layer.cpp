@@ -31,6 +31,16 @@ int StandInBootLayer::Report_Max_Num(int position) const {
   return it == reports.end() ? 1 : it->second.second;
 }
 
+int StandInBootLayer::Guide_Now_Value(int position) const {
+  return position >= 0 && position < static_cast<int>(guide_now_value.size()) ? guide_now_value[static_cast<std::size_t>(position)] : 0;
+}
+
+void StandInBootLayer::set_Guide_Now_Value(int position, int value) {
+  if (position >= 0 && position < static_cast<int>(guide_now_value.size())) guide_now_value[static_cast<std::size_t>(position)] = value;
+}
+
+void StandInBootLayer::Save_Json_GuideQuest() { trace_call(world_, "Json_GuideQuest.Save_Json_GuideQuest"); }
+
 void StandInBootLayer::Compare_Inven_Massage() { trace_call(world_, "Json_Staff_Massage.Compare_Inven"); }
 void StandInBootLayer::Compare_Inven_Hair() { trace_call(world_, "Json_Staff_Hair.Compare_Inven"); }
 void StandInBootLayer::Check_RestStaff() { trace_call(world_, "Json_Rest_Cushion.Check_RestStaff"); }

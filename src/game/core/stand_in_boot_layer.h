@@ -37,6 +37,11 @@ class StandInBootLayer final : public BootLayer {
   int Report_Check_num(int position) const override;
   int Report_Max_Num(int position) const override;
 
+  std::vector<Data_Guest>& List_Guest_Normal() override { return guests; }
+  int Guide_Now_Value(int position) const override;
+  void set_Guide_Now_Value(int position, int value) override;
+  void Save_Json_GuideQuest() override;
+
   void Compare_Inven_Massage() override;
   void Compare_Inven_Hair() override;
   void Check_RestStaff() override;
@@ -58,6 +63,8 @@ class StandInBootLayer final : public BootLayer {
   bool has_cloud = true;
   std::map<std::pair<int, int>, int> shop_buy_count;  // (list, position) -> count
   std::map<int, std::pair<int, int>> reports;         // position -> (check, max)
+  std::vector<Data_Guest> guests;                     // the guest table's rows
+  std::vector<int> guide_now_value;                   // Guide_Now_Value by list position
 
  private:
   engine::World& world_;

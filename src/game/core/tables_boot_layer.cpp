@@ -54,6 +54,20 @@ int TablesBootLayer::Report_Max_Num(int position) const {
   return position >= 0 && position < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(position)].Report_Max_Num : 1;
 }
 
+std::vector<Data_Guest>& TablesBootLayer::List_Guest_Normal() { return tables().guest.List_Guest_Normal; }
+
+int TablesBootLayer::Guide_Now_Value(int position) const {
+  const auto& rows = tables().guide_quest.List_GuideQuest;
+  return position >= 0 && position < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(position)].Guide_Now_Value : 0;
+}
+
+void TablesBootLayer::set_Guide_Now_Value(int position, int value) {
+  auto& rows = tables().guide_quest.List_GuideQuest;
+  if (position >= 0 && position < static_cast<int>(rows.size())) rows[static_cast<std::size_t>(position)].Guide_Now_Value = value;
+}
+
+void TablesBootLayer::Save_Json_GuideQuest() { tables().guide_quest.Save_Json_GuideQuest(); }
+
 void TablesBootLayer::Compare_Inven_Massage() { trace_call(world_, "Json_Staff_Massage.Compare_Inven"); }
 void TablesBootLayer::Compare_Inven_Hair() { trace_call(world_, "Json_Staff_Hair.Compare_Inven"); }
 void TablesBootLayer::Check_RestStaff() { trace_call(world_, "Json_Rest_Cushion.Check_RestStaff"); }

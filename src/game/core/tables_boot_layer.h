@@ -33,6 +33,11 @@ class TablesBootLayer final : public BootLayer {
   int Report_Check_num(int position) const override;
   int Report_Max_Num(int position) const override;
 
+  std::vector<Data_Guest>& List_Guest_Normal() override;
+  int Guide_Now_Value(int position) const override;
+  void set_Guide_Now_Value(int position, int value) override;
+  void Save_Json_GuideQuest() override;
+
   void Compare_Inven_Massage() override;
   void Compare_Inven_Hair() override;
   void Check_RestStaff() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/core/call_trace.h"
+#include "game/progression/progression_rows.h"
 
 namespace pawspa {
 
@@ -13,6 +14,9 @@ class GuideQuestManager final : public engine::Singleton<GuideQuestManager> {
   void Tutorial_OpenGuide() { trace_call(world(), "GuideQuestManager.Tutorial_OpenGuide"); }
   // A guide quest arrow is shown.
   bool isGuide = false;
+  // The guide quest button and the current guide quest.
+  engine::GameObject* UI_Guide = nullptr;
+  Data_GuideQuest cur_Guide;
 };
 
 }  // namespace pawspa

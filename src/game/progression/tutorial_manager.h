@@ -10,6 +10,10 @@ namespace pawspa {
 class TutorialManager final : public engine::Singleton<TutorialManager> {
  public:
   void Show_Tutorial(int id) { trace_call(world(), "TutorialManager.Show_Tutorial(" + std::to_string(id) + ")"); }
+  // The promote step waits for the promote button.
+  bool Tutorial_Promote = false;
+  // The dimming layer with its spotlight.
+  engine::GameObject* Tutorial_Alpha = nullptr;
 };
 
 }  // namespace pawspa

@@ -1,6 +1,7 @@
 #include "game/services/ad_manager.h"
 
 #include "game/boot/boot_popups.h"
+#include "game/core/game_manager.h"
 #include "game/player/json_user_data.h"
 #include "game/progression/game_events.h"
 #include "game/save/json_manager.h"
@@ -19,10 +20,24 @@ Json_UserData* user_record(engine::World& w) {
   return jm && jm->tables() ? &jm->tables()->user_data : nullptr;
 }
 
+// The reward targets that are built, by name, when their manager is in the scene; the others
+// (and these without their manager) are still recorded as stand-in calls.
+bool call_built_target(engine::World& w, std::string_view target) {
+  if (target == "GameManager.Active_Boostmode") {
+    if (auto* gm = GameManager::instance(w)) {
+      gm->Active_Boostmode();
+      return true;
+    }
+  }
+  return false;
+}
+
 void run_step(engine::World& w, const RewardStep& s, int videoId) {
   using K = RewardStep::Kind;
   switch (s.kind) {
-    case K::call: call_reward_target(w, s.name); break;
+    case K::call:
+      if (!call_built_target(w, s.name)) call_reward_target(w, s.name);
+      break;
     case K::call_with_slot: call_reward_target(w, s.name, "(" + std::to_string(videoId) + ",0)"); break;
     case K::report: Get_Report(w, s.value); break;
     case K::double_counter:

@@ -40,7 +40,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
       "Json_Rest_Cushion.Check_RestStaff",     "MassageManager.Initialize_MassageRoom",
       "HairManager.Initialize_HairRoom",      "RestManager.Initialize_RestRoom",
       "StaffTimeManager.Initialize_Time",     "CraftManager.Check_MultipleCraft",
-      "GameManager.Offline_SpawnGuest",       "ItemManager.Initialize_Trash"};
+      "Guest_BehaviourTree.Invite_Guest",     "ItemManager.Initialize_Trash"};
   auto all = step0;
   all.insert(all.end(), step1.begin(), step1.end());
 
@@ -64,7 +64,9 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   EXPECT_TRUE(channel->calls.empty());
   EXPECT_TRUE(gm().isGameInitialize);
   EXPECT_TRUE(popup().back_button_enabled());
-  EXPECT_EQ(calls("GameManager.Check_Spawn_Guest(0)"), 1);
+  EXPECT_EQ(gm().counters().offline_spawn_runs, 1);
+  EXPECT_EQ(gm().counters().guest_requests, 1);
+  EXPECT_EQ(calls("Guest_BehaviourTree.Invite_Guest"), 2);  // the hour away and the start of play
   EXPECT_EQ(calls("GuideQuestManager.Check_RemainGuide"), 1);
   EXPECT_TRUE(popup().is_visible("UI-Popup_Attendance"));
   EXPECT_EQ(calls("UI_Popup_Attendance.Check_Attendance"), 1);
@@ -93,7 +95,7 @@ TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
       {0, 0, 0, 0, 0, {"TutorialManager.Show_Tutorial(100)"}},
       {0, 0, 1, 1, 1, {"TutorialManager.Show_Tutorial(100)"}},
       {1, 0, 0, 0, 0, {"TutorialManager.Show_Tutorial(110)"}},
-      {1, 0, 1, 0, 0, {"GameManager.Spawn_Guest_Tutorial"}},
+      {1, 0, 1, 0, 0, {"Guest_BehaviourTree.Invite_Guest_Tutorial"}},
       {1, 0, 2, 0, 0, {}},
       {1, 1, 1, 0, 0, {"TutorialManager.Show_Tutorial(160)"}},
       {0, 1, 0, 0, 1, {"TutorialManager.Show_Tutorial(170)"}},
@@ -104,8 +106,8 @@ TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
   const std::vector<std::string> names = {
       "TutorialManager.Show_Tutorial(100)", "TutorialManager.Show_Tutorial(110)",
       "TutorialManager.Show_Tutorial(160)", "TutorialManager.Show_Tutorial(170)",
-      "GameManager.Spawn_Guest_Tutorial",   "GuideQuestManager.Tutorial_OpenGuide",
-      "GameManager.Check_Spawn_Guest(0)"};
+      "Guest_BehaviourTree.Invite_Guest_Tutorial", "GuideQuestManager.Tutorial_OpenGuide",
+      "Json_Daily_Quest.Count_DailyQuest(4,1)"};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.F << c.W << c.P << c.RI << c.R);
     make_world(at(2024, 3, 5, 10, 0, 0));
@@ -129,7 +131,7 @@ TEST_F(GameManagerTest, NoHeartbeatDuringTheOpeningTutorial) {
   trace().clear();
   run(400);
   EXPECT_EQ(gm().counters().heartbeats, 0);
-  EXPECT_EQ(calls("GameManager.Check_Spawn_Guest(0)"), 0);
+  EXPECT_EQ(gm().counters().guest_requests, 0);
   EXPECT_EQ(tm().last_day_check().count, 1);  // the start-up's own
   EXPECT_TRUE(trace().starting_with("Json_OptionData").empty());
 
@@ -138,11 +140,12 @@ TEST_F(GameManagerTest, NoHeartbeatDuringTheOpeningTutorial) {
   run(0.6);
   EXPECT_TRUE(gm().isGameInitialize);
   EXPECT_EQ(boot->d_day, 1);
-  EXPECT_EQ(only({"GameManager.Check_Spawn_Guest(0)", "ReportManager.Get_Report(0)", "Json_Guest.Check_Open_Guest",
+  // The spawn decision shows as its guest's daily count.
+  EXPECT_EQ(only({"Json_Daily_Quest.Count_DailyQuest(4,1)", "ReportManager.Get_Report(0)", "Json_Guest.Check_Open_Guest",
                   "QuestManager.Accept_DailyQuest(1)", "Json_Achievement_Quest.Count_Achievement(0,1)"}),
             (std::vector<std::string>{"QuestManager.Accept_DailyQuest(1)",
                                       "Json_Achievement_Quest.Count_Achievement(0,1)",
-                                      "GameManager.Check_Spawn_Guest(0)", "ReportManager.Get_Report(0)",
+                                      "Json_Daily_Quest.Count_DailyQuest(4,1)", "ReportManager.Get_Report(0)",
                                       "Json_Guest.Check_Open_Guest"}));
   run(60);
   EXPECT_EQ(gm().counters().heartbeats, 1);
@@ -159,7 +162,7 @@ TEST_F(GameManagerTest, FirstHeartbeatComesSixtySecondsAfterStartUpAndTheSixthSa
   EXPECT_EQ(gm().counters().heartbeats, 0);
   run_steps(3);
   EXPECT_EQ(gm().counters().heartbeats, 1);
-  EXPECT_EQ(calls("GameManager.Check_Spawn_Guest(0)"), 1);
+  EXPECT_EQ(gm().counters().guest_requests, 2);  // the start of play's and the heartbeat's
 
   // Minutes 2 to 5 check the day; minute 6 stores the login time and saves every table.
   run_steps(steps_per_minute * 4);
@@ -186,7 +189,7 @@ TEST_F(GameManagerTest, FirstHeartbeatComesSixtySecondsAfterStartUpAndTheSixthSa
   EXPECT_EQ(gm().counters().heartbeat_saves, 1);
   run_steps(steps_per_minute);
   EXPECT_EQ(gm().counters().heartbeat_saves, 2);
-  EXPECT_EQ(calls("GameManager.Check_Spawn_Guest(0)"), 12);
+  EXPECT_EQ(gm().counters().guest_requests, 13);
 }
 
 TEST_F(GameManagerTest, BackKeySavesAndPromptsOnlyWithoutAVisiblePopup) {

@@ -155,8 +155,9 @@ TEST_F(TimeManagerTest, OfflineTimeIsNetworkTimeSinceTheLoginAndNeverNegative) {
 
 TEST_F(TimeManagerTest, OfflineFanOutRunsInItsFixedOrder) {
   start("3/5/2024 9:00:00 AM");
+  // An hour away: the guest it brings comes first.
   const std::vector<std::string> pause_order = {
-      "GameManager.Offline_SpawnGuest",       "BusinessManager.Check_OfflineTime",
+      "Guest_BehaviourTree.Invite_Guest",     "BusinessManager.Check_OfflineTime",
       "CraftManager.Check_OfflineTime",       "HairManager.Check_OfflineTime",
       "RestManager.Check_StaffTired_OfflineTime", "RestManager.Check_Rest_OfflineTime",
       "Data_Counter.Check_Offline_Apple",     "StoreManager.Check_OfflineTime",
@@ -170,9 +171,11 @@ TEST_F(TimeManagerTest, OfflineFanOutRunsInItsFixedOrder) {
   with_save.push_back("Json_UserData.Save_Json_UserData");
 
   auto names = start_order;
+  boot->login_time = "3/5/2024 9:00:00 AM";
   tm().GetServerTime(TimeType::OfflineTime);
   EXPECT_EQ(only(names), start_order);
   trace().clear();
+  boot->login_time = "3/5/2024 9:00:00 AM";
   tm().GetServerTime(TimeType::GamePause);
   EXPECT_EQ(only(names), with_save);
 }
@@ -197,6 +200,7 @@ TEST_F(TimeManagerTest, APauseUnderFiveMinutesCatchesUpInPlaceAndLongerRestarts)
     SetUp();
     start("3/5/2024 9:00:00 AM");
     const int restarts = gm().counters().restarts;
+    const int runs = gm().counters().offline_spawn_runs;
     world->set_paused(true);
     EXPECT_TRUE(gm().isPaused);
     EXPECT_EQ(trace().starting_with("Json_").size(), kGameSaveOrder.size());  // the pause saves
@@ -209,12 +213,12 @@ TEST_F(TimeManagerTest, APauseUnderFiveMinutesCatchesUpInPlaceAndLongerRestarts)
       EXPECT_FALSE(gm().isGameInitialize);
       EXPECT_TRUE(popup().is_visible("UI-Popup_Block"));
       EXPECT_EQ(gm().counters().restarts, restarts + 1);
-      EXPECT_EQ(calls("GameManager.Offline_SpawnGuest"), 0);
+      EXPECT_EQ(gm().counters().offline_spawn_runs, runs);
       EXPECT_TRUE(world->run_until([&] { return world->scenes().active_scene() == "Title"; }, 30, kFrame));
     } else {
       EXPECT_TRUE(gm().isGameInitialize);
       EXPECT_FALSE(popup().is_visible("UI-Popup_Block"));
-      EXPECT_EQ(calls("GameManager.Offline_SpawnGuest"), 1);
+      EXPECT_EQ(gm().counters().offline_spawn_runs, runs + 1);
       EXPECT_EQ(calls("ItemManager.Initialize_Trash"), 0);
       EXPECT_NEAR(tm().offline_time, c.away, 1.0);
       EXPECT_EQ(tm().last_day_check().count, 2);  // start-up and the resume
@@ -235,6 +239,11 @@ TEST_F(TimeManagerTest, AResumeWithoutANotedPauseDoesNothing) {
 }
 
 TEST_F(TimeManagerTest, CricketHoursFollowTheNetworkHour) {
+  Data_Guest cricket_row;
+  cricket_row.index = 1047;
+  cricket_row.Guest_Type = 1;
+  cricket_row.Guest_Open = 1;
+  boot->guests = {cricket_row};
   start("3/5/2024 9:00:00 AM");
   auto* pool = Pooling_Guest::instance(*world);
   ASSERT_NE(pool, nullptr);
@@ -244,17 +253,17 @@ TEST_F(TimeManagerTest, CricketHoursFollowTheNetworkHour) {
   EXPECT_FALSE(pool->Check_Active_Cricket());
 
   day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 18, 0, 0));
-  EXPECT_EQ(calls("GameManager.Spawn_Guest_Cricket"), 1);
-  pool->Special_Cricket->object().set_active(true);
+  EXPECT_EQ(calls("Guest_Special_Cricket.Invite_Special_Guest"), 1);
+  EXPECT_TRUE(pool->Check_Active_Cricket());
   day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 23, 0, 0));
-  EXPECT_EQ(calls("GameManager.Spawn_Guest_Cricket"), 1);  // one is here already
+  EXPECT_EQ(calls("Guest_Special_Cricket.Invite_Special_Guest"), 1);  // one is here already
 
   // Before the opening tutorial is done no cricket comes, and a present one stays while the
   // game is not initialised.
   boot->set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
   pool->Special_Cricket->object().set_active(false);
   day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 3, 0, 0));
-  EXPECT_EQ(calls("GameManager.Spawn_Guest_Cricket"), 1);
+  EXPECT_EQ(calls("Guest_Special_Cricket.Invite_Special_Guest"), 1);
   pool->Special_Cricket->object().set_active(true);
   gm().isGameInitialize = false;
   day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 12, 0, 0));
