@@ -92,7 +92,7 @@ void BM_SaveAll26_Durable(benchmark::State& state) {
     game.writer->flush();
   }
 }
-BENCHMARK(BM_SaveAll26_Durable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAll26_Durable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void sync_fd(int fd) {
   if (::fsync(fd) != 0) std::abort();
@@ -117,7 +117,7 @@ void BM_Write26FilesOneFsyncEach(benchmark::State& state) {
     ::close(dir);
   }
 }
-BENCHMARK(BM_Write26FilesOneFsyncEach)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write26FilesOneFsyncEach)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenAll26(benchmark::State& state) {
   Game game(false);
