@@ -1,6 +1,9 @@
 // One fixed step of the main scene with every manager present (the core and the stand-ins of the
 // managers still to come), once plain and once carrying the minute heartbeat's day check or
-// game-wide save. Goal: a step costs at most a third of the 0.02 s step.
+// game-wide save, and an hour of play. Goals (release build): the ordinary fixed step costs at
+// most 1% of the 0.02 s step (200 us), also once the rooms and guests are in; an hour of play
+// after the tutorial runs at least 20,000 times faster than real time (under 0.18 s). Keep the
+// hour of play here as the content grows.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -57,5 +60,19 @@ void BM_MainSceneHeartbeatStep(benchmark::State& state) {
   state.SetLabel(save ? "game-wide save" : "day check");
 }
 BENCHMARK(BM_MainSceneHeartbeatStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// An hour of play in 60 Hz frames, as the headless driver runs it (start-up not counted).
+void BM_MainSceneHourOfPlay(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = main_scene();
+    state.ResumeTiming();
+    w->run_for(3600.0, 1.0 / 60.0);
+    state.PauseTiming();
+    w.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MainSceneHourOfPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,12 +1,17 @@
 // Saved tables: the main-thread cost of saving the largest table and all 26 tables in the
 // order of the game-wide save (serialise, encipher, hand to the writer), the same with the
-// disk writes done in place, and opening all 26 tables from their files.
+// disk writes done in place, and opening all 26 tables from their files. And a game-wide save to
+// the disk through the background writer, against its yardstick: the same 26 files written with
+// one fsync each plus one folder fsync. Goal: within 1.1 times the yardstick. The folder is under
+// the temporary folder ($TMPDIR): point it at a durable disk, not a memory file system.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "engine/storage/cipher.h"
 #include "engine/storage/resources.h"
 #include "game/save/json_manager.h"
 #include "game/save/save_writer.h"
@@ -79,6 +84,40 @@ void BM_SaveAll26_WithDiskWrites(benchmark::State& state) {
   for (auto _ : state) game.tables->save_all();
 }
 BENCHMARK(BM_SaveAll26_WithDiskWrites)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAll26_Durable(benchmark::State& state) {
+  Game game(true);
+  for (auto _ : state) {
+    game.tables->save_all();
+    game.writer->flush();
+  }
+}
+BENCHMARK(BM_SaveAll26_Durable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void sync_fd(int fd) {
+  if (::fsync(fd) != 0) std::abort();
+}
+
+void BM_Write26FilesOneFsyncEach(benchmark::State& state) {
+  Game game(true);
+  std::vector<std::string> texts;
+  for (SavedTable* t : game.tables->all()) texts.push_back(engine::seal_text("BenchSaveKeyAbcd", t->save_content().dump()));
+  const fs::path folder = game.folder / "yardstick";
+  fs::create_directories(folder);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const fs::path p = folder / ("file" + std::to_string(i));
+      const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (fd < 0 || ::write(fd, texts[i].data(), texts[i].size()) != static_cast<ssize_t>(texts[i].size())) std::abort();
+      sync_fd(fd);
+      ::close(fd);
+    }
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    sync_fd(dir);
+    ::close(dir);
+  }
+}
+BENCHMARK(BM_Write26FilesOneFsyncEach)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenAll26(benchmark::State& state) {
   Game game(false);

@@ -2,6 +2,7 @@
 // Port to a network time server: one time query, bounded in time.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,10 @@ class TimeServer {
   virtual ~TimeServer() = default;
   // Blocks the caller for at most about query.budget.
   virtual TimeQueryResult query(const TimeQuery& query) = 0;
+  // Starts one query and hands its result to `done` once, on any thread. The default answers in
+  // place, which suits ports that answer at once; a port that waits on the network answers from
+  // a thread of its own.
+  virtual void start_query(const TimeQuery& q, std::function<void(TimeQueryResult)> done) { done(query(q)); }
 };
 
 }  // namespace platform

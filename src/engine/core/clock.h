@@ -52,6 +52,10 @@ class DeviceClock {
   DateTime local_now() const { return utc_now().add_seconds(utc_offset_minutes() * 60.0); }
   // Called by the world at every frame with the frame's real length.
   virtual void on_frame(double /*unscaled_seconds*/) {}
+  // True when the clock moves only with the frames (tests, the headless driver). Frames then run
+  // far faster than real time, so work on other threads must not be waited for frame by frame:
+  // the number of frames it took would depend on the machine.
+  virtual bool frame_driven() const { return false; }
 };
 
 class SystemDeviceClock final : public DeviceClock {
@@ -68,6 +72,7 @@ class VirtualDeviceClock final : public DeviceClock {
   DateTime utc_now() const override { return utc_; }
   int utc_offset_minutes() const override { return offset_; }
   void on_frame(double s) override { utc_ = utc_.add_seconds(s); }
+  bool frame_driven() const override { return true; }
 
   void set_local(DateTime local) { utc_ = local.add_seconds(-offset_ * 60.0); }
   void advance(double seconds) { utc_ = utc_.add_seconds(seconds); }

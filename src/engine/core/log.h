@@ -1,5 +1,7 @@
 #pragma once
 // Leveled log. Lines go to an optional file in the user folder and, when verbose, to standard error.
+// File lines are buffered: warnings and errors are written at once (with every line before them),
+// the rest when the world flushes the log at the end of a frame, at pause, at quit and at the end.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -26,6 +28,8 @@ class Log {
   void set_min_level(LogLevel l) { min_level_ = l; }
 
   void write(LogLevel level, std::string_view text);
+  // Writes the buffered lines to the file.
+  void flush();
   void debug(std::string_view t) { write(LogLevel::debug, t); }
   void info(std::string_view t) { write(LogLevel::info, t); }
   void warning(std::string_view t) { write(LogLevel::warning, t); }
@@ -38,7 +42,10 @@ class Log {
 
  private:
   std::mutex mutex_;
+  void flush_locked();
+
   std::FILE* file_ = nullptr;
+  std::string pending_;  // file lines not written yet
   bool verbose_ = false;
   LogLevel min_level_ = LogLevel::debug;
   std::vector<std::string> recent_;

@@ -14,9 +14,14 @@ bool Component::is_active_and_enabled() const {
   return enabled_ && !destroyed_ && object_ && !object_->destroyed() && object_->active_in_hierarchy();
 }
 
+void Component::refresh_live() {
+  live_ = awoken_ && enabled_ && !destroyed_ && object_ && !object_->destroyed() && object_->active_in_hierarchy();
+}
+
 void Component::set_enabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
+  refresh_live();
   if (!awoken_ || destroyed_ || !object_->active_in_hierarchy()) return;
   if (e && !enable_called_) {
     enable_called_ = true;
@@ -141,6 +146,7 @@ void GameObject::set_parent(GameObject* new_parent, bool keep_world_position) {
     world_->roots_.push_back(std::move(self));
   }
   if (keep_world_position) set_position(world_pos);
+  refresh_hierarchy_activity();
   propagate_active(was_active);
 }
 
@@ -163,19 +169,24 @@ void GameObject::set_sibling_index(std::size_t i) {
 
 std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
-bool GameObject::active_in_hierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
-}
-
 void GameObject::set_active(bool active) {
   if (active_ == active) return;
   const bool was = active_in_hierarchy();
   active_ = active;
+  refresh_hierarchy_activity();
   propagate_active(was);
 }
 
+void GameObject::refresh_hierarchy_activity() {
+  const bool now = active_ && (!parent_ || parent_->active_in_hierarchy_);
+  if (now == active_in_hierarchy_) return;  // the subtree below already agrees
+  active_in_hierarchy_ = now;
+  for (auto& c : components_) c->refresh_live();
+  for (auto& ch : children_) ch->refresh_hierarchy_activity();
+}
+
+// Every cache of the subtree is current before the first callback runs, so a callback sees the
+// whole tree as it now is.
 void GameObject::propagate_active(bool was_active) {
   const bool now = active_in_hierarchy();
   if (was_active == now || destroyed_) return;
@@ -208,6 +219,7 @@ void GameObject::destroy() {
 
 void GameObject::mark_destroyed() {
   destroyed_ = true;
+  for (auto& c : components_) c->live_ = false;
   for (auto& ch : children_) ch->mark_destroyed();
 }
 

@@ -7,13 +7,25 @@
 // of the frame; the end-of-frame phase; destruction of objects marked destroyed; pending scene
 // loads. awake() runs when a component is added to an object that is active in the hierarchy
 // (or at its first activation), on_enable()/on_disable() follow the active state.
+//
+// Frame passes visit only live work. When a component is added, add_component<T>() reads from
+// its concrete type T which of fixed_update(), update() and late_update() it overrides (see
+// PhaseProbe below: a compile-time check, no member-function address is compared), and the
+// component joins only those passes' lists, in the order components were added. A component
+// that keeps every default costs nothing per frame once it has started. Each object caches
+// whether it is active in the hierarchy and refreshes the cache of its subtree when its own
+// flag changes or it moves to another parent, so activity checks never walk up the parents.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/component_list.h"
 #include "engine/core/registry.h"
 
 namespace engine {
@@ -34,6 +46,9 @@ struct Transform {
   double local_rotation_z = 0;
   Vec3 local_scale{1, 1, 1};
 };
+
+// The frame passes a component type takes part in.
+enum PhaseBits : std::uint8_t { kPhaseFixed = 1, kPhaseUpdate = 2, kPhaseLate = 4 };
 
 class Component {
  public:
@@ -64,6 +79,8 @@ class Component {
  protected:
   friend class World;
   friend class GameObject;
+  friend class ComponentList;
+  friend struct PhaseProbe;
   virtual void awake() {}
   virtual void on_enable() {}
   virtual void on_disable() {}
@@ -83,6 +100,52 @@ class Component {
   bool started_ = false;
   bool enable_called_ = false;  // on_enable ran without a matching on_disable
   bool destroyed_ = false;
+  // Awoken, enabled, not destroyed and on an object active in the hierarchy: what a frame pass
+  // checks. Kept current wherever one of those changes, so a pass never looks at the object.
+  bool live_ = false;
+  void refresh_live();
+  std::uint8_t phases_ = kPhaseFixed | kPhaseUpdate | kPhaseLate;  // PhaseBits
+  std::array<std::uint32_t, kComponentListCount> slots_ = [] {
+    std::array<std::uint32_t, kComponentListCount> a{};
+    a.fill(kNotListed);
+    return a;
+  }();
+};
+
+// Whether a concrete component type overrides a phase method. Being a friend of Component, the
+// probe may name the protected defaults: `&T::update` then has the type of Component's own
+// member when no class between T and Component overrides it. An override that T (or a base in
+// between) declares public has another type; one declared protected or private cannot be named
+// here at all, which the requires-expression turns into "overridden". Anything the probe cannot
+// decide (an overloaded name, say) also counts as overridden, so a pass may visit a component
+// that does nothing but never skips one that does something.
+struct PhaseProbe {
+  template <class T>
+  static constexpr std::uint8_t mask() {
+    std::uint8_t m = 0;
+    if (!keeps_fixed<T>()) m |= kPhaseFixed;
+    if (!keeps_update<T>()) m |= kPhaseUpdate;
+    if (!keeps_late<T>()) m |= kPhaseLate;
+    return m;
+  }
+
+ private:
+  using Step = void (Component::*)(double);
+  template <class T>
+  static constexpr bool keeps_fixed() {
+    if constexpr (requires { &T::fixed_update; }) return std::is_same_v<decltype(&T::fixed_update), Step>;
+    else return false;
+  }
+  template <class T>
+  static constexpr bool keeps_update() {
+    if constexpr (requires { &T::update; }) return std::is_same_v<decltype(&T::update), Step>;
+    else return false;
+  }
+  template <class T>
+  static constexpr bool keeps_late() {
+    if constexpr (requires { &T::late_update; }) return std::is_same_v<decltype(&T::late_update), Step>;
+    else return false;
+  }
 };
 
 class GameObject {
@@ -125,7 +188,8 @@ class GameObject {
   std::string path() const;
 
   bool active_self() const { return active_; }
-  bool active_in_hierarchy() const;
+  // Cached: kept current by set_active() and set_parent() for the whole subtree.
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
   void set_active(bool active);
 
   template <class T, class... Args>
@@ -146,6 +210,8 @@ class GameObject {
   friend class World;
   Component& attach(std::unique_ptr<Component> c);
   void propagate_active(bool was_active);
+  // Recomputes the cached activity of this object and its subtree from the parent's.
+  void refresh_hierarchy_activity();
   void mark_destroyed();
 
   World* world_;
@@ -154,6 +220,7 @@ class GameObject {
   std::string scene_;
   bool kept_ = false;
   bool active_ = true;
+  bool active_in_hierarchy_ = true;
   bool destroyed_ = false;
   Transform transform_;
   GameObject* parent_ = nullptr;
@@ -165,6 +232,8 @@ template <class T, class... Args>
 T& GameObject::add_component(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  static constexpr std::uint8_t phases = PhaseProbe::mask<T>();
+  static_cast<Component&>(*c).phases_ = phases;
   T& ref = *c;
   attach(std::move(c));
   return ref;

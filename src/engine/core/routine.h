@@ -12,15 +12,20 @@
 // A routine starts running at start_routine() up to its first wait (like a timed sequence
 // starting at once). Every wait lasts at least one frame. A routine belongs to its component
 // (or to the world for scene-less routines) and is ended with it.
+//
+// Routines that wait for time sit in a queue ordered by wake-up time, so a frame looks only at
+// those due; routines waiting for the next frame, a condition or the end of the frame sit in
+// their own lists. Routines due in the same phase resume in the order they were started.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -102,6 +107,9 @@ struct RoutineEntry {
   std::int64_t wake_frame = 0;  // resume no earlier than this frame
   std::function<bool()> until;
   bool stopped = false;
+  std::uint32_t serial = 0;  // changes at every wait, so a stale queue entry is recognised
+  RoutineEntry* owner_prev = nullptr;  // the other routines of the same owner
+  RoutineEntry* owner_next = nullptr;
 };
 
 class RoutineScheduler {
@@ -129,12 +137,36 @@ class RoutineScheduler {
   const Clock& clock() const { return clock_; }
 
  private:
+  struct Waiter {
+    RoutineId id;
+    std::uint32_t serial;
+  };
+  struct Timer {
+    double wake;
+    Waiter who;
+  };
   void resume(RoutineEntry& e);
+  // Puts a routine that has just suspended where its wait is checked.
+  void file(RoutineEntry& e);
+  void mark_stopped(RoutineEntry& e);
+  RoutineEntry* current(const Waiter& w) const;
+  void take_due(std::vector<Timer>& timers, double now);
+  void link_owner(RoutineEntry& e);
+  void unlink_owner(RoutineEntry& e);
+  template <class F>
+  void for_owner(const Component* owner, F&& f) const;
   void collect();
 
   const Clock& clock_;
   Log& log_;
-  std::list<std::unique_ptr<RoutineEntry>> entries_;
+  std::unordered_map<RoutineId, std::unique_ptr<RoutineEntry>> entries_;
+  std::unordered_map<const Component*, RoutineEntry*> by_owner_;  // first of each owner's routines
+  std::vector<Timer> timers_;           // min-heap on (wake, id): waits in game time
+  std::vector<Timer> realtime_timers_;  // the same in unscaled time
+  std::vector<Waiter> polled_;          // next-frame and condition waits
+  std::vector<Waiter> end_of_frame_;
+  std::vector<Waiter> due_;             // scratch of one phase
+  std::vector<RoutineId> stopped_;      // stopped, to be dropped once no routine runs
   RoutineId next_id_ = 1;
   int depth_ = 0;
 };

@@ -38,6 +38,7 @@ GameObject& World::create_object(std::string name, GameObject* parent) {
   GameObject& ref = *obj;
   if (parent) {
     ref.parent_ = parent;
+    ref.active_in_hierarchy_ = parent->active_in_hierarchy_;
     ref.scene_ = parent->scene_;
     if (parent->destroyed_) ref.destroyed_ = true;
     parent->children_.push_back(std::move(obj));
@@ -70,7 +71,11 @@ std::size_t World::object_count() const {
 }
 
 void World::register_component(Component* c) {
-  components_.push_back(c);
+  all_.add(c);
+  start_.add(c);
+  if (c->phases_ & kPhaseFixed) fixed_.add(c);
+  if (c->phases_ & kPhaseUpdate) update_.add(c);
+  if (c->phases_ & kPhaseLate) late_.add(c);
   if (!c->object().active_in_hierarchy()) return;
   if (batch_depth_ > 0) pending_awake_.push_back(c);
   else run_awake(c);
@@ -87,6 +92,7 @@ void World::end_awake_batch() {
 void World::run_awake(Component* c) {
   if (c->awoken_ || c->destroyed_ || c->object().destroyed()) return;
   c->awoken_ = true;
+  c->refresh_live();
   c->awake();
   if (!c->object().destroyed() && c->enabled_ && c->object().active_in_hierarchy() && !c->enable_called_) {
     c->enable_called_ = true;
@@ -119,70 +125,84 @@ void World::component_deactivated(Component* c) {
 void World::ensure_started(Component* c) {
   if (c->started_) return;
   c->started_ = true;
+  start_.remove(c);
   c->start();
 }
 
 template <class F>
-void World::for_each_live_component(F&& f) {
-  const std::size_t n = components_.size();
+void World::for_each_live_component(const ComponentList& list, F&& f) {
+  // Up to the size at the start: a component added during the pass runs from the next one.
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->awoken_ || !c->is_active_and_enabled()) continue;
+    Component* c = list[i];
+    if (!c || !c->live_) continue;
     f(c);
   }
 }
 
 void World::run_hooks(FramePhase phase, double dt) {
-  // Copy ids: hooks may add or remove hooks.
-  std::vector<int> ids;
-  for (const auto& h : hooks_)
-    if (h.phase == phase) ids.push_back(h.id);
-  for (int id : ids) {
-    auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
-    if (it != hooks_.end()) {
-      auto fn = it->fn;
-      fn(dt);
-    }
+  // Hooks run in place; one added during the pass first runs in the next, one removed during
+  // it is skipped and dropped once no pass is running.
+  auto& list = hooks_[static_cast<std::size_t>(phase)];
+  ++hooks_running_;
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (!list[i]->removed) list[i]->fn(dt);
+  if (--hooks_running_ == 0 && hooks_removed_) {
+    hooks_removed_ = false;
+    for (auto& l : hooks_) std::erase_if(l, [](const std::unique_ptr<Hook>& h) { return h->removed; });
   }
 }
 
 int World::add_phase_hook(FramePhase phase, std::function<void(double)> hook) {
-  hooks_.push_back({next_hook_id_, phase, std::move(hook)});
+  hooks_[static_cast<std::size_t>(phase)].push_back(std::make_unique<Hook>(Hook{next_hook_id_, std::move(hook)}));
   return next_hook_id_++;
 }
 
 void World::remove_phase_hook(int id) {
-  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+  for (auto& l : hooks_)
+    for (auto& h : l)
+      if (h->id == id) h->removed = true;
+  if (hooks_running_ > 0) {
+    hooks_removed_ = true;
+    return;
+  }
+  for (auto& l : hooks_) std::erase_if(l, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+}
+
+void World::compact_lists() {
+  for (ComponentList* l : {&all_, &start_, &fixed_, &update_, &late_}) l->compact();
 }
 
 void World::frame(double unscaled_seconds) {
   const int steps = clock_.begin_frame(unscaled_seconds);
   device_clock_->on_frame(unscaled_seconds);
   main_queue_.drain();
-  for_each_live_component([&](Component* c) { ensure_started(c); });
+  for_each_live_component(start_, [&](Component* c) { ensure_started(c); });
   for (int i = 0; i < steps; ++i) {
     clock_.advance_fixed();
     const double fdt = clock_.fixed_delta_time();
-    for_each_live_component([&](Component* c) {
+    for_each_live_component(fixed_, [&](Component* c) {
       ensure_started(c);
       c->fixed_update(fdt);
     });
   }
   const double dt = clock_.delta_time();
   run_hooks(FramePhase::input, dt);
-  for_each_live_component([&](Component* c) {
+  for_each_live_component(update_, [&](Component* c) {
     ensure_started(c);
     c->update(dt);
   });
   routines_.run_frame_phase();
   run_hooks(FramePhase::tweens, dt);
-  for_each_live_component([&](Component* c) { c->late_update(dt); });
+  for_each_live_component(late_, [&](Component* c) { c->late_update(dt); });
   routines_.run_end_of_frame_phase();
   run_hooks(FramePhase::end_of_frame, dt);
   destroy_marked();
   scenes_.end_of_frame();
-  std::erase(components_, nullptr);
+  compact_lists();
   prefs_.save();
+  log_.flush();
 }
 
 void World::run_for(double seconds, double frame_seconds) {
@@ -203,18 +223,20 @@ bool World::run_until(const std::function<bool()>& done, int max_frames, double 
 void World::set_paused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  for_each_live_component([&](Component* c) { c->on_application_pause(paused); });
+  for_each_live_component(all_, [&](Component* c) { c->on_application_pause(paused); });
   prefs_.save();
+  log_.flush();
 }
 
 void World::set_focus(bool focused) {
-  for_each_live_component([&](Component* c) { c->on_application_focus(focused); });
+  for_each_live_component(all_, [&](Component* c) { c->on_application_focus(focused); });
 }
 
 void World::quit() {
-  for_each_live_component([&](Component* c) { c->on_application_quit(); });
+  for_each_live_component(all_, [&](Component* c) { c->on_application_quit(); });
   quit_requested_ = true;
   prefs_.save();
+  log_.flush();
 }
 
 void World::destroy_scene_objects() {
@@ -235,10 +257,11 @@ void World::destroy_now(GameObject& obj) {
     }
     if (comp->awoken_) comp->on_destroy();
     comp->destroyed_ = true;
+    comp->live_ = false;
     routines_.stop_all(comp);
     registry_.release_all(comp);
-    std::replace(components_.begin(), components_.end(), comp, static_cast<Component*>(nullptr));
-    std::erase(pending_awake_, comp);
+    for (ComponentList* l : {&all_, &start_, &fixed_, &update_, &late_}) l->remove(comp);
+    if (!pending_awake_.empty()) std::erase(pending_awake_, comp);
   }
   for (std::size_t i = 0; i < obj.children_.size(); ++i) {
     obj.children_[i]->mark_destroyed();

@@ -1,6 +1,7 @@
 #pragma once
 // The world: everything one running game owns. There are no process globals; each test makes a
 // fresh world.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -133,8 +134,9 @@ class World {
   void destroy_marked();
   void destroy_now(GameObject& obj);
   void run_hooks(FramePhase phase, double dt);
+  void compact_lists();
   template <class F>
-  void for_each_live_component(F&& f);
+  void for_each_live_component(const ComponentList& list, F&& f);
 
   WorldOptions options_;
   Log log_;
@@ -154,7 +156,12 @@ class World {
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<Component*> components_;  // creation order; null entries are compacted at frame end
+  // Creation order; removals leave null slots, compacted at the end of a frame.
+  ComponentList all_{ComponentListKind::all};
+  ComponentList start_{ComponentListKind::start};
+  ComponentList fixed_{ComponentListKind::fixed};
+  ComponentList update_{ComponentListKind::update};
+  ComponentList late_{ComponentListKind::late};
   std::vector<Component*> pending_awake_;
   int batch_depth_ = 0;
   bool has_marked_ = false;
@@ -162,10 +169,14 @@ class World {
   bool quit_requested_ = false;
   struct Hook {
     int id;
-    FramePhase phase;
     std::function<void(double)> fn;
+    bool removed = false;
   };
-  std::vector<Hook> hooks_;
+  // One list per phase; each hook stays where it was made, so one may add or remove hooks while
+  // it runs.
+  std::array<std::vector<std::unique_ptr<Hook>>, 3> hooks_;
+  int hooks_running_ = 0;
+  bool hooks_removed_ = false;
   int next_hook_id_ = 1;
 };
 

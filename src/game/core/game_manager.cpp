@@ -18,6 +18,7 @@
 #include "game/core/item_manager.h"
 #include "game/core/resources_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/core/server_time.h"
 #include "game/core/time_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/waiting_manager.h"
@@ -102,8 +103,10 @@ engine::Routine GameManager::GameInitialize() {
   if (auto* r = find<RestManager>(w)) r->Initialize_RestRoom();
   if (auto* s = find<StaffTimeManager>(w)) s->Initialize_Time();
   if (auto* c = find<CraftManager>(w)) c->Check_MultipleCraft();
-  if (auto* t = find<TimeManager>(w)) t->GetServerTime(TimeType::OfflineTime);
+  if (auto* t = find<TimeManager>(w)) t->RequestServerTime(TimeType::OfflineTime);
   co_await engine::wait_seconds(0.1);
+  // The catch-up runs before the spa opens, however long the network takes to answer.
+  co_await engine::wait_until([&w] { return !ServerTime::of(w).pending(); });
 
   // Step 2: the black cover fades out.
   if (auto* cover = fade ? fade->get_component<engine::Image>() : nullptr)
@@ -238,11 +241,11 @@ void GameManager::fixed_update(double dt) {
       auto* tm = find<TimeManager>(w);
       if (saveTime < kDayChecksPerSave) {
         ++counters_.day_checks;
-        if (tm) tm->GetServerTime(TimeType::DayChange);
+        if (tm) tm->RequestServerTime(TimeType::DayChange);
         saveTime += 1;
       } else {
         ++counters_.heartbeat_saves;
-        if (tm) tm->GetServerTime(TimeType::SaveNowTime);
+        if (tm) tm->RequestServerTime(TimeType::SaveNowTime);
         saveTime = 0;
       }
       changeTime = 0;

@@ -30,9 +30,19 @@ int TimeManager::GetMinute(float s) { return countdown_part(s, 60.0f, 60.0f); }
 int TimeManager::GetSecond(float s) { return countdown_part(s, 1.0f, 60.0f); }
 
 void TimeManager::GetServerTime(TimeType tt) {
+  ServerTime::of(world()).Init();
+  Run_TimeAction(tt);
+}
+
+void TimeManager::RequestServerTime(TimeType tt) {
+  ServerTime::of(world()).Request([this, tt, alive = std::weak_ptr<bool>(alive_)] {
+    if (!alive.expired()) Run_TimeAction(tt);
+  });
+}
+
+void TimeManager::Run_TimeAction(TimeType tt) {
   auto& clock = ServerTime::of(world());
   auto& boot = boot_layer(world());
-  clock.Init();
   switch (tt) {
     case TimeType::DayChange:
     case TimeType::OfflineTime:

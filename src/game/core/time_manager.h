@@ -2,6 +2,7 @@
 // The clock manager: turns the network clock into game events. Every action first queries the
 // clock, then catches up on the time away (start-up, resume), checks for a new calendar day,
 // stores the login time and saves the game, or restarts after a long absence.
+#include <memory>
 #include <string>
 
 #include "engine/core/datetime.h"
@@ -26,8 +27,12 @@ class TimeManager final : public engine::Singleton<TimeManager> {
     bool login_time_readable = false;
   };
 
-  // Queries the clock, then runs the action of kind `tt`.
+  // Queries the clock, then runs the action of kind `tt`. Waits for the answer: the pause and
+  // the resume use it, as the app may be killed after a pause.
   void GetServerTime(TimeType tt);
+  // The same without waiting (the minute heartbeat, the start-up): the action runs in a later
+  // frame, once the answer is in or the query's budget has passed.
+  void RequestServerTime(TimeType tt);
   // The app goes to the background: notes the device time and stores the login time and the game.
   void SetPauseTime();
   // The app comes back after a noted pause.
@@ -57,8 +62,12 @@ class TimeManager final : public engine::Singleton<TimeManager> {
   // cannot be read.
   double seconds_since_login() const;
   void Check_CricketHours();
+  // The action of kind `tt` on the freshly queried clock.
+  void Run_TimeAction(TimeType tt);
 
   DayCheck last_day_check_;
+  // Lets a requested action see whether this manager is still there when the answer comes.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace pawspa

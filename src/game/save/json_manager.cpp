@@ -17,7 +17,8 @@ void JsonManager::on_awake() {
 
   engine::World& w = world();
   engine::MainQueue* queue = &w.main_queue();
-  writer_ = make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); });
+  const auto delay = std::chrono::milliseconds(std::max(0, w.settings().get_int(kWriteDelaySetting, 0)));
+  writer_ = make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); }, delay);
   TableEnv env;
   env.manager = this;
   env.save_key = w.settings().get_string(kSaveKeySetting);
@@ -118,8 +119,15 @@ engine::Routine JsonManager::Run_Load(bool new_game) {
     co_await engine::next_frame();
     set_fill();
   }
-  // Every save file of a new game is on disk before the game counts as loaded on this device.
-  if (writer_) writer_->flush();
+  // Every save file of a new game is on disk before the game counts as loaded on this device;
+  // frames go on while the writer finishes.
+  if (writer_) {
+    auto written = std::make_shared<bool>(false);
+    writer_->when_written([written] { *written = true; });
+    // On a clock driven by the frames the disk counts as instant, so a run does not depend on it.
+    if (w.device_clock().frame_driven()) writer_->flush();
+    co_await engine::wait_until([written] { return *written; });
+  }
   if (new_game) {
     w.log().info("Guest Login Complete");
     w.prefs().set_int("GuestConnected", 1);

@@ -26,6 +26,8 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   static constexpr const char* kHasCloudKey = "has_cloud";
   // The setting that holds the save-file key string (never logged).
   static constexpr const char* kSaveKeySetting = "save_file_key";
+  // Setting: milliseconds every save-file write is slowed by (a slow disk, for tests); 0 by default.
+  static constexpr const char* kWriteDelaySetting = "save_write_delay_ms";
 
   JsonManager();
   ~JsonManager() override;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -24,12 +25,12 @@ std::string errno_text(std::string_view what, const std::filesystem::path& path)
   return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
 
-// Writes all of text to a new file and flushes it to disk.
-bool write_flushed(const std::filesystem::path& path, std::string_view text, std::string& error) {
+// Writes all of text to a new file, left open and not yet flushed; -1 on failure.
+int write_unflushed(const std::filesystem::path& path, std::string_view text, std::string& error) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = errno_text("cannot create", path);
-    return false;
+    return -1;
   }
   const char* data = text.data();
   std::size_t left = text.size();
@@ -39,11 +40,16 @@ bool write_flushed(const std::filesystem::path& path, std::string_view text, std
       if (errno == EINTR) continue;
       error = errno_text("cannot write", path);
       ::close(fd);
-      return false;
+      return -1;
     }
     data += n;
     left -= static_cast<std::size_t>(n);
   }
+  return fd;
+}
+
+// Flushes a file written by write_unflushed() to disk and closes it.
+bool flush_and_close(int fd, const std::filesystem::path& path, std::string& error) {
   if (::fsync(fd) != 0) {
     error = errno_text("cannot flush", path);
     ::close(fd);
@@ -54,6 +60,11 @@ bool write_flushed(const std::filesystem::path& path, std::string_view text, std
     return false;
   }
   return true;
+}
+
+bool write_flushed(const std::filesystem::path& path, std::string_view text, std::string& error) {
+  const int fd = write_unflushed(path, text, error);
+  return fd >= 0 && flush_and_close(fd, path, error);
 }
 
 bool flush_folder(const std::filesystem::path& folder) {
@@ -112,25 +123,66 @@ std::filesystem::path set_aside_name(const std::filesystem::path& path) {
 std::filesystem::path backup_path(const std::filesystem::path& path) { return with_suffix(path, ".bak"); }
 
 SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_view text) {
-  SaveWriteResult result;
-  const std::filesystem::path tmp = with_suffix(path, ".tmp");
+  SaveFileBatch batch;
+  batch.add(path, text);
+  return batch.commit().front();
+}
+
+void SaveFileBatch::add(std::filesystem::path path, std::string_view text) {
+  Entry e;
+  e.path = std::move(path);
+  e.tmp = with_suffix(e.path, ".tmp");
+  e.fd = write_unflushed(e.tmp, text, e.result.error);
+  entries_.push_back(std::move(e));
+}
+
+SaveFileBatch::~SaveFileBatch() {
+  for (Entry& e : entries_) {
+    if (e.fd < 0) continue;
+    ::close(e.fd);
+    std::error_code ec;
+    std::filesystem::remove(e.tmp, ec);
+  }
+}
+
+std::vector<SaveWriteResult> SaveFileBatch::commit() {
   std::error_code ec;
-  if (!write_flushed(tmp, text, result.error)) {
-    std::filesystem::remove(tmp, ec);
-    return result;
+  // Every temporary file is written before the first flush, so the disk can take them together.
+  for (Entry& e : entries_) {
+    if (e.fd < 0) continue;
+    const bool flushed = flush_and_close(e.fd, e.tmp, e.result.error);
+    e.fd = -1;
+    if (!flushed) std::filesystem::remove(e.tmp, ec);
+    e.staged = flushed;
   }
-  keep_backup(path, result.warning);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    result.error = errno_text("cannot replace", path);
-    std::filesystem::remove(tmp, ec);
-    return result;
+  std::vector<std::filesystem::path> folders;
+  for (Entry& e : entries_) {
+    if (!e.staged) {
+      std::filesystem::remove(e.tmp, ec);
+      continue;
+    }
+    keep_backup(e.path, e.result.warning);
+    if (::rename(e.tmp.c_str(), e.path.c_str()) != 0) {
+      e.result.error = errno_text("cannot replace", e.path);
+      std::filesystem::remove(e.tmp, ec);
+      continue;
+    }
+    e.result.ok = true;
+    if (std::find(folders.begin(), folders.end(), e.path.parent_path()) == folders.end())
+      folders.push_back(e.path.parent_path());
   }
-  if (!flush_folder(path.parent_path())) {
-    if (!result.warning.empty()) result.warning += "; ";
-    result.warning += "folder flush failed for " + path.parent_path().string();
+  for (const auto& folder : folders) {
+    if (flush_folder(folder)) continue;
+    for (Entry& e : entries_) {
+      if (!e.result.ok || e.path.parent_path() != folder) continue;
+      if (!e.result.warning.empty()) e.result.warning += "; ";
+      e.result.warning += "folder flush failed for " + folder.string();
+    }
   }
-  result.ok = true;
-  return result;
+  std::vector<SaveWriteResult> out;
+  for (Entry& e : entries_) out.push_back(std::move(e.result));
+  entries_.clear();
+  return out;
 }
 
 OpenedSave open_save_text(std::string_view file_text, std::string_view key, SaveShape shape) {

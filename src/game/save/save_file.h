@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,31 @@ struct SaveWriteResult {
 // Replaces the file at `path` with `text`. Fails (and changes nothing) when the folder is gone
 // or the disk refuses the data.
 SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_view text);
+
+// Many replacements at once, each as crash-safe as write_save_file(): add() writes each new
+// text to its "<name>.tmp"; commit() flushes them all, keeps each backup and renames each file
+// into place, then flushes each folder once, and gives the results in the order added. Files
+// never committed are dropped.
+class SaveFileBatch {
+ public:
+  SaveFileBatch() = default;
+  ~SaveFileBatch();
+  SaveFileBatch(const SaveFileBatch&) = delete;
+  SaveFileBatch& operator=(const SaveFileBatch&) = delete;
+  void add(std::filesystem::path path, std::string_view text);
+  std::vector<SaveWriteResult> commit();
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  struct Entry {
+    std::filesystem::path path;
+    std::filesystem::path tmp;
+    int fd = -1;
+    bool staged = false;
+    SaveWriteResult result;
+  };
+  std::vector<Entry> entries_;
+};
 
 // The shape the JSON inside a save file must have.
 enum class SaveShape { array, object };

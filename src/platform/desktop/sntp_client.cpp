@@ -11,6 +11,7 @@
 #include <charconv>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -132,6 +133,61 @@ int remaining_ms(Clock::time_point deadline) {
 }
 
 }  // namespace
+
+struct SntpClient::Worker {
+  struct Job {
+    TimeQuery query;
+    std::function<void(TimeQueryResult)> done;
+  };
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<Job> jobs;
+  bool stopping = false;
+  std::thread thread;  // started with the first query
+};
+
+SntpClient::SntpClient() : worker_(std::make_unique<Worker>()) {}
+
+SntpClient::~SntpClient() {
+  {
+    std::lock_guard lock(worker_->mutex);
+    worker_->stopping = true;
+  }
+  worker_->wake.notify_all();
+  if (worker_->thread.joinable()) worker_->thread.join();
+}
+
+void SntpClient::start_query(const TimeQuery& q, std::function<void(TimeQueryResult)> done) {
+  Worker& w = *worker_;
+  {
+    std::lock_guard lock(w.mutex);
+    if (!w.thread.joinable()) {
+      try {
+        w.thread = std::thread([this] {
+          Worker& wk = *worker_;
+          std::unique_lock lk(wk.mutex);
+          for (;;) {
+            wk.wake.wait(lk, [&] { return wk.stopping || !wk.jobs.empty(); });
+            if (wk.stopping) break;
+            Worker::Job job = std::move(wk.jobs.front());
+            wk.jobs.pop_front();
+            lk.unlock();
+            job.done(query(job.query));
+            lk.lock();
+          }
+          // Queries never sent at the end fail, so nobody waits for them.
+          for (auto& job : wk.jobs) job.done(TimeQueryResult{std::nullopt, "the time client shut down"});
+          wk.jobs.clear();
+        });
+      } catch (const std::system_error& ex) {
+        done(TimeQueryResult{std::nullopt, std::string("time query could not start: ") + ex.what()});
+        return;
+      }
+    }
+    w.jobs.push_back({q, std::move(done)});
+  }
+  w.wake.notify_all();
+}
 
 TimeQueryResult SntpClient::query(const TimeQuery& q) {
   TimeQueryResult result;

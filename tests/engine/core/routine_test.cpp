@@ -130,6 +130,30 @@ TEST(Routine, InvokeByNameAndCancel) {
   EXPECT_EQ(fired, 10);
 }
 
+// Routines due together resume in the order they were started, also when they reached the
+// shared wake-up time by different waits (and so entered the timer queue at different times).
+TEST(Routine, ManyRoutinesSharingAWakeUpTimeResumeInStartOrder) {
+  World w;
+  auto& host = w.create_object("H").add_component<Host>();
+  std::vector<int> order;
+  auto once = [](std::vector<int>& out, int id) -> Routine {
+    co_await engine::wait_seconds(1.0);
+    out.push_back(id);
+  };
+  auto twice = [](std::vector<int>& out, int id) -> Routine {
+    co_await engine::wait_seconds(0.5);
+    co_await engine::wait_seconds(0.5);
+    out.push_back(id);
+  };
+  for (int id = 0; id < 200; ++id) host.start_routine(id % 3 ? once(order, id) : twice(order, id));
+  for (int i = 0; i < 3; ++i) w.frame(0.25);  // quarters add up exactly
+  EXPECT_TRUE(order.empty());
+  w.frame(0.25);  // t = 1.0: all due in this frame
+  std::vector<int> expected(200);
+  for (int i = 0; i < 200; ++i) expected[static_cast<std::size_t>(i)] = i;
+  EXPECT_EQ(order, expected);
+}
+
 TEST(Routine, RoutineOnAnInactiveObjectDoesNotStart) {
   World w;
   auto& obj = w.create_object("H");

@@ -2,7 +2,10 @@
 #include <limits>
 
 #include "core_fixture.h"
+#include "engine/text/datetime_format.h"
+#include "game/core/server_time.h"
 #include "game/guests/pooling_guest.h"
+#include "platform/fake/fake_time_server.h"
 
 namespace pawspa::testing {
 namespace {
@@ -268,6 +271,79 @@ TEST_F(TimeManagerTest, CricketHoursFollowTheNetworkHour) {
   gm().isGameInitialize = false;
   day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 12, 0, 0));
   EXPECT_EQ(calls("Guest_Special_Cricket.Exit_Special_Guest"), 1);
+}
+
+// The minute heartbeat asks for the network time without stopping the game: its day check runs
+// when the reply comes, with the reply's time, or after the deadline with the device clock.
+class HeartbeatTimeTest : public TimeManagerTest {
+ protected:
+  void SetUp() override {
+    TimeManagerTest::SetUp();
+    fake = std::make_shared<platform::FakeTimeServer>();
+    world->provide<platform::TimeServer>(fake);
+    world->settings().set(ServerTime::kFirstServerKey, "first.example");
+    world->settings().set(ServerTime::kSecondServerKey, "second.example");
+    world->settings().set(ServerTime::kTimeoutKey, 500);
+    fake->answer("first.example", ms_since_1900(at(2024, 3, 5, 10, 0, 0)));
+    start("3/5/2024 9:00:00 AM");
+    fake->answer("first.example", ms_since_1900(at(2024, 3, 6, 7, 30, 0)));
+  }
+  static std::uint64_t ms_since_1900(engine::DateTime utc) {
+    return static_cast<std::uint64_t>(utc.seconds_since(at(1900, 1, 1, 0, 0, 0)) * 1000.0);
+  }
+  // Forces the heartbeat into the next fixed step and holds the server's reply.
+  void heartbeat_with_held_reply() {
+    fake->hold();
+    gm().changeTime = GameManager::kHeartbeatSeconds;
+    gm().saveTime = 0;
+    checks_before = tm().last_day_check().count;
+    new_days_before = tm().last_day_check().new_days;
+    queries_before = fake->queries().size();
+    world->frame(0.02);
+    ASSERT_EQ(fake->held(), 1u);
+  }
+  std::shared_ptr<platform::FakeTimeServer> fake;
+  int checks_before = 0;
+  int new_days_before = 0;
+  std::size_t queries_before = 0;
+};
+
+TEST_F(HeartbeatTimeTest, TheDayCheckRunsWhenTheDelayedReplyArrivesWithItsTime) {
+  heartbeat_with_held_reply();
+  const auto frames = world->frame_count();
+  for (int i = 0; i < 20; ++i) world->frame(0.02);  // 0.4 s: inside the deadline
+  EXPECT_EQ(world->frame_count() - frames, 20);     // frames went on meanwhile
+  EXPECT_EQ(tm().last_day_check().count, checks_before);
+  // A second request while one is pending joins it.
+  tm().RequestServerTime(TimeType::DayChange);
+  EXPECT_EQ(fake->held(), 1u);
+  fake->release();
+  world->frame(0.02);
+  EXPECT_EQ(tm().last_day_check().count, checks_before + 2);
+  EXPECT_EQ(tm().last_day_check().checked_at, "3/6/2024 7:30:00 AM");
+  EXPECT_EQ(tm().last_day_check().new_days, new_days_before + 1);  // the first saw the new day
+  EXPECT_EQ(fake->queries().size(), queries_before + 1);
+}
+
+TEST_F(HeartbeatTimeTest, WithoutAReplyTheDayCheckRunsAfterTheDeadlineOnTheDeviceClock) {
+  heartbeat_with_held_reply();
+  int frames = 0;
+  while (tm().last_day_check().count == checks_before && frames < 100) {
+    world->frame(0.02);
+    ++frames;
+  }
+  EXPECT_GE(frames * 0.02, 0.5 - 0.02);  // not before the deadline
+  EXPECT_LE(frames * 0.02, 0.5 + 0.04);
+  EXPECT_EQ(tm().last_day_check().checked_at, engine::format_general(clock->local_now()));
+  EXPECT_FALSE(ServerTime::of(*world).isInitialized);
+  EXPECT_EQ(ServerTime::of(*world).failNum, 1);
+  // The reply that comes after the deadline changes nothing; the next query asks the other server.
+  fake->release();
+  world->frame(0.02);
+  EXPECT_EQ(tm().last_day_check().count, checks_before + 1);
+  EXPECT_EQ(ServerTime::of(*world).failNum, 1);
+  tm().RequestServerTime(TimeType::None);
+  EXPECT_EQ(fake->queries().back().server, "second.example");
 }
 
 }  // namespace

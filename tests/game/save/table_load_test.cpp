@@ -79,6 +79,35 @@ TEST_F(TableLoad, FirstStartWritesEverySaveFileAndSendsTheEventsOnce) {
   EXPECT_TRUE(world->log().contains("Guest Login Complete"));
 }
 
+// A device clock that moves with the frames but, like a device's, is not driven by them: the game
+// then waits for its files frame by frame instead of letting the writer finish in place.
+class DeviceLikeClock final : public engine::DeviceClock {
+ public:
+  engine::DateTime utc_now() const override { return utc_; }
+  int utc_offset_minutes() const override { return 9 * 60; }
+  void on_frame(double s) override { utc_ = utc_.add_seconds(s); }
+
+ private:
+  engine::DateTime utc_ = engine::DateTime::from_civil_or_min({2025, 1, 1, 0, 0, 0, 0});
+};
+
+TEST_F(TableLoad, OnASlowDiskANewGameCountsAsLoadedOnlyOnceEveryFileIsWritten) {
+  start({.settings = {{JsonManager::kWriteDelaySetting, 20}}});
+  world->set_device_clock(std::make_unique<DeviceLikeClock>());
+  std::int64_t loaded_at = -1;  // the frame the last asset group reported
+  std::size_t files_when_connected = 0;
+  for (int i = 0; i < 5'000'000 && world->prefs().get_int("GuestConnected", 0) == 0; ++i) {
+    world->frame(kFrame);
+    if (loaded_at < 0 && tables() && tables()->loadCount >= tables()->assetCount) loaded_at = world->frame_count();
+  }
+  ASSERT_EQ(world->prefs().get_int("GuestConnected", 0), 1);
+  files_when_connected = save_files().size();
+  EXPECT_EQ(files_when_connected, 26u);
+  // The wait took frames: the game went on while the writer worked (26 files at 20 ms each).
+  EXPECT_GT(world->frame_count() - loaded_at, 1);
+  EXPECT_TRUE(run_until_scene("Main", 10000));
+}
+
 TEST_F(TableLoad, SecondStartReadsEveryFileAndWritesNone) {
   first_start();
   const auto before = save_files();
