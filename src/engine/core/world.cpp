@@ -14,6 +14,7 @@ World::World(WorldOptions options)
       routines_(clock_, log_),
       scenes_(*this) {
   log_.set_verbose(options_.verbose);
+  settings_.set_log(&log_);
   if (!options_.user_dir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(options_.user_dir, ec);
@@ -204,6 +205,7 @@ void World::set_paused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   for_each_live_component([&](Component* c) { c->on_application_pause(paused); });
+  if (paused) run_hooks(FramePhase::background, 0);
   prefs_.save();
 }
 
@@ -213,6 +215,7 @@ void World::set_focus(bool focused) {
 
 void World::quit() {
   for_each_live_component([&](Component* c) { c->on_application_quit(); });
+  run_hooks(FramePhase::background, 0);
   quit_requested_ = true;
   prefs_.save();
 }

@@ -36,7 +36,9 @@ struct WorldOptions {
 };
 
 // Frame phases that later engine layers hook into.
-enum class FramePhase { input, tweens, end_of_frame };
+// `background` runs outside frames: when the app goes to the background and when it quits,
+// after every component's handler, so a hook sees all they did (the saves they queued).
+enum class FramePhase { input, tweens, end_of_frame, background };
 
 class World {
  public:

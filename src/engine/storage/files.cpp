@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -86,6 +87,50 @@ WriteResult write_file_atomic(const fs::path& path, std::string_view content, Du
   if (durability == Durability::flushed) sync_folder(path.parent_path());
   r.ok = true;
   return r;
+}
+
+bool keep_backup_of(const fs::path& path, const fs::path& backup, std::string& warning) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return true;
+  const fs::path tmp = backup.string() + ".tmp";
+  fs::remove(tmp, ec);
+  if (::link(path.c_str(), tmp.c_str()) != 0) {
+    const auto text = read_file(path);
+    const WriteResult copy = text ? write_file_atomic(tmp, *text, Durability::flushed) : WriteResult{};
+    if (!copy) {
+      warning = "backup copy failed: " + (copy.error.empty() ? errno_text(("cannot read " + path.string()).c_str()) : copy.error);
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  if (::rename(tmp.c_str(), backup.c_str()) != 0) {
+    warning = errno_text(("cannot keep backup " + backup.string()).c_str());
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+fs::path set_aside_path(const fs::path& path) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+  for (int n = 0;; ++n) {
+    fs::path candidate = path.string() + ".bad-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
+    std::error_code ec;
+    if (!fs::exists(candidate, ec) && !fs::is_symlink(candidate, ec)) return candidate;
+  }
+}
+
+fs::path set_aside(const fs::path& path) {
+  const fs::path aside = set_aside_path(path);
+  // link + unlink, so an entry that appeared meanwhile is never replaced.
+  if (::link(path.c_str(), aside.c_str()) == 0) {
+    ::unlink(path.c_str());
+    return aside;
+  }
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  return ec ? fs::path() : aside;
 }
 
 fs::path default_user_folder() {

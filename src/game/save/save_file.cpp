@@ -4,12 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "engine/storage/json_read.h"
 #include "engine/storage/cipher.h"
+#include "engine/storage/files.h"
 
 namespace pawspa {
 namespace {
@@ -64,54 +63,12 @@ bool flush_folder(const std::filesystem::path& folder) {
   return ok;
 }
 
-std::optional<std::string> read_whole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(s).str();
-}
-
-// Keeps the previous file as <name>.bak: a hard link where the file system has them, else a copy.
-bool keep_backup(const std::filesystem::path& path, std::string& warning) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return true;
-  const std::filesystem::path bak = backup_path(path);
-  const std::filesystem::path bak_tmp = with_suffix(path, ".bak.tmp");
-  std::filesystem::remove(bak_tmp, ec);
-  if (::link(path.c_str(), bak_tmp.c_str()) != 0) {
-    const auto text = read_whole(path);
-    std::string error;
-    if (!text || !write_flushed(bak_tmp, *text, error)) {
-      warning = "backup copy failed: " + (error.empty() ? errno_text("cannot read", path) : error);
-      std::filesystem::remove(bak_tmp, ec);
-      return false;
-    }
-  }
-  if (::rename(bak_tmp.c_str(), bak.c_str()) != 0) {
-    warning = errno_text("cannot keep backup", bak);
-    std::filesystem::remove(bak_tmp, ec);
-    return false;
-  }
-  return true;
-}
-
-std::filesystem::path set_aside_name(const std::filesystem::path& path) {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(now).count();
-  for (int n = 0;; ++n) {
-    std::filesystem::path candidate = with_suffix(path, ".bad-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : ""));
-    std::error_code ec;
-    if (!std::filesystem::exists(candidate, ec)) return candidate;
-  }
-}
 
 }  // namespace
 
 std::filesystem::path backup_path(const std::filesystem::path& path) { return with_suffix(path, ".bak"); }
 
-SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_view text) {
+SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_view text, BackupRule backup) {
   SaveWriteResult result;
   const std::filesystem::path tmp = with_suffix(path, ".tmp");
   std::error_code ec;
@@ -119,7 +76,7 @@ SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_v
     std::filesystem::remove(tmp, ec);
     return result;
   }
-  keep_backup(path, result.warning);
+  if (backup == BackupRule::rotate) engine::keep_backup_of(path, backup_path(path), result.warning);
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
     result.error = errno_text("cannot replace", path);
     std::filesystem::remove(tmp, ec);
@@ -140,11 +97,12 @@ OpenedSave open_save_text(std::string_view file_text, std::string_view key, Save
     out.problem = std::string("cannot open envelope: ") + engine::to_string(opened.error);
     return out;
   }
-  nlohmann::json parsed = nlohmann::json::parse(opened.text, nullptr, false);
-  if (parsed.is_discarded()) {
-    out.problem = "not JSON";
+  engine::JsonRead read = engine::read_json(opened.text, engine::JsonLimits::save_table());
+  if (!read.ok()) {
+    out.problem = read.problem;
     return out;
   }
+  nlohmann::json parsed = std::move(read.json);
   if (shape == SaveShape::array ? !parsed.is_array() : !parsed.is_object()) {
     out.problem = shape == SaveShape::array ? "not a JSON array" : "not a JSON object";
     return out;
@@ -164,7 +122,7 @@ SaveReadResult read_save_file(const std::filesystem::path& path, std::string_vie
 
   std::string main_problem;
   if (has_main) {
-    const auto text = read_whole(path);
+    const auto text = engine::read_file(path);
     OpenedSave opened = text ? open_save_text(*text, key, shape) : OpenedSave{false, {}, "cannot read file"};
     if (opened.ok) {
       result.status = SaveReadStatus::ok;
@@ -173,12 +131,10 @@ SaveReadResult read_save_file(const std::filesystem::path& path, std::string_vie
     }
     main_problem = opened.problem;
     // The bad file is kept aside, so the next save neither reads it nor keeps it as a backup.
-    const std::filesystem::path aside = set_aside_name(path);
-    std::filesystem::rename(path, aside, ec);
-    if (!ec) result.set_aside = aside;
+    result.set_aside = engine::set_aside(path);
   }
   if (has_bak) {
-    const auto text = read_whole(bak);
+    const auto text = engine::read_file(bak);
     OpenedSave opened = text ? open_save_text(*text, key, shape) : OpenedSave{false, {}, "cannot read file"};
     if (opened.ok) {
       result.status = SaveReadStatus::from_backup;
@@ -188,9 +144,7 @@ SaveReadResult read_save_file(const std::filesystem::path& path, std::string_vie
     }
     if (!has_main) {
       // Only a bad backup is left: set it aside too, and treat the table as having no file.
-      const std::filesystem::path aside = set_aside_name(bak);
-      std::filesystem::rename(bak, aside, ec);
-      if (!ec) result.set_aside = aside;
+      result.set_aside = engine::set_aside(bak);
       result.status = SaveReadStatus::unreadable;
       result.problem = "backup: " + opened.problem;
       return result;

@@ -20,9 +20,14 @@ struct SaveWriteResult {
   std::string warning;  // a step that failed without harming the new file (backup copy, folder flush)
 };
 
+// Whether a write keeps the previous file as the backup (as usual) or leaves the backup as it is
+// (the previous file lost values that only the backup still has).
+enum class BackupRule { rotate, keep };
+
 // Replaces the file at `path` with `text`. Fails (and changes nothing) when the folder is gone
 // or the disk refuses the data.
-SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_view text);
+SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_view text,
+                                BackupRule backup = BackupRule::rotate);
 
 // The shape the JSON inside a save file must have.
 enum class SaveShape { array, object };

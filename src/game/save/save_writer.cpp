@@ -11,8 +11,8 @@ namespace {
 
 class DirectSaveWriter final : public SaveWriter {
  public:
-  void write(std::filesystem::path path, std::string text, Done done) override {
-    const SaveWriteResult result = write_save_file(path, text);
+  void write(std::filesystem::path path, std::string text, Done done, BackupRule backup) override {
+    const SaveWriteResult result = write_save_file(path, text, backup);
     if (done) done(result);
   }
   void flush() override {}
@@ -32,17 +32,18 @@ class BackgroundSaveWriter final : public SaveWriter {
     worker_.join();  // the worker drains the queue before it ends
   }
 
-  void write(std::filesystem::path path, std::string text, Done done) override {
+  void write(std::filesystem::path path, std::string text, Done done, BackupRule backup) override {
     {
       std::lock_guard lock(mutex_);
       for (Job& job : queue_) {
         if (job.path == path) {  // still waiting: only the newest text is worth writing
           job.text = std::move(text);
+          job.backup = backup;
           if (done) job.done.push_back(std::move(done));
           return;
         }
       }
-      Job job{std::move(path), std::move(text), {}};
+      Job job{std::move(path), std::move(text), {}, backup};
       if (done) job.done.push_back(std::move(done));
       queue_.push_back(std::move(job));
       ++queued_;
@@ -61,6 +62,7 @@ class BackgroundSaveWriter final : public SaveWriter {
     std::filesystem::path path;
     std::string text;
     std::vector<Done> done;
+    BackupRule backup = BackupRule::rotate;
   };
 
   void run() {
@@ -71,7 +73,7 @@ class BackgroundSaveWriter final : public SaveWriter {
       Job job = std::move(queue_.front());
       queue_.pop_front();
       lock.unlock();
-      const SaveWriteResult result = write_save_file(job.path, job.text);
+      const SaveWriteResult result = write_save_file(job.path, job.text, job.backup);
       for (Done& done : job.done) {
         if (post_) {
           post_([done = std::move(done), result] { done(result); });
