@@ -9,6 +9,8 @@ namespace app {
 // The longest `wait`, `--seconds` and `clock +S` the driver takes: 30 days of virtual time
 // (`frames` takes as many frames at 60 a second).
 inline constexpr double kMaxWaitSeconds = 30.0 * 86400.0;
+// The largest jump of the device or network clock (`clock +S`, `clock net +S`): 100 years.
+inline constexpr double kMaxClockJumpSeconds = 100.0 * 365.0 * 86400.0;
 
 // A plain non-negative finite decimal number ("780", "0.5") no larger than `max`.
 std::optional<double> parse_seconds(std::string_view text, double max = kMaxWaitSeconds);

@@ -48,7 +48,7 @@ std::string cmd_clock_net(engine::World& w, const std::string& a) {
     return {};
   }
   if (!a.empty() && (a[0] == '+' || a[0] == '-')) {
-    auto s = parse_seconds(a.substr(1));
+    auto s = parse_seconds(a.substr(1), kMaxClockJumpSeconds);
     if (!s) return "'" + a + "' is not a clock offset in seconds";
     net->set_offset_seconds(a[0] == '+' ? *s : -*s);
     return {};
@@ -66,7 +66,7 @@ std::string cmd_clock(engine::World& w, const engine::ScriptLine& l) {
   if (!vc) return "the device clock is not virtual";
   const std::string& a = l.args[0];
   if (!a.empty() && (a[0] == '+' || a[0] == '-')) {
-    auto s = parse_seconds(a.substr(1));
+    auto s = parse_seconds(a.substr(1), kMaxClockJumpSeconds);
     if (!s) return "'" + a + "' is not a clock jump in seconds";
     vc->advance(a[0] == '+' ? *s : -*s);
     return {};

@@ -20,6 +20,8 @@ World::World(WorldOptions options)
     std::filesystem::create_directories(options_.user_dir, ec);
     if (options_.log_to_file && !log_.open_file(options_.user_dir / "pawspa.log"))
       log_.warning("cannot open the log file in " + options_.user_dir.string());
+    if (const int removed = remove_leftover_temp_files(options_.user_dir))
+      log_.info("removed " + std::to_string(removed) + " temporary files left by a stopped write");
     prefs_.open(options_.user_dir / "prefs.json", &log_);
   }
   if (!options_.data_dir.empty()) settings_.merge_file(options_.data_dir / "settings.json", &log_);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 
@@ -131,6 +132,32 @@ fs::path set_aside(const fs::path& path) {
   std::error_code ec;
   fs::rename(path, aside, ec);
   return ec ? fs::path() : aside;
+}
+
+bool is_temp_file_name(std::string_view name) {
+  if (name.ends_with(".tmp")) return true;
+  const auto at = name.rfind(".tmp");
+  if (at == std::string_view::npos) return false;
+  const std::string_view rest = name.substr(at + 4);  // "<pid>_<random>"
+  const auto underscore = rest.find('_');
+  auto digits = [](std::string_view t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos; };
+  return underscore != std::string_view::npos && digits(rest.substr(0, underscore)) && digits(rest.substr(underscore + 1));
+}
+
+int remove_leftover_temp_files(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.is_directory(ec)) {
+      for (const auto& inner : fs::directory_iterator(entry.path(), ec))
+        if (inner.is_regular_file(ec) && is_temp_file_name(inner.path().filename().string())) found.push_back(inner.path());
+    } else if (entry.is_regular_file(ec) && is_temp_file_name(entry.path().filename().string())) {
+      found.push_back(entry.path());
+    }
+  }
+  for (const auto& f : found) removed += fs::remove(f, ec) ? 1 : 0;
+  return removed;
 }
 
 fs::path default_user_folder() {

@@ -35,6 +35,13 @@ std::filesystem::path set_aside_path(const std::filesystem::path& path);
 // Moves a bad file to set_aside_path(path); returns where, or an empty path when it could not.
 std::filesystem::path set_aside(const std::filesystem::path& path);
 
+// Whether a file name is one of the temporary names writes use ("x.json.tmp", "x.bak.tmp",
+// "prefs.json.tmp123_456"): a file left by a write that was stopped half-way.
+bool is_temp_file_name(std::string_view name);
+// Removes the temporary files a stopped write left in `folder` and in its direct subfolders;
+// returns how many.
+int remove_leftover_temp_files(const std::filesystem::path& folder);
+
 // Default user folder: $XDG_DATA_HOME/pawspa, else ~/.local/share/pawspa.
 std::filesystem::path default_user_folder();
 

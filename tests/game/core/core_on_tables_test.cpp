@@ -18,6 +18,7 @@
 #include "platform/fake/recording_analytics.h"
 #include "platform/fake/virtual_time_server.h"
 #include "platform/fake_game_backend.h"
+#include "game/core/test_devices.h"
 #include "support/temp_dir.h"
 
 namespace pawspa::testing {
@@ -38,16 +39,8 @@ class CoreOnTables : public ::testing::Test {
     clock = c.get();
     o.device_clock = std::move(c);
     world = std::make_unique<engine::World>(std::move(o));
-    world->provide<platform::GameBackend>(std::make_shared<platform::FakeGameBackend>(world->main_queue()));
-    world->provide<platform::Analytics>(std::make_shared<platform::RecordingAnalytics>());
-    world->provide<platform::Reachability>(std::make_shared<platform::FakeReachability>());
-    auto* w = world.get();
-    world->provide<platform::TimeServer>(
-        std::make_shared<platform::VirtualTimeServer>([w] { return w->device_clock().utc_now(); }));
-    register_scenes(*world);
-    world->scenes().load_now("Title");
-    ASSERT_TRUE(world->run_until(
-        [&] { return GameManager::instance(*world) && GameManager::instance(*world)->isGameInitialize; }, 3000, kFrame));
+    provide_test_devices(*world);
+    ASSERT_TRUE(play_from_title(*world, kFrame));
   }
 
   SavedTables& tables() { return *JsonManager::instance(*world)->tables(); }
