@@ -30,6 +30,8 @@ std::string nested(char open, int depth) {
   return s;
 }
 
+const std::string kRebuilt = "rebuilding the login preferences";
+
 enum class Outcome {
   kept,     // the start loads the saved game
   stopped,  // the start ends with status 2 and a message; no file changes
@@ -76,6 +78,12 @@ TEST_P(DamagedSave, OneStartKeepsTheProgressOrStopsWithAReason) {
     std::string why;
     EXPECT_TRUE(testsupport::progress_kept(user, &why)) << why;
     if (!c.says.empty()) EXPECT_NE(log_of(user).find(c.says), std::string::npos) << log_of(user);
+    if (c.says == kRebuilt) {  // and the player is told, once
+      int told = 0;
+      for (const auto& [line, count] : d["stand_in_calls"].items())
+        if (line.starts_with("GameManager.Send_System_Message Your settings could not be read")) told += count.get<int>();
+      EXPECT_EQ(told, 1) << d["stand_in_calls"].dump(1);
+    }
     return;
   }
   if (c.outcome == Outcome::stopped) {
@@ -121,15 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"prefs_deleted", [](const fs::path& u) { drop(u / kPrefs); }},
         Case{"prefs_wrong_type", [](const fs::path& u) {
                damage_prefs(u, R"({"GuestConnected":"1","LoginType":2})");
-             }, "", Outcome::kept, "rebuilding the login preferences"},
+             }, "", Outcome::kept, kRebuilt},
         Case{"prefs_and_backup_garbage", [](const fs::path& u) {
                damage_prefs(u, "garbage");
                write(u / "prefs.json.bak", "[1,2");
-             }, "", Outcome::kept, "rebuilding the login preferences"},
+             }, "", Outcome::kept, kRebuilt},
         Case{"prefs_and_backup_deleted", [](const fs::path& u) {
                drop(u / kPrefs);
                drop(u / "prefs.json.bak");
-             }, "", Outcome::kept, "rebuilding the login preferences"},
+             }, "", Outcome::kept, kRebuilt},
         // A record that opens with a wrong-typed value: its clean backup.
         Case{"record_wrong_type", wrong_typed_record, "", Outcome::kept, "field UserData_Apple"},
         // JSON nested 100,000 deep: unreadable, so the file's own fallback.
