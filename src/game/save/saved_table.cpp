@@ -62,7 +62,7 @@ void SavedTable::start_from_saved(nlohmann::json saved) {
 
 void SavedTable::note_unreadable(const std::string& problem) {
   const std::string name(info_.resource_name);
-  log("Saved table " + name + ": save file cannot be read (" + problem + "); kept aside, loading without it");
+  warn("Saved table " + name + ": save file cannot be read (" + problem + "); kept aside, loading without it");
   auto& list = env_.manager->unreadableTables;
   if (std::find(list.begin(), list.end(), name) == list.end()) {
     list.push_back(name);
@@ -72,7 +72,8 @@ void SavedTable::note_unreadable(const std::string& problem) {
 
 void SavedTable::start_from_doubtful(nlohmann::json saved, const ReadIssues& issues) {
   const std::string name(info_.resource_name);
-  for (const std::string& line : issues.lines) warn("Saved table " + name + ".json: " + line);
+  for (const std::string& line : issues.lines)
+    if (line.find("unreadable saved value") != std::string::npos) warn("Saved table " + name + ".json: " + line);
   const std::filesystem::path bak = backup_path(save_file_path());
   const auto text = engine::read_file(bak);
   OpenedSave backup = text ? open_save_text(*text, env_.save_key, info_.single_object ? SaveShape::object : SaveShape::array)
@@ -104,8 +105,8 @@ void SavedTable::CheckData() {
       return;
     }
     case SaveReadStatus::from_backup:
-      log("Saved table " + std::string(info_.resource_name) + ": save file not usable (" + read.problem +
-          "), loaded its backup");
+      warn("Saved table " + std::string(info_.resource_name) + ": save file not usable (" + read.problem +
+           "), loaded its backup");
       start_from_saved(std::move(read.json));
       return;
     case SaveReadStatus::unreadable:
