@@ -1,14 +1,24 @@
 #include "common/clock_text.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
-std::optional<double> parse_seconds(std::string_view text) {
-  if (text.empty()) return std::nullopt;
+std::optional<double> parse_seconds(std::string_view text, double max) {
+  // Digits and one point only: no sign, exponent, "nan" or "inf".
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) return std::nullopt;
   double v = 0;
   auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || p != text.data() + text.size() || v < 0 || v > 1e9) return std::nullopt;
+  if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v) || v < 0 || v > max) return std::nullopt;
+  return v;
+}
+
+std::optional<std::uint64_t> parse_count(std::string_view text, std::uint64_t max) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  std::uint64_t v = 0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || p != text.data() + text.size() || v > max) return std::nullopt;
   return v;
 }
 

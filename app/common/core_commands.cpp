@@ -24,17 +24,18 @@ bool wait_in_background(engine::World& w, double seconds) {
 
 std::string cmd_wait(engine::World& w, const engine::ScriptLine& l) {
   auto s = parse_seconds(l.args[0]);
-  if (!s || *s < 0) return "'" + l.args[0] + "' is not a number of seconds";
+  if (!s) return "'" + l.args[0] + "' is not a number of seconds up to " + std::to_string(static_cast<long>(kMaxWaitSeconds));
   if (wait_in_background(w, *s)) return {};
   w.run_for(*s, kFrame);
   return {};
 }
 
 std::string cmd_frames(engine::World& w, const engine::ScriptLine& l) {
-  auto n = parse_seconds(l.args[0]);
-  if (!n || *n < 0 || *n != static_cast<long long>(*n)) return "'" + l.args[0] + "' is not a frame count";
-  if (wait_in_background(w, *n * kFrame)) return {};
-  for (long long i = 0; i < static_cast<long long>(*n) && !w.quit_requested(); ++i) w.frame(kFrame);
+  const auto max_frames = static_cast<std::uint64_t>(kMaxWaitSeconds / kFrame);
+  auto n = parse_count(l.args[0], max_frames);
+  if (!n) return "'" + l.args[0] + "' is not a frame count up to " + std::to_string(max_frames);
+  if (wait_in_background(w, static_cast<double>(*n) * kFrame)) return {};
+  for (std::uint64_t i = 0; i < *n && !w.quit_requested(); ++i) w.frame(kFrame);
   return {};
 }
 
@@ -47,7 +48,7 @@ std::string cmd_clock_net(engine::World& w, const std::string& a) {
     return {};
   }
   if (!a.empty() && (a[0] == '+' || a[0] == '-')) {
-    auto s = parse_seconds(a.substr(1));
+    auto s = parse_seconds(a.substr(1), kMaxClockJumpSeconds);
     if (!s) return "'" + a + "' is not a clock offset in seconds";
     net->set_offset_seconds(a[0] == '+' ? *s : -*s);
     return {};
@@ -65,7 +66,7 @@ std::string cmd_clock(engine::World& w, const engine::ScriptLine& l) {
   if (!vc) return "the device clock is not virtual";
   const std::string& a = l.args[0];
   if (!a.empty() && (a[0] == '+' || a[0] == '-')) {
-    auto s = parse_seconds(a.substr(1));
+    auto s = parse_seconds(a.substr(1), kMaxClockJumpSeconds);
     if (!s) return "'" + a + "' is not a clock jump in seconds";
     vc->advance(a[0] == '+' ? *s : -*s);
     return {};

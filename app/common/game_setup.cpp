@@ -1,9 +1,12 @@
 #include "common/game_setup.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "common/progression_commands.h"
 #include "game/boot/scene_setup.h"
+#include "game/save/json_manager.h"
 #include "game/text/text_commands.h"
 #include "game/core/core_script.h"
 #include "game/core/spawning_script.h"
@@ -34,16 +37,50 @@ fs::path default_data_dir() {
   return "data";
 }
 
+namespace {
+
+// The settings a launch adds over the data and user folders' settings files.
+void merge_launch_settings(engine::Settings& settings, const LaunchOptions& o, engine::Log* log) {
+  if (!o.settings_file.empty()) settings.merge_file(o.settings_file, log);
+  for (const auto& kv : o.settings_overrides) settings.set_from_text(kv);
+}
+
+fs::path user_dir_of(const LaunchOptions& o) { return o.user_dir.empty() ? engine::default_user_folder() : o.user_dir; }
+
+}  // namespace
+
+std::string launch_problem(const LaunchOptions& o) {
+  const fs::path data = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+  std::error_code ec;
+  if (!fs::is_directory(data, ec)) return "the data folder " + data.string() + " does not exist";
+  if (!fs::is_regular_file(data / "settings.json", ec))
+    return "the data folder " + data.string() + " has no settings.json (is it the game's data folder?)";
+  const fs::path user = user_dir_of(o);
+  if (fs::exists(user, ec) && !fs::is_directory(user, ec))
+    return "the user folder " + user.string() + " is not a folder";
+  engine::Settings settings;
+  settings.merge_file(data / "settings.json");
+  if (fs::is_directory(user, ec)) settings.merge_file(user / "settings.json");
+  merge_launch_settings(settings, o, nullptr);
+  const auto key = settings.values().find(pawspa::JsonManager::kSaveKeySetting);
+  if (key == settings.values().end() || !key->is_string() || key->get<std::string>().size() != 16)
+    return std::string("the setting ") + pawspa::JsonManager::kSaveKeySetting +
+           " must be a text of 16 bytes (without it no saved game can be opened)";
+  if (!fs::is_directory(user, ec) && !fs::create_directories(user, ec))
+    return "the user folder " + user.string() + " cannot be made: " + ec.message();
+  if (::access(user.c_str(), W_OK | X_OK) != 0) return "the user folder " + user.string() + " cannot be written";
+  return {};
+}
+
 std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   engine::WorldOptions wo;
   wo.data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
-  wo.user_dir = o.user_dir.empty() ? engine::default_user_folder() : o.user_dir;
+  wo.user_dir = user_dir_of(o);
   wo.seed = o.seed;
   wo.verbose = o.verbose;
   if (o.virtual_clock) wo.device_clock = std::make_unique<engine::VirtualDeviceClock>(o.clock_start, o.utc_offset_minutes);
   auto world = std::make_unique<engine::World>(std::move(wo));
-  if (!o.settings_file.empty()) world->settings().merge_file(o.settings_file, &world->log());
-  for (const auto& kv : o.settings_overrides) world->settings().set_from_text(kv);
+  merge_launch_settings(world->settings(), o, &world->log());
   world->provide<platform::DeviceInfo>(std::make_shared<platform::DesktopDeviceInfo>(*world));
   world->provide<platform::Reachability>(std::make_shared<platform::DesktopReachability>(world->settings()));
   // Under a virtual clock the network time follows the virtual clock (the script's "clock net"

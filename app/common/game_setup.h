@@ -23,6 +23,11 @@ struct LaunchOptions {
 // The shipped data folder: $PAWSPA_DATA_DIR, else data/ beside the executable's project, else ./data.
 std::filesystem::path default_data_dir();
 
+// Why the game cannot start with these options, before any file is touched: a data folder that
+// is missing, a user folder that cannot be used, a save-file key that is not a text of 16
+// bytes. Empty when it can start. (A bad key would set every saved table aside.)
+std::string launch_problem(const LaunchOptions& options);
+
 // Makes a world with settings, clock and services chosen, and the game's scenes registered.
 std::unique_ptr<engine::World> make_world(const LaunchOptions& options);
 

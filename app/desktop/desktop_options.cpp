@@ -89,9 +89,9 @@ ParsedOptions parse_desktop_options(const std::vector<std::string>& args) {
       if (v.find('=') == std::string::npos || v.front() == '=') return fail("--set needs KEY=VALUE");
       d.launch.settings_overrides.push_back(v);
     } else if (o == "--seed") {
-      auto n = app::parse_seconds(v);
-      if (!n || *n != static_cast<double>(static_cast<std::uint64_t>(*n))) return fail("bad --seed '" + v + "'");
-      d.launch.seed = static_cast<std::uint64_t>(*n);
+      auto n = app::parse_count(v, UINT64_MAX);
+      if (!n) return fail("bad --seed '" + v + "' (want a whole number)");
+      d.launch.seed = *n;
     } else if (o == "--clock") {
       auto t = engine::parse_general(v);
       if (!t) return fail("bad --clock '" + v + "' (want \"M/d/yyyy h:mm:ss AM\")");

@@ -1,3 +1,4 @@
+#include "engine/storage/json_read.h"
 #include "desktop/fonts.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ std::vector<TTF_Font*> FontBook::chain(const std::string& language, int px) {
 }
 
 std::string FontBook::load_font_map(const std::string& text) {
-  const auto j = nlohmann::json::parse(text, nullptr, false);
+  const auto j = engine::read_json(text, engine::JsonLimits::shipped_data()).json;
   if (j.is_discarded() || !j.is_object() || !j.contains("fonts") || !j["fonts"].is_object())
     return "not a font map (want {\"fonts\": {...}})";
   for (const auto& [name, entry] : j["fonts"].items()) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game_setup.h"
 #include "desktop/desktop_app.h"
 #include "desktop/desktop_options.h"
 
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
   if (!parsed.options) {
     (parsed.exit_code == 0 ? std::cout : std::cerr) << parsed.message;
     return parsed.exit_code;
+  }
+  if (auto problem = app::launch_problem(parsed.options->launch); !problem.empty()) {
+    std::fprintf(stderr, "pawspa: %s\n", problem.c_str());
+    return 2;
   }
   desktop::DesktopApp app(*parsed.options);
   if (!app.ok()) {

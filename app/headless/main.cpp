@@ -101,9 +101,9 @@ int main(int argc, char** argv) {
         if (v.find('=') == std::string::npos || v.front() == '=') return usage_error("--set needs KEY=VALUE");
         a.launch.settings_overrides.push_back(v);
       } else if (o == "--seed") {
-        auto n = app::parse_seconds(v);
-        if (!n || *n != static_cast<double>(static_cast<std::uint64_t>(*n))) return usage_error("bad --seed '" + v + "'");
-        a.launch.seed = static_cast<std::uint64_t>(*n);
+        auto n = app::parse_count(v, UINT64_MAX);
+        if (!n) return usage_error("bad --seed '" + v + "' (want a whole number)");
+        a.launch.seed = *n;
       } else if (o == "--clock") {
         auto t = engine::parse_general(v);
         if (!t) return usage_error("bad --clock '" + v + "' (want \"M/d/yyyy h:mm:ss AM\")");
@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
       else if (o == "--until") a.until = v;
       else if (o == "--seconds") {
         auto s = app::parse_seconds(v);
-        if (!s) return usage_error("bad --seconds '" + v + "'");
+        if (!s) return usage_error("bad --seconds '" + v + "' (want seconds up to " +
+                                   std::to_string(static_cast<long>(app::kMaxWaitSeconds)) + ")");
         a.seconds = *s;
       } else if (o == "--dump") a.dump = v;
     } else {
@@ -147,6 +148,10 @@ int main(int argc, char** argv) {
     if (!script.ok()) return usage_error(a.script + ": " + script.error);
   }
 
+  if (auto problem = app::launch_problem(a.launch); !problem.empty()) {
+    std::fprintf(stderr, "pawspa-headless: %s\n", problem.c_str());
+    return 2;
+  }
   // The driver plays a device that is online unless told otherwise (--set network_reachability=offline).
   a.launch.settings_overrides.insert(a.launch.settings_overrides.begin(), "network_reachability=online");
   auto world = app::make_world(a.launch);

@@ -15,6 +15,7 @@
 #include "common/game_setup.h"
 #include "engine/storage/cipher.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_read.h"
 #include "engine/core/log.h"
 #include "engine/storage/settings.h"
 #include "game/save/json_manager.h"
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "pawspa-save: %s cannot be opened: %s\n", file.string().c_str(), engine::to_string(opened.error));
       return 1;
     }
-    const auto json = nlohmann::ordered_json::parse(opened.text, nullptr, false);
+    const auto json = engine::read_ordered_json(opened.text, engine::JsonLimits::save_table());
     if (json.is_discarded()) {
       std::fprintf(stderr, "pawspa-save: %s holds no JSON\n", file.string().c_str());
       return 1;
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
 
   std::stringstream in;
   in << std::cin.rdbuf();
-  const auto json = nlohmann::ordered_json::parse(in.str(), nullptr, false);
+  const auto json = engine::read_ordered_json(in.str(), engine::JsonLimits::save_table());
   if (json.is_discarded() || !(json.is_array() || json.is_object())) {
     std::fprintf(stderr, "pawspa-save: standard input is not a JSON array or object\n");
     return 1;

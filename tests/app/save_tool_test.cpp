@@ -69,6 +69,10 @@ TEST_F(SaveToolTest, RefusesWhatItCannotRead) {
   EXPECT_EQ(run_tool("echo 'not json' | " + cmd("seal " + (dir / "out.json").string())).rc, 1);
   EXPECT_FALSE(fs::exists(dir / "out.json"));
   EXPECT_EQ(run_tool(cmd("frobnicate " + file)).rc, 2);
+  // JSON nested far past the reader's limit is refused, not followed down the stack.
+  const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+  std::ofstream(dir / "nested.json") << nested;
+  EXPECT_EQ(run_tool(cmd("seal " + (dir / "deep.json").string()) + " < " + (dir / "nested.json").string()).rc, 1);
 }
 
 }  // namespace

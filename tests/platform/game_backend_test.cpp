@@ -86,7 +86,10 @@ TEST(EmbeddedGameBackend, RequestsBeforeALoginFailAndAnUnreadableStoreIsKeptAsid
   w->frame(1.0 / 60);
   EXPECT_EQ(errors, (std::vector<std::string>{"not_logged_in", "not_logged_in", "account_not_found"}));
   EXPECT_TRUE(ok);
-  EXPECT_TRUE(fs::exists(f.path / (std::string(platform::EmbeddedGameBackend::kStoreFile) + ".unreadable")));
+  bool aside = false;
+  for (const auto& e : fs::recursive_directory_iterator(f.path))
+    aside |= e.path().filename().string().starts_with(fs::path(platform::EmbeddedGameBackend::kStoreFile).filename().string() + ".bad-");
+  EXPECT_TRUE(aside);
 }
 
 TEST(FakeGameBackend, ScriptsFailuresDelaysAndHeldRequestsAndLogsThem) {

@@ -14,11 +14,14 @@ World::World(WorldOptions options)
       routines_(clock_, log_),
       scenes_(*this) {
   log_.set_verbose(options_.verbose);
+  settings_.set_log(&log_);
   if (!options_.user_dir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(options_.user_dir, ec);
     if (options_.log_to_file && !log_.open_file(options_.user_dir / "pawspa.log"))
       log_.warning("cannot open the log file in " + options_.user_dir.string());
+    if (const int removed = remove_leftover_temp_files(options_.user_dir))
+      log_.info("removed " + std::to_string(removed) + " temporary files left by a stopped write");
     prefs_.open(options_.user_dir / "prefs.json", &log_);
   }
   if (!options_.data_dir.empty()) settings_.merge_file(options_.data_dir / "settings.json", &log_);
@@ -224,6 +227,7 @@ void World::set_paused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   for_each_live_component(all_, [&](Component* c) { c->on_application_pause(paused); });
+  if (paused) run_hooks(FramePhase::background, 0);
   prefs_.save();
   log_.flush();
 }
@@ -234,6 +238,7 @@ void World::set_focus(bool focused) {
 
 void World::quit() {
   for_each_live_component(all_, [&](Component* c) { c->on_application_quit(); });
+  run_hooks(FramePhase::background, 0);
   quit_requested_ = true;
   prefs_.save();
   log_.flush();

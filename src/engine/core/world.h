@@ -37,7 +37,10 @@ struct WorldOptions {
 };
 
 // Frame phases that later engine layers hook into.
-enum class FramePhase { input, tweens, end_of_frame };
+// `background` runs outside frames: when the app goes to the background and when it quits,
+// after every component's handler, so a hook sees all they did (the saves they queued).
+enum class FramePhase { input, tweens, end_of_frame, background };
+inline constexpr std::size_t kFramePhaseCount = 4;
 
 class World {
  public:
@@ -174,7 +177,7 @@ class World {
   };
   // One list per phase; each hook stays where it was made, so one may add or remove hooks while
   // it runs.
-  std::array<std::vector<std::unique_ptr<Hook>>, 3> hooks_;
+  std::array<std::vector<std::unique_ptr<Hook>>, kFramePhaseCount> hooks_;
   int hooks_running_ = 0;
   bool hooks_removed_ = false;
   int next_hook_id_ = 1;

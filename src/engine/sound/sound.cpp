@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_read.h"
 #include "engine/core/service.h"
 #include "engine/core/world.h"
 
@@ -80,7 +81,7 @@ void Sound::load_clip_lengths(std::string_view resource) {
   if (!world_.resources().exists(resource)) return;
   auto text = world_.resources().load_text(resource);
   if (!text) return;
-  const auto j = nlohmann::json::parse(*text, nullptr, false);
+  const auto j = engine::read_json(*text, engine::JsonLimits::shipped_data()).json;
   if (!j.is_object()) {
     world_.log().warning(std::string(resource) + " is not a JSON object");
     return;

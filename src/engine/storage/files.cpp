@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 
@@ -86,6 +88,76 @@ WriteResult write_file_atomic(const fs::path& path, std::string_view content, Du
   if (durability == Durability::flushed) sync_folder(path.parent_path());
   r.ok = true;
   return r;
+}
+
+bool keep_backup_of(const fs::path& path, const fs::path& backup, std::string& warning) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return true;
+  const fs::path tmp = backup.string() + ".tmp";
+  fs::remove(tmp, ec);
+  if (::link(path.c_str(), tmp.c_str()) != 0) {
+    const auto text = read_file(path);
+    const WriteResult copy = text ? write_file_atomic(tmp, *text, Durability::flushed) : WriteResult{};
+    if (!copy) {
+      warning = "backup copy failed: " + (copy.error.empty() ? errno_text(("cannot read " + path.string()).c_str()) : copy.error);
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  if (::rename(tmp.c_str(), backup.c_str()) != 0) {
+    warning = errno_text(("cannot keep backup " + backup.string()).c_str());
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+fs::path set_aside_path(const fs::path& path) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+  for (int n = 0;; ++n) {
+    fs::path candidate = path.string() + ".bad-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
+    std::error_code ec;
+    if (!fs::exists(candidate, ec) && !fs::is_symlink(candidate, ec)) return candidate;
+  }
+}
+
+fs::path set_aside(const fs::path& path) {
+  const fs::path aside = set_aside_path(path);
+  // link + unlink, so an entry that appeared meanwhile is never replaced.
+  if (::link(path.c_str(), aside.c_str()) == 0) {
+    ::unlink(path.c_str());
+    return aside;
+  }
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  return ec ? fs::path() : aside;
+}
+
+bool is_temp_file_name(std::string_view name) {
+  if (name.ends_with(".tmp")) return true;
+  const auto at = name.rfind(".tmp");
+  if (at == std::string_view::npos) return false;
+  const std::string_view rest = name.substr(at + 4);  // "<pid>_<random>"
+  const auto underscore = rest.find('_');
+  auto digits = [](std::string_view t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos; };
+  return underscore != std::string_view::npos && digits(rest.substr(0, underscore)) && digits(rest.substr(underscore + 1));
+}
+
+int remove_leftover_temp_files(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.is_directory(ec)) {
+      for (const auto& inner : fs::directory_iterator(entry.path(), ec))
+        if (inner.is_regular_file(ec) && is_temp_file_name(inner.path().filename().string())) found.push_back(inner.path());
+    } else if (entry.is_regular_file(ec) && is_temp_file_name(entry.path().filename().string())) {
+      found.push_back(entry.path());
+    }
+  }
+  for (const auto& f : found) removed += fs::remove(f, ec) ? 1 : 0;
+  return removed;
 }
 
 fs::path default_user_folder() {

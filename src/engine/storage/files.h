@@ -26,6 +26,21 @@ WriteResult write_file_atomic(const std::filesystem::path& path, std::string_vie
                               Durability durability = Durability::replace);
 // Flushes a folder's entry table (after renames into it).
 bool sync_folder(const std::filesystem::path& folder);
+// Keeps the file at `path` as `backup`: a hard link where the file system has them, else a
+// flushed copy, renamed into place. A missing file keeps nothing and succeeds. On failure
+// `warning` says why and the previous backup is left as it was.
+bool keep_backup_of(const std::filesystem::path& path, const std::filesystem::path& backup, std::string& warning);
+// A name beside `path` to keep a bad file under, "<name>.bad-<stamp>[-n]", never one in use.
+std::filesystem::path set_aside_path(const std::filesystem::path& path);
+// Moves a bad file to set_aside_path(path); returns where, or an empty path when it could not.
+std::filesystem::path set_aside(const std::filesystem::path& path);
+
+// Whether a file name is one of the temporary names writes use ("x.json.tmp", "x.bak.tmp",
+// "prefs.json.tmp123_456"): a file left by a write that was stopped half-way.
+bool is_temp_file_name(std::string_view name);
+// Removes the temporary files a stopped write left in `folder` and in its direct subfolders;
+// returns how many.
+int remove_leftover_temp_files(const std::filesystem::path& folder);
 
 // Default user folder: $XDG_DATA_HOME/pawspa, else ~/.local/share/pawspa.
 std::filesystem::path default_user_folder();

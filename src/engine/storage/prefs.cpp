@@ -1,25 +1,54 @@
 #include "engine/storage/prefs.h"
 
+#include "engine/storage/json_read.h"
 #include "engine/storage/files.h"
+
+#include <optional>
 #include "engine/core/log.h"
 
 namespace engine {
+
+namespace {
+
+std::filesystem::path backup_of(const std::filesystem::path& file) { return file.string() + ".bak"; }
+
+// The JSON object in a preferences file; null when it is missing or unreadable.
+std::optional<nlohmann::json> read_object(const std::filesystem::path& file) {
+  auto text = read_file(file);
+  if (!text) return std::nullopt;
+  auto j = engine::read_json(*text, engine::JsonLimits::preferences()).json;
+  if (!j.is_object()) return std::nullopt;
+  return j;
+}
+
+}  // namespace
 
 void Preferences::open(const std::filesystem::path& file, Log* log) {
   file_ = file;
   log_ = log;
   values_ = nlohmann::json::object();
   dirty_ = false;
-  auto text = read_file(file);
-  if (!text) return;
-  auto j = nlohmann::json::parse(*text, nullptr, false);
-  if (j.is_object()) {
-    values_ = std::move(j);
+  std::error_code ec;
+  const bool has_file = std::filesystem::exists(file, ec);
+  const bool has_backup = std::filesystem::exists(backup_of(file), ec);
+  if (auto j = has_file ? read_object(file) : std::nullopt) {
+    values_ = std::move(*j);
+    source_ = Source::file;
     return;
   }
-  if (log_) log_->warning("preferences file " + file.string() + " is unreadable; starting with defaults");
-  std::error_code ec;
-  std::filesystem::rename(file, file.string() + ".bad", ec);
+  if (has_file) {
+    const auto aside = set_aside(file);
+    if (log_) log_->warning("preferences file " + file.string() + " is unreadable; kept as " + aside.filename().string());
+  }
+  if (auto j = has_backup ? read_object(backup_of(file)) : std::nullopt) {
+    values_ = std::move(*j);
+    source_ = Source::backup;
+    dirty_ = true;  // written back as the file at the next save
+    if (log_) log_->warning("preferences loaded from their backup " + backup_of(file).string());
+    return;
+  }
+  source_ = has_file || has_backup ? Source::lost : Source::none;
+  if (source_ == Source::lost && log_) log_->warning("preferences and their backup are unreadable; starting with defaults");
 }
 
 int Preferences::get_int(const std::string& key, int fallback) const {
@@ -63,7 +92,11 @@ void Preferences::delete_all() {
 
 bool Preferences::save() {
   if (!dirty_ || file_.empty()) return true;
-  auto r = write_file_atomic(file_, values_.dump(1), Durability::replace);
+  std::string warning;
+  // Only a file that still opens becomes the backup, so a damaged one never replaces a good backup.
+  if (read_object(file_) && !keep_backup_of(file_, backup_of(file_), warning) && log_)
+    log_->warning("preferences backup not kept: " + warning);
+  auto r = write_file_atomic(file_, values_.dump(1), Durability::flushed);
   if (!r) {
     if (log_) log_->error("preferences not saved: " + r.error);
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 // Stored preferences: ints, floats and texts by key, kept in one JSON file in the user folder.
-// Changes are written at the end of the frame (and by save()) through an atomic replace.
+// Changes are written at the end of the frame (and by save()) the way the save files are: a
+// flushed temporary file, the previous file kept as "<name>.bak", a rename, a folder flush.
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,8 +13,17 @@ class Log;
 class Preferences {
  public:
   Preferences() = default;
-  // Loads the file; a missing file starts empty, an unreadable one is logged and kept aside.
+  // How the last open() went.
+  enum class Source {
+    file,     // the file opened
+    backup,   // the file was missing or unreadable; its backup opened
+    none,     // neither exists: a first start
+    lost,     // a file or backup existed but neither opened: the values are gone
+  };
+
+  // Loads the file, else its backup; an unreadable file is logged and kept aside under a new name.
   void open(const std::filesystem::path& file, Log* log = nullptr);
+  Source source() const { return source_; }
 
   int get_int(const std::string& key, int fallback = 0) const;
   float get_float(const std::string& key, float fallback = 0.0f) const;
@@ -35,6 +45,7 @@ class Preferences {
   Log* log_ = nullptr;
   nlohmann::json values_ = nlohmann::json::object();
   bool dirty_ = false;
+  Source source_ = Source::none;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // Secrets (such as the save-file key string) live here; never log their values.
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ class Settings {
   bool set_from_text(std::string_view assignment);
   void set(const std::string& key, nlohmann::json value) { values_[key] = std::move(value); }
 
+  // Where a value that cannot be used (not a number, NaN, infinite, out of range) is told; such
+  // a value gives the caller's default, with one warning per key.
+  void set_log(Log* log) { log_ = log; }
+
   bool has(const std::string& key) const { return values_.contains(key); }
   std::string get_string(const std::string& key, const std::string& fallback = {}) const;
   int get_int(const std::string& key, int fallback = 0) const;
@@ -30,7 +35,12 @@ class Settings {
   const nlohmann::json& values() const { return values_; }
 
  private:
+  template <class T>
+  T unusable(const std::string& key, T fallback) const;
+
   nlohmann::json values_ = nlohmann::json::object();
+  Log* log_ = nullptr;
+  mutable std::set<std::string> warned_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_read.h"
 #include "engine/core/service.h"
 #include "engine/core/world.h"
 
@@ -41,7 +42,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(std::string_
     if (error) *error = path + ": " + what;
     return nullptr;
   };
-  const json j = json::parse(text, nullptr, false);
+  const json j = engine::read_json(text, engine::JsonLimits::shipped_data()).json;
   if (!j.is_object()) return fail("not a JSON object");
   auto c = std::make_shared<AnimatorController>();
   c->path = path;

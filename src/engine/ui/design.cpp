@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/storage/json_read.h"
 #include "engine/core/service.h"
 #include "engine/core/world.h"
 
@@ -259,7 +260,7 @@ std::function<void(World&)> scene_from_design(std::string resource) {
 }
 
 std::shared_ptr<const Design> Designs::parse(std::string_view text, const std::string& file) {
-  json j = json::parse(text, nullptr, false);
+  json j = engine::read_json(text, engine::JsonLimits::shipped_data()).json;
   if (j.is_discarded()) throw DesignError(file + ": not valid JSON");
   if (!j.is_object()) throw DesignError(file + ": the design must be a JSON object");
   auto d = std::make_shared<Design>();

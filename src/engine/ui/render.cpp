@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_read.h"
 #include "engine/core/service.h"
 #include "engine/core/world.h"
 
@@ -52,7 +53,7 @@ const SpriteSet* RenderModel::sprite_set(std::string_view path) {
   if (auto it = sets_.find(path); it != sets_.end()) return it->second.get();
   std::unique_ptr<SpriteSet> made;
   if (auto text = world_.resources().load_text(path)) {
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    auto j = engine::read_json(*text, engine::JsonLimits::shipped_data()).json;
     if (j.is_object() && j.contains("sprites") && j["sprites"].is_array()) {
       made = std::make_unique<SpriteSet>(std::string(path));
       for (const auto& e : j["sprites"]) {

@@ -14,6 +14,9 @@ nlohmann::ordered_json boot_section(engine::World& w) {
     d["loadCount"] = jm->loadCount;
     d["LoadType"] = jm->LoadType;
     d["hasCloud"] = jm->hasCloud;
+    d["tables_present"] = jm->tablesPresent;
+    d["tables_opening"] = jm->tablesOpening;
+    d["saves"] = {{"failed", jm->failedSaves}, {"failing", jm->savesFailing}, {"last_error", jm->lastSaveError}};
   } else {
     d["loadCount"] = nullptr;
   }

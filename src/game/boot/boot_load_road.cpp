@@ -37,6 +37,9 @@ class BootLoadRoad final : public TableLoadRoad {
   void ask_for_connection(engine::World& w) override {
     if (!popup_visible(w, "UI-Popup_NeedInternet")) show_popup(w, "UI-Popup_NeedInternet");
   }
+  void ask_about_unopened_save(engine::World& w) override {
+    if (!popup_visible(w, kSaveUnopenedPopup)) show_popup(w, kSaveUnopenedPopup);
+  }
 };
 
 }  // namespace

@@ -42,6 +42,11 @@ void UI_Popup_Update::awake() {
   on_click(Btn_Cancel, this, &UI_Popup_Update::Cancle);
 }
 
+void UI_Popup_SaveUnopened::awake() {
+  on_click(Btn_Quit, this, &UI_Popup_SaveUnopened::Quit);
+  on_click(Btn_NewGame, this, &UI_Popup_SaveUnopened::NewGame);
+}
+
 void UI_Popup_FB_Login::awake() { on_click(Btn_Connect, this, &UI_Popup_FB_Login::FB_Connect); }
 
 void Popup_Hide::HidePopup() {
@@ -107,6 +112,18 @@ void UI_Popup_Update::Go_Update() {
 }
 
 void UI_Popup_Update::Cancle() { hide_popup(world(), "UI-Popup_Update"); }
+
+void UI_Popup_SaveUnopened::Quit() {
+  engine::World& w = world();
+  w.log().info("the player quit over a saved game that cannot be opened; nothing was changed");
+  w.quit();
+}
+
+void UI_Popup_SaveUnopened::NewGame() {
+  engine::World& w = world();
+  hide_popup(w, kSaveUnopenedPopup);
+  if (auto* jm = JsonManager::instance(w); !jm || !jm->Start_NewGame_SavesAside()) show_popup(w, kSaveUnopenedPopup);
+}
 
 void UI_Popup_FB_Login::FB_Connect() {
   engine::World& w = world();

@@ -53,6 +53,19 @@ class UI_Popup_Update final : public engine::Component {
   void awake() override;
 };
 
+// No saved table opens: quit touching nothing, or start a new game with the old files moved
+// whole into a dated folder under Save/.
+class UI_Popup_SaveUnopened final : public engine::Component {
+ public:
+  engine::Button* Btn_Quit = nullptr;
+  engine::Button* Btn_NewGame = nullptr;
+  void Quit();
+  void NewGame();
+
+ protected:
+  void awake() override;
+};
+
 class UI_Popup_FB_Login final : public engine::Component {
  public:
   std::string popup;  // the popup that holds this window

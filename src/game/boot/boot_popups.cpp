@@ -28,7 +28,8 @@ engine::Button* add_button(engine::GameObject& popup, const char* name, const ch
 engine::GameObject* build_built_in(engine::World& w, const std::string& name) {
   const bool known = name == "UI-Popup_NeedInternet" || name == "UI-TitlePopup_LoginFailed" || name == "UI-Popup_GDPR" ||
                      name == "UI-TitlePopup_GuestLogin" || name == "UI-Popup_Update" ||
-                     name == "UI-Popup_FB_LoginByOption" || name == "UI-Popup_FB_LoginByRank";
+                     name == "UI-Popup_FB_LoginByOption" || name == "UI-Popup_FB_LoginByRank" ||
+                     name == kSaveUnopenedPopup;
   if (!known) return nullptr;
   auto& p = w.create_object(name);
   p.set_active(false);
@@ -49,6 +50,10 @@ engine::GameObject* build_built_in(engine::World& w, const std::string& name) {
     auto& win = p.add_component<UI_Popup_Update>();
     win.Btn_Update = add_button(p, "Btn_Update");
     win.Btn_Cancel = add_button(p, "Btn_Cancel");
+  } else if (name == kSaveUnopenedPopup) {
+    auto& win = p.add_component<UI_Popup_SaveUnopened>();
+    win.Btn_Quit = add_button(p, "Btn_Quit");
+    win.Btn_NewGame = add_button(p, "Btn_NewGame");
   } else {
     auto& win = p.add_component<UI_Popup_FB_Login>();
     win.popup = name;
@@ -145,6 +150,10 @@ void register_boot_components(engine::World& world) {
   f.add<UI_Popup_Update>("UI_Popup_Update", [](UI_Popup_Update& c, engine::FieldReader& r) {
     r.ref("Btn_Update", c.Btn_Update);
     r.ref("Btn_Cancel", c.Btn_Cancel);
+  });
+  f.add<UI_Popup_SaveUnopened>("UI_Popup_SaveUnopened", [](UI_Popup_SaveUnopened& c, engine::FieldReader& r) {
+    r.ref("Btn_Quit", c.Btn_Quit);
+    r.ref("Btn_NewGame", c.Btn_NewGame);
   });
   f.add<UI_Popup_FB_Login>("UI_Popup_FB_Login", [](UI_Popup_FB_Login& c, engine::FieldReader& r) {
     r.read("popup", c.popup);

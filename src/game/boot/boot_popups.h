@@ -10,6 +10,9 @@
 
 namespace pawspa {
 
+// The popup shown when no saved table opens: quit, or a new game with the old files moved aside.
+inline constexpr const char* kSaveUnopenedPopup = "UI-Popup_SaveUnopened";
+
 // Shows a popup by name; false when there is neither a design nor a built-in form of that name.
 bool show_popup(engine::World& world, const std::string& name);
 void hide_popup(engine::World& world, const std::string& name);

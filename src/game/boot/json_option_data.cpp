@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/storage/json_read.h"
 #include "engine/text/text_parse.h"
 
 namespace pawspa {
@@ -72,7 +73,7 @@ void Json_OptionData::Load_Json_OptionData() {
   Data_Option record = defaults();
   auto& log = world().log();
   const auto text = world().has_user_folder() ? world().user_folder().read_text(kFileName) : std::nullopt;
-  localJson = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  localJson = text ? engine::read_json(*text, engine::JsonLimits::options()).json : nlohmann::json();
 
   if (!localJson.is_object()) {
     log.warning(std::string("options file ") + kFileName + " is not a JSON object; the defaults are used and written back");

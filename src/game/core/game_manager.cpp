@@ -121,6 +121,11 @@ engine::Routine GameManager::GameInitialize() {
     Send_System_Message(texts ? texts->GetTextData(kSaveUnreadableTextKey) : std::string(kSaveUnreadableTextKey));
     jm->unreadableTables.clear();
   }
+  if (auto* jm = JsonManager::instance(w)) {
+    auto* texts = Json_TextData::instance(w);
+    for (const std::string& key : jm->startNotices) Send_System_Message(texts ? texts->GetTextData(key) : key);
+    jm->startNotices.clear();
+  }
 
   // Step 3: play, or the tutorial where the player stopped.
   if (boot.Tutorial_Get(TutorialList::Tutorial_Complete) == 1) {

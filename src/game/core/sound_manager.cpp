@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_read.h"
 #include "game/boot/json_option_data.h"
 
 namespace pawspa {
@@ -51,7 +52,7 @@ void SoundManager::Load_ClipLists() {
   auto& log = world().log();
   nlohmann::json doc = nlohmann::json::object();
   if (auto text = world().resources().load_text(kClipListResource)) {
-    doc = nlohmann::json::parse(*text, nullptr, false);
+    doc = engine::read_json(*text, engine::JsonLimits::shipped_data()).json;
     if (doc.is_discarded() || !doc.is_object()) {
       log.error(std::string(kClipListResource) + " is not a JSON object");
       doc = nlohmann::json::object();

@@ -53,12 +53,18 @@ void TimeManager::Run_TimeAction(TimeType tt) {
       else if (tt == TimeType::OfflineTime) Check_OfflineTime();
       else Check_GamePause();
       break;
-    case TimeType::SaveNowTime:
+    case TimeType::SaveNowTime: {
       current_ServerTime = clock.Now();
+      // A save that is the first stamp of a new date counts that day first, else the change of
+      // day would be written over and never counted.
+      prev_login_time = boot.UserData_Login_Time();
+      const auto stored = engine::parse_general(prev_login_time);
+      if (stored && stored->date() != current_ServerTime.date()) Check_DayChange();
       boot.set_UserData_Login_Time(engine::format_general(current_ServerTime));
       prev_login_time = boot.UserData_Login_Time();
       if (auto* gm = GameManager::instance(world())) gm->GameSave();
       break;
+    }
     case TimeType::BackgroundOfflineTime:
       Check_BackgroundOfflineTime();
       break;

@@ -44,6 +44,13 @@ void Json_UserData::Load_Json_UserData() {
   if (daily_quest) daily_quest->CheckData();
 }
 
+ReadIssues Json_UserData::check_saved(const nlohmann::json& saved) {
+  load_resource();
+  ReadIssues issues;
+  read_row<Data_User>(&saved, &readJson, "saved " + std::string(info().resource_name), &issues);
+  return issues;
+}
+
 nlohmann::ordered_json Json_UserData::save_content() const {
   return to_ordered_json(make_record<SaveData_User>(UserData));
 }

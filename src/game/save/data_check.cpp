@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/json_read.h"
 #include "engine/storage/resources.h"
 #include "game/player/data_user.h"
 #include "game/text/language_check.h"
@@ -34,7 +35,7 @@ class Checker {
       fail(name + ": missing");
       return nullptr;
     }
-    json parsed = json::parse(*text, nullptr, false);
+    json parsed = engine::read_json(*text, engine::JsonLimits::shipped_data()).json;
     if (parsed.is_discarded()) {
       fail(name + ": not JSON");
       return nullptr;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/game_manager.h"
+#include "game/save/save_probe.h"
+#include "game/text/json_text_data.h"
 #include "game/save/saved_tables.h"
 #include "game/save/table_load_road.h"
 #include "game/save/table_steps.h"
@@ -18,7 +21,13 @@ void JsonManager::on_awake() {
   engine::World& w = world();
   engine::MainQueue* queue = &w.main_queue();
   const auto delay = std::chrono::milliseconds(std::max(0, w.settings().get_int(kWriteDelaySetting, 0)));
-  writer_ = make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); }, delay);
+  if (auto* given = w.service<SaveWriter>())
+    writer_ = std::shared_ptr<SaveWriter>(std::shared_ptr<SaveWriter>(), given);  // the world owns it
+  else
+    writer_ = make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); }, delay);
+  flush_hook_ = w.add_phase_hook(engine::FramePhase::background, [this](double) {
+    if (writer_) writer_->flush();
+  });
   TableEnv env;
   env.manager = this;
   env.save_key = w.settings().get_string(kSaveKeySetting);
@@ -27,9 +36,13 @@ void JsonManager::on_awake() {
   env.read_resource = [resources](const std::string& path) { return resources->load_text(path); };
   engine::Log* log = &w.log();
   env.log = [log](const std::string& line) { log->info(line); };
+  env.warn = [log](const std::string& line) { log->warning(line); };
   // A failed legacy read never counts as "no data": the manager asks for a connection and retries.
   env.legacy_read = [this](const std::string& key, std::function<void(const platform::BackendData&)> on_data,
                            std::function<void(const std::string&)>) { Request_LegacyData(key, std::move(on_data)); };
+  env.save_result = [&w](bool ok, const std::string& error) {
+    if (auto* jm = JsonManager::instance(w)) jm->Save_Result(ok, error);
+  };
   env.prefs = &w.prefs();
   env.writer = writer_.get();
   tables_ = std::make_unique<SavedTables>(std::move(env));
@@ -37,15 +50,13 @@ void JsonManager::on_awake() {
   tables_->user_data.now_text = [&w] { return table_load_road(w).now_text(w); };
 }
 
-void JsonManager::on_application_pause(bool paused) {
-  if (paused && writer_) writer_->flush();
-}
-
-void JsonManager::on_application_quit() {
-  if (writer_) writer_->flush();
-}
+// At pause and quit the writer is flushed after every pause handler has queued its saves (the
+// world's background phase), so the app is in the background only once they are on disk.
+void JsonManager::on_application_pause(bool) {}
+void JsonManager::on_application_quit() {}
 
 void JsonManager::on_destroy() {
+  world().remove_phase_hook(flush_hook_);
   if (writer_) writer_->flush();
   tables_.reset();
   writer_.reset();
@@ -86,8 +97,72 @@ void JsonManager::Load_PlayerData() {
   if (w.prefs().get_int("LoginType", 0) != 2) return;
   const int guest = w.prefs().get_int("GuestConnected", 0);
   w.log().info("guest_connected : " + std::to_string(guest));
-  LoadType = guest != 0 ? 2 : 1;
+  // The road is chosen from the save folder as well as the preferences: preferences can be lost
+  // while the saved game is fine, and a new game would overwrite it.
+  const SaveFolderProbe probe = probe_save_folder(SavePath, tables_ ? tables_->env.save_key : std::string());
+  tablesPresent = probe.existing;
+  tablesOpening = probe.opening;
+  if (probe.nothing_opens()) {
+    w.log().error("none of the " + std::to_string(probe.existing) +
+                  " saved tables opens; the saved game is left untouched and the player asked");
+    table_load_road(w).ask_about_unopened_save(w);
+    return;
+  }
+  if (guest == 0 && probe.opening > 0) {
+    w.log().warning("the preferences have no saved game but the save folder has one" +
+                    std::string(probe.player_record ? " (the player's record opens)" : "") +
+                    "; loading it and rebuilding the login preferences");
+    w.prefs().set_int("GuestConnected", 1);
+    startNotices.push_back(kPrefsRebuiltTextKey);
+    LoadType = 2;
+  } else {
+    LoadType = guest != 0 ? 2 : 1;
+  }
   DataLoad_CheckType();
+}
+
+void JsonManager::Save_Result(bool ok, const std::string& error) {
+  const double now = world().clock().unscaled_time();
+  if (!ok) {
+    ++failedSaves;
+    lastSaveError = error;
+    if (!savesFailing || last_fail_toast_ < 0 || now - last_fail_toast_ >= kSaveFailToastSeconds) {
+      last_fail_toast_ = now;
+      tell_player(kSaveFailedTextKey);
+    }
+    savesFailing = true;
+  } else if (savesFailing) {
+    savesFailing = false;
+    last_fail_toast_ = -1;
+    world().log().warning("saving works again");
+    tell_player(kSaveWorkingTextKey);
+  }
+}
+
+// A toast in the main scene; before it, a notice told as the spa opens.
+void JsonManager::tell_player(const std::string& text_key) {
+  engine::World& w = world();
+  if (auto* gm = GameManager::instance(w)) {
+    auto* texts = Json_TextData::instance(w);
+    gm->Send_System_Message(texts ? texts->GetTextData(text_key) : text_key);
+  } else if (std::find(startNotices.begin(), startNotices.end(), text_key) == startNotices.end()) {
+    startNotices.push_back(text_key);
+  }
+}
+
+bool JsonManager::Start_NewGame_SavesAside() {
+  engine::World& w = world();
+  std::string error;
+  const auto folder = move_saves_aside(SavePath, w.device_clock().local_now(), error);
+  if (folder.empty()) {
+    w.log().error("the old saved game could not be moved aside (" + error + "); no new game started");
+    return false;
+  }
+  w.log().warning("the saved game that could not be opened was moved to " + folder.string() + "; starting a new game");
+  loadCount = 0;
+  LoadType = 1;
+  DataLoad_CheckType();
+  return true;
 }
 
 void JsonManager::DataLoad_CheckType() {

@@ -42,6 +42,19 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   // Resource names of the tables whose saved progress could not be read at this start; the
   // player is told once per table.
   std::vector<std::string> unreadableTables;
+  // Text keys of notices told once as the spa opens (a preference rebuilt from the saved game).
+  std::vector<std::string> startNotices;
+  // What the start found in the save folder before it picked its road.
+  int tablesPresent = 0;
+  int tablesOpening = 0;
+
+  // Save writes that failed in this run, the last failure, and whether the latest write failed.
+  // While they fail the player is told at most once a minute, and once more when one works.
+  static constexpr double kSaveFailToastSeconds = 60.0;
+  int failedSaves = 0;
+  std::string lastSaveError;
+  bool savesFailing = false;
+  void Save_Result(bool ok, const std::string& error);
 
   // The 26 saved tables; null until the manager is awake in a world.
   SavedTables* tables() const { return tables_.get(); }
@@ -49,6 +62,9 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   // Starts the table load after a guest login (only when "LoginType" is 2).
   void Load_PlayerData();
   void DataLoad_CheckType();
+  // The player chose a new game over a saved game that cannot be opened: the old files are
+  // moved whole into a dated folder under Save/, then the new-game road runs.
+  bool Start_NewGame_SavesAside();
   bool loading() const { return is_routine_running("Data_Load") || is_routine_running("Login_Guest"); }
 
   // The progress bar fill during the table and asset load: never above one half.
@@ -83,7 +99,10 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   void legacy_reply(int id, const platform::BackendData& data);
   void legacy_failed(int id, const std::string& why);
 
-  std::unique_ptr<SaveWriter> writer_;
+  std::shared_ptr<SaveWriter> writer_;  // a SaveWriter world service when one is given (tests)
+  int flush_hook_ = 0;
+  double last_fail_toast_ = -1;
+  void tell_player(const std::string& text_key);
   std::unique_ptr<SavedTables> tables_;
   std::map<int, LegacyRead> legacy_pending_;
   std::vector<LegacyRead> legacy_failed_;

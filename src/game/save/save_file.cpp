@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "engine/storage/json_read.h"
 #include "engine/storage/cipher.h"
+#include "engine/storage/files.h"
 
 namespace pawspa {
 namespace {
@@ -62,11 +61,6 @@ bool flush_and_close(int fd, const std::filesystem::path& path, std::string& err
   return true;
 }
 
-bool write_flushed(const std::filesystem::path& path, std::string_view text, std::string& error) {
-  const int fd = write_unflushed(path, text, error);
-  return fd >= 0 && flush_and_close(fd, path, error);
-}
-
 bool flush_folder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -75,63 +69,21 @@ bool flush_folder(const std::filesystem::path& folder) {
   return ok;
 }
 
-std::optional<std::string> read_whole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(s).str();
-}
-
-// Keeps the previous file as <name>.bak: a hard link where the file system has them, else a copy.
-bool keep_backup(const std::filesystem::path& path, std::string& warning) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return true;
-  const std::filesystem::path bak = backup_path(path);
-  const std::filesystem::path bak_tmp = with_suffix(path, ".bak.tmp");
-  std::filesystem::remove(bak_tmp, ec);
-  if (::link(path.c_str(), bak_tmp.c_str()) != 0) {
-    const auto text = read_whole(path);
-    std::string error;
-    if (!text || !write_flushed(bak_tmp, *text, error)) {
-      warning = "backup copy failed: " + (error.empty() ? errno_text("cannot read", path) : error);
-      std::filesystem::remove(bak_tmp, ec);
-      return false;
-    }
-  }
-  if (::rename(bak_tmp.c_str(), bak.c_str()) != 0) {
-    warning = errno_text("cannot keep backup", bak);
-    std::filesystem::remove(bak_tmp, ec);
-    return false;
-  }
-  return true;
-}
-
-std::filesystem::path set_aside_name(const std::filesystem::path& path) {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(now).count();
-  for (int n = 0;; ++n) {
-    std::filesystem::path candidate = with_suffix(path, ".bad-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : ""));
-    std::error_code ec;
-    if (!std::filesystem::exists(candidate, ec)) return candidate;
-  }
-}
-
 }  // namespace
 
 std::filesystem::path backup_path(const std::filesystem::path& path) { return with_suffix(path, ".bak"); }
 
-SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_view text) {
+SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_view text, BackupRule backup) {
   SaveFileBatch batch;
-  batch.add(path, text);
+  batch.add(path, text, backup);
   return batch.commit().front();
 }
 
-void SaveFileBatch::add(std::filesystem::path path, std::string_view text) {
+void SaveFileBatch::add(std::filesystem::path path, std::string_view text, BackupRule backup) {
   Entry e;
   e.path = std::move(path);
   e.tmp = with_suffix(e.path, ".tmp");
+  e.backup = backup;
   e.fd = write_unflushed(e.tmp, text, e.result.error);
   entries_.push_back(std::move(e));
 }
@@ -161,7 +113,7 @@ std::vector<SaveWriteResult> SaveFileBatch::commit() {
       std::filesystem::remove(e.tmp, ec);
       continue;
     }
-    keep_backup(e.path, e.result.warning);
+    if (e.backup == BackupRule::rotate) engine::keep_backup_of(e.path, backup_path(e.path), e.result.warning);
     if (::rename(e.tmp.c_str(), e.path.c_str()) != 0) {
       e.result.error = errno_text("cannot replace", e.path);
       std::filesystem::remove(e.tmp, ec);
@@ -192,11 +144,12 @@ OpenedSave open_save_text(std::string_view file_text, std::string_view key, Save
     out.problem = std::string("cannot open envelope: ") + engine::to_string(opened.error);
     return out;
   }
-  nlohmann::json parsed = nlohmann::json::parse(opened.text, nullptr, false);
-  if (parsed.is_discarded()) {
-    out.problem = "not JSON";
+  engine::JsonRead read = engine::read_json(opened.text, engine::JsonLimits::save_table());
+  if (!read.ok()) {
+    out.problem = read.problem;
     return out;
   }
+  nlohmann::json parsed = std::move(read.json);
   if (shape == SaveShape::array ? !parsed.is_array() : !parsed.is_object()) {
     out.problem = shape == SaveShape::array ? "not a JSON array" : "not a JSON object";
     return out;
@@ -216,7 +169,7 @@ SaveReadResult read_save_file(const std::filesystem::path& path, std::string_vie
 
   std::string main_problem;
   if (has_main) {
-    const auto text = read_whole(path);
+    const auto text = engine::read_file(path);
     OpenedSave opened = text ? open_save_text(*text, key, shape) : OpenedSave{false, {}, "cannot read file"};
     if (opened.ok) {
       result.status = SaveReadStatus::ok;
@@ -225,12 +178,10 @@ SaveReadResult read_save_file(const std::filesystem::path& path, std::string_vie
     }
     main_problem = opened.problem;
     // The bad file is kept aside, so the next save neither reads it nor keeps it as a backup.
-    const std::filesystem::path aside = set_aside_name(path);
-    std::filesystem::rename(path, aside, ec);
-    if (!ec) result.set_aside = aside;
+    result.set_aside = engine::set_aside(path);
   }
   if (has_bak) {
-    const auto text = read_whole(bak);
+    const auto text = engine::read_file(bak);
     OpenedSave opened = text ? open_save_text(*text, key, shape) : OpenedSave{false, {}, "cannot read file"};
     if (opened.ok) {
       result.status = SaveReadStatus::from_backup;
@@ -240,9 +191,7 @@ SaveReadResult read_save_file(const std::filesystem::path& path, std::string_vie
     }
     if (!has_main) {
       // Only a bad backup is left: set it aside too, and treat the table as having no file.
-      const std::filesystem::path aside = set_aside_name(bak);
-      std::filesystem::rename(bak, aside, ec);
-      if (!ec) result.set_aside = aside;
+      result.set_aside = engine::set_aside(bak);
       result.status = SaveReadStatus::unreadable;
       result.problem = "backup: " + opened.problem;
       return result;

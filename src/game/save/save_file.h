@@ -21,9 +21,14 @@ struct SaveWriteResult {
   std::string warning;  // a step that failed without harming the new file (backup copy, folder flush)
 };
 
+// Whether a write keeps the previous file as the backup (as usual) or leaves the backup as it is
+// (the previous file lost values that only the backup still has).
+enum class BackupRule { rotate, keep };
+
 // Replaces the file at `path` with `text`. Fails (and changes nothing) when the folder is gone
 // or the disk refuses the data.
-SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_view text);
+SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_view text,
+                                BackupRule backup = BackupRule::rotate);
 
 // Many replacements at once, each as crash-safe as write_save_file(): add() writes each new
 // text to its "<name>.tmp"; commit() flushes them all, keeps each backup and renames each file
@@ -35,7 +40,7 @@ class SaveFileBatch {
   ~SaveFileBatch();
   SaveFileBatch(const SaveFileBatch&) = delete;
   SaveFileBatch& operator=(const SaveFileBatch&) = delete;
-  void add(std::filesystem::path path, std::string_view text);
+  void add(std::filesystem::path path, std::string_view text, BackupRule backup = BackupRule::rotate);
   std::vector<SaveWriteResult> commit();
   bool empty() const { return entries_.empty(); }
 
@@ -45,6 +50,7 @@ class SaveFileBatch {
     std::filesystem::path tmp;
     int fd = -1;
     bool staged = false;
+    BackupRule backup = BackupRule::rotate;
     SaveWriteResult result;
   };
   std::vector<Entry> entries_;

@@ -12,8 +12,8 @@ namespace {
 
 class DirectSaveWriter final : public SaveWriter {
  public:
-  void write(std::filesystem::path path, std::string text, Done done) override {
-    const SaveWriteResult result = write_save_file(path, text);
+  void write(std::filesystem::path path, std::string text, Done done, BackupRule backup) override {
+    const SaveWriteResult result = write_save_file(path, text, backup);
     if (done) done(result);
   }
   void flush() override {}
@@ -36,17 +36,18 @@ class BackgroundSaveWriter final : public SaveWriter {
     worker_.join();  // the worker drains the queue before it ends
   }
 
-  void write(std::filesystem::path path, std::string text, Done done) override {
+  void write(std::filesystem::path path, std::string text, Done done, BackupRule backup) override {
     {
       std::lock_guard lock(mutex_);
       for (Job& job : queue_) {
         if (job.path == path) {  // still waiting: only the newest text is worth writing
           job.text = std::move(text);
+          job.backup = backup;
           if (done) job.done.push_back(std::move(done));
           return;
         }
       }
-      Job job{std::move(path), std::move(text), {}};
+      Job job{std::move(path), std::move(text), {}, backup};
       if (done) job.done.push_back(std::move(done));
       queue_.push_back(std::move(job));
       ++queued_;
@@ -77,6 +78,7 @@ class BackgroundSaveWriter final : public SaveWriter {
     std::filesystem::path path;
     std::string text;
     std::vector<Done> done;
+    BackupRule backup = BackupRule::rotate;
   };
 
   struct Waiter {
@@ -106,7 +108,7 @@ class BackgroundSaveWriter final : public SaveWriter {
         queue_.pop_front();
         lock.unlock();
         if (delay_.count() > 0) std::this_thread::sleep_for(delay_);
-        files.add(batch.back().path, batch.back().text);
+        files.add(batch.back().path, batch.back().text, batch.back().backup);
         lock.lock();
       }
       lock.unlock();

@@ -23,7 +23,7 @@ class SaveWriter {
   using Done = std::function<void(const SaveWriteResult&)>;
   virtual ~SaveWriter() = default;
   // Queues the whole-file write of `text` to `path`; `done` (may be empty) gets the result.
-  virtual void write(std::filesystem::path path, std::string text, Done done) = 0;
+  virtual void write(std::filesystem::path path, std::string text, Done done, BackupRule backup = BackupRule::rotate) = 0;
   // Returns once every write queued so far has finished.
   virtual void flush() = 0;
   // Calls `done` (through `post`, like the results) once every write queued so far has finished;

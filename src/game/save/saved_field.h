@@ -65,6 +65,7 @@ std::optional<double> read_double_text(const std::string& text);
 // Problems met while reading rows; one line each, for the log and the data check.
 struct ReadIssues {
   std::vector<std::string> lines;
+  int unusable_saved = 0;  // saved values that could not be used (each also a line)
   void add(std::string line) { lines.push_back(std::move(line)); }
   bool empty() const { return lines.empty(); }
 };
@@ -137,6 +138,7 @@ Row read_row(const nlohmann::json* saved, const nlohmann::json* shipped, std::st
       if (auto it = saved->find(field.name); it != saved->end()) {
         // read_value changes the field only when the value reads.
         if (!detail::read_value(field, field.saved, *it, row) && issues) {
+          ++issues->unusable_saved;
           issues->add(std::string(where) + " field " + std::string(field.name) +
                       ": unreadable saved value, kept " + (from_shipped ? "the shipped one" : "the default"));
         }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/storage/json_read.h"
 #include "engine/storage/cipher.h"
+#include "engine/storage/files.h"
 #include "game/save/save_file.h"
 
 namespace pawspa {
@@ -15,6 +17,11 @@ void SavedTable::log(const std::string& line) const {
   if (env_.log) env_.log(line);
 }
 
+void SavedTable::warn(const std::string& line) const {
+  if (env_.warn) env_.warn(line);
+  else log(line);
+}
+
 void SavedTable::count_load() { env_.manager->loadCount += 1; }
 
 const nlohmann::json& SavedTable::load_resource() {
@@ -25,7 +32,7 @@ const nlohmann::json& SavedTable::load_resource() {
     readJson = empty;
     return readJson;
   }
-  readJson = nlohmann::json::parse(*text, nullptr, false);
+  readJson = engine::read_json(*text, engine::JsonLimits::shipped_data()).json;
   const bool shape_ok = info_.single_object ? readJson.is_object() : readJson.is_array();
   if (readJson.is_discarded() || !shape_ok) {
     log("Saved table " + std::string(info_.resource_name) + ": shipped resource is not a JSON " +
@@ -55,7 +62,7 @@ void SavedTable::start_from_saved(nlohmann::json saved) {
 
 void SavedTable::note_unreadable(const std::string& problem) {
   const std::string name(info_.resource_name);
-  log("Saved table " + name + ": save file cannot be read (" + problem + "); kept aside, loading without it");
+  warn("Saved table " + name + ": save file cannot be read (" + problem + "); kept aside, loading without it");
   auto& list = env_.manager->unreadableTables;
   if (std::find(list.begin(), list.end(), name) == list.end()) {
     list.push_back(name);
@@ -63,16 +70,43 @@ void SavedTable::note_unreadable(const std::string& problem) {
   }
 }
 
+void SavedTable::start_from_doubtful(nlohmann::json saved, const ReadIssues& issues) {
+  const std::string name(info_.resource_name);
+  for (const std::string& line : issues.lines)
+    if (line.find("unreadable saved value") != std::string::npos) warn("Saved table " + name + ".json: " + line);
+  const std::filesystem::path bak = backup_path(save_file_path());
+  const auto text = engine::read_file(bak);
+  OpenedSave backup = text ? open_save_text(*text, env_.save_key, info_.single_object ? SaveShape::object : SaveShape::array)
+                           : OpenedSave{};
+  if (backup.ok && check_saved(backup.json).unusable_saved == 0) {
+    const auto aside = engine::set_aside(save_file_path());
+    warn("Saved table " + name + ": save file has unusable values; loaded its backup, the file kept as " +
+         (aside.empty() ? std::string("(could not be moved)") : aside.filename().string()));
+    start_from_saved(std::move(backup.json));
+    return;
+  }
+  keep_backup_ = true;
+  warn("Saved table " + name + ": save file has unusable values and no clean backup; its usable values are kept" +
+       std::string(text ? " and the backup is left in place" : ""));
+  start_from_saved(std::move(saved));
+}
+
 void SavedTable::CheckData() {
   const SaveShape shape = info_.single_object ? SaveShape::object : SaveShape::array;
   SaveReadResult read = read_save_file(save_file_path(), env_.save_key, shape);
   switch (read.status) {
-    case SaveReadStatus::ok:
+    case SaveReadStatus::ok: {
+      const ReadIssues issues = check_saved(read.json);
+      if (issues.unusable_saved > 0) {
+        start_from_doubtful(std::move(read.json), issues);
+        return;
+      }
       start_from_saved(std::move(read.json));
       return;
+    }
     case SaveReadStatus::from_backup:
-      log("Saved table " + std::string(info_.resource_name) + ": save file not usable (" + read.problem +
-          "), loaded its backup");
+      warn("Saved table " + std::string(info_.resource_name) + ": save file not usable (" + read.problem +
+           "), loaded its backup");
       start_from_saved(std::move(read.json));
       return;
     case SaveReadStatus::unreadable:
@@ -102,7 +136,7 @@ void SavedTable::OnGetUserDataSuccess(const platform::BackendData& data) {
     return;
   }
   for (const auto& [key, value] : data) {
-    nlohmann::json parsed = nlohmann::json::parse(value, nullptr, false);
+    nlohmann::json parsed = engine::read_json(value, engine::JsonLimits::save_table()).json;
     const bool shape_ok = info_.single_object ? parsed.is_object() : parsed.is_array();
     if (parsed.is_discarded() || !shape_ok) {
       // A stored value that is not the table's JSON counts as no value.
@@ -125,23 +159,26 @@ void SavedTable::write_save() {
   const std::string name(info_.resource_name);
   if (sealed.empty()) {
     failed_saves_->fetch_add(1);
-    log("Saved table " + name + ": save failed (cannot encipher), previous file kept");
+    warn("Saved table " + name + ": save failed (cannot encipher), previous file kept");
     return;
   }
   if (env_.writer == nullptr) {
     failed_saves_->fetch_add(1);
-    log("Saved table " + name + ": save failed (no writer), previous file kept");
+    warn("Saved table " + name + ": save failed (no writer), previous file kept");
     return;
   }
   env_.writer->write(save_file_path(), std::move(sealed),
-                     [failed = failed_saves_, log = env_.log, name](const SaveWriteResult& result) {
+                     [failed = failed_saves_, warn = env_.warn ? env_.warn : env_.log, heard = env_.save_result,
+                      name](const SaveWriteResult& result) {
                        if (!result.ok) {
                          failed->fetch_add(1);
-                         if (log) log("Saved table " + name + ": save failed (" + result.error + "), previous file kept");
-                       } else if (!result.warning.empty() && log) {
-                         log("Saved table " + name + ": saved with warning (" + result.warning + ")");
+                         if (warn) warn("Saved table " + name + ": save failed (" + result.error + "), previous file kept");
+                       } else if (!result.warning.empty() && warn) {
+                         warn("Saved table " + name + ": saved with warning (" + result.warning + ")");
                        }
-                     });
+                       if (heard) heard(result.ok, result.error);
+                     },
+                     keep_backup_ ? BackupRule::keep : BackupRule::rotate);
 }
 
 }  // namespace pawspa

@@ -45,6 +45,9 @@ class SavedTable {
   virtual void new_game_step() = 0;
   virtual void merge_step() = 0;
   virtual nlohmann::ordered_json save_content() const = 0;
+  // Reads saved content as the merge would, into nothing: the problems it would meet. A table
+  // whose file holds an unusable value loads its backup instead when that reads cleanly.
+  virtual ReadIssues check_saved(const nlohmann::json& saved) = 0;
   // The table's Save_Json_* operation.
   virtual void save_step() { write_save(); }
 
@@ -68,14 +71,30 @@ class SavedTable {
   std::string row_name(std::size_t k) const;
   // Logs the problems met while reading rows.
   void report(const ReadIssues& issues) const;
+  // check_saved() for a table whose saved content is an array of rows read over the shipped
+  // element at the same position.
+  template <class Row>
+  ReadIssues check_saved_rows(const nlohmann::json& saved) {
+    load_resource();
+    ReadIssues issues;
+    if (!saved.is_array()) return issues;
+    for (std::size_t k = 0; k < saved.size(); ++k) read_row<Row>(&saved[k], shipped_at(k), "saved " + row_name(k), &issues);
+    return issues;
+  }
 
   TableEnv& env_;
 
  private:
   void start_from_saved(nlohmann::json saved);
+  // The file opened but holds unusable values: its backup when that reads cleanly (the file is
+  // set aside), else the file's usable values with the backup kept through this run's saves.
+  void start_from_doubtful(nlohmann::json saved, const ReadIssues& issues);
+  void warn(const std::string& line) const;
   void note_unreadable(const std::string& problem);
 
   TableInfo info_;
+  // The backup holds what the file lost; saves of this run leave it in place.
+  bool keep_backup_ = false;
   // Shared with pending write callbacks, which may outlive the table.
   std::shared_ptr<std::atomic<std::uint32_t>> failed_saves_ = std::make_shared<std::atomic<std::uint32_t>>(0);
 };

@@ -13,6 +13,11 @@ namespace pawspa {
 
 // The text key of the toast that tells the player a table's saved progress could not be read.
 inline constexpr const char* kSaveUnreadableTextKey = "Popup_Save_Unreadable_00";
+// The text keys of the toasts while saves fail, and once they work again.
+inline constexpr const char* kSaveFailedTextKey = "Popup_Save_Failed_00";
+inline constexpr const char* kSaveWorkingTextKey = "Popup_Save_Working_00";
+// The text key of the notice that the login preferences were rebuilt from the saved game.
+inline constexpr const char* kPrefsRebuiltTextKey = "Popup_Prefs_Rebuilt_00";
 
 struct TableEnv {
   JsonManager* manager = nullptr;  // SavePath and loadCount
@@ -20,6 +25,8 @@ struct TableEnv {
   // Loads a text resource by path without extension ("00_Json/JsonData_15_Report").
   std::function<std::optional<std::string>(const std::string& path)> read_resource;
   std::function<void(const std::string& line)> log;
+  // A line at warning level (a value or file that could not be used); without it, log.
+  std::function<void(const std::string& line)> warn;
   // Reads a table's legacy per-player backend key. Exactly one callback answers, later, on the
   // main thread: on_data with the stored values (empty: nothing stored) or on_error.
   std::function<void(const std::string& key, std::function<void(const platform::BackendData&)> on_data,
@@ -27,6 +34,8 @@ struct TableEnv {
       legacy_read;
   engine::Preferences* prefs = nullptr;  // stored preferences (the player's record reads one)
   SaveWriter* writer = nullptr;
+  // Hears how each save write went (optional): true, or false with why.
+  std::function<void(bool ok, const std::string& error)> save_result;
   // Shows a toast by text key (optional; without it the notice is only logged).
   std::function<void(const std::string& text_key)> toast;
 };

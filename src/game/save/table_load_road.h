@@ -29,6 +29,9 @@ class TableLoadRoad {
   virtual void loaded(engine::World&) {}
   // A backend read failed: ask the player for a connection (the popup retries the read).
   virtual void ask_for_connection(engine::World&) {}
+  // No saved table opens: ask the player to quit (touching nothing) or start a new game with
+  // the old files moved aside. Without a road the load simply does not start.
+  virtual void ask_about_unopened_save(engine::World&) {}
 };
 
 // The world's road, or the defaults above.

@@ -40,6 +40,7 @@ template <class Derived, class Row, class Record>
 class IndexMergedTable : public SavedTable {
  public:
   using SavedTable::SavedTable;
+  ReadIssues check_saved(const nlohmann::json& saved) override { return check_saved_rows<Row>(saved); }
 
  protected:
   Derived& self() { return static_cast<Derived&>(*this); }
@@ -100,6 +101,7 @@ template <class Derived, class Row, class Record>
 class PositionMergedTable : public SavedTable {
  public:
   using SavedTable::SavedTable;
+  ReadIssues check_saved(const nlohmann::json& saved) override { return check_saved_rows<Row>(saved); }
 
  protected:
   Derived& self() { return static_cast<Derived&>(*this); }

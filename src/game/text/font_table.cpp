@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_read.h"
 #include "engine/core/log.h"
 #include "engine/storage/resources.h"
 
@@ -9,7 +10,7 @@ namespace pawspa {
 
 std::optional<FontAsset> load_font_asset(const engine::Resources& resources, engine::Log& log, std::string_view resource) {
   const auto text = resources.load_text(kFontTableResource);
-  const auto table = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  const auto table = text ? engine::read_json(*text, engine::JsonLimits::shipped_data()).json : nlohmann::json();
   if (!table.is_object() || !table.contains("fonts") || !table["fonts"].is_object()) {
     log.warning("font table is missing or damaged");
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "game/text/json_text_data.h"
 
+#include "engine/storage/json_read.h"
 #include "game/boot/json_option_data.h"
 #include "game/text/text_manager.h"
 
@@ -31,7 +32,7 @@ void Json_TextData::on_awake() { object().keep_across_scenes(); }
 std::optional<nlohmann::json> Json_TextData::load_table(engine::World& world, const char* resource) {
   const auto text = world.resources().load_text(resource);
   if (!text) return std::nullopt;  // the resource layer has logged it
-  auto table = nlohmann::json::parse(*text, nullptr, false);
+  auto table = engine::read_json(*text, engine::JsonLimits::shipped_data()).json;
   if (!table.is_array() || table.empty() || !table[0].is_object()) {
     world.log().error(std::string("language table ") + resource + " is not an array whose first element is an object");
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/storage/json_read.h"
 #include "engine/storage/resources.h"
 #include "game/text/json_text_data.h"
 
@@ -33,7 +34,7 @@ std::optional<nlohmann::json> load_table(const engine::Resources& resources, con
     problems.push_back(resource + ": missing");
     return std::nullopt;
   }
-  auto table = nlohmann::json::parse(*text, nullptr, false);
+  auto table = engine::read_json(*text, engine::JsonLimits::shipped_data()).json;
   if (table.is_discarded()) {
     problems.push_back(resource + ": not valid JSON");
     return std::nullopt;
@@ -84,7 +85,7 @@ std::vector<std::string> check_language_tables(const engine::Resources& resource
   }
 
   const auto filter_text = resources.load_text(kNameFilter);
-  const auto filter = filter_text ? nlohmann::json::parse(*filter_text, nullptr, false) : nlohmann::json();
+  const auto filter = filter_text ? engine::read_json(*filter_text, engine::JsonLimits::shipped_data()).json : nlohmann::json();
   if (!filter.is_array()) {
     problems.push_back(std::string(kNameFilter) + ": missing or not a JSON array");
   } else {

@@ -1,3 +1,5 @@
+#include "engine/storage/files.h"
+#include "engine/storage/json_read.h"
 #include "platform/embedded/embedded_game_backend.h"
 
 #include <openssl/evp.h>
@@ -42,14 +44,14 @@ nlohmann::json& EmbeddedGameBackend::store() {
   store_ = nlohmann::json::object();
   if (world_.has_user_folder()) {
     if (auto text = world_.user_folder().read_text(kStoreFile)) {
-      auto parsed = nlohmann::json::parse(*text, nullptr, false);
-      if (parsed.is_object()) {
-        store_ = std::move(parsed);
+      auto parsed = engine::read_json(*text, engine::JsonLimits::backend_store());
+      if (parsed.json.is_object()) {
+        store_ = std::move(parsed.json);
       } else {
-        // Keep the unreadable store aside so nothing is lost, and start a fresh one.
-        const std::string aside = std::string(kStoreFile) + ".unreadable";
-        world_.user_folder().rename(kStoreFile, aside);
-        world_.log().error("local backend store is not readable; kept aside as " + aside);
+        // Keep the unreadable store aside (never over an earlier one) and start a fresh one.
+        const auto aside = engine::set_aside(world_.user_folder().path(kStoreFile));
+        world_.log().error("local backend store is not readable (" + (parsed.ok() ? std::string("not an object") : parsed.problem) +
+                           "); kept aside as " + aside.string());
       }
     }
   }

@@ -59,7 +59,32 @@ TEST(Preferences, AnUnreadableFileStartsEmptyAndIsKeptAside) {
   std::ofstream(dir.path / "prefs.json") << "{not json";
   engine::World w({.user_dir = dir.path});
   EXPECT_FALSE(w.prefs().has_key("x"));
-  EXPECT_TRUE(fs::exists(dir.path / "prefs.json.bad"));
+  EXPECT_EQ(w.prefs().source(), engine::Preferences::Source::lost);
+  int aside = 0;
+  for (const auto& e : fs::directory_iterator(dir.path)) aside += e.path().filename().string().starts_with("prefs.json.bad-");
+  EXPECT_EQ(aside, 1);
+}
+
+TEST(Preferences, AreWrittenWithABackupThatAnUnreadableFileFallsBackTo) {
+  TempDir dir;
+  {
+    engine::World w({.user_dir = dir.path});
+    w.prefs().set_int("GuestConnected", 1);
+    w.prefs().save();
+    w.prefs().set_int("LoginType", 2);
+    w.prefs().save();
+  }
+  ASSERT_TRUE(fs::exists(dir.path / "prefs.json.bak"));
+  for (const char* damage : {"{trunc", "[]", ""}) {
+    std::ofstream(dir.path / "prefs.json", std::ios::trunc) << damage;
+    engine::World w({.user_dir = dir.path});
+    EXPECT_EQ(w.prefs().source(), engine::Preferences::Source::backup) << damage;
+    EXPECT_EQ(w.prefs().get_int("GuestConnected"), 1) << damage;
+  }
+  // A damaged file is never kept as the backup, and two set aside never share a name.
+  int aside = 0;
+  for (const auto& e : fs::directory_iterator(dir.path)) aside += e.path().filename().string().starts_with("prefs.json.bad-");
+  EXPECT_GE(aside, 2);
 }
 
 TEST(AtomicWrite, AKilledWriterLeavesTheOldOrTheNewFileWhole) {

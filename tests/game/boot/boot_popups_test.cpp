@@ -52,7 +52,7 @@ TEST_F(BootPopups, TheVersionCheckShowsTheUpdatePopupWhoseButtonOpensTheStore) {
   EXPECT_FALSE(popup_visible(*world, "UI-Popup_Update"));
 }
 
-TEST_F(BootPopups, TheTitleGuestLoginStartsANewGameButLoadsNoTables) {
+TEST_F(BootPopups, TheTitleGuestLoginLogsInAgainAndKeepsTheSavedGame) {
   start();
   ASSERT_TRUE(run_until_scene("Main"));
   world->scenes().load_now("Title");
@@ -64,7 +64,9 @@ TEST_F(BootPopups, TheTitleGuestLoginStartsANewGameButLoadsNoTables) {
   EXPECT_EQ(world->prefs().get_int("GuestConnected", 1), 0);
   EXPECT_EQ(backend->count(BackendOp::login), logins + 1);
   ASSERT_TRUE(run_until_scene("Main"));
-  EXPECT_EQ(tables()->LoadType, 1) << "the next table load is a new game";
+  // The saved game's record still opens, so the load never takes the new-game road over it.
+  EXPECT_EQ(tables()->LoadType, 2);
+  EXPECT_EQ(world->prefs().get_int("GuestConnected"), 1);
 }
 
 TEST_F(BootPopups, TheSocialLoginOfferOnlyChecksTheNetworkAndCloses) {

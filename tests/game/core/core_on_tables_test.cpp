@@ -14,7 +14,7 @@
 #include "game/boot/scene_setup.h"
 #include "game/core/game_manager.h"
 #include "game/core/time_manager.h"
-#include "support/offline_services.h"
+#include "game/core/test_devices.h"
 #include "support/temp_dir.h"
 
 namespace pawspa::testing {
@@ -35,11 +35,8 @@ class CoreOnTables : public ::testing::Test {
     clock = c.get();
     o.device_clock = std::move(c);
     world = std::make_unique<engine::World>(std::move(o));
-    testsupport::provide_offline_services(*world);
-    register_scenes(*world);
-    world->scenes().load_now("Title");
-    ASSERT_TRUE(world->run_until(
-        [&] { return GameManager::instance(*world) && GameManager::instance(*world)->isGameInitialize; }, 3000, kFrame));
+    provide_test_devices(*world);
+    ASSERT_TRUE(play_from_title(*world, kFrame));
   }
 
   SavedTables& tables() { return *JsonManager::instance(*world)->tables(); }

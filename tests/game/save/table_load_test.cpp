@@ -202,18 +202,17 @@ TEST_F(TableLoad, AnUnansweredLegacyReadTimesOutAndALateReplyIsIgnored) {
   EXPECT_EQ(tables()->loadCount, 35);
 }
 
-TEST_F(TableLoad, GuestConnectedZeroStartsANewGame) {
+TEST_F(TableLoad, GuestConnectedZeroOverASavedGameLoadsItAndRebuildsThePreference) {
   first_start();
-  const std::string shipped_report = read_all(save_file("Json_Report"));
-  std::ofstream(save_file("Json_Report")) << R"([{"index":1,"Report_Get":1}])";
+  const std::string report = opened(save_file("Json_Report"));
   world->prefs().set_int("GuestConnected", 0);
   world->prefs().save();
   start();
   ASSERT_TRUE(run_until_scene("Main"));
-  EXPECT_EQ(tables()->LoadType, 1);
-  for (const auto& t : saved_tables()) EXPECT_FALSE(read_all(save_file(t.table)).empty()) << t.table;
-  expect_new_game_report(opened(save_file("Json_Report")));
+  EXPECT_EQ(tables()->LoadType, 2) << "a new game would overwrite the saved one";
   EXPECT_EQ(world->prefs().get_int("GuestConnected"), 1);
+  EXPECT_TRUE(world->log().contains("rebuilding the login preferences"));
+  EXPECT_EQ(opened(save_file("Json_Report")), report);
 }
 
 TEST_F(TableLoad, TheBarNeverPassesOneHalfBeforeTheMainSceneLoadAndNeverGoesBack) {

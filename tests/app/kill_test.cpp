@@ -1,0 +1,74 @@
+// The game killed at random moments, again and again, on one user folder: during new-game
+// starts, loads, heartbeats, pause saves and quits. After every kill each saved table that is
+// there opens (its file or its backup), and no start takes the new-game road over a folder
+// that had a player record. The default run kills 10 times; PAWSPA_KILL_ROUNDS=1000 runs the
+// long form (see the README).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "app/saved_game_fixture.h"
+#include "game/save/save_probe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int rounds() {
+  const char* env = std::getenv("PAWSPA_KILL_ROUNDS");
+  const int n = env ? std::atoi(env) : 0;
+  return n > 0 ? n : 10;
+}
+
+// Starts the driver on `user` with `script`; returns its process id.
+pid_t start_driver(const fs::path& user, const std::string& script_file) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const std::string u = user.string();
+    ::execl(PAWSPA_HEADLESS_BIN, PAWSPA_HEADLESS_BIN, "--user-dir", u.c_str(), "--script", script_file.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return child;
+}
+
+TEST(KillTest, EveryTableOpensAndNoStartReplacesASavedGame) {
+  testsupport::ScratchDir dir("kill");
+  const fs::path user = dir.path / "user";
+  const std::string key = testsupport::shipped_save_key();
+  std::mt19937 rng(20240305);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  int new_games = 0, killed = 0;
+  for (int round = 0; round < rounds(); ++round) {
+    if (round == 0 || pick(0, 19) == 0) fs::remove_all(user);  // now and then a first start
+    const bool had_record = pawspa::probe_save_folder(user / "Save", key).player_record;
+    fs::remove(user / "pawspa.log");
+    // A start, some play with heartbeats, a pause and its save, more play, a quit.
+    dir.write("s.txt", "wait " + std::to_string(pick(1, 400)) + "\npause\nwait " + std::to_string(pick(1, 30)) +
+                           "\nresume\nwait " + std::to_string(pick(1, 400)) + "\nquit\n");
+    const pid_t child = start_driver(user, dir.file("s.txt"));
+    ASSERT_GT(child, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(pick(20, 1500)));
+    killed += ::kill(child, SIGKILL) == 0;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status)) ASSERT_EQ(WEXITSTATUS(status), 0) << "round " << round;
+
+    const auto probe = pawspa::probe_save_folder(user / "Save", key);
+    ASSERT_EQ(probe.opening, probe.existing) << "round " << round << ": a table opens neither file nor backup";
+    const std::string log = engine::read_file(user / "pawspa.log").value_or("");
+    const bool new_game = log.find("Guest Login Complete") != std::string::npos;
+    new_games += new_game;
+    ASSERT_FALSE(had_record && new_game) << "round " << round << ": a new game over a saved one";
+  }
+  EXPECT_GT(killed, 0);
+  EXPECT_GT(new_games, 0);
+}
+
+}  // namespace
