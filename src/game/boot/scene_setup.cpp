@@ -10,6 +10,7 @@
 #include "game/boot/loading_scene.h"
 #include "game/boot/title_scene.h"
 #include "game/core/assets_manager.h"
+#include "game/core/core_components.h"
 #include "game/core/main_scene_core.h"
 
 namespace pawspa {
@@ -48,12 +49,14 @@ void build_main(engine::World& w) {
   build_main_scene_core(w);
   // The spa's room and the top bar; the scene plays on without them.
   build_scene_design(w, "designs/scenes/Main", [](engine::World&) {});
+  bind_main_scene_design(w);
 }
 
 }  // namespace
 
 void register_scenes(engine::World& world) {
   register_boot_components(world);
+  register_core_components(engine::designs(world).factory());
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);
