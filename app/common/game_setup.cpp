@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/progression_commands.h"
 #include "game/boot/scene_setup.h"
 #include "game/text/text_commands.h"
 #include "game/core/core_script.h"
@@ -62,6 +63,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_boot_commands(*world);
   pawspa::register_text_commands(*world);
   pawspa::register_core_script(*world);
+  register_progression_commands(*world);
   return world;
 }
 

@@ -9,6 +9,7 @@
 #include "game/save/json_manager.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/title_scene.h"
+#include "game/collection/ui_report_result.h"
 #include "game/core/assets_manager.h"
 #include "game/core/core_components.h"
 #include "game/core/main_scene_core.h"
@@ -57,6 +58,7 @@ void build_main(engine::World& w) {
 void register_scenes(engine::World& world) {
   register_boot_components(world);
   register_core_components(engine::designs(world).factory());
+  register_report_components(engine::designs(world).factory());
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);

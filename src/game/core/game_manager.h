@@ -7,6 +7,10 @@
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
 
+namespace engine {
+class Popup;
+}
+
 namespace pawspa {
 
 class UI_SystemMessage;
@@ -110,6 +114,9 @@ class GameManager final : public engine::Singleton<GameManager> {
   double BoostTime = 0;
   double BoostCoolTime = 0;
   double HumanbirdCoolTime = 0;
+  // The report result popup last shown; only a popup still on screen counts (hiding one
+  // destroys it), so ReportManager checks it against the visible popups before use.
+  engine::Popup* Cur_Popup_Report = nullptr;
 
  protected:
   void on_awake() override;

@@ -1,7 +1,7 @@
 #pragma once
-// The main scene's core objects: the game manager with its scene objects, the clock manager and
-// the sound manager, and (until their subsystems are built) the stand-ins of the managers the
-// start-up and the loop call. The "Main" scene's builder calls this.
+// The main scene's core objects: the game manager with its scene objects, the clock manager, the
+// sound manager, the quest draw, the report counter and the store's timers, and (until their
+// subsystems are built) the stand-ins of the managers the start-up and the loop call. The "Main" scene's builder calls this.
 #include "engine/core/world.h"
 
 namespace pawspa {

@@ -1,13 +1,11 @@
 // The stand-in managers of the main scene. Each is replaced, with its line here, by the real
 // manager when its subsystem is built.
 #include "game/boot/backend_cloud_save.h"
-#include "game/collection/report_manager.h"
 #include "game/core/item_manager.h"
 #include "game/core/main_scene_core.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/waiting_manager.h"
 #include "game/progression/guide_quest_manager.h"
-#include "game/progression/quest_manager.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/craft_manager.h"
@@ -15,7 +13,6 @@
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/rest_manager.h"
 #include "game/services/sdk_manager.h"
-#include "game/services/store_manager.h"
 #include "game/staff/staff_time_manager.h"
 
 namespace pawspa {
@@ -41,13 +38,10 @@ void build_main_scene_stand_ins(engine::World& w) {
   make<CraftManager>(w, "CraftManager");
   make<BusinessManager>(w, "BusinessManager");
   make<StaffTimeManager>(w, "StaffTimeManager");
-  make<StoreManager>(w, "StoreManager");
   make<SdkManager>(w, "SdkManager");
   make<ItemManager>(w, "ItemManager");
-  make<QuestManager>(w, "QuestManager");
   make<GuideQuestManager>(w, "GuideQuestManager");
   make<TutorialManager>(w, "TutorialManager");
-  make<ReportManager>(w, "ReportManager");
   auto& pool = make<Pooling_Guest>(w, "Pooling_Guest");
   auto& cricket = w.create_object("Guest_Special_Cricket", &pool.object());
   pool.Special_Cricket = &cricket.add_component<Guest_Special_Cricket>();

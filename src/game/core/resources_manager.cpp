@@ -6,9 +6,7 @@
 
 #include "engine/text/text_format.h"
 #include "engine/ui/popup.h"
-#include "game/collection/report_manager.h"
 #include "game/core/boot_layer.h"
-#include "game/core/call_trace.h"
 #include "game/core/game_manager.h"
 #include "game/core/item_manager.h"
 #include "game/core/object_pools.h"
@@ -17,6 +15,7 @@
 #include "game/core/tables_boot_layer.h"
 #include "game/core/ui_get_item_text.h"
 #include "game/guests/data_minigame_apple.h"
+#include "game/progression/game_events.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/data_train_reward_item.h"
 #include "game/rooms/hair/hair_manager.h"
@@ -37,15 +36,6 @@ std::int32_t saturate(std::int64_t v) { return static_cast<std::int32_t>(std::cl
 std::int64_t whole_part(double v) {
   if (std::isnan(v)) return 0;
   return static_cast<std::int64_t>(std::trunc(std::clamp(v, double(INT32_MIN), double(INT32_MAX))));
-}
-
-// Counting the changes toward achievements, daily quests and reports.
-void count_achievement(engine::World& w, int type, int value) { boot_layer(w).Count_Achievement(type, value); }
-void count_daily(engine::World& w, int type, int value) {
-  trace_call(w, "Json_Daily_Quest.Count_DailyQuest(" + std::to_string(type) + "," + std::to_string(value) + ")");
-}
-void get_report(engine::World& w, int position) {
-  if (auto* r = ReportManager::instance(w)) r->Get_Report(position);
 }
 
 // Whether the player's record can still be reached (not while the world is being torn down after
@@ -97,7 +87,7 @@ void ResourcesManager::update_integer(std::int32_t& balance, std::int32_t& recor
 void ResourcesManager::Update_Apple(const std::string& type, int value, int quest) {
   Update_Apple_DontSave(type, value, quest);
   boot_layer(world()).Save_Json_UserData();
-  if (boot_layer(world()).UserData().UserData_Apple >= kReportApplesAt) get_report(world(), kReportApples);
+  if (boot_layer(world()).UserData().UserData_Apple >= kReportApplesAt) Get_Report(world(), kReportApples);
   set_label(Text_Apple, std::to_string(Value_Apple));
 }
 
@@ -106,8 +96,8 @@ void ResourcesManager::Update_Apple_DontSave(const std::string& type, int value,
   if (type == "+") Value_Apple = saturate(std::int64_t{Value_Apple} + value);
   else if (type == "-") Value_Apple = saturate(std::int64_t{Value_Apple} - value);
   if (quest == 1) {
-    count_achievement(w, 1, value);
-    count_daily(w, 2, value);
+    Count_Achievement(w, 1, value);
+    Count_DailyQuest(w, 2, value);
   }
   boot_layer(w).UserData().UserData_Apple = Value_Apple;
   set_label(Text_Apple, std::to_string(Value_Apple));
@@ -147,7 +137,7 @@ void ResourcesManager::Update_Honor(const std::string& type, double value, int q
   } else if (type == "-") {
     Value_Honor -= value;
   }
-  if (quest == 1) count_achievement(w, 5, saturate(whole_part(value)));
+  if (quest == 1) Count_Achievement(w, 5, saturate(whole_part(value)));
   auto& boot = boot_layer(w);
   boot.UserData().UserData_Honor = Value_Honor;
   boot.Save_Json_UserData();

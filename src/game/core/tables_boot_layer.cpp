@@ -5,6 +5,7 @@
 #include "game/boot/json_option_data.h"
 #include "game/save/saved_tables.h"
 #include "game/core/call_trace.h"
+#include "game/progression/game_events.h"
 
 namespace pawspa {
 
@@ -59,9 +60,7 @@ void TablesBootLayer::Compare_Inven_Massage() { trace_call(world_, "Json_Staff_M
 void TablesBootLayer::Compare_Inven_Hair() { trace_call(world_, "Json_Staff_Hair.Compare_Inven"); }
 void TablesBootLayer::Check_RestStaff() { trace_call(world_, "Json_Rest_Cushion.Check_RestStaff"); }
 void TablesBootLayer::Check_Open_Guest() { trace_call(world_, "Json_Guest.Check_Open_Guest"); }
-void TablesBootLayer::Count_Achievement(int type, int value) {
-  trace_call(world_, "Json_Achievement_Quest.Count_Achievement(" + std::to_string(type) + "," + std::to_string(value) + ")");
-}
+void TablesBootLayer::Count_Achievement(int type, int value) { pawspa::Count_Achievement(world_, type, value); }
 
 bool TablesBootLayer::hasCloud() const { return JsonManager::instance(world_)->hasCloud; }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Json_Daily_Quest: the pool of daily quests (merged by `index`). Its rows open by the
-// player's honor when the table is read, so it loads right after the player's record.
+// player's honor when the table is read, so it loads right after the player's record. Row 0 is
+// the bonus row; the day's draw (QuestManager) accepts five rows of different types. Only rows
+// accepted and not yet claimed count events.
 #include <array>
 #include <vector>
 
@@ -25,6 +27,15 @@ class Json_Daily_Quest : public IndexMergedTable<Json_Daily_Quest, Data_DailtyQu
 
   // Whose honor opens the rows (set by whoever owns both tables).
   const Json_UserData* user_data = nullptr;
+
+  // Some accepted row is claimable; false at start, changed only by Check_Complete (a draw
+  // leaves it as it was).
+  bool isComplete = false;
+
+  // Adds value to every accepted, unclaimed row of the type, capped at its goal; then
+  // Check_Complete and the save, also when no row matched.
+  void Count_DailyQuest(int type, int value);
+  void Check_Complete();
 
   void Parsing_Json_Daily_Quest() {
     Parsing();

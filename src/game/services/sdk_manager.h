@@ -17,6 +17,10 @@ class SdkManager final : public engine::Singleton<SdkManager> {
     (void)label;
     trace_call(world(), "SdkManager.ShowAd(" + std::to_string(static_cast<int>(type)) + "," + std::to_string(videoId) + ")");
   }
+  // The analytics hook: one custom event of a category and a label.
+  void ShowYouMeng(const std::string& category, const std::string& label) {
+    trace_call(world(), "SdkManager.ShowYouMeng(" + category + "," + label + ")");
+  }
 };
 
 }  // namespace pawspa

@@ -14,10 +14,7 @@
 #include "game/boot/scene_setup.h"
 #include "game/core/game_manager.h"
 #include "game/core/time_manager.h"
-#include "platform/fake/fake_device.h"
-#include "platform/fake/recording_analytics.h"
-#include "platform/fake/virtual_time_server.h"
-#include "platform/fake_game_backend.h"
+#include "support/offline_services.h"
 #include "support/temp_dir.h"
 
 namespace pawspa::testing {
@@ -38,12 +35,7 @@ class CoreOnTables : public ::testing::Test {
     clock = c.get();
     o.device_clock = std::move(c);
     world = std::make_unique<engine::World>(std::move(o));
-    world->provide<platform::GameBackend>(std::make_shared<platform::FakeGameBackend>(world->main_queue()));
-    world->provide<platform::Analytics>(std::make_shared<platform::RecordingAnalytics>());
-    world->provide<platform::Reachability>(std::make_shared<platform::FakeReachability>());
-    auto* w = world.get();
-    world->provide<platform::TimeServer>(
-        std::make_shared<platform::VirtualTimeServer>([w] { return w->device_clock().utc_now(); }));
+    testsupport::provide_offline_services(*world);
     register_scenes(*world);
     world->scenes().load_now("Title");
     ASSERT_TRUE(world->run_until(

@@ -1,0 +1,176 @@
+#include "common/progression_commands.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "engine/ui/popup.h"
+#include "game/collection/report_manager.h"
+#include "game/collection/ui_report_result.h"
+#include "game/core/game_manager.h"
+#include "game/progression/game_events.h"
+#include "game/progression/quest_manager.h"
+#include "game/save/json_manager.h"
+#include "game/save/saved_tables.h"
+#include "game/services/store_manager.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+std::optional<int> parse_int(const std::string& text) {
+  int v = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || p != end) return std::nullopt;
+  return v;
+}
+
+pawspa::SavedTables* tables_of(engine::World& w) {
+  auto* jm = pawspa::JsonManager::instance(w);
+  return jm ? jm->tables() : nullptr;
+}
+
+std::string cmd_count(engine::World& w, const engine::ScriptLine& l) {
+  const auto type = parse_int(l.args[1]);
+  const auto value = parse_int(l.args[2]);
+  if (!type) return "'" + l.args[1] + "' is not an event type";
+  if (!value) return "'" + l.args[2] + "' is not a whole number";
+  if (l.args[0] == "achievement") pawspa::Count_Achievement(w, *type, *value);
+  else if (l.args[0] == "daily") pawspa::Count_DailyQuest(w, *type, *value);
+  else return "'" + l.args[0] + "' is not achievement or daily";
+  return {};
+}
+
+std::string cmd_daily_draw(engine::World& w, const engine::ScriptLine& l) {
+  const auto force = parse_int(l.args[0]);
+  if (!force || (*force != 0 && *force != 1)) return "'" + l.args[0] + "' is not 0 or 1";
+  auto* qm = pawspa::QuestManager::instance(w);
+  if (!qm) return "no quest manager in this scene";
+  qm->Accept_DailyQuest(*force);
+  return {};
+}
+
+std::string cmd_report(engine::World& w, const engine::ScriptLine& l) {
+  const auto position = parse_int(l.args[0]);
+  if (!position) return "'" + l.args[0] + "' is not a report position";
+  if (!pawspa::ReportManager::instance(w)) return "no report manager in this scene";
+  pawspa::Get_Report(w, *position);
+  return {};
+}
+
+std::string cmd_report_result(engine::World& w, const engine::ScriptLine& l) {
+  if (l.args[0] != "confirm") return "'" + l.args[0] + "' is not confirm";
+  engine::Popup* p = engine::popups(w).find(pawspa::ReportManager::kResultPopup);
+  auto* win = p && p->visible() ? p->window<pawspa::UI_Report_Result>() : nullptr;
+  if (!win) return std::string("no ") + pawspa::ReportManager::kResultPopup + " is shown";
+  win->Confirm_Report_Result();
+  return {};
+}
+
+ordered_json quests_section(engine::World& w) {
+  ordered_json d;
+  auto* t = tables_of(w);
+  d["present"] = t != nullptr;
+  if (!t) return d;
+  ordered_json a;
+  a["isComplete"] = t->achievement_quest.isComplete;
+  a["rows"] = ordered_json::array();
+  for (const auto& r : t->achievement_quest.List_Achievement_Quest)
+    a["rows"].push_back({{"index", r.index},
+                         {"type", r.Achievement_Quest_Type},
+                         {"count", r.Achievement_Quest_Count},
+                         {"max", r.Achievement_Quest_Max_Count},
+                         {"complete", r.Achievement_Quest_Complete}});
+  d["achievements"] = a;
+  ordered_json q;
+  q["isComplete"] = t->daily_quest.isComplete;
+  q["rows"] = ordered_json::array();
+  for (const auto& r : t->daily_quest.List_Daily_Quest)
+    q["rows"].push_back({{"index", r.index},
+                         {"type", r.Daily_Quest_Type},
+                         {"open", r.Daily_Quest_Open},
+                         {"count", r.Daily_Quest_Count},
+                         {"max", r.Daily_Quest_Max_Count},
+                         {"accept", r.Daily_Quest_Accept},
+                         {"complete", r.Daily_Quest_Complete}});
+  d["daily"] = q;
+  ordered_json m = ordered_json::object();
+  for (const auto& milestone : pawspa::Json_Achievement_Quest::kMilestones) {
+    const std::string key(milestone.preference);
+    m[key] = w.prefs().get_int(key, 0);
+  }
+  d["milestones"] = m;
+  return d;
+}
+
+ordered_json reports_section(engine::World& w) {
+  ordered_json d;
+  auto* t = tables_of(w);
+  d["present"] = t != nullptr;
+  if (!t) return d;
+  d["rows"] = ordered_json::array();
+  int position = 0;
+  for (const auto& r : t->report.List_Report)
+    d["rows"].push_back({{"position", position++},
+                         {"index", r.index},
+                         {"count", r.Report_Check_num},
+                         {"max", r.Report_Max_Num},
+                         {"get", r.Report_Get},
+                         {"day", r.Report_Day}});
+  // The result popup the game manager holds, when it is still on screen.
+  ordered_json cur = nullptr;
+  auto* gm = pawspa::GameManager::instance(w);
+  for (engine::Popup* p : engine::popups(w).visible()) {
+    if (!gm || p != gm->Cur_Popup_Report) continue;
+    auto* win = p->window<pawspa::UI_Report_Result>();
+    cur = {{"name", p->name()}, {"index", win ? win->shown_index() : 0}};
+  }
+  d["Cur_Popup_Report"] = cur;
+  return d;
+}
+
+ordered_json store_row(const pawspa::Data_Store& r) {
+  return {{"index", r.index},
+          {"kind", r.Shop_Kind},
+          {"buy_count", r.Shop_Buy_Count},
+          {"buy_max", r.Shop_Buy_Max_Count},
+          {"remaintime", r.Shop_Remaintime},
+          {"cooltime", r.Shop_Cooltime}};
+}
+
+ordered_json store_section(engine::World& w) {
+  ordered_json d;
+  auto* t = tables_of(w);
+  d["present"] = t != nullptr;
+  if (!t) return d;
+  d["booster"] = store_row(t->store.Data_BoosterPack);
+  d["apple"] = ordered_json::array();
+  for (const auto& r : t->store.List_Data_Store_Apple) d["apple"].push_back(store_row(r));
+  d["wool"] = ordered_json::array();
+  for (const auto& r : t->store.List_Data_Store_Wool) d["wool"].push_back(store_row(r));
+  auto* sm = pawspa::StoreManager::instance(w);
+  d["isAppleAdAble"] = sm && sm->isAppleAdAble;
+  d["isWoolAdAble"] = sm && sm->isWoolAdAble;
+  d["badge"] = sm && (sm->isAppleAdAble || sm->isWoolAdAble);
+  d["Check_BoosterPack"] = pawspa::Check_BoosterPack(w);
+  return d;
+}
+
+}  // namespace
+
+void register_progression_commands(engine::World& world) {
+  auto& c = world.script_commands();
+  c.add("count", "count achievement|daily TYPE VALUE", 3, 3, cmd_count);
+  c.add("daily-draw", "daily-draw 0|1 (the day's quest draw; 1 forces it)", 1, 1, cmd_daily_draw);
+  c.add("report", "report POSITION (one event of the report at that position)", 1, 1, cmd_report);
+  c.add("report-result", "report-result confirm", 1, 1, cmd_report_result);
+  auto& dumps = world.dump_sections();
+  dumps.add("quests", quests_section);
+  dumps.add("reports", reports_section);
+  dumps.add("store", store_section);
+}
+
+}  // namespace app
