@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "boot_road_options.h"
 #include "desktop/desktop_app.h"
 #include "desktop/screenshot.h"
 #include "engine/ui/input.h"
@@ -29,19 +30,7 @@ int diff(Uint32 a, Uint32 b) {
 class BootScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    DesktopOptions o;
-    o.width = 540;
-    o.height = 960;
-    o.mute = true;
-    o.launch.user_dir = fs::temp_directory_path() / ("pawspa-boot-screen-" + std::to_string(::getpid()));
-    fs::remove_all(o.launch.user_dir);
-    // A virtual clock east of the consent zone: the road runs without waiting for a consent.
-    o.launch.virtual_clock = true;
-    o.launch.clock_start = engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 0, 0, 0});
-    o.launch.utc_offset_minutes = 9 * 60;
-    app_ = std::make_unique<DesktopApp>(o);
+    app_ = std::make_unique<DesktopApp>(boot_road_options("boot-screen"));
     ASSERT_TRUE(app_->ok()) << app_->error();
   }
 

@@ -2,9 +2,9 @@
 // toast on screen (the frame is written to desktop-shots/currency-burst.png to look at).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "boot_road_options.h"
 #include "desktop/desktop_app.h"
 #include "desktop/screenshot.h"
 #include "engine/core/script.h"
@@ -16,17 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(CurrencyScreen, ACounterBurstFliesToTheAppleIconUnderAToast) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  DesktopOptions o;
-  o.width = 540;
-  o.height = 960;
-  o.mute = true;
-  o.launch.user_dir = fs::temp_directory_path() / ("pawspa-currency-screen-" + std::to_string(::getpid()));
-  fs::remove_all(o.launch.user_dir);
-  o.launch.virtual_clock = true;
-  o.launch.clock_start = engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 0, 0, 0});
-  o.launch.utc_offset_minutes = 9 * 60;
+  const DesktopOptions o = boot_road_options("currency-screen");
   DesktopApp app(o);
   ASSERT_TRUE(app.ok()) << app.error();
   auto& world = app.world();
