@@ -80,9 +80,9 @@ TEST_P(DamagedSave, OneStartKeepsTheProgressOrStopsWithAReason) {
     if (!c.says.empty()) EXPECT_NE(log_of(user).find(c.says), std::string::npos) << log_of(user);
     if (c.says == kRebuilt) {  // and the player is told, once
       int told = 0;
-      for (const auto& [line, count] : d["stand_in_calls"].items())
-        if (line.starts_with("GameManager.Send_System_Message Your settings could not be read")) told += count.get<int>();
-      EXPECT_EQ(told, 1) << d["stand_in_calls"].dump(1);
+      for (const auto& line : d["toast"]["sent"])
+        if (line.get<std::string>().starts_with("Your settings could not be read")) ++told;
+      EXPECT_EQ(told, 1) << d["toast"].dump(1);
     }
     return;
   }

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "boot_road_options.h"
 #include "desktop/desktop_app.h"
 #include "desktop/desktop_fixture.h"
 #include "desktop/screenshot.h"
@@ -29,12 +30,7 @@ const auto diff = test::pixel_diff;
 class BootScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    DesktopOptions o = test::offscreen_options("boot-screen", 540, 960);
-    // A virtual clock east of the consent zone: the road runs without waiting for a consent.
-    o.launch.virtual_clock = true;
-    o.launch.clock_start = engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 0, 0, 0});
-    o.launch.utc_offset_minutes = 9 * 60;
-    app_ = std::make_unique<DesktopApp>(o);
+    app_ = std::make_unique<DesktopApp>(boot_road_options("boot-screen"));
     ASSERT_TRUE(app_->ok()) << app_->error();
   }
 
@@ -195,7 +191,8 @@ TEST_F(BootScreen, MainShowsTheRoomAndTheGoodsBar) {
   }
   EXPECT_EQ(beds, 6);
   EXPECT_EQ(backdrops, 1);
-  EXPECT_EQ(icons, (std::set<std::string>{"UI/Icon_Apple", "UI/Icon_Honor", "UI/Icon_Churu", "UI/Icon_Wool"}));
+  // The wool section shows only once the hair salon is open.
+  EXPECT_EQ(icons, (std::set<std::string>{"UI/Icon_Apple", "UI/Icon_Honor", "UI/Icon_Churu"}));
   // The room's world sprites show: the middle of a bed differs from the floor beside the beds.
   const ScreenFit& fit = app_->window().fit();
   for (const auto& item : app_->last_frame())

@@ -11,6 +11,7 @@
 #include "game/boot/title_scene.h"
 #include "game/collection/ui_report_result.h"
 #include "game/core/assets_manager.h"
+#include "game/core/core_components.h"
 #include "game/core/main_scene_core.h"
 #include "game/core/spawning_scene.h"
 #include "game/services/services_setup.h"
@@ -54,6 +55,7 @@ void build_main(engine::World& w) {
   // The spa's room and the top bar; the scene plays on without them.
   build_scene_design(w, "designs/scenes/Main", [](engine::World&) {});
   build_spawning_scene(w);
+  bind_main_scene_design(w);
 }
 
 }  // namespace
@@ -61,6 +63,7 @@ void build_main(engine::World& w) {
 void register_scenes(engine::World& world) {
   register_boot_components(world);
   register_service_components(world);
+  register_core_components(engine::designs(world).factory());
   register_report_components(engine::designs(world).factory());
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);

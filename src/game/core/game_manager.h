@@ -2,6 +2,7 @@
 // The main scene's hub: the start-up sequence that brings the saved game into play, the
 // once-a-minute heartbeat, the back key, the no-internet popup, the game-wide save, restarts and
 // the hand-off of the app's pause and resume to the clock.
+#include <deque>
 #include <array>
 #include <string>
 
@@ -18,6 +19,8 @@ class SpriteRenderer;
 }
 
 namespace pawspa {
+
+class UI_SystemMessage;
 
 class GameManager final : public engine::Singleton<GameManager> {
  public:
@@ -104,12 +107,15 @@ class GameManager final : public engine::Singleton<GameManager> {
   void Punch_Scale_Size(engine::GameObject& target, double size);
   void Sprite_Sort_Group(engine::GameObject& obj, const std::string& sortLayer, int sortOrder);
   void Popup_Resources_UI(bool open);
-  // Toasts: the canvas is activated and the toast shown (the toast panel's behaviour is the
-  // toast layer's; until it is built the last toast is kept here).
+  // Toasts: the canvas is activated and the toast panel shows the text; the last text asked for
+  // is kept for the dump and the tests.
   void Send_System_Message(const std::string& text);
   void Send_System_Message_Apple(long long apple);
   void Send_System_Message_Honor(double honor);
   const std::string& last_system_message() const { return last_system_message_; }
+  // The toasts of this run, oldest first (the newest kMessageHistory), for the dump and tests.
+  static constexpr std::size_t kMessageHistory = 64;
+  const std::deque<std::string>& sent_messages() const { return sent_messages_; }
 
   // The black cover's alpha (1 before the start-up fades it out).
   double fade_alpha() const;
@@ -186,6 +192,7 @@ class GameManager final : public engine::Singleton<GameManager> {
   void on_destroy() override;
 
  private:
+  UI_SystemMessage* toast();
   void Tutorial_Resume();
   void FadeOff();
   void Show_PromoteHint();
@@ -198,6 +205,8 @@ class GameManager final : public engine::Singleton<GameManager> {
   Counters counters_;
   SpawnLog spawn_log_;
   std::string last_system_message_;
+  std::deque<std::string> sent_messages_;
+  void note_message(std::string text);
   int key_listener_ = 0;
   bool back_key_pressed_ = false;
   bool back_key_over_popup_ = false;

@@ -3,7 +3,7 @@
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/render.h"
 #include "game/core/game_manager.h"
-#include "game/core/pooling_public_effect.h"
+#include "game/core/object_pools.h"
 #include "game/core/sound_manager.h"
 
 namespace pawspa {

@@ -2,7 +2,7 @@
 #include "spawning_fixture.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
-#include "game/core/pooling_public_effect.h"
+#include "game/core/object_pools.h"
 #include "game/guests/pooling_guest.h"
 
 namespace pawspa::testing {
@@ -197,7 +197,7 @@ TEST_F(BoostTest, TheCloudPuffComesOnlyInPlayAndOnlyWhenOneIsFree) {
   EXPECT_EQ(effects->List_Effect_Cloud.front()->position().x, 1);
   EXPECT_EQ(effects->List_Effect_Cloud.front()->position().y, 2);
   for (int i = 0; i < 40; ++i) gm().Effect_Cloud(target);
-  EXPECT_EQ(shown(), Pooling_PublicEffect::kClouds);
+  EXPECT_EQ(shown(), Pooling_PublicEffect::kCloud.copies);
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST_F(SpawningTest, OfflineGuestsAreWholeHoursUpToTheCap) {
     SCOPED_TRACE(::testing::Message() << c.tutorial_done << " " << c.hair_open << " " << c.away);
     make_world(at(2024, 3, 5, 10, 0, 0));
     play();
-    boot->hair_open = c.hair_open;
+    boot->user.UserData_Hair_Open = c.hair_open;
     if (!c.tutorial_done) boot->set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
     tm().offline_time = c.away;
     gm().Offline_SpawnGuest();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "game/core/resources_manager.h"
 #include "game/core/time_manager.h"
 #include "game/progression/game_events.h"
 #include "game/services/store_manager.h"
@@ -19,6 +20,11 @@ class StoreTimers : public SpaFixture {
  protected:
   Json_Store& store() { return tables().store; }
   StoreManager& sm() { return *StoreManager::instance(*world); }
+  // The store button's red dot on the currency bar.
+  bool badge() {
+    auto* notice = ResourcesManager::instance(*world)->Store_Notice;
+    return notice && notice->active_self();
+  }
   void offline(double seconds) {
     TimeManager::instance(*world)->offline_time = seconds;
     sm().Check_OfflineTime();
@@ -82,7 +88,7 @@ TEST_F(StoreTimers, CooldownsEndWithTheBadgeAndTheWoolAdWaitsForTheSalon) {
   EXPECT_TRUE(sm().isAppleAdAble);
   EXPECT_FALSE(sm().isWoolAdAble);  // the salon is closed: the badge is the apple's alone
   EXPECT_DOUBLE_EQ(store().List_Data_Store_Wool[0].Shop_Remaintime, 0);
-  EXPECT_GT(trace().count("ResourcesManager.Store_Notice(true)"), 0);
+  EXPECT_TRUE(badge());
   run(1);
   EXPECT_DOUBLE_EQ(store().List_Data_Store_Apple[2].Shop_Remaintime, 0);
 
@@ -94,7 +100,7 @@ TEST_F(StoreTimers, CooldownsEndWithTheBadgeAndTheWoolAdWaitsForTheSalon) {
   trace().clear();
   run(0.1);
   EXPECT_FALSE(sm().isAppleAdAble);
-  EXPECT_EQ(trace().count("ResourcesManager.Store_Notice(false)"), 0);
+  EXPECT_TRUE(badge());
 }
 
 TEST_F(StoreTimers, NothingRunsBeforeTheGameIsInitialised) {

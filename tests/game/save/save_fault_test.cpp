@@ -16,6 +16,7 @@
 #include "game/core/call_trace.h"
 #include "game/core/game_manager.h"
 #include "game/save/json_manager.h"
+#include "game/text/json_text_data.h"
 #include "game/save/save_writer.h"
 #include "game/save/table_env.h"
 #include "platform/fake/fake_device.h"
@@ -129,8 +130,10 @@ class SaveFault : public ::testing::Test {
 
   int toasts(const std::string& text_key) {
     int n = 0;
-    for (const auto& line : CallTrace::of(*world).starting_with("GameManager.Send_System_Message "))
-      n += line.find(text_key) != std::string::npos;
+    const auto* gm = GameManager::instance(*world);
+    if (!gm) return 0;
+    const std::string text = Json_TextData::instance(*world) ? Json_TextData::instance(*world)->GetTextData(text_key) : text_key;
+    for (const auto& line : gm->sent_messages()) n += line == text || line == text_key;
     return n;
   }
 
