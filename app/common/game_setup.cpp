@@ -6,6 +6,7 @@
 #include "game/boot/scene_setup.h"
 #include "game/text/text_commands.h"
 #include "game/core/core_script.h"
+#include "game/core/floor_script.h"
 #include "platform/fake/virtual_time_server.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_reachability.h"
@@ -63,6 +64,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_boot_commands(*world);
   pawspa::register_text_commands(*world);
   pawspa::register_core_script(*world);
+  pawspa::register_floor_script(*world);
   register_progression_commands(*world);
   return world;
 }

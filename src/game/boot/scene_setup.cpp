@@ -12,6 +12,7 @@
 #include "game/collection/ui_report_result.h"
 #include "game/core/assets_manager.h"
 #include "game/core/core_components.h"
+#include "game/core/floor_components.h"
 #include "game/core/main_scene_core.h"
 
 namespace pawspa {
@@ -58,6 +59,7 @@ void build_main(engine::World& w) {
 void register_scenes(engine::World& world) {
   register_boot_components(world);
   register_core_components(engine::designs(world).factory());
+  register_floor_components(engine::designs(world).factory());
   install_boot_load_road(world);
   register_report_components(engine::designs(world).factory());
   world.scenes().add_scene("Title", 0, build_title);

@@ -10,6 +10,9 @@ namespace pawspa {
 class TutorialManager final : public engine::Singleton<TutorialManager> {
  public:
   void Show_Tutorial(int id) { trace_call(world(), "TutorialManager.Show_Tutorial(" + std::to_string(id) + ")"); }
+  // The dimming layer with its spotlight and the guide hand (none until the tutorial is built).
+  engine::GameObject* Tutorial_Alpha = nullptr;
+  engine::GameObject* Tutorial_Guide = nullptr;
 };
 
 }  // namespace pawspa

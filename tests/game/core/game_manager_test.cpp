@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core_fixture.h"
+#include "game/core/item_manager.h"
 #include "game/core/resources_manager.h"
 #include "engine/ui/render.h"
 
@@ -27,6 +28,7 @@ class GameManagerTest : public CoreFixture {
 TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   saved_game("3/5/2024 9:00:00 AM", true);
   boot->user.UserData_Apple = 1234;
+  boot->user.UserData_Trash_Count = 2;
   world->scenes().load_now("Main");
   const std::vector<std::string> step0 = {
       "BackendCloudSave.OnGetCloudData_forAutoUpdate", "Json_Staff_Massage.Compare_Inven",
@@ -35,7 +37,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
       "Json_Rest_Cushion.Check_RestStaff",     "MassageManager.Initialize_MassageRoom",
       "HairManager.Initialize_HairRoom",      "RestManager.Initialize_RestRoom",
       "StaffTimeManager.Initialize_Time",     "CraftManager.Check_MultipleCraft",
-      "GameManager.Offline_SpawnGuest",       "ItemManager.Initialize_Trash"};
+      "GameManager.Offline_SpawnGuest"};
   auto all = step0;
   all.insert(all.end(), step1.begin(), step1.end());
 
@@ -43,8 +45,11 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(only(all), step0);
   EXPECT_EQ(ResourcesManager::instance(*world)->Value_Apple, 1234);  // the balances are loaded
   EXPECT_EQ(SoundManager::instance(*world)->current_BGM, 0);
+  EXPECT_EQ(ItemManager::instance(*world)->Check_Trash_Count(), 0);
   run(0.1);
   EXPECT_EQ(only(all), all);
+  // Step 1 also places the litter piles: the two saved and two for the hour away.
+  EXPECT_EQ(ItemManager::instance(*world)->Check_Trash_Count(), 4);
   EXPECT_FALSE(gm().isGameInitialize);
   EXPECT_GT(tm().last_day_check().count, 0);
 
