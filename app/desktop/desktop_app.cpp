@@ -36,6 +36,13 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   world_->provide<platform::RewardedAdPresenter>(ad_panel_);
   bridge_ = std::make_unique<EngineBridge>(*world_);
   bridge_->set_safe_insets(options_.safe_top, options_.safe_bottom);
+  if (!options_.script.empty()) {
+    script_ = std::make_unique<DesktopScript>();
+    if (std::string e = script_->load(options_.script); !e.empty()) {
+      error_ = e;
+      return;
+    }
+  }
   if (auto first = world_->scenes().name_of_index(0)) world_->scenes().load_now(*first);
 }
 
@@ -146,6 +153,7 @@ void DesktopApp::pump_events() {
 
 void DesktopApp::step(double seconds) {
   world_->frame(std::clamp(seconds, 0.0, kLongestFrame));
+  if (script_) script_->run_due(*world_);
   if (world_->quit_requested()) close();
 }
 

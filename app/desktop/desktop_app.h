@@ -6,6 +6,7 @@
 
 #include "desktop/ad_panel.h"
 #include "desktop/desktop_options.h"
+#include "desktop/desktop_script.h"
 #include "desktop/engine_bridge.h"
 #include "desktop/painter.h"
 #include "desktop/sound_output.h"
@@ -55,6 +56,7 @@ class DesktopApp {
   std::unique_ptr<SoundOutput> sound_;
   std::shared_ptr<RewardedAdPanel> ad_panel_;
   std::unique_ptr<EngineBridge> bridge_;
+  std::unique_ptr<DesktopScript> script_;
   DrawList frame_;
   bool running_ = true;
   bool quit_sent_ = false;

@@ -22,6 +22,7 @@ const char* const kDesktopUsage = R"(usage: pawspa [options]
   --after SECONDS       when to take the screenshot (default 0: the first frame)
   --safe-area TOP,BOTTOM   pretend a device hides TOP and BOTTOM units of the 720x1280 screen
   --mute                no sound
+  --script FILE         driver commands to run while the window plays (`wait SECONDS` between them)
   --verbose             log to standard error too
   --help, --version
 keys: Escape is the back key; closing the window quits (the game saves first).
@@ -68,7 +69,7 @@ ParsedOptions parse_desktop_options(const std::vector<std::string>& args) {
     }
     static const char* const kValued[] = {"--geometry", "--data-dir", "--user-dir", "--settings", "--set",
                                           "--seed", "--clock", "--utc-offset", "--screenshot", "--after",
-                                          "--safe-area"};
+                                          "--safe-area", "--script"};
     bool valued = false;
     for (const char* k : kValued) valued = valued || o == k;
     if (!valued) return fail("unknown option '" + o + "'");
@@ -109,6 +110,8 @@ ParsedOptions parse_desktop_options(const std::vector<std::string>& args) {
         return fail("bad --safe-area '" + v + "' (want TOP,BOTTOM, each 0..400)");
     } else if (o == "--screenshot") {
       d.screenshot = v;
+    } else if (o == "--script") {
+      d.script = v;
     } else if (o == "--after") {
       auto s = app::parse_seconds(v);
       if (!s) return fail("bad --after '" + v + "'");

@@ -19,6 +19,7 @@ struct DesktopOptions {
   std::string screenshot;    // write a PNG of the frame here, then quit
   double after_seconds = 0;  // ... after this much real time
   bool mute = false;
+  std::string script;  // driver commands to run while the window plays
   // Parts of the screen a device would hide (a notch at the top, a home bar at the bottom), in
   // reference units; the game is told its safe area and the parts are drawn dark.
   int safe_top = 0, safe_bottom = 0;
