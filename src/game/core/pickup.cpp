@@ -66,6 +66,7 @@ void PickUp::Get_Complete() { Land(false); }
 void PickUp::GetAll_Complete() { Land(true); }
 
 void PickUp::Accept() {
+  motion_.kill();
   accepting = true;
   flying_ = false;
   Set_Collider(true);
@@ -76,16 +77,15 @@ void PickUp::Fly(bool collect_all) {
   flying_ = true;
   Set_Collider(false);
   auto& o = object();
-  engine::kill_tweens(o);
+  motion_.kill();
   auto* items = ItemManager::instance(world());
   engine::GameObject* icon = items ? items->*home_of(kind()).icon : nullptr;
   if (icon) o.set_parent(icon, true);
   set_layer(o, "UI");
   auto done = [this, collect_all] { Land(collect_all); };
-  if (icon)
-    engine::move_local(o, {0, 0, o.transform().local_position.z}, kFlySeconds).set_ease(engine::Ease::linear).on_complete(done);
-  else
-    engine::move(o, o.position(), kFlySeconds).set_ease(engine::Ease::linear).on_complete(done);
+  motion_ = icon ? engine::move_local(o, {0, 0, o.transform().local_position.z}, kFlySeconds)
+                 : engine::move(o, o.position(), kFlySeconds);
+  motion_.set_ease(engine::Ease::linear).on_complete(done);
   if (!collect_all) After_GetItem();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
 
 namespace pawspa {
@@ -40,8 +41,10 @@ class PickUp : public engine::Component, public engine::PointerHandler {
   void Get_Complete();
   void GetAll_Complete();
 
-  // The drop puts it back into play: collectable, collider on.
+  // The drop puts it back into play: collectable, collider on, any earlier motion stopped.
   void Accept();
+  // The hop that the drop plays (stopped when the flight starts).
+  void Set_Hop(engine::Tween hop) { motion_ = std::move(hop); }
 
  protected:
   // What a tap (or a sweep) asks of the item manager.
@@ -63,6 +66,9 @@ class PickUp : public engine::Component, public engine::PointerHandler {
   void Fly(bool collect_all);
   void Land(bool collect_all);
   bool flying_ = false;
+  // The hop or the flight now running: stopped through its handle, not by a search of every
+  // running tween, so a batch of 200 stays cheap.
+  engine::Tween motion_;
 };
 
 // The ordinary kinds' shared surface.

@@ -80,7 +80,6 @@ PickUp* Drop_Item(engine::World& world, DropSource source, const DropPlace& plac
   set_data(*p, row, pay);
   p->count = 0;
   p->Accept();
-  engine::kill_tweens(*o);
   o->set_position(place.start);
   o->transform().local_scale = {row.scale, row.scale, row.scale};
   if (auto* gm = GameManager::instance(world)) gm->Sprite_Sort_Group(*o, "Room_Main", row.order);
@@ -95,6 +94,7 @@ PickUp* Drop_Item(engine::World& world, DropSource source, const DropPlace& plac
   seq.append(engine::jump(*o, land, kHopHeight, 1, kHopSeconds).set_ease(engine::Ease::linear))
       .append(engine::jump(*o, settle, kSettleHeight, 1, kSettleSeconds).set_ease(engine::Ease::linear));
   seq.set_target(o);
+  p->Set_Hop(seq);
   return p;
 }
 
