@@ -13,6 +13,7 @@
 #include "game/services/ads_commands.h"
 #include "platform/embedded/stand_in_channel_activity.h"
 #include "platform/fake/held_rewarded_ad_presenter.h"
+#include "game/core/floor_script.h"
 #include "platform/fake/virtual_time_server.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_reachability.h"
@@ -110,6 +111,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_core_script(*world);
   pawspa::register_spawning_script(*world);
   pawspa::register_ads_commands(*world);
+  pawspa::register_floor_script(*world);
   register_progression_commands(*world);
   return world;
 }

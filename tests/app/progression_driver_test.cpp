@@ -12,8 +12,9 @@ using testsupport::run_headless;
 using testsupport::ScratchDir;
 
 const std::string kOnline = " --set network_reachability=online";
-// A seed whose one-in-twenty roll at the start of play hits (the late-night report, position 47).
-const std::string kLuckySeed = " --seed 5";
+// A seed whose one-in-twenty roll at the start of play hits (the late-night report, position 47),
+// after the litter piles of the half hour away have drawn their spots.
+const std::string kLuckySeed = " --seed 9";
 
 TEST(ProgressionDriver, TheLateNightReportShowsItsResultAndConfirmClosesIt) {
   ScratchDir dir("progression-night");

@@ -12,6 +12,7 @@
 #include "game/collection/ui_report_result.h"
 #include "game/core/assets_manager.h"
 #include "game/core/core_components.h"
+#include "game/core/floor_components.h"
 #include "game/core/main_scene_core.h"
 #include "game/core/spawning_scene.h"
 #include "game/services/services_setup.h"
@@ -64,6 +65,7 @@ void register_scenes(engine::World& world) {
   register_boot_components(world);
   register_service_components(world);
   register_core_components(engine::designs(world).factory());
+  register_floor_components(engine::designs(world).factory());
   register_report_components(engine::designs(world).factory());
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);

@@ -52,14 +52,10 @@ void bind_main_scene_design(engine::World& world) {
     gm.SystemMessage = &world.create_object("SystemMessage", gm.Canvas_SystemMessage);
     gm.Canvas_SystemMessage->set_active(false);
   }
-  for (auto* items : world.find_components<ItemManager>(true)) {
-    items->UI_Apple_Icon = world.find_object("MainScene/HUD_Anchors/UI_Apple_Icon");
-    items->UI_Honor_Icon = world.find_object("MainScene/HUD_Anchors/UI_Honor_Icon");
-    items->UI_Churu_Icon = world.find_object("MainScene/HUD_Anchors/UI_Churu_Icon");
-    items->UI_Wool_Icon = world.find_object("MainScene/HUD_Anchors/UI_Wool_Icon");
-  }
   // The balances are kept also without the currency bar.
   if (world.find_components<ResourcesManager>(true).empty()) world.create_object("ResourcesManager").add_component<ResourcesManager>();
+  // So is the litter count (the design's item manager holds the icons, sprites and spots).
+  if (world.find_components<ItemManager>(true).empty()) world.create_object("ItemManager").add_component<ItemManager>();
 }
 
 }  // namespace pawspa

@@ -1,7 +1,6 @@
 // The stand-in managers of the main scene. Each is replaced, with its line here, by the real
 // manager when its subsystem is built.
 #include "game/boot/backend_cloud_save.h"
-#include "game/core/item_manager.h"
 #include "game/core/main_scene_core.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/waiting_manager.h"
@@ -37,7 +36,6 @@ void build_main_scene_stand_ins(engine::World& w) {
   make<CraftManager>(w, "CraftManager");
   make<BusinessManager>(w, "BusinessManager");
   make<StaffTimeManager>(w, "StaffTimeManager");
-  make<ItemManager>(w, "ItemManager");
   make<GuideQuestManager>(w, "GuideQuestManager");
   make<TutorialManager>(w, "TutorialManager");
   build_guest_pool_stand_in(w);

@@ -1,8 +1,10 @@
 #pragma once
 // Stand-in for ScreenControl, the room camera: it stays in the massage room (`Room_Num` 0) and
-// moves nowhere. The room camera replaces this file.
+// moves nowhere; its direct moves only record the call and set `Room_Num`. The room camera
+// replaces this file.
 
 #include "engine/core/world.h"
+#include "game/core/call_trace.h"
 
 namespace pawspa {
 
@@ -10,6 +12,11 @@ class ScreenControl final : public engine::Singleton<ScreenControl> {
  public:
   // 0 massage room, 1 rest room, 2 hair salon, 3 water park.
   int Room_Num = 0;
+
+  void SwipeToMassage() {
+    trace_call(world(), "ScreenControl.SwipeToMassage");
+    Room_Num = 0;
+  }
 };
 
 }  // namespace pawspa

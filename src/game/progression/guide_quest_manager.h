@@ -12,6 +12,14 @@ class GuideQuestManager final : public engine::Singleton<GuideQuestManager> {
  public:
   void Check_RemainGuide() { trace_call(world(), "GuideQuestManager.Check_RemainGuide"); }
   void Tutorial_OpenGuide() { trace_call(world(), "GuideQuestManager.Tutorial_OpenGuide"); }
+  // The current row of the Aily line: here a blank row whose `index` is `stand_in_current_aily`.
+  Data_AilyQuest GetCurrent_AilyQuest() {
+    trace_call(world(), "GuideQuestManager.GetCurrent_AilyQuest");
+    Data_AilyQuest row;
+    row.index = stand_in_current_aily;
+    return row;
+  }
+  int stand_in_current_aily = 0;
   // A guide quest arrow is shown.
   bool isGuide = false;
   // The guide quest button and the current guide quest.

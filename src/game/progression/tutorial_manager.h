@@ -14,6 +14,7 @@ class TutorialManager final : public engine::Singleton<TutorialManager> {
   bool Tutorial_Promote = false;
   // The dimming layer with its spotlight.
   engine::GameObject* Tutorial_Alpha = nullptr;
+  engine::GameObject* Tutorial_Guide = nullptr;
 };
 
 }  // namespace pawspa

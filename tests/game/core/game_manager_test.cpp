@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core_fixture.h"
+#include "game/core/item_manager.h"
 #include "game/core/resources_manager.h"
 #include "engine/ui/render.h"
 #include "game/services/sdk_manager.h"
@@ -34,6 +35,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   world->prefs().set_int("TutorialFinish", 1);
   world->create_object("SdkManager").add_component<SdkManager>();
   boot->user.UserData_Apple = 1234;
+  boot->user.UserData_Trash_Count = 2;
   world->scenes().load_now("Main");
   const std::vector<std::string> step0 = {
       "BackendCloudSave.OnGetCloudData_forAutoUpdate", "Json_Staff_Massage.Compare_Inven",
@@ -42,7 +44,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
       "Json_Rest_Cushion.Check_RestStaff",     "MassageManager.Initialize_MassageRoom",
       "HairManager.Initialize_HairRoom",      "RestManager.Initialize_RestRoom",
       "StaffTimeManager.Initialize_Time",     "CraftManager.Check_MultipleCraft",
-      "Guest_BehaviourTree.Invite_Guest",     "ItemManager.Initialize_Trash"};
+      "Guest_BehaviourTree.Invite_Guest"};
   auto all = step0;
   all.insert(all.end(), step1.begin(), step1.end());
 
@@ -50,8 +52,11 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(only(all), step0);
   EXPECT_EQ(ResourcesManager::instance(*world)->Value_Apple, 1234);  // the balances are loaded
   EXPECT_EQ(SoundManager::instance(*world)->current_BGM, 0);
+  EXPECT_EQ(ItemManager::instance(*world)->Check_Trash_Count(), 0);
   run(0.1);
   EXPECT_EQ(only(all), all);
+  // Step 1 also places the litter piles: the two saved and two for the hour away.
+  EXPECT_EQ(ItemManager::instance(*world)->Check_Trash_Count(), 4);
   EXPECT_FALSE(gm().isGameInitialize);
   EXPECT_GT(tm().last_day_check().count, 0);
 

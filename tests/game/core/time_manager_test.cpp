@@ -167,13 +167,13 @@ TEST_F(TimeManagerTest, OfflineFanOutRunsInItsFixedOrder) {
       "Data_Hair_SaleStand.Check_OfflineSale",
   };
   auto start_order = pause_order;
-  start_order.push_back("ItemManager.Initialize_Trash");
+  start_order.push_back("Json_UserData.Save_Json_UserData");  // the litter's catch-up
   // The fan-out comes before the day check.
   start_order.push_back("Json_UserData.Save_Json_UserData");
   auto with_save = pause_order;
   with_save.push_back("Json_UserData.Save_Json_UserData");
 
-  auto names = start_order;
+  auto names = with_save;  // each name once
   boot->login_time = "3/5/2024 9:00:00 AM";
   tm().GetServerTime(TimeType::OfflineTime);
   EXPECT_EQ(only(names), start_order);

@@ -83,6 +83,7 @@ TEST_F(StoreTimers, CooldownsEndWithTheBadgeAndTheWoolAdWaitsForTheSalon) {
   run(0.5);
   EXPECT_FALSE(sm().isAppleAdAble);
   EXPECT_FALSE(sm().isWoolAdAble);
+  EXPECT_FALSE(badge());
   trace().clear();
   run(1);
   EXPECT_TRUE(sm().isAppleAdAble);

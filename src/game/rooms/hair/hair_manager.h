@@ -20,6 +20,13 @@ class Data_Hair_Train final : public engine::Component {
   void Train_Standby() { trace_call(world(), "Data_Hair_Train.Train_Standby"); }
 };
 
+// Stand-in for a hair chair: only its `id`, the group key of the pick-ups its guests drop (set in
+// the scene; every table and chair has its own, never -1).
+class Data_Hair_Chair final : public engine::Component {
+ public:
+  int id = 0;
+};
+
 class HairManager final : public engine::Singleton<HairManager> {
  public:
   void Initialize_HairRoom() { trace_call(world(), "HairManager.Initialize_HairRoom"); }

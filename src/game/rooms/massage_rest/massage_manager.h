@@ -13,6 +13,13 @@ class Data_Counter final : public engine::Component {
   void Check_Offline_Apple() { trace_call(world(), "Data_Counter.Check_Offline_Apple"); }
 };
 
+// Stand-in for a massage table: only its `id`, the group key of the pick-ups its guests drop (set
+// in the scene; every table and chair has its own, never -1).
+class Data_MassageTable final : public engine::Component {
+ public:
+  int id = 0;
+};
+
 class MassageManager final : public engine::Singleton<MassageManager> {
  public:
   void Initialize_MassageRoom() { trace_call(world(), "MassageManager.Initialize_MassageRoom"); }
