@@ -176,7 +176,8 @@ TEST_F(BootScreen, MainShowsTheRoomAndTheGoodsBar) {
   }
   EXPECT_EQ(beds, 6);
   EXPECT_EQ(backdrops, 1);
-  EXPECT_EQ(icons, (std::set<std::string>{"UI/Icon_Apple", "UI/Icon_Honor", "UI/Icon_Churu", "UI/Icon_Wool"}));
+  // The wool section shows only once the hair salon is open.
+  EXPECT_EQ(icons, (std::set<std::string>{"UI/Icon_Apple", "UI/Icon_Honor", "UI/Icon_Churu"}));
   // The room's world sprites show: the middle of a bed differs from the floor beside the beds.
   const ScreenFit& fit = app_->window().fit();
   for (const auto& item : app_->last_frame())

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/player/data_user.h"
+
 namespace engine {
 class World;
 }
@@ -84,6 +86,10 @@ class BootLayer {
   virtual int UserData_Hair_Open() const = 0;
   virtual double UserData_Honor() const = 0;
   virtual void Save_Json_UserData() = 0;
+  // The record itself: the currency manager mirrors the four balances into it.
+  virtual Data_User& UserData() = 0;
+  // The checkout counter's apple capacity (`Json_MassageObject.Get_MaxApple`).
+  virtual int Get_MaxApple() const = 0;
 
   // `Tutorial_Get` of the first row of a chapter list of `Json_Tutorial`; setting it sets every
   // row of the chapter.

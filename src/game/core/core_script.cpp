@@ -4,6 +4,7 @@
 #include "engine/sound/sound.h"
 #include "game/core/boot_layer.h"
 #include "game/core/call_trace.h"
+#include "game/core/currency_script.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
@@ -76,6 +77,7 @@ nlohmann::ordered_json sound_section(engine::World& w) {
 }  // namespace
 
 void register_core_script(engine::World& world) {
+  register_currency_script(world);
   auto& dumps = world.dump_sections();
   dumps.add("game_manager", game_manager_section);
   dumps.add("time_manager", time_manager_section);

@@ -1,5 +1,9 @@
 #include "game/core/game_manager.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "engine/ui/input.h"
 #include "engine/ui/popup.h"
 #include "engine/text/text_format.h"
@@ -19,6 +23,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
+#include "game/core/ui_system_message.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/waiting_manager.h"
 #include "game/progression/guide_quest_manager.h"
@@ -347,6 +352,8 @@ void GameManager::on_application_pause(bool paused) {
   auto* tm = find<TimeManager>(world());
   if (paused) {
     isPaused = true;
+    // A reward burst that has not paid pays now, before the pause's game-wide save.
+    if (auto* r = find<ResourcesManager>(world())) r->Pay_Pending_Rewards();
     if (tm) tm->SetPauseTime();
     world().log().info("pause true");
   } else if (tm && !tm->pause_time.empty()) {
@@ -411,22 +418,26 @@ void GameManager::Popup_Resources_UI(bool open) {
   if (Resources_Apple) Resources_Apple->set_active(open);
 }
 
-void GameManager::Send_System_Message(const std::string& text) {
+UI_SystemMessage* GameManager::toast() {
   if (Canvas_SystemMessage) Canvas_SystemMessage->set_active(true);
+  return SystemMessage ? SystemMessage->get_component<UI_SystemMessage>() : nullptr;
+}
+
+void GameManager::Send_System_Message(const std::string& text) {
   last_system_message_ = text;
-  trace_call(world(), "GameManager.Send_System_Message " + text);
+  if (auto* t = toast()) t->ShowText(text);
 }
 
 void GameManager::Send_System_Message_Apple(long long apple) {
-  if (Canvas_SystemMessage) Canvas_SystemMessage->set_active(true);
-  last_system_message_ = "apple " + std::to_string(apple);
-  trace_call(world(), "GameManager.Send_System_Message_Apple " + std::to_string(apple));
+  const int shown = static_cast<int>(std::clamp<long long>(apple, INT_MIN, INT_MAX));
+  last_system_message_ = "apple " + std::to_string(shown);
+  if (auto* t = toast()) t->TextAlignment_Apple(shown);
 }
 
 void GameManager::Send_System_Message_Honor(double honor) {
-  if (Canvas_SystemMessage) Canvas_SystemMessage->set_active(true);
-  last_system_message_ = "honor " + engine::format("{0}", {honor});
-  trace_call(world(), "GameManager.Send_System_Message_Honor " + engine::format("{0}", {honor}));
+  const int shown = std::isnan(honor) ? 0 : static_cast<int>(std::clamp(honor, double(INT_MIN), double(INT_MAX)));
+  last_system_message_ = "honor " + std::to_string(shown);
+  if (auto* t = toast()) t->TextAlignment_Honor(shown);
 }
 
 // --- Guest arrivals (stand-ins until the guest spawning is built) ------------------------------

@@ -13,6 +13,8 @@ class Popup;
 
 namespace pawspa {
 
+class UI_SystemMessage;
+
 class GameManager final : public engine::Singleton<GameManager> {
  public:
   // Heartbeat: a guest request every minute; five day checks, then a game-wide save.
@@ -60,8 +62,8 @@ class GameManager final : public engine::Singleton<GameManager> {
   void Punch_Scale_Size(engine::GameObject& target, double size);
   void Sprite_Sort_Group(engine::GameObject& obj, const std::string& sortLayer, int sortOrder);
   void Popup_Resources_UI(bool open);
-  // Toasts: the canvas is activated and the toast shown (the toast panel's behaviour is the
-  // toast layer's; until it is built the last toast is kept here).
+  // Toasts: the canvas is activated and the toast panel shows the text; the last text asked for
+  // is kept for the dump and the tests.
   void Send_System_Message(const std::string& text);
   void Send_System_Message_Apple(long long apple);
   void Send_System_Message_Honor(double honor);
@@ -124,6 +126,7 @@ class GameManager final : public engine::Singleton<GameManager> {
   void on_destroy() override;
 
  private:
+  UI_SystemMessage* toast();
   void Tutorial_Resume();
   void FadeOff();
   void Show_PromoteHint();

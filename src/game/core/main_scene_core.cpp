@@ -3,6 +3,9 @@
 #include "engine/ui/ui.h"
 #include "game/collection/report_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/item_manager.h"
+#include "game/core/resources_manager.h"
+#include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
 #include "game/progression/quest_manager.h"
@@ -16,9 +19,6 @@ void build_main_scene_core(engine::World& world) {
   auto& gm = gm_object.add_component<GameManager>();
   gm.fade = &world.create_object("Fade", &gm_object);
   gm.fade->add_component<engine::Image>().set_color(engine::Color{0, 0, 0, 1});
-  gm.Canvas_SystemMessage = &world.create_object("Canvas_SystemMessage", &gm_object);
-  gm.SystemMessage = &world.create_object("SystemMessage", gm.Canvas_SystemMessage);
-  gm.Canvas_SystemMessage->set_active(false);
   gm.Resources_Apple = &world.create_object("Resources_Apple", &gm_object);
   gm.Story_Canvas = &world.create_object("Story_Canvas", &gm_object);
   gm.Story_Canvas->set_active(false);
@@ -34,8 +34,32 @@ void build_main_scene_core(engine::World& world) {
   world.create_object("QuestManager").add_component<QuestManager>();
   world.create_object("ReportManager").add_component<ReportManager>();
   world.create_object("StoreManager").add_component<StoreManager>();
+  world.create_object("ScreenControl").add_component<ScreenControl>();
   build_main_scene_stand_ins(world);
   world.end_awake_batch();
+}
+
+void bind_main_scene_design(engine::World& world) {
+  // Found by kind: the scene's objects may not have woken yet.
+  const auto managers = world.find_components<GameManager>(true);
+  if (managers.empty()) return;
+  auto& gm = *managers.front();
+  // The toast canvas and panel of the design; bare ones when the design is missing.
+  gm.Canvas_SystemMessage = world.find_object("MainScene/Canvas_SystemMessage");
+  gm.SystemMessage = gm.Canvas_SystemMessage ? gm.Canvas_SystemMessage->find("SystemMessage") : nullptr;
+  if (!gm.Canvas_SystemMessage || !gm.SystemMessage) {
+    gm.Canvas_SystemMessage = &world.create_object("Canvas_SystemMessage", &gm.object());
+    gm.SystemMessage = &world.create_object("SystemMessage", gm.Canvas_SystemMessage);
+    gm.Canvas_SystemMessage->set_active(false);
+  }
+  for (auto* items : world.find_components<ItemManager>(true)) {
+    items->UI_Apple_Icon = world.find_object("MainScene/HUD_Anchors/UI_Apple_Icon");
+    items->UI_Honor_Icon = world.find_object("MainScene/HUD_Anchors/UI_Honor_Icon");
+    items->UI_Churu_Icon = world.find_object("MainScene/HUD_Anchors/UI_Churu_Icon");
+    items->UI_Wool_Icon = world.find_object("MainScene/HUD_Anchors/UI_Wool_Icon");
+  }
+  // The balances are kept also without the currency bar.
+  if (world.find_components<ResourcesManager>(true).empty()) world.create_object("ResourcesManager").add_component<ResourcesManager>();
 }
 
 }  // namespace pawspa

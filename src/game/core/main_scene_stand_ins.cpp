@@ -3,7 +3,6 @@
 #include "game/boot/backend_cloud_save.h"
 #include "game/core/item_manager.h"
 #include "game/core/main_scene_core.h"
-#include "game/core/resources_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/waiting_manager.h"
 #include "game/progression/guide_quest_manager.h"
@@ -35,12 +34,12 @@ void build_main_scene_stand_ins(engine::World& w) {
   auto& hair = make<HairManager>(w, "HairManager");
   hair.Object_SaleStand = &w.create_object("Hair_SaleStand", &hair.object());
   hair.Object_SaleStand->add_component<Data_Hair_SaleStand>();
+  hair.Train = &w.create_object("Hair_Train", &hair.object()).add_component<Data_Hair_Train>();
   make<CraftManager>(w, "CraftManager");
   make<BusinessManager>(w, "BusinessManager");
   make<StaffTimeManager>(w, "StaffTimeManager");
   make<SdkManager>(w, "SdkManager");
   make<ItemManager>(w, "ItemManager");
-  make<ResourcesManager>(w, "ResourcesManager");
   make<GuideQuestManager>(w, "GuideQuestManager");
   make<TutorialManager>(w, "TutorialManager");
   auto& pool = make<Pooling_Guest>(w, "Pooling_Guest");

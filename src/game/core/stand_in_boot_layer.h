@@ -20,9 +20,11 @@ class StandInBootLayer final : public BootLayer {
   int UserData_D_Day() const override { return d_day; }
   void set_UserData_D_Day(int v) override { d_day = v; }
   void set_UserData_Free_Employee(int v) override { free_employee = v; }
-  int UserData_Hair_Open() const override { return hair_open; }
-  double UserData_Honor() const override { return honor; }
+  int UserData_Hair_Open() const override { return user.UserData_Hair_Open; }
+  double UserData_Honor() const override { return user.UserData_Honor; }
   void Save_Json_UserData() override;
+  Data_User& UserData() override { return user; }
+  int Get_MaxApple() const override { return max_apple; }
 
   int Tutorial_Get(TutorialList list) const override { return tutorial[static_cast<std::size_t>(list)]; }
   void set_Tutorial_Get(TutorialList list, int v) override { tutorial[static_cast<std::size_t>(list)] = v; }
@@ -52,8 +54,8 @@ class StandInBootLayer final : public BootLayer {
   int get_attendance = 0;
   int d_day = 0;
   int free_employee = 0;
-  int hair_open = 0;
-  double honor = 0;
+  Data_User user;          // the record's other fields (balances, honor, hair salon, counter)
+  int max_apple = 2000;    // a new game's counter capacity
   std::array<int, kTutorialListCount> tutorial{};
   bool has_cloud = true;
   std::map<std::pair<int, int>, int> shop_buy_count;  // (list, position) -> count

@@ -23,6 +23,8 @@ void TablesBootLayer::set_UserData_Free_Employee(int v) { tables().user_data.Use
 int TablesBootLayer::UserData_Hair_Open() const { return tables().user_data.UserData.UserData_Hair_Open; }
 double TablesBootLayer::UserData_Honor() const { return tables().user_data.UserData.UserData_Honor; }
 void TablesBootLayer::Save_Json_UserData() { tables().user_data.Save_Json_UserData(); }
+Data_User& TablesBootLayer::UserData() { return tables().user_data.UserData; }
+int TablesBootLayer::Get_MaxApple() const { return tables().massage_object.Get_MaxApple(); }
 
 int TablesBootLayer::Tutorial_Get(TutorialList list) const {
   const auto& rows = tables().tutorial.*Json_Tutorial::kLists[static_cast<std::size_t>(list)];

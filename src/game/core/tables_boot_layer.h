@@ -22,6 +22,8 @@ class TablesBootLayer final : public BootLayer {
   int UserData_Hair_Open() const override;
   double UserData_Honor() const override;
   void Save_Json_UserData() override;
+  Data_User& UserData() override;
+  int Get_MaxApple() const override;
 
   int Tutorial_Get(TutorialList list) const override;
   void set_Tutorial_Get(TutorialList list, int value) override;

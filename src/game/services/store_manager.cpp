@@ -14,6 +14,12 @@ namespace pawspa {
 
 namespace {
 
+// The store badge of the currency bar (ResourcesManager.Store_Notice), shown or hidden.
+void Show_Store_Badge(engine::World& w, bool show) {
+  auto* r = ResourcesManager::instance(w);
+  if (r && r->Store_Notice) r->Store_Notice->set_active(show);
+}
+
 Data_Store* entry(std::vector<Data_Store>& list, int id) {
   return id >= 0 && id < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(id)] : nullptr;
 }
@@ -67,7 +73,7 @@ void StoreManager::fixed_update(double dt) {
   step_packs(store.List_Data_Store_Apple, dt, isAppleAdAble, true, [this](int k) { Ad_Apple_Cooltime_Complete(k); });
   step_packs(store.List_Data_Store_Wool, dt, isWoolAdAble, tables.user_data.UserData.UserData_Hair_Open == 1,
              [this](int k) { Ad_Wool_Cooltime_Complete(k); });
-  if (auto* r = ResourcesManager::instance(w)) r->Store_Notice(isAppleAdAble || isWoolAdAble);
+  Show_Store_Badge(w, isAppleAdAble || isWoolAdAble);
 }
 
 void StoreManager::Check_OfflineTime() {
@@ -97,7 +103,7 @@ void cooldown_complete(engine::World& w, std::vector<Data_Store> Json_Store::*li
   if (!tables) return;
   if (Data_Store* row = entry(tables->store.*list, id)) row->Shop_Remaintime = 0;
   tables->store.Save_Json_Store();
-  if (auto* r = ResourcesManager::instance(w)) r->Store_Notice(true);
+  Show_Store_Badge(w, true);
   if (auto* s = StoreManager::instance(w)) s->Check_Popup_Data();
 }
 

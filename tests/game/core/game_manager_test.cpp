@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core_fixture.h"
+#include "game/core/resources_manager.h"
 #include "engine/ui/render.h"
 
 namespace pawspa::testing {
@@ -25,10 +26,11 @@ class GameManagerTest : public CoreFixture {
 
 TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   saved_game("3/5/2024 9:00:00 AM", true);
+  boot->user.UserData_Apple = 1234;
   world->scenes().load_now("Main");
   const std::vector<std::string> step0 = {
       "BackendCloudSave.OnGetCloudData_forAutoUpdate", "Json_Staff_Massage.Compare_Inven",
-      "Json_Staff_Hair.Compare_Inven", "ResourcesManager.Load_Data"};
+      "Json_Staff_Hair.Compare_Inven"};
   const std::vector<std::string> step1 = {
       "Json_Rest_Cushion.Check_RestStaff",     "MassageManager.Initialize_MassageRoom",
       "HairManager.Initialize_HairRoom",      "RestManager.Initialize_RestRoom",
@@ -39,6 +41,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
 
   run(0.05);  // the first frame runs step 0
   EXPECT_EQ(only(all), step0);
+  EXPECT_EQ(ResourcesManager::instance(*world)->Value_Apple, 1234);  // the balances are loaded
   EXPECT_EQ(SoundManager::instance(*world)->current_BGM, 0);
   run(0.1);
   EXPECT_EQ(only(all), all);
@@ -253,7 +256,7 @@ TEST_F(GameManagerTest, SpecialGuestsAndPromoteHintFollowTheirTimers) {
   EXPECT_LE(y, 125 + 1e-9);
 
   make_world(at(2024, 3, 5, 10, 0, 0));
-  boot->honor = 200;
+  boot->user.UserData_Honor = 200;
   play();
   run(30);
   EXPECT_FALSE(gm().Promote_Guide->active_self());

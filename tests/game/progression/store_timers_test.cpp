@@ -19,6 +19,10 @@ class StoreTimers : public SpaFixture {
  protected:
   Json_Store& store() { return tables().store; }
   StoreManager& sm() { return *StoreManager::instance(*world); }
+  bool badge_shown() {
+    auto* r = ResourcesManager::instance(*world);
+    return r && r->Store_Notice && r->Store_Notice->active_self();
+  }
   void offline(double seconds) {
     TimeManager::instance(*world)->offline_time = seconds;
     sm().Check_OfflineTime();
@@ -77,12 +81,13 @@ TEST_F(StoreTimers, CooldownsEndWithTheBadgeAndTheWoolAdWaitsForTheSalon) {
   run(0.5);
   EXPECT_FALSE(sm().isAppleAdAble);
   EXPECT_FALSE(sm().isWoolAdAble);
+  EXPECT_FALSE(badge_shown());
   trace().clear();
   run(1);
   EXPECT_TRUE(sm().isAppleAdAble);
   EXPECT_FALSE(sm().isWoolAdAble);  // the salon is closed: the badge is the apple's alone
   EXPECT_DOUBLE_EQ(store().List_Data_Store_Wool[0].Shop_Remaintime, 0);
-  EXPECT_GT(trace().count("ResourcesManager.Store_Notice(true)"), 0);
+  EXPECT_TRUE(badge_shown());
   run(1);
   EXPECT_DOUBLE_EQ(store().List_Data_Store_Apple[2].Shop_Remaintime, 0);
 
@@ -94,7 +99,7 @@ TEST_F(StoreTimers, CooldownsEndWithTheBadgeAndTheWoolAdWaitsForTheSalon) {
   trace().clear();
   run(0.1);
   EXPECT_FALSE(sm().isAppleAdAble);
-  EXPECT_EQ(trace().count("ResourcesManager.Store_Notice(false)"), 0);
+  EXPECT_TRUE(badge_shown());
 }
 
 TEST_F(StoreTimers, NothingRunsBeforeTheGameIsInitialised) {

@@ -13,12 +13,21 @@ class Data_Hair_SaleStand final : public engine::Component {
   void Check_OfflineSale() { trace_call(world(), "Data_Hair_SaleStand.Check_OfflineSale"); }
 };
 
+// Stand-in for the toy train (its trip and picture come with the hair salon).
+class Data_Hair_Train final : public engine::Component {
+ public:
+  void Train_Reset() { trace_call(world(), "Data_Hair_Train.Train_Reset"); }
+  void Train_Standby() { trace_call(world(), "Data_Hair_Train.Train_Standby"); }
+};
+
 class HairManager final : public engine::Singleton<HairManager> {
  public:
   void Initialize_HairRoom() { trace_call(world(), "HairManager.Initialize_HairRoom"); }
   void Check_OfflineTime() { trace_call(world(), "HairManager.Check_OfflineTime"); }
   // The sales stand's scene object, carrying Data_Hair_SaleStand.
   engine::GameObject* Object_SaleStand = nullptr;
+  // The one toy train.
+  Data_Hair_Train* Train = nullptr;
 };
 
 }  // namespace pawspa

@@ -1,0 +1,27 @@
+#pragma once
+// Between the world and the HUD canvas. Flyers and pick-ups are world sprites that fly to the
+// HUD currency icons; the icons are canvas widgets. A `HudIconAnchor` is a world object that
+// stays over its icon (the flight target and the parent of landing flyers), and the floating
+// texts, canvas widgets, are put over world points.
+#include "engine/core/world.h"
+#include "engine/ui/ui.h"
+
+namespace pawspa {
+
+// The local position under `ui_object`'s parent rect that shows over `world_point`.
+engine::Vec3 world_to_canvas_local(const engine::GameObject& ui_object, const engine::Vec3& world_point);
+// `units` world units in the canvas units of `ui_object`'s canvas.
+double world_units_in_canvas(const engine::GameObject& ui_object, double units);
+
+class HudIconAnchor final : public engine::Component {
+ public:
+  engine::RectTransform* icon = nullptr;
+  // Moves the anchor over the icon's centre (done at start and after every frame's update).
+  void Follow();
+
+ protected:
+  void start() override { Follow(); }
+  void late_update(double) override { Follow(); }
+};
+
+}  // namespace pawspa

@@ -1,0 +1,277 @@
+// The currency manager on the main scene's design: the balance updates and their counts, honor
+// milestones and labels, the store opener, the wool section and the three reward bursts, with
+// the saves and counts seen through the stand-in boot layer's call trace.
+#include <gtest/gtest.h>
+
+#include "core_fixture.h"
+#include "engine/ui/popup.h"
+#include "game/core/item_manager.h"
+#include "game/core/object_pools.h"
+#include "game/core/resources_manager.h"
+#include "game/core/screen_control.h"
+#include "game/core/ui_get_item_text.h"
+
+namespace pawspa::testing {
+namespace {
+
+constexpr const char* kSaveUser = "Json_UserData.Save_Json_UserData";
+
+class ResourcesTest : public CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    for (const char* name : {"UI-Popup_A", "UI-Popup_B", "UI-Popup_Report_Result", "UI-Popup_Quest"})
+      data.write(std::string("designs/popups/") + name + ".json", "{\"name\": \"" + std::string(name) + "\"}");
+    data.write("designs/popups/UI-Popup_Store.json",
+               R"({"name": "UI-Popup_Store", "components": [{"type": "UI_Store"}]})");
+    saved_game("3/5/2024 9:00:00 AM", true);
+    boot->user.UserData_Apple = 1000;
+    boot->user.UserData_Churu = 30;
+    start_main();
+    popup().hide_all();
+    trace().clear();
+  }
+  ResourcesManager& r() { return *ResourcesManager::instance(*world); }
+  Pooling_Item& pool() { return *Pooling_Item::instance(*world); }
+  int shown(const std::vector<engine::GameObject*>& list) {
+    int n = 0;
+    for (auto* o : list) n += o->active_in_hierarchy();
+    return n;
+  }
+  std::string count(const char* what, int type, long long value) {
+    return std::string(what) + "(" + std::to_string(type) + "," + std::to_string(value) + ")";
+  }
+};
+
+TEST_F(ResourcesTest, ANewGameShowsItsBalancesOnTheBar) {
+  EXPECT_EQ(r().Value_Apple, 1000);
+  EXPECT_EQ(r().Text_Apple->text(), "1000");
+  EXPECT_EQ(r().Text_Churu->text(), "30");
+  EXPECT_EQ(r().Text_Honor->text(), "");
+}
+
+TEST_F(ResourcesTest, IntegerUpdatesApplyMirrorSaveCountAndLabel) {
+  struct Case {
+    int start;
+    const char* type;
+    int value, quest;
+    int end;
+    bool counted, report;
+  };
+  const Case cases[] = {
+      {1200, "-", 500, 0, 700, false, false},
+      {1200, "+", 100, 1, 1300, true, false},
+      {1200, "-", 100, 1, 1100, true, false},  // quest 1 counts whatever the type
+      {1200, "x", 100, 1, 1200, true, false},  // an unknown type changes nothing, still counts
+      {1999990, "+", 9, 0, 1999999, false, false},
+      {1999990, "+", 10, 0, 2000000, false, true},
+      {2000100, "-", 50, 0, 2000050, false, true},  // checked after a subtraction too
+      {2147483642, "+", 10, 0, 2147483647, false, true},
+      {-2147483640, "-", 100, 0, -2147483647 - 1, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.start) + c.type + std::to_string(c.value));
+    r().Value_Apple = boot->user.UserData_Apple = c.start;
+    trace().clear();
+    r().Update_Apple(c.type, c.value, c.quest);
+    EXPECT_EQ(r().Value_Apple, c.end);
+    EXPECT_EQ(boot->user.UserData_Apple, c.end);
+    EXPECT_EQ(r().Text_Apple->text(), std::to_string(c.end));
+    EXPECT_EQ(calls(kSaveUser), 1);
+    EXPECT_EQ(calls(count("Json_Achievement_Quest.Count_Achievement", 1, c.value)), c.counted ? 1 : 0);
+    EXPECT_EQ(calls(count("Json_Daily_Quest.Count_DailyQuest", 2, c.value)), c.counted ? 1 : 0);
+    EXPECT_EQ(calls("ReportManager.Get_Report(39)"), c.report ? 1 : 0);
+  }
+  // The form without the save leaves the save and the report to the caller.
+  r().Value_Apple = boot->user.UserData_Apple = 2000000;
+  trace().clear();
+  r().Update_Apple_DontSave("+", 5, 0);
+  EXPECT_EQ(boot->user.UserData_Apple, 2000005);
+  EXPECT_EQ(calls(kSaveUser), 0);
+  EXPECT_EQ(calls("ReportManager.Get_Report(39)"), 0);
+  // Churu and wool: the same steps, no counts.
+  r().Update_Churu("+", 5, 1);
+  r().Update_Wool("x", 5);
+  EXPECT_EQ(boot->user.UserData_Churu, 35);
+  EXPECT_EQ(r().Text_Wool->text(), "0");
+  EXPECT_EQ(calls(kSaveUser), 2);
+  EXPECT_TRUE(trace().starting_with("Json_Achievement_Quest").empty());
+}
+
+TEST_F(ResourcesTest, HonorSetsOneMilestonePerGainAndFormatsItsLabel) {
+  r().Value_Honor = 40;
+  r().Update_Honor("+", 560, 0);
+  EXPECT_EQ(world->prefs().get_int("honor_50"), 1);
+  EXPECT_FALSE(world->prefs().has_key("honor_100"));
+  r().Update_Honor("+", 1, 0);
+  EXPECT_EQ(world->prefs().get_int("honor_100"), 1);
+  EXPECT_FALSE(world->prefs().has_key("honor_200"));
+  r().Update_Honor("-", 500, 0);  // no milestone after a subtraction
+  r().Update_Honor("+", 0, 0);    // 101: passes nothing new
+  EXPECT_FALSE(world->prefs().has_key("honor_200"));
+
+  trace().clear();
+  r().Update_Honor("+", 2.9, 1);
+  EXPECT_EQ(calls("Json_Achievement_Quest.Count_Achievement(5,2)"), 1);
+  EXPECT_EQ(calls(kSaveUser), 1);
+  EXPECT_DOUBLE_EQ(boot->user.UserData_Honor, r().Value_Honor);
+
+  for (auto [value, label] : {std::pair{0.0, ""}, {12.34, "12.3"}, {12.0, "12"}}) {
+    r().Value_Honor = 0;
+    r().Update_Honor("+", value, 0);
+    EXPECT_EQ(r().Text_Honor->text(), label);
+  }
+  // The unlock checks follow every call, subtractions included.
+  trace().clear();
+  r().Update_Honor("-", 1, 0);
+  EXPECT_EQ(calls("Json_Guest.Check_Open_Guest"), 1);
+  EXPECT_EQ(calls("UI_Popup_Massage_Skill_Open.Check_Open_Skill"), 1);
+}
+
+TEST_F(ResourcesTest, StoreOpenerStopsAtAttendanceAndSparesTheReportResult) {
+  auto& pop = popup();
+  auto* sound = SoundManager::instance(*world);
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (auto* p : pop.visible()) out.push_back(p->name());
+    return out;
+  };
+  auto sounds = [&] { return sound->effects_played() + sound->effects_dropped(); };
+  const int before = sounds();
+  pop.show("UI-Popup_Attendance");
+  r().Popup_Open_Store();
+  EXPECT_EQ(names(), std::vector<std::string>{"UI-Popup_Attendance"});
+  EXPECT_EQ(sounds(), before);  // no sound either
+
+  pop.show("UI-Popup_A");
+  pop.show("UI-Popup_Attendance");
+  pop.show("UI-Popup_B");
+  pop.hide_all();
+  pop.show("UI-Popup_A");
+  pop.show("UI-Popup_Attendance");
+  pop.show("UI-Popup_B");
+  r().Popup_Open_Store();
+  EXPECT_EQ(names(), (std::vector<std::string>{"UI-Popup_Attendance", "UI-Popup_B"}));
+
+  pop.hide_all();
+  pop.show("UI-Popup_Report_Result");
+  pop.show("UI-Popup_A");
+  gm().isGameInitialize = false;
+  r().Popup_Open_Store();
+  EXPECT_EQ(names(), std::vector<std::string>{"UI-Popup_Report_Result"});
+  EXPECT_EQ(sounds(), before + 1);
+  gm().isGameInitialize = true;
+  r().Popup_Open_Store();
+  EXPECT_EQ(names(), (std::vector<std::string>{"UI-Popup_Report_Result", "UI-Popup_Store"}));
+  EXPECT_EQ(calls("UI_Store.Open_Store"), 1);
+}
+
+TEST_F(ResourcesTest, WoolSectionNeedsTheSalonAndARoomOrWindowThatShowsWool) {
+  auto& screen = *ScreenControl::instance(*world);
+  auto step = [&] { run(0.05); };
+  screen.Room_Num = 2;
+  step();
+  EXPECT_FALSE(r().UI_Wool->active_self());  // salon not open
+  boot->user.UserData_Hair_Open = 1;
+  step();
+  EXPECT_TRUE(r().UI_Wool->active_self());
+  screen.Room_Num = 0;
+  step();
+  EXPECT_FALSE(r().UI_Wool->active_self());
+  popup().show("UI-Popup_Quest");
+  step();
+  EXPECT_TRUE(r().UI_Wool->active_self());
+}
+
+TEST_F(ResourcesTest, CounterFlyersFollowTheFillRatioAndPayOnce) {
+  ASSERT_EQ(boot->max_apple, 2000);
+  struct Case {
+    int apples, lo, hi;
+  };
+  for (const Case c : {Case{4, 2, 3}, Case{10, 5, 10}, Case{20, 20, 24}, Case{2000, 20, 24}}) {
+    SCOPED_TRACE(c.apples);
+    boot->user.UserData_Counter_Apple = c.apples;
+    const int apples = r().Value_Apple;
+    trace().clear();
+    r().Get_CounterReward();
+    EXPECT_EQ(boot->user.UserData_Counter_Apple, 0);  // out of the record at the start
+    EXPECT_GE(r().CounterReward_Apple, c.lo);
+    EXPECT_LE(r().CounterReward_Apple, c.hi);
+    run(0.05 * r().CounterReward_Apple + 0.2);
+    EXPECT_EQ(shown(pool().List_Item_CounterReward_Apple), r().CounterReward_Apple);
+    EXPECT_EQ(r().Value_Apple, apples);  // nothing paid before the first landing
+    run(1.5);
+    EXPECT_EQ(r().Value_Apple, apples + c.apples);
+    EXPECT_EQ(shown(pool().List_Item_CounterReward_Apple), 0);
+    EXPECT_EQ(calls(count("Json_Achievement_Quest.Count_Achievement", 1, c.apples)), 1);
+    EXPECT_FALSE(r().pending(ResourcesManager::Sequence::Counter));
+  }
+  // An empty counter with no capacity keeps the last count.
+  boot->max_apple = 0;
+  const int last = r().CounterReward_Apple;
+  boot->user.UserData_Counter_Apple = 0;
+  r().Get_CounterReward();
+  EXPECT_EQ(r().CounterReward_Apple, last);
+}
+
+TEST_F(ResourcesTest, APauseMidBurstPaysBeforeItsSaveAndTheLandingAddsNothing) {
+  boot->user.UserData_Counter_Apple = 120;
+  const int apples = r().Value_Apple;
+  r().Get_CounterReward();
+  run(0.3);
+  trace().clear();
+  world->set_paused(true);
+  EXPECT_EQ(boot->user.UserData_Apple, apples + 120);
+  // The record was saved with the apples in it before the game-wide save began.
+  const auto lines = trace().lines();
+  const auto first_save = std::find(lines.begin(), lines.end(), std::string(kSaveUser));
+  const auto game_save = std::find(lines.begin(), lines.end(), std::string(kGameSaveOrder[0]));
+  ASSERT_NE(first_save, lines.end());
+  EXPECT_LT(first_save - lines.begin(), game_save - lines.begin());
+  world->set_paused(false);
+  run(3);
+  EXPECT_EQ(r().Value_Apple, apples + 120);
+  EXPECT_EQ(shown(pool().List_Item_CounterReward_Apple), 0);
+}
+
+TEST_F(ResourcesTest, MinigamePaysTwentyApplesPerWholeHonorWithAFloatingText) {
+  boot->user.UserData_Honor = r().Value_Honor = 37.9;
+  const int apples = r().Value_Apple;
+  r().Get_MinigameReward();
+  EXPECT_GE(r().MinigameReward_Apple, 5);
+  EXPECT_LE(r().MinigameReward_Apple, 10);
+  run(0.05 * r().MinigameReward_Apple + 0.5 + 0.65);
+  EXPECT_EQ(r().Value_Apple, apples + 740);
+  auto* texts = Pooling_UI_Item::instance(*world);
+  ASSERT_EQ(shown(texts->List_UI_Item_Text), 1);
+  auto* floating = texts->List_UI_Item_Text.front()->get_component<UI_GetItemText>();
+  EXPECT_EQ(floating->text->text(), "+ 740");
+  run(1.6);
+  EXPECT_EQ(shown(texts->List_UI_Item_Text), 0);  // risen and hidden
+}
+
+TEST_F(ResourcesTest, TrainRewardCreditsItsCurrencySavesOnceAndResetsTheTrain) {
+  r().Get_TrainAdventure_Reward(2, 15);
+  boot->user.UserData_TrainAdventure_Time = 12;
+  trace().clear();
+  run(0.05 * r().Train_Reward_Count + 0.5 + 0.65);
+  EXPECT_EQ(boot->user.UserData_Wool, 15);
+  EXPECT_EQ(r().Text_Wool->text(), "15");
+  EXPECT_EQ(calls(kSaveUser), 1);
+  EXPECT_EQ(boot->user.UserData_TrainAdventure_Time, 0);
+  EXPECT_EQ(calls("Data_Hair_Train.Train_Reset"), 1);
+
+  const int apples = r().Value_Apple;
+  r().Get_TrainAdventure_Reward(3, 15);
+  trace().clear();
+  run(0.05 * r().Train_Reward_Count + 0.5 + 0.65);
+  EXPECT_EQ(r().Value_Apple, apples);
+  EXPECT_EQ(boot->user.UserData_Wool, 15);
+  EXPECT_EQ(r().Train_Reward_Type, 0);
+  EXPECT_EQ(calls("Data_Hair_Train.Train_Reset"), 1);
+  EXPECT_EQ(calls("Data_Hair_Train.Train_Standby"), 1);
+  EXPECT_EQ(calls(kSaveUser), 1);
+}
+
+}  // namespace
+}  // namespace pawspa::testing
