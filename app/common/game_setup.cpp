@@ -6,6 +6,7 @@
 #include "game/boot/scene_setup.h"
 #include "game/text/text_commands.h"
 #include "game/core/core_script.h"
+#include "game/core/hud_script.h"
 #include "platform/fake/virtual_time_server.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_reachability.h"
@@ -13,6 +14,9 @@
 #include "platform/desktop/log_analytics.h"
 #include "platform/desktop/sntp_client.h"
 #include "platform/embedded/embedded_game_backend.h"
+#include "platform/cache_folder.h"
+#include "platform/screen_capture.h"
+#include "platform/share_sheet.h"
 
 namespace app {
 
@@ -59,11 +63,18 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
     world->provide<platform::WebBrowser>(std::make_shared<platform::LogWebBrowser>(world->log()));
   else
     world->provide<platform::WebBrowser>(std::make_shared<platform::DesktopWebBrowser>(world->log()));
+  // Screen captures and the share sheet: plain pictures and a logged sheet unless a front end
+  // brings its own; shared pictures go to the game's own cache folder.
+  world->provide<platform::ScreenCapture>(std::make_shared<platform::PlainScreenCapture>());
+  world->provide<platform::ShareSheet>(std::make_shared<platform::LogShareSheet>(world->log()));
+  world->provide<platform::CacheFolder>(
+      std::make_shared<platform::CacheFolder>(platform::CacheFolder{platform::default_cache_folder(o.user_dir)}));
   pawspa::register_scenes(*world);
   pawspa::register_boot_commands(*world);
   pawspa::register_text_commands(*world);
   pawspa::register_core_script(*world);
   register_progression_commands(*world);
+  pawspa::register_hud_script(*world);
   return world;
 }
 

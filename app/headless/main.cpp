@@ -9,6 +9,7 @@
 #include "engine/text/datetime_format.h"
 #include "common/dump.h"
 #include "common/game_setup.h"
+#include "common/screen_options.h"
 #include "game/boot/boot_popups.h"
 #include "game/save/data_check.h"
 
@@ -31,6 +32,8 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --no-auto-consent     leave the consent popup to the script (by default the driver confirms it)
   --seconds N           run N seconds of game time
   --dump FILE           write the final state as JSON
+  --screen WxH          the device screen in pixels (default 1080x1920)
+  --safe-area TOP,BOTTOM  pixels the device hides at the top and bottom of the screen
   --verbose             log to standard error too
   --check-data          check every shipped saved table of the data folder, then exit (1 on a problem)
   --help, --version
@@ -45,6 +48,7 @@ struct Args {
   std::string dump;
   bool auto_consent = true;
   bool check_data = false;
+  app::ScreenOptions screen;
 };
 
 int usage_error(const std::string& msg) {
@@ -83,7 +87,7 @@ int main(int argc, char** argv) {
       a.check_data = true;
     } else if (o == "--data-dir" || o == "--user-dir" || o == "--settings" || o == "--set" || o == "--seed" ||
                o == "--clock" || o == "--utc-offset" || o == "--script" || o == "--until" || o == "--seconds" ||
-               o == "--dump") {
+               o == "--dump" || o == "--screen" || o == "--safe-area") {
       if (!value(v)) return usage_error(o + " needs a value");
       if (o == "--data-dir") a.launch.data_dir = v;
       else if (o == "--user-dir") a.launch.user_dir = v;
@@ -110,6 +114,11 @@ int main(int argc, char** argv) {
         if (!s) return usage_error("bad --seconds '" + v + "'");
         a.seconds = *s;
       } else if (o == "--dump") a.dump = v;
+      else if (o == "--screen") {
+        if (auto e = app::parse_screen_size(v, a.screen); !e.empty()) return usage_error(e);
+      } else if (o == "--safe-area") {
+        if (auto e = app::parse_safe_area(v, a.screen); !e.empty()) return usage_error(e);
+      }
     } else {
       return usage_error("unknown option '" + o + "'");
     }
@@ -141,6 +150,7 @@ int main(int argc, char** argv) {
   // The driver plays a device that is online unless told otherwise (--set network_reachability=offline).
   a.launch.settings_overrides.insert(a.launch.settings_overrides.begin(), "network_reachability=online");
   auto world = app::make_world(a.launch);
+  app::apply_screen(*world, a.screen);
   for (const auto& line : script.lines) {
     if (auto err = world->script_commands().check(line); !err.empty())
       return usage_error(a.script + ": line " + std::to_string(line.number) + ": " + err);

@@ -12,6 +12,7 @@
 #include "game/collection/ui_report_result.h"
 #include "game/core/assets_manager.h"
 #include "game/core/core_components.h"
+#include "game/core/hud_scene.h"
 #include "game/core/main_scene_core.h"
 
 namespace pawspa {
@@ -51,6 +52,7 @@ void build_main(engine::World& w) {
   // The spa's room and the top bar; the scene plays on without them.
   build_scene_design(w, "designs/scenes/Main", [](engine::World&) {});
   bind_main_scene_design(w);
+  build_main_hud(w);
 }
 
 }  // namespace
@@ -58,6 +60,7 @@ void build_main(engine::World& w) {
 void register_scenes(engine::World& world) {
   register_boot_components(world);
   register_core_components(engine::designs(world).factory());
+  register_hud_components(engine::designs(world).factory());
   install_boot_load_road(world);
   register_report_components(engine::designs(world).factory());
   world.scenes().add_scene("Title", 0, build_title);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "game/core/resources_manager.h"
 #include "game/core/time_manager.h"
 #include "game/progression/game_events.h"
 #include "game/services/store_manager.h"
