@@ -8,6 +8,7 @@
 #include "desktop/desktop_options.h"
 #include "desktop/engine_bridge.h"
 #include "desktop/painter.h"
+#include "desktop/share_panel.h"
 #include "desktop/sound_output.h"
 #include "desktop/window.h"
 #include "engine/core/world.h"
@@ -38,6 +39,7 @@ class DesktopApp {
   Window& window() { return *window_; }
   Painter& painter() { return *painter_; }
   RewardedAdPanel& ad_panel() { return *ad_panel_; }
+  SharePanel& share_panel() { return *share_panel_; }
   const DrawList& last_frame() const { return frame_; }
 
  private:
@@ -54,6 +56,7 @@ class DesktopApp {
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<SoundOutput> sound_;
   std::shared_ptr<RewardedAdPanel> ad_panel_;
+  std::shared_ptr<SharePanel> share_panel_;
   std::unique_ptr<EngineBridge> bridge_;
   DrawList frame_;
   bool running_ = true;

@@ -1,6 +1,9 @@
 // The HUD and the camera on the shipped tables: the tired-staff notice over the massage and hair
 // rows, the quest dot from the quest tables, and the rest-room swipe's cushion branches.
+#include "engine/ui/popup.h"
+#include "game/core/resources_manager.h"
 #include "game/core/screen_control.h"
+#include "game/core/shell_popups.h"
 #include "game/core/ui_manager.h"
 #include "game/progression/spa_fixture.h"
 #include "game/progression/tutorial_manager.h"
@@ -48,6 +51,14 @@ TEST_F(HudOnTables, TheQuestDotShowsWhileARewardWaits) {
   tables().daily_quest.isComplete = false;
   run(0.05);
   EXPECT_FALSE(world->find_object("HUD/Btn_Quest/Quest_Point")->active_self());
+}
+
+TEST_F(HudOnTables, ApplesMissingNamesTheShortfall) {
+  ResourcesManager::instance(*world)->Value_Apple = 320;
+  ui().UI_NotEnoughApple(500);
+  auto* p = engine::popups(*world).find("UI-Popup_EnoughApple");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->window<UI_Popup_EnoughApple>()->content->text(), "You need 180 more apples.");
 }
 
 // Hiring done and the rest chapter open: the first cushion picks the rest step.
