@@ -169,3 +169,19 @@ TEST_F(Shell, ASecondTapDuringTheAnimationPlaysNothing) {
 
 }  // namespace
 }  // namespace pawspa::testing
+
+namespace pawspa::testing {
+namespace {
+
+// Confirming the exit prompt saves the whole game, then quits through the app's quit path.
+TEST_F(Shell, ConfirmingTheExitSavesAndQuits) {
+  play();
+  const int saves = gm().counters().game_saves;
+  auto& exit = world->create_object("Exit").add_component<UI_Popupp_GameExit>();
+  exit.GameExit();
+  EXPECT_EQ(gm().counters().game_saves, saves + 1);
+  EXPECT_TRUE(world->quit_requested());
+}
+
+}  // namespace
+}  // namespace pawspa::testing
