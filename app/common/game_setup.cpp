@@ -14,6 +14,7 @@
 #include "platform/embedded/stand_in_channel_activity.h"
 #include "platform/fake/held_rewarded_ad_presenter.h"
 #include "game/core/floor_script.h"
+#include "game/core/hud_script.h"
 #include "platform/fake/virtual_time_server.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_reachability.h"
@@ -21,6 +22,9 @@
 #include "platform/desktop/log_analytics.h"
 #include "platform/desktop/sntp_client.h"
 #include "platform/embedded/embedded_game_backend.h"
+#include "platform/cache_folder.h"
+#include "platform/screen_capture.h"
+#include "platform/share_sheet.h"
 
 namespace app {
 
@@ -105,6 +109,12 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   // (the desktop program shows its own ad panel instead).
   world->provide<platform::ChannelActivity>(std::make_shared<platform::StandInChannelActivity>(*world));
   world->provide<platform::RewardedAdPresenter>(std::make_shared<platform::HeldRewardedAdPresenter>());
+  // Screen captures and the share sheet: plain pictures and a logged sheet unless a front end
+  // brings its own; shared pictures go to the game's own cache folder.
+  world->provide<platform::ScreenCapture>(std::make_shared<platform::PlainScreenCapture>());
+  world->provide<platform::ShareSheet>(std::make_shared<platform::LogShareSheet>(world->log()));
+  world->provide<platform::CacheFolder>(
+      std::make_shared<platform::CacheFolder>(platform::CacheFolder{platform::default_cache_folder(o.user_dir)}));
   pawspa::register_scenes(*world);
   pawspa::register_boot_commands(*world);
   pawspa::register_text_commands(*world);
@@ -113,6 +123,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_ads_commands(*world);
   pawspa::register_floor_script(*world);
   register_progression_commands(*world);
+  pawspa::register_hud_script(*world);
   return world;
 }
 

@@ -37,6 +37,10 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   if (sound_->open()) connect_sound(*world_, *sound_);
   ad_panel_ = std::make_shared<RewardedAdPanel>();
   world_->provide<platform::RewardedAdPresenter>(ad_panel_);
+  share_panel_ = std::make_shared<SharePanel>();
+  world_->provide<platform::ShareSheet>(share_panel_);
+  world_->provide<platform::ScreenCapture>(
+      std::make_shared<FrameCapture>(window_->renderer(), [this] { painter_->paint(frame_, window_->fit()); }));
   bridge_ = std::make_unique<EngineBridge>(*world_);
   bridge_->set_safe_insets(options_.safe_top, options_.safe_bottom);
   if (!options_.script.empty() && !load_script()) return;
@@ -131,7 +135,7 @@ void DesktopApp::handle(const SDL_Event& e) {
       if (e.button.button != SDL_BUTTON_LEFT) break;
       to_reference(e.button.x, e.button.y, x, y);
       SDL_CaptureMouse(SDL_TRUE);
-      if (!ad_panel_->pointer_down(x, y)) {
+      if (!share_panel_->pointer_down() && !ad_panel_->pointer_down(x, y)) {
         game_pressed_ = true;
         bridge_->pointer(PointerPhase::press, x, y);
       }
@@ -173,7 +177,7 @@ void DesktopApp::handle(const SDL_Event& e) {
       if (e.key.repeat != 0) break;
       const bool down = e.type == SDL_KEYDOWN;
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-        if (down && !ad_panel_->back()) bridge_->back_key();
+        if (down && !share_panel_->back() && !ad_panel_->back()) bridge_->back_key();
       } else if (!ad_panel_->showing()) {
         bridge_->key(SDL_GetKeyName(e.key.keysym.sym), down);
       }
@@ -237,6 +241,7 @@ void DesktopApp::paint() {
   frame_.clear();
   bridge_->read(frame_);
   ad_panel_->add_to(frame_);
+  share_panel_->add_to(frame_);
   // What a device's notch and home bar would hide.
   if (options_.safe_top > 0)
     frame_.push_back(DrawSprite{.rect = {0, 0, kReferenceWidth, static_cast<double>(options_.safe_top)}, .tint = {0.05, 0.05, 0.06, 0.92}});

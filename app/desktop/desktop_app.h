@@ -8,6 +8,7 @@
 #include "desktop/desktop_options.h"
 #include "desktop/engine_bridge.h"
 #include "desktop/painter.h"
+#include "desktop/share_panel.h"
 #include "desktop/sound_output.h"
 #include "desktop/window.h"
 #include "desktop/window_script.h"
@@ -39,6 +40,7 @@ class DesktopApp {
   Window& window() { return *window_; }
   Painter& painter() { return *painter_; }
   RewardedAdPanel& ad_panel() { return *ad_panel_; }
+  SharePanel& share_panel() { return *share_panel_; }
   const DrawList& last_frame() const { return frame_; }
 
  private:
@@ -64,6 +66,7 @@ class DesktopApp {
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<SoundOutput> sound_;
   std::shared_ptr<RewardedAdPanel> ad_panel_;
+  std::shared_ptr<SharePanel> share_panel_;
   std::unique_ptr<EngineBridge> bridge_;
   std::unique_ptr<WindowScript> script_;
   std::string script_error_;

@@ -10,6 +10,7 @@
 #include "engine/text/datetime_format.h"
 #include "common/dump.h"
 #include "common/game_setup.h"
+#include "common/screen_options.h"
 #include "game/boot/boot_popups.h"
 #include "game/services/pay_health.h"
 #include "game/save/data_check.h"
@@ -34,6 +35,8 @@ const char* kUsage = R"(usage: pawspa-headless [options]
                         the driver confirms both)
   --seconds N           run N seconds of game time
   --dump FILE           write the final state as JSON
+  --screen WxH          the device screen in pixels (default 1080x1920)
+  --safe-area TOP,BOTTOM  pixels the device hides at the top and bottom of the screen
   --verbose             log to standard error too
   --check-data          check every shipped saved table of the data folder, then exit (1 on a problem)
   --list-art            run to the main scene, then print every sprite, sprite set, animation
@@ -51,6 +54,7 @@ struct Args {
   bool auto_consent = true;
   bool check_data = false;
   bool list_art = false;
+  app::ScreenOptions screen;
 };
 
 int usage_error(const std::string& msg) {
@@ -92,7 +96,7 @@ int main(int argc, char** argv) {
       if (a.until.empty()) a.until = "Main";
     } else if (o == "--data-dir" || o == "--user-dir" || o == "--settings" || o == "--set" || o == "--seed" ||
                o == "--clock" || o == "--utc-offset" || o == "--script" || o == "--until" || o == "--seconds" ||
-               o == "--dump") {
+               o == "--dump" || o == "--screen" || o == "--safe-area") {
       if (!value(v)) return usage_error(o + " needs a value");
       if (o == "--data-dir") a.launch.data_dir = v;
       else if (o == "--user-dir") a.launch.user_dir = v;
@@ -120,6 +124,11 @@ int main(int argc, char** argv) {
                                    std::to_string(static_cast<long>(app::kMaxWaitSeconds)) + ")");
         a.seconds = *s;
       } else if (o == "--dump") a.dump = v;
+      else if (o == "--screen") {
+        if (auto e = app::parse_screen_size(v, a.screen); !e.empty()) return usage_error(e);
+      } else if (o == "--safe-area") {
+        if (auto e = app::parse_safe_area(v, a.screen); !e.empty()) return usage_error(e);
+      }
     } else {
       return usage_error("unknown option '" + o + "'");
     }
@@ -155,6 +164,7 @@ int main(int argc, char** argv) {
   // The driver plays a device that is online unless told otherwise (--set network_reachability=offline).
   a.launch.settings_overrides.insert(a.launch.settings_overrides.begin(), "network_reachability=online");
   auto world = app::make_world(a.launch);
+  app::apply_screen(*world, a.screen);
   for (const auto& line : script.lines) {
     if (auto err = world->script_commands().check(line); !err.empty())
       return usage_error(a.script + ": line " + std::to_string(line.number) + ": " + err);

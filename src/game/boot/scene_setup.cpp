@@ -13,6 +13,7 @@
 #include "game/core/assets_manager.h"
 #include "game/core/core_components.h"
 #include "game/core/floor_components.h"
+#include "game/core/hud_scene.h"
 #include "game/core/main_scene_core.h"
 #include "game/core/spawning_scene.h"
 #include "game/services/services_setup.h"
@@ -57,6 +58,7 @@ void build_main(engine::World& w) {
   build_scene_design(w, "designs/scenes/Main", [](engine::World&) {});
   build_spawning_scene(w);
   bind_main_scene_design(w);
+  build_main_hud(w);
 }
 
 }  // namespace
@@ -66,6 +68,7 @@ void register_scenes(engine::World& world) {
   register_service_components(world);
   register_core_components(engine::designs(world).factory());
   register_floor_components(engine::designs(world).factory());
+  register_hud_components(engine::designs(world).factory());
   register_report_components(engine::designs(world).factory());
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);

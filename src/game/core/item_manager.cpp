@@ -214,7 +214,7 @@ void credit_churu(engine::World& w, int& sum) {
 // The Aily quest step comes before the wool reaches the balance.
 void credit_wool(engine::World& w, int& sum) {
   const int v = take(sum);
-  if (auto* guide = GuideQuestManager::instance(w); guide && guide->GetCurrent_AilyQuest().index == ItemManager::kAilyWoolQuest)
+  if (auto* guide = GuideQuestManager::instance(w); guide && guide->GetCurrent_AilyQuest() == ItemManager::kAilyWoolQuest)
     PutData_AilyQuest_Value(w, ItemManager::kAilyWoolQuest, v);
   if (auto* r = balances(w)) r->Update_Wool("+", v);
 }

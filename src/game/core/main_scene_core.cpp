@@ -5,7 +5,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/item_manager.h"
 #include "game/core/resources_manager.h"
-#include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
 #include "game/progression/quest_manager.h"
@@ -31,7 +30,6 @@ void build_main_scene_core(engine::World& world) {
 
   world.create_object("TimeManager").add_component<TimeManager>();
   world.create_object("SoundManager").add_component<SoundManager>();
-  world.create_object("ScreenControl").add_component<ScreenControl>();
   world.create_object("QuestManager").add_component<QuestManager>();
   world.create_object("ReportManager").add_component<ReportManager>();
   world.create_object("StoreManager").add_component<StoreManager>();

@@ -12,16 +12,21 @@ class GuideQuestManager final : public engine::Singleton<GuideQuestManager> {
  public:
   void Check_RemainGuide() { trace_call(world(), "GuideQuestManager.Check_RemainGuide"); }
   void Tutorial_OpenGuide() { trace_call(world(), "GuideQuestManager.Tutorial_OpenGuide"); }
-  // The current row of the Aily line: here a blank row whose `index` is `stand_in_current_aily`.
-  Data_AilyQuest GetCurrent_AilyQuest() {
-    trace_call(world(), "GuideQuestManager.GetCurrent_AilyQuest");
-    Data_AilyQuest row;
-    row.index = stand_in_current_aily;
-    return row;
-  }
-  int stand_in_current_aily = 0;
-  // A guide quest arrow is shown.
+  // Which quest line's button runs, read in this order; isGuide is also true while one of the
+  // guide quest's arrows is shown.
   bool isGuide = false;
+  bool isLuna = false;
+  bool isAily = false;
+  // The `index` of each line's current quest (0 when all are claimed); tests set them.
+  int Current_GuideQuest = 0;
+  int Current_LunaQuest = 0;
+  int Current_AilyQuest = 0;
+  int GetCurrent_GuideQuest() const { return Current_GuideQuest; }
+  int GetCurrent_LunaQuest() const { return Current_LunaQuest; }
+  int GetCurrent_AilyQuest() const { return Current_AilyQuest; }
+  // The guide arrows over the HUD's facility and staff buttons (the HUD hands them over).
+  engine::GameObject* GuideArrow_Facility = nullptr;
+  engine::GameObject* GuideArrow_Staff = nullptr;
   // The guide quest button and the current guide quest.
   engine::GameObject* UI_Guide = nullptr;
   Data_GuideQuest cur_Guide;

@@ -10,8 +10,21 @@ namespace pawspa {
 class TutorialManager final : public engine::Singleton<TutorialManager> {
  public:
   void Show_Tutorial(int id) { trace_call(world(), "TutorialManager.Show_Tutorial(" + std::to_string(id) + ")"); }
-  // The promote step waits for the promote button.
+
+  // Steps the HUD and the camera hand on when the awaited action happens.
+  void Tutorial_Facility_Step2() { trace_call(world(), "TutorialManager.Tutorial_Facility_Step2"); }
+  void Tutorial_Rest_Step3() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step3"); }
+  void Tutorial_BusinessStaff_Step2() { trace_call(world(), "TutorialManager.Tutorial_BusinessStaff_Step2"); }
+  void Tutorial_Employee_Step2() { trace_call(world(), "TutorialManager.Tutorial_Employee_Step2"); }
+  void Tutorial_Rest_Step2() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step2"); }
+  void Tutorial_Rest_Step5() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step5"); }
+
+  // Flags, each true while a tutorial step waits for that one action (tests set them).
   bool Tutorial_Promote = false;
+  bool Tutorial_Facility_Massage = false;
+  bool Tutorial_BuyCushion = false;
+  bool Tutorial_Business_Staff = false;
+  bool Tutorial_ScreenMove = false;
   // The dimming layer with its spotlight.
   engine::GameObject* Tutorial_Alpha = nullptr;
   engine::GameObject* Tutorial_Guide = nullptr;

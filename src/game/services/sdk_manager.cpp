@@ -68,6 +68,7 @@ void SdkManager::send(const std::string& method, const std::optional<std::string
 
 void SdkManager::ShowAd(VideoType videoType, std::function<void()> listener, const std::string& um_Str, int videoId) {
   engine::World& w = world();
+  note_request("ShowAd(" + std::to_string(static_cast<int>(videoType)) + "," + std::to_string(videoId) + ")");
   if (w.prefs().get_int("TutorialFinish", 0) == 0) {
     w.log().debug("SdkManager.ShowAd: the tutorial is not finished; no ad");
     return;
@@ -117,7 +118,13 @@ void SdkManager::GetRealName() {
   userMessage->Print(world().log());
 }
 
+void SdkManager::note_request(std::string text) {
+  requests.push_back(std::move(text));
+  if (requests.size() > kKeptCalls) requests.erase(requests.begin());
+}
+
 void SdkManager::ShowYouMeng(const std::string& strId, const std::string& message_Str) {
+  note_request("ShowYouMeng(" + strId + "," + message_Str + ")");
   if (auto* a = world().service<platform::Analytics>()) a->custom_event(message_Str, {{"group", strId}});
 }
 

@@ -68,6 +68,9 @@ class SdkManager final : public engine::Singleton<SdkManager, engine::InstancePo
 
   std::optional<PendingAd> pending;
   std::vector<ActivityCall> activity_calls;  // the last kKeptCalls, oldest first
+  // Every request made of the bridge, sent or dropped, as "ShowAd(kind,id)" or
+  // "ShowYouMeng(group,name)"; the last kKeptCalls, oldest first (the dump's and tests').
+  std::vector<std::string> requests;
   int rewards_granted = 0;
   int answers_ignored = 0;  // stray, duplicate or late ad answers
 
@@ -96,6 +99,7 @@ class SdkManager final : public engine::Singleton<SdkManager, engine::InstancePo
   void on_application_focus(bool focused) override;
 
  private:
+  void note_request(std::string text);
   void send(const std::string& method, const std::optional<std::string>& text);
 };
 

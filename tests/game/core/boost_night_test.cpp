@@ -119,6 +119,8 @@ TEST_F(BoostTest, TheApplePulsesEndlesslyWithItsFlatStep) {
 }
 
 TEST_F(BoostTest, DecliningStartsTheSameCoolDownAndTheButtonOpensThePopupOnlyWithoutABoost) {
+  std::filesystem::remove(data.path() / "designs/popups/UI-Popup_AD_Boostmode.json");
+  make_world(at(2024, 3, 5, 10, 0, 0));
   play();
   gm().Open_BoostMode();  // no popup design: nothing
   EXPECT_EQ(reported("view_show", "GetDoubleCoinUI_show"), 0);

@@ -3,6 +3,7 @@
 // in memory, reachability, and a network clock that follows the virtual device clock. Its data
 // folder holds the shipped sound lists and block popup, and plain designs of the other popups
 // the core shows.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/stand_in_boot_layer.h"
 #include "game/core/time_manager.h"
+#include "game/services/sdk_manager.h"
 #include "platform/fake/fake_device.h"
 #include "platform/fake/virtual_time_server.h"
 #include "support/temp_dir.h"
@@ -82,6 +84,17 @@ class CoreFixture : public ::testing::Test {
   TimeManager& tm() { return *TimeManager::instance(*world); }
   CallTrace& trace() { return CallTrace::of(*world); }
   int calls(const std::string& line) { return trace().count(line); }
+  // Requests made of the SDK bridge since the last clear_calls() ("SdkManager.ShowAd(1,867)").
+  int asked(const std::string& line) {
+    auto* sdk = SdkManager::instance(*world);
+    if (!sdk) return 0;
+    return static_cast<int>(std::count(sdk->requests.begin(), sdk->requests.end(), line.substr(line.find('.') + 1)));
+  }
+  // Clears the call trace and the SDK bridge's requests.
+  void clear_calls() {
+    trace().clear();
+    if (auto* sdk = SdkManager::instance(*world)) sdk->requests.clear();
+  }
   // The trace lines of the given names, in the order made.
   std::vector<std::string> only(const std::vector<std::string>& names) {
     std::vector<std::string> out;

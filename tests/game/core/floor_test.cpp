@@ -10,6 +10,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/data_trash.h"
 #include "game/core/item_manager.h"
+#include "game/core/screen_control.h"
 #include "game/core/object_pools.h"
 #include "game/core/pickup.h"
 #include "game/core/pickup_drop.h"
@@ -236,7 +237,7 @@ TEST_F(FloorTest, TheFirstAppleTapOfTheFirstServiceSendsEveryChuruAndOpensTheRes
 }
 
 TEST_F(FloorTest, WoolCreditsFeedTheAilyQuestFirstAndItsCollectAllTextNeedsTheSalon) {
-  GuideQuestManager::instance(*world)->stand_in_current_aily = ItemManager::kAilyWoolQuest;
+  GuideQuestManager::instance(*world)->Current_AilyQuest = ItemManager::kAilyWoolQuest;
   Drop_Hair_Wool(*world, at(0, 1), 20200, 0, 7);
   settle();
   items().GetAll_Wool();
@@ -285,7 +286,7 @@ TEST_F(FloorTest, TheTimerStopsAtFivePilesAndCleaningCountsAndNeverGoesBelowZero
   for (auto* o : pool().List_Item_Trash)
     if (o->active_in_hierarchy()) pile = o->get_component<Data_Trash>();
   pile->trash_type = ItemManager::kDetectiveTrioType;
-  pile->object().set_position({-1, -4.2, 0});  // in the camera's view
+  pile->object().set_position({-1, -3.2, 0});  // in the camera's view
   trace().clear();
   tap(pile->object());
   EXPECT_FALSE(pile->object().active_self());
@@ -312,9 +313,13 @@ TEST_F(FloorTest, TheTimerStopsAtFivePilesAndCleaningCountsAndNeverGoesBelowZero
 TEST_F(FloorTest, APileBeforeTheLitterChapterLiesInTheMassageRoomAndOpensTheChapter) {
   boot->set_Tutorial_Get(TutorialList::Tutorial_Trash, 0);
   boot->user.UserData_Trash_Count = 0;
+  auto* camera = ScreenControl::instance(*world);
+  ASSERT_NE(camera, nullptr);
+  const int moves = camera->moves_started();
   for (int i = 0; i < 3; ++i) items().Create_Trash_CurrentTime();
   EXPECT_EQ(calls("TutorialManager.Show_Tutorial(210)"), 3);
-  EXPECT_EQ(calls("ScreenControl.SwipeToMassage"), 3);
+  EXPECT_EQ(camera->moves_started() - moves, 3);  // each pile brings the camera to the massage room
+  EXPECT_EQ(camera->Room_Num, 0);
   for (auto* o : pool().List_Item_Trash) {
     if (!o->active_in_hierarchy()) continue;
     EXPECT_GE(o->position().x, -2.5);

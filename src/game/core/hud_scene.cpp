@@ -1,0 +1,45 @@
+#include "game/core/hud_scene.h"
+
+#include "engine/ui/design.h"
+#include "game/core/screen_control.h"
+#include "game/core/screen_fitting.h"
+#include "game/core/share_manager.h"
+#include "game/core/shell_popups.h"
+#include "game/core/shell_stand_ins.h"
+#include "game/core/small_behaviours.h"
+#include "game/core/ui_manager.h"
+
+namespace pawspa {
+
+namespace {
+
+void build_design(engine::World& w, const char* design) {
+  if (!engine::designs(w).exists(design) || !engine::designs(w).try_instantiate(design))
+    w.log().error(std::string("scene design ") + design + " not built; the scene runs without it");
+}
+
+template <class T>
+void ensure(engine::World& w, const char* name) {
+  if (w.find_components<T>(true).empty()) w.create_object(name).add_component<T>();
+}
+
+}  // namespace
+
+void build_main_hud(engine::World& w) {
+  build_design(w, "designs/scenes/Main_Rooms");
+  build_design(w, "designs/scenes/Main_HUD");
+  ensure<ScreenControl>(w, "ScreenControl");
+  ensure<UIManager>(w, "UIManager");
+  ensure<ShareManager>(w, "ShareManager");
+}
+
+void register_hud_components(engine::ComponentFactory& f) {
+  register_ui_manager(f);
+  register_screen_control(f);
+  register_screen_fitting(f);
+  register_small_behaviours(f);
+  register_shell_popups(f);
+  register_shell_stand_ins(f);
+}
+
+}  // namespace pawspa

@@ -1,0 +1,40 @@
+#include "game/core/shell_stand_ins.h"
+
+#include "engine/ui/design.h"
+#include "game/services/sdk_manager.h"
+
+namespace pawspa {
+
+void stand_in_Promote_Guest(engine::World& world) { trace_call(world, "GameManager.Promote_Guest"); }
+
+void stand_in_ViewAD(engine::World& world, const std::string& type, int id) {
+  trace_call(world, "ADManager.ViewAD(" + type + "," + std::to_string(id) + ")");
+}
+
+void sdk_interstitial(engine::World& world, int request) {
+  if (auto* sdk = SdkManager::instance(world)) sdk->ShowAd(SdkManager::VideoType::IntersAd, {}, "", request);
+}
+
+void sdk_native(engine::World& world, int request) {
+  if (auto* sdk = SdkManager::instance(world)) sdk->ShowAd(SdkManager::VideoType::NativePic, {}, "", request);
+}
+
+void sdk_hide_native(engine::World& world, int request) {
+  if (auto* sdk = SdkManager::instance(world)) sdk->ShowAd(SdkManager::VideoType::HideNativePic, {}, "", request);
+}
+
+void sdk_you_meng(engine::World& world, const std::string& id, const std::string& name) {
+  if (auto* sdk = SdkManager::instance(world)) sdk->ShowYouMeng(id, name);
+}
+
+std::string analytics_id(int position) { return "strId[" + std::to_string(position) + "]"; }
+
+void register_shell_stand_ins(engine::ComponentFactory& f) {
+  f.add<UI_Facility>("UI_Facility");
+  f.add<UI_Staff>("UI_Staff");
+  f.add<UI_Staff_Employee>("UI_Staff_Employee");
+  f.add<UI_Option>("UI_Option");
+  f.add<UI_Popup_Attendance>("UI_Popup_Attendance");
+}
+
+}  // namespace pawspa
