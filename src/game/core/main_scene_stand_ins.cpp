@@ -1,6 +1,5 @@
 // The stand-in managers of the main scene. Each is replaced, with its line here, by the real
 // manager when its subsystem is built.
-#include "game/boot/backend_cloud_save.h"
 #include "game/core/item_manager.h"
 #include "game/core/main_scene_core.h"
 #include "game/core/resources_manager.h"
@@ -46,7 +45,6 @@ void build_main_scene_stand_ins(engine::World& w) {
   pool.Special_Cricket = &cricket.add_component<Guest_Special_Cricket>();
   cricket.set_active(false);
   make<WaitingManager>(w, "WaitingManager");
-  if (!BackendCloudSave::instance(w)) make<BackendCloudSave>(w, "BackendCloudSave");
 }
 
 }  // namespace pawspa

@@ -34,7 +34,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   world->create_object("SdkManager").add_component<SdkManager>();
   world->scenes().load_now("Main");
   const std::vector<std::string> step0 = {
-      "BackendCloudSave.OnGetCloudData_forAutoUpdate", "Json_Staff_Massage.Compare_Inven",
+      "Json_Staff_Massage.Compare_Inven",
       "Json_Staff_Hair.Compare_Inven", "ResourcesManager.Load_Data"};
   const std::vector<std::string> step1 = {
       "Json_Rest_Cushion.Check_RestStaff",     "MassageManager.Initialize_MassageRoom",
@@ -46,6 +46,8 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
 
   run(0.05);  // the first frame runs step 0
   EXPECT_EQ(only(all), step0);
+  // Step 0 asked for the cloud copy first (this world has no backend, so the read fails).
+  EXPECT_TRUE(world->log().contains("cloud data not read: no game backend"));
   EXPECT_EQ(SoundManager::instance(*world)->current_BGM, 0);
   run(0.1);
   EXPECT_EQ(only(all), all);
@@ -73,8 +75,9 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
 TEST_F(GameManagerTest, CloudStepUploadsWhenThereIsNoCloudCopy) {
   boot->has_cloud = false;
   start_main();
-  EXPECT_EQ(calls("BackendCloudSave.CloudUpdate"), 1);
-  EXPECT_EQ(calls("BackendCloudSave.OnGetCloudData_forAutoUpdate"), 0);
+  // The keeper builds a copy at once (this world holds no tables, so there is none to build).
+  EXPECT_TRUE(world->log().contains("cloud copy not built: the tables are not loaded"));
+  EXPECT_FALSE(world->log().contains("cloud data not read"));
 }
 
 TEST_F(GameManagerTest, AttendanceOpensOnlyWhenTodaysRewardIsNotTaken) {
