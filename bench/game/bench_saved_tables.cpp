@@ -1,6 +1,7 @@
 // Saved tables: the main-thread cost of saving the largest table and all 26 tables in the
 // order of the game-wide save (serialise, encipher, hand to the writer), the same with the
-// disk writes done in place, and opening all 26 tables from their files.
+// disk writes done in place, opening all 26 tables from their files, and building and serialising
+// the whole-game cloud copy from every row (goal: under 10 ms, it runs inside one frame).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 
 #include "engine/storage/resources.h"
 #include "game/save/json_manager.h"
+#include "game/save/save_cloud_data.h"
 #include "game/save/save_writer.h"
 #include "game/save/saved_tables.h"
 
@@ -89,5 +91,20 @@ void BM_OpenAll26(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenAll26)->Unit(benchmark::kMillisecond);
+
+void BM_BuildAndSerialiseCloudCopy(benchmark::State& state) {
+  Game game(false);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    SaveCloudData copy;
+    copy.Fill(*game.tables);
+    copy.Cloud_Date = "2025-01-01 09:00:00";
+    const std::string text = copy.ToJson().dump();
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_BuildAndSerialiseCloudCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,9 +22,9 @@ class UI_Option final : public engine::Singleton<UI_Option> {
 
   engine::Label* Text_GameVer = nullptr;
   engine::Button* Btn_BGM = nullptr;
-  std::array<std::string, 2> Sprite_BGM{"UI/Switch_On", "UI/Switch_Off"};  // by Option_BGM
+  std::array<std::string, 2> Sprite_BGM{"UI/Btn_BGM_On", "UI/Btn_BGM_Off"};  // by Option_BGM
   engine::Button* Btn_SFX = nullptr;
-  std::array<std::string, 2> Sprite_SFX{"UI/Switch_On", "UI/Switch_Off"};  // by Option_SFX
+  std::array<std::string, 2> Sprite_SFX{"UI/Btn_SFX_On", "UI/Btn_SFX_Off"};  // by Option_SFX
   engine::Label* Text_Name = nullptr;
   engine::Button* FB_Btn = nullptr;
   engine::Label* FB_Status = nullptr;
