@@ -25,6 +25,8 @@
 #include "platform/cache_folder.h"
 #include "platform/screen_capture.h"
 #include "platform/share_sheet.h"
+#include "platform/scripted_failure_backend.h"
+#include "game/boot/option_commands.h"
 
 namespace app {
 
@@ -98,7 +100,9 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
         std::make_shared<platform::VirtualTimeServer>([w] { return w->device_clock().utc_now(); }));
   }
   register_core_commands(*world);
-  world->provide<platform::GameBackend>(std::make_shared<platform::EmbeddedGameBackend>(*world));
+  // The embedded backend, whose per-player data requests the driver can make fail.
+  world->provide<platform::GameBackend>(std::make_shared<platform::ScriptedFailureBackend>(
+      std::make_shared<platform::EmbeddedGameBackend>(*world), world->main_queue()));
   world->provide<platform::Analytics>(std::make_shared<platform::LogAnalytics>(world->log()));
   // Under a virtual clock (the headless driver, tests) pages are only logged, never opened.
   if (o.virtual_clock)
@@ -122,6 +126,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_spawning_script(*world);
   pawspa::register_ads_commands(*world);
   pawspa::register_floor_script(*world);
+  pawspa::register_option_commands(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);
   return world;

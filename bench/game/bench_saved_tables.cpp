@@ -3,7 +3,9 @@
 // disk writes done in place, and opening all 26 tables from their files. And a game-wide save to
 // the disk through the background writer, against its yardstick: the same 26 files written with
 // one fsync each plus one folder fsync. Goal: within 1.1 times the yardstick. The folder is under
-// the temporary folder ($TMPDIR): point it at a durable disk, not a memory file system.
+// the temporary folder ($TMPDIR): point it at a durable disk, not a memory file system. And
+// building and serialising the whole-game cloud copy from every row (goal: under 10 ms, it runs
+// inside one frame; measured 1.1 ms for the 49 kB copy of a new game, release build).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "engine/storage/cipher.h"
 #include "engine/storage/resources.h"
 #include "game/save/json_manager.h"
+#include "game/save/save_cloud_data.h"
 #include "game/save/save_writer.h"
 #include "game/save/saved_tables.h"
 
@@ -128,5 +131,20 @@ void BM_OpenAll26(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenAll26)->Unit(benchmark::kMillisecond);
+
+void BM_BuildAndSerialiseCloudCopy(benchmark::State& state) {
+  Game game(false);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    SaveCloudData copy;
+    copy.Fill(*game.tables);
+    copy.Cloud_Date = "2025-01-01 09:00:00";
+    const std::string text = copy.ToJson().dump();
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_BuildAndSerialiseCloudCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace

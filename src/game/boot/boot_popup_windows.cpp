@@ -6,7 +6,7 @@
 #include "game/save/json_manager.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/title_scene.h"
-#include "platform/game_backend.h"
+#include "game/core/sound_manager.h"
 
 namespace pawspa {
 
@@ -95,20 +95,8 @@ void TitlePopup_GuestLogin::GuestLogin_Close() {
 
 void UI_Popup_Update::Go_Update() {
   engine::World& w = world();
-  auto* backend = w.service<platform::GameBackend>();
-  if (!backend) return;
-  backend->get_title_data(
-      {"GooglePlayStore"},
-      [&w](const platform::BackendData& data) {
-        auto it = data.find("GooglePlayStore");
-        if (it == data.end()) {
-          w.log().info("Don't Check Game Version");
-          return;
-        }
-        // A refused address leaves the popup up; its cancel button still closes it.
-        if (open_web_page(w, it->second)) hide_popup(w, "UI-Popup_Update");
-      },
-      [&w](const platform::BackendError& e) { w.log().error("store address not read: " + e.report()); });
+  // A refused address leaves the popup up; its cancel button still closes it.
+  open_store_page(w, [&w] { hide_popup(w, "UI-Popup_Update"); });
 }
 
 void UI_Popup_Update::Cancle() { hide_popup(world(), "UI-Popup_Update"); }
@@ -128,6 +116,7 @@ void UI_Popup_SaveUnopened::NewGame() {
 void UI_Popup_FB_Login::FB_Connect() {
   engine::World& w = world();
   const std::string name = popup;
+  if (auto* s = SoundManager::instance(w)) s->SFX_Sound(0);
   if (auto* auth = BackendAuth::instance(w)) auth->OnFacebookLogin();
   hide_popup(w, name);
 }

@@ -7,6 +7,7 @@
 #include "game/text/text_manager.h"
 #include "game/core/server_time.h"
 #include "platform/device_info.h"
+#include "platform/game_backend.h"
 #include "platform/install_id.h"
 #include "platform/web_browser.h"
 
@@ -55,6 +56,19 @@ bool open_web_page(engine::World& world, const std::string& url) {
     return false;
   }
   return browser->open_url(url);
+}
+
+void open_store_page(engine::World& w, std::function<void()> opened) {
+  auto* backend = w.service<platform::GameBackend>();
+  if (!backend) return;
+  backend->get_title_data(
+      {"GooglePlayStore"},
+      [&w, opened = std::move(opened)](const platform::BackendData& data) {
+        auto it = data.find("GooglePlayStore");
+        if (it == data.end()) return w.log().info("Don't Check Game Version");
+        if (open_web_page(w, it->second) && opened) opened();
+      },
+      [&w](const platform::BackendError& e) { w.log().error("store address not read: " + e.report()); });
 }
 
 }  // namespace pawspa

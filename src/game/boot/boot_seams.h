@@ -2,6 +2,7 @@
 // The few places where the start-up road reaches pieces that live elsewhere in the game (the
 // options and texts, the network clock, the device's identifier, the facility tables' list
 // sizes). Each is one small function so the road itself never changes when those pieces grow.
+#include <functional>
 #include <string>
 
 #include "engine/core/world.h"
@@ -19,5 +20,9 @@ int massage_pond_rows(engine::World& world);
 int hair_train_rows(engine::World& world);
 // Opens a web page in the device's browser; only https addresses are opened.
 bool open_web_page(engine::World& world, const std::string& url);
+// Reads the store page's address from the title data ("GooglePlayStore") and opens it; runs
+// `opened` when the page was opened. No address: logs "Don't Check Game Version"; a backend error
+// is only logged.
+void open_store_page(engine::World& world, std::function<void()> opened = {});
 
 }  // namespace pawspa

@@ -2,6 +2,7 @@
 
 #include "engine/ui/design.h"
 #include "game/boot/backend_auth.h"
+#include "game/boot/backend_cloud_save.h"
 #include "game/boot/boot_load_road.h"
 #include "game/boot/boot_popups.h"
 #include "game/boot/json_option_data.h"
@@ -9,6 +10,9 @@
 #include "game/save/json_manager.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/title_scene.h"
+#include "game/boot/ui_option.h"
+#include "game/boot/ui_popup_clouddata.h"
+#include "game/boot/ui_popup_storename.h"
 #include "game/collection/ui_report_result.h"
 #include "game/core/assets_manager.h"
 #include "game/core/core_components.h"
@@ -53,6 +57,8 @@ void build_loading(engine::World& w) {
 
 void build_main(engine::World& w) {
   build_main_services(w);
+  // The cloud-copy keeper is made by the first main scene and kept for the whole run.
+  if (!BackendCloudSave::instance(w)) w.create_object("BackendCloudSave").add_component<BackendCloudSave>();
   build_main_scene_core(w);
   // The spa's room and the top bar; the scene plays on without them.
   build_scene_design(w, "designs/scenes/Main", [](engine::World&) {});
@@ -70,6 +76,9 @@ void register_scenes(engine::World& world) {
   register_floor_components(engine::designs(world).factory());
   register_hud_components(engine::designs(world).factory());
   register_report_components(engine::designs(world).factory());
+  register_option_components(engine::designs(world).factory());
+  register_storename_components(engine::designs(world).factory());
+  register_cloud_popup_components(engine::designs(world).factory());
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);

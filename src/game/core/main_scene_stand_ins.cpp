@@ -40,7 +40,6 @@ void build_main_scene_stand_ins(engine::World& w) {
   make<TutorialManager>(w, "TutorialManager");
   build_guest_pool_stand_in(w);
   make<WaitingManager>(w, "WaitingManager");
-  if (!BackendCloudSave::instance(w)) make<BackendCloudSave>(w, "BackendCloudSave");
 }
 
 }  // namespace pawspa

@@ -7,6 +7,7 @@
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/design.h"
 #include "engine/ui/popup.h"
+#include "game/boot/ui_option.h"
 #include "game/core/game_manager.h"
 #include "game/core/resources_manager.h"
 #include "game/core/shell_stand_ins.h"

@@ -6,7 +6,7 @@
 //   - `GameManager.Promote_Guest` (guest spawning and promotion);
 //   - `ADManager.ViewAD` (the rewarded-ad dispatcher);
 //   - `UI_Facility` (the facility shop), `UI_Staff` (the staff window), `UI_Staff_Employee` (the
-//     hire window), `UI_Option` (the options screen), `UI_Popup_Attendance` (attendance).
+//     hire window), `UI_Popup_Attendance` (attendance).
 #include <string>
 
 #include "engine/core/world.h"
@@ -76,11 +76,6 @@ class UI_Staff_Employee final : public StandInWindow {
  public:
   int staff_massage_inven = -1;
   int staff_hair_inven = -1;
-};
-
-class UI_Option final : public StandInWindow {
- public:
-  void Open_Option() { record("UI_Option", "Open_Option"); }
 };
 
 class UI_Popup_Attendance final : public StandInWindow {

@@ -2,29 +2,12 @@
 
 #include "engine/text/datetime_format.h"
 #include "engine/text/text_parse.h"
-#include "game/boot/json_option_data.h"
 #include "game/text/json_text_data.h"
 #include "game/core/server_time.h"
 
 namespace pawspa {
 
 namespace {
-
-nlohmann::ordered_json options_section(engine::World& w) {
-  nlohmann::ordered_json d;
-  if (const auto* o = Json_OptionData::instance(w)) {
-    d["Option_BGM"] = o->OptionData.Option_BGM;
-    d["Option_SFX"] = o->OptionData.Option_SFX;
-    d["Option_Notification"] = o->OptionData.Option_Notification;
-    d["Option_Language"] = o->OptionData.Option_Language;
-  }
-  if (const auto* t = Json_TextData::instance(w)) {
-    d["text_language"] = t->CurrentLanguage();
-    const FontAsset* font = t->CurrentFont();
-    d["font"] = font ? nlohmann::ordered_json(font->resource) : nlohmann::ordered_json(nullptr);
-  }
-  return d;
-}
 
 nlohmann::ordered_json server_time_section(engine::World& w) {
   const auto& st = ServerTime::of(w);
@@ -39,7 +22,6 @@ nlohmann::ordered_json server_time_section(engine::World& w) {
 }  // namespace
 
 void register_text_commands(engine::World& world) {
-  world.dump_sections().add("options", options_section);
   world.dump_sections().add("server_time", server_time_section);
   world.script_commands().add("language", "language ID", 1, 1, [](engine::World& w, const engine::ScriptLine& l) -> std::string {
     const auto id = engine::parse_int32(l.args[0]);

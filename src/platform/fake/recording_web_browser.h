@@ -1,5 +1,5 @@
 #pragma once
-// A browser for tests: keeps the addresses it was asked to open.
+// A browser for tests: keeps the addresses and mail links it was asked to open.
 #include <string>
 #include <vector>
 
@@ -14,7 +14,13 @@ class RecordingWebBrowser final : public WebBrowser {
     opened.push_back(url);
     return true;
   }
+  bool open_mail(const std::string& link) override {
+    if (!is_safe_mail_link(link)) return false;
+    mails.push_back(link);
+    return true;
+  }
   std::vector<std::string> opened;
+  std::vector<std::string> mails;
 };
 
 }  // namespace platform

@@ -38,8 +38,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   boot->user.UserData_Trash_Count = 2;
   world->scenes().load_now("Main");
   const std::vector<std::string> step0 = {
-      "BackendCloudSave.OnGetCloudData_forAutoUpdate", "Json_Staff_Massage.Compare_Inven",
-      "Json_Staff_Hair.Compare_Inven"};
+      "Json_Staff_Massage.Compare_Inven", "Json_Staff_Hair.Compare_Inven"};
   const std::vector<std::string> step1 = {
       "Json_Rest_Cushion.Check_RestStaff",     "MassageManager.Initialize_MassageRoom",
       "HairManager.Initialize_HairRoom",      "RestManager.Initialize_RestRoom",
@@ -51,6 +50,8 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   run(0.05);  // the first frame runs step 0
   EXPECT_EQ(only(all), step0);
   EXPECT_EQ(ResourcesManager::instance(*world)->Value_Apple, 1234);  // the balances are loaded
+  // Step 0 asked for the cloud copy first (this world has no backend, so the read fails).
+  EXPECT_TRUE(world->log().contains("cloud data not read: no game backend"));
   EXPECT_EQ(SoundManager::instance(*world)->current_BGM, 0);
   EXPECT_EQ(ItemManager::instance(*world)->Check_Trash_Count(), 0);
   run(0.1);
@@ -83,8 +84,9 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
 TEST_F(GameManagerTest, CloudStepUploadsWhenThereIsNoCloudCopy) {
   boot->has_cloud = false;
   start_main();
-  EXPECT_EQ(calls("BackendCloudSave.CloudUpdate"), 1);
-  EXPECT_EQ(calls("BackendCloudSave.OnGetCloudData_forAutoUpdate"), 0);
+  // The keeper builds a copy at once (this world holds no tables, so there is none to build).
+  EXPECT_TRUE(world->log().contains("cloud copy not built: the tables are not loaded"));
+  EXPECT_FALSE(world->log().contains("cloud data not read"));
 }
 
 TEST_F(GameManagerTest, AttendanceOpensOnlyWhenTodaysRewardIsNotTaken) {

@@ -20,7 +20,6 @@ class HudFixture : public CoreFixture {
     window_design("UI-Popup_Facility", "UI_Facility");
     window_design("UI-Popup_Staff", "UI_Staff");
     window_design("UI-Popup_Employee_Staff_Select", "UI_Staff_Employee");
-    window_design("UI-Popup_Option", "UI_Option");
     window_design("UI-Popup_Quest", "");
     window_design("UI-Popup_Rank", "");
   }

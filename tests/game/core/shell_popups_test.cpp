@@ -64,7 +64,7 @@ TEST_F(Shell, AMissingTargetKeepsTheMenuOpenWithoutItsInterstitial) {
   EXPECT_TRUE(popup().is_visible("UI-Popup_Menu"));
   EXPECT_EQ(asked("SdkManager.ShowAd(2,890)"), 0);
   menu.Btn_Option->click();
-  EXPECT_EQ(calls("UI_Option.Open_Option"), 1);
+  EXPECT_TRUE(popup().is_visible("UI-Popup_Option"));
   EXPECT_EQ(asked("SdkManager.ShowAd(2,898)"), 1);
   EXPECT_FALSE(popup().is_visible("UI-Popup_Menu"));
 }

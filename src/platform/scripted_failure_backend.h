@@ -1,0 +1,71 @@
+#pragma once
+// A backend that passes every request on to another one, except the next per-player data writes
+// or reads it was told to fail: those answer with an error on the next pass of the main-thread
+// queue (never inside the call), as a backend that lost the connection would. The driver's
+// "backend fail update|read" uses it.
+#include <memory>
+
+#include "engine/core/main_queue.h"
+#include "platform/game_backend.h"
+
+namespace platform {
+
+class ScriptedFailureBackend final : public GameBackend {
+ public:
+  ScriptedFailureBackend(std::shared_ptr<GameBackend> inner, engine::MainQueue& queue)
+      : inner_(std::move(inner)), queue_(queue) {}
+
+  int fail_updates = 0;  // this many per-player data writes fail next
+  int fail_reads = 0;    // this many per-player data reads fail next
+  GameBackend& inner() { return *inner_; }
+
+  using GameBackend::get_user_data;
+  void login_with_custom_id(const std::string& id, bool create, std::function<void(const BackendLogin&)> ok,
+                            BackendErrorFn err) override {
+    inner_->login_with_custom_id(id, create, std::move(ok), std::move(err));
+  }
+  bool logged_in() const override { return inner_->logged_in(); }
+  void update_display_name(const std::string& name, BackendDoneFn ok, BackendErrorFn err) override {
+    inner_->update_display_name(name, std::move(ok), std::move(err));
+  }
+  void update_avatar_url(const std::string& url, BackendDoneFn ok, BackendErrorFn err) override {
+    inner_->update_avatar_url(url, std::move(ok), std::move(err));
+  }
+  void get_server_time(std::function<void(engine::DateTime)> ok, BackendErrorFn err) override {
+    inner_->get_server_time(std::move(ok), std::move(err));
+  }
+  void get_user_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
+                     BackendErrorFn err) override {
+    if (take(fail_reads)) return fail(std::move(err));
+    inner_->get_user_data(keys, std::move(ok), std::move(err));
+  }
+  void update_user_data(const std::string& key, const std::string& value, BackendDoneFn ok,
+                        BackendErrorFn err) override {
+    if (take(fail_updates)) return fail(std::move(err));
+    inner_->update_user_data(key, value, std::move(ok), std::move(err));
+  }
+  void get_title_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
+                      BackendErrorFn err) override {
+    inner_->get_title_data(keys, std::move(ok), std::move(err));
+  }
+  void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) override {
+    inner_->update_statistic(name, value, std::move(ok), std::move(err));
+  }
+
+ private:
+  static bool take(int& n) {
+    if (n <= 0) return false;
+    --n;
+    return true;
+  }
+  void fail(BackendErrorFn err) {
+    queue_.post([err = std::move(err)] {
+      if (err) err(BackendError{"scripted_failure", "the driver told the backend to fail"});
+    });
+  }
+
+  std::shared_ptr<GameBackend> inner_;
+  engine::MainQueue& queue_;
+};
+
+}  // namespace platform
