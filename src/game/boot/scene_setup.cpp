@@ -12,6 +12,7 @@
 #include "game/collection/ui_report_result.h"
 #include "game/core/assets_manager.h"
 #include "game/core/main_scene_core.h"
+#include "game/rooms/massage_rest/massage_manager.h"
 #include "game/services/services_setup.h"
 
 namespace pawspa {
@@ -50,8 +51,10 @@ void build_loading(engine::World& w) {
 void build_main(engine::World& w) {
   build_main_services(w);
   build_main_scene_core(w);
-  // The spa's room and the top bar; the scene plays on without them.
-  build_scene_design(w, "designs/scenes/Main", [](engine::World&) {});
+  // The spa's room (with its manager) and the top bar; the scene plays on without them.
+  build_scene_design(w, "designs/scenes/Main", [](engine::World& world) {
+    world.create_object("MassageManager").add_component<MassageManager>();
+  });
 }
 
 }  // namespace
@@ -60,6 +63,7 @@ void register_scenes(engine::World& world) {
   register_boot_components(world);
   register_service_components(world);
   register_report_components(engine::designs(world).factory());
+  register_massage_room_components(engine::designs(world).factory());
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);

@@ -60,6 +60,9 @@ class GameManager final : public engine::Singleton<GameManager> {
   void Punch_Scale_Size(engine::GameObject& target, double size);
   void Sprite_Sort_Group(engine::GameObject& obj, const std::string& sortLayer, int sortOrder);
   void Popup_Resources_UI(bool open);
+  // The cloud puff over a room object; shows nothing before start-up is done. A stand-in until
+  // the puff is built: it records the calls made once start-up is done.
+  void Effect_Cloud(engine::GameObject& target);
   // Toasts: the canvas is activated and the toast shown (the toast panel's behaviour is the
   // toast layer's; until it is built the last toast is kept here).
   void Send_System_Message(const std::string& text);

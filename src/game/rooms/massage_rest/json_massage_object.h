@@ -1,7 +1,10 @@
 #pragma once
 // Json_MassageObject: the massage room's facility objects.
 // Slot lists per category, a total list of every shipped row, merged by `index`.
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +13,8 @@
 #include "game/rooms/massage_rest/room_rows.h"
 
 namespace pawspa {
+
+class MassageManager;
 
 class Json_MassageObject : public FacilityObjectTable<Json_MassageObject, Data_MassageObject, SaveData_MassageObject> {
  public:
@@ -102,6 +107,22 @@ class Json_MassageObject : public FacilityObjectTable<Json_MassageObject, Data_M
   void Refresh_Total_Massage_Object(const std::vector<SaveData_MassageObject>& data) { refresh_total(data); }
   // Equips one variant of a category by its object_type key and position, then saves.
   void Json_Equip(std::string_view object_name, int object_num) { equip(object_name, object_num); }
+  // The checkout counter's apple capacity: the abilities of the owned counter rows (0 when none is
+  // owned), summed in 64 bits and held at the 32-bit limit.
+  std::int32_t Get_MaxApple() const {
+    std::int64_t sum = 0;
+    for (const auto& row : List_Massage_Counter)
+      if (row.Massage_get == 1) sum += row.Massage_add_ability;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+  }
+  // The attendance reward's apple base: the counter capacity, or 1000 while it is 0.
+  std::int32_t Get_AttendApple() const {
+    const std::int32_t max = Get_MaxApple();
+    return max == 0 ? 1000 : max;
+  }
+  // Developer cheat: owns every variant and equips the first of each category through the room,
+  // buying the second to sixth tables on the way; then saves.
+  void Cheat_GetAll(MassageManager& room);
 
   void new_game_step() override { Parsing_Json_MassageObject(); }
   void merge_step() override { Load_Json_MassageObject(); }
