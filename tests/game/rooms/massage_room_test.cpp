@@ -10,6 +10,7 @@
 #include "game/progression/spa_fixture.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/rooms/massage_rest/massage_manager.h"
+#include "game/services/pay_health.h"
 
 namespace pawspa::testing {
 namespace {
@@ -183,6 +184,33 @@ TEST_F(MassageRoom, TapsOnAnUnboughtTableSelectItAndEveryReleaseOrLeaveEndsTheSe
   t.on_pointer_up(e);  // the shop popup is not in this build's designs: only the punch
   EXPECT_EQ(gm().Select_Guest, nullptr);
   EXPECT_TRUE(trace().starting_with("UI_Facility").empty());
+}
+
+TEST_F(MassageRoom, AClickOnAnUnboughtTablePunchesItOncePlayHasStarted) {
+  auto& t = table(5);
+  const auto p = t.object().position();
+  const auto screen = engine::Camera::main_camera(*world)->world_to_screen({p.x, p.y});
+  if (auto* notice = health::instance(*world); notice && notice->shown()) notice->YesBtn();  // the first-run notice
+  world->frame(kFrame);
+  engine::input(*world).pointer_down(screen);
+  world->frame(kFrame);
+  engine::input(*world).pointer_up(screen);
+  world->frame(kFrame);
+  EXPECT_GE(t.object().transform().local_scale.x, 1.0) << "before play: the release does not punch";
+  run(0.5);
+  gm().isGameInitialize = true;
+  engine::input(*world).pointer_down(screen);
+  world->frame(kFrame);
+  EXPECT_EQ(gm().Select_Guest, &t.object());
+  engine::input(*world).pointer_up(screen);
+  world->frame(kFrame);
+  EXPECT_EQ(gm().Select_Guest, nullptr);
+  EXPECT_LT(t.object().transform().local_scale.x, 1.0) << "the punch's first step";
+  run(0.5);
+  EXPECT_DOUBLE_EQ(t.object().transform().local_scale.x, 1.0);
+
+  room().MassageTable_Buy(5);
+  EXPECT_EQ(engine::overlap_point(*world, {p.x, p.y}), nullptr) << "a bought table takes no taps";
 }
 
 }  // namespace
