@@ -10,6 +10,7 @@
 #include "game/text/text_commands.h"
 #include "game/core/core_script.h"
 #include "game/core/spawning_script.h"
+#include "game/rooms/massage_rest/massage_commands.h"
 #include "game/services/ads_commands.h"
 #include "platform/embedded/stand_in_channel_activity.h"
 #include "platform/fake/held_rewarded_ad_presenter.h"
@@ -127,6 +128,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_ads_commands(*world);
   pawspa::register_floor_script(*world);
   pawspa::register_option_commands(*world);
+  pawspa::register_massage_commands(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);
   return world;

@@ -31,7 +31,6 @@ void register_floor_components(engine::ComponentFactory& f) {
   });
   f.add<Data_Honor_ByEmperor>("Data_Honor_ByEmperor");
   f.add<Data_Trash>("Data_Trash");
-  f.add<Data_MassageTable>("Data_MassageTable", [](Data_MassageTable& c, engine::FieldReader& r) { r.read("id", c.id); });
   f.add<Data_Hair_Chair>("Data_Hair_Chair", [](Data_Hair_Chair& c, engine::FieldReader& r) { r.read("id", c.id); });
 }
 

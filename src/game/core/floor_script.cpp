@@ -14,6 +14,7 @@
 #include "game/core/pickup.h"
 #include "game/core/pickup_drop.h"
 #include "game/rooms/hair/hair_manager.h"
+#include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 
 namespace pawspa {

@@ -34,6 +34,7 @@
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage_rest/data_counter.h"
 #include "game/rooms/massage_rest/rest_manager.h"
 #include "game/services/sdk_manager.h"
 #include "game/services/store_manager.h"

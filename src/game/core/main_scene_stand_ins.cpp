@@ -2,6 +2,7 @@
 // manager when its subsystem is built.
 #include "game/boot/backend_cloud_save.h"
 #include "game/core/main_scene_core.h"
+#include "game/guests/special_guest_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/waiting_manager.h"
 #include "game/progression/guide_quest_manager.h"
@@ -9,7 +10,6 @@
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/rest_manager.h"
 #include "game/staff/staff_time_manager.h"
 
@@ -25,9 +25,7 @@ T& make(engine::World& w, const char* name) {
 }  // namespace
 
 void build_main_scene_stand_ins(engine::World& w) {
-  auto& massage = make<MassageManager>(w, "MassageManager");
-  massage.Object_Counter = &w.create_object("Counter", &massage.object());
-  massage.Object_Counter->add_component<Data_Counter>();
+  make<SpecialGuestManager>(w, "SpecialGuestManager");
   make<RestManager>(w, "RestManager");
   auto& hair = make<HairManager>(w, "HairManager");
   hair.Object_SaleStand = &w.create_object("Hair_SaleStand", &hair.object());

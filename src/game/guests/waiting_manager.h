@@ -12,6 +12,8 @@ class WaitingManager final : public engine::Singleton<WaitingManager> {
  public:
   // The guests waiting for a seat, first in first out.
   std::vector<engine::GameObject*> List_Waiting;
+  // Offers the head of the line a free seat.
+  void Next_Guest() { trace_call(world(), "WaitingManager.Next_Guest"); }
 };
 
 }  // namespace pawspa

@@ -14,6 +14,8 @@
 
 namespace pawspa {
 
+class MassageManager;
+
 class Json_MassageObject : public FacilityObjectTable<Json_MassageObject, Data_MassageObject, SaveData_MassageObject> {
  public:
   static constexpr TableInfo kInfo{"JsonData_01_object_massage", "Object_Massage", "GetUserData - Object Massage Success"};
@@ -113,6 +115,14 @@ class Json_MassageObject : public FacilityObjectTable<Json_MassageObject, Data_M
       if (row.Massage_get == 1) sum += row.Massage_add_ability;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
   }
+  // The attendance reward's apple base: the counter capacity, or 1000 while it is 0.
+  std::int32_t Get_AttendApple() const {
+    const std::int32_t max = Get_MaxApple();
+    return max == 0 ? 1000 : max;
+  }
+  // Developer cheat: owns every variant and equips the first of each category through the room,
+  // buying the second to sixth tables on the way; then saves.
+  void Cheat_GetAll(MassageManager& room);
 
   void new_game_step() override { Parsing_Json_MassageObject(); }
   void merge_step() override { Load_Json_MassageObject(); }

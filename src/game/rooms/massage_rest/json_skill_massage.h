@@ -33,6 +33,13 @@ class Json_Skill_Massage : public IndexMergedTable<Json_Skill_Massage, Data_Skil
   void Overwrite_Data() { overwrite_lists(); }
   void Save_Json_Skill_Massage() { write_save(); }
 
+  // The learned skills (Skill_massage_get 1; -1 and 0 are not).
+  int Count_MassageSkill() const;
+  // Whether any row, learned or not, has the experience for its next level.
+  bool Check_Upgradeable_MassageSkill() const;
+  // Developer cheat: every skill open and learned, then saved.
+  void GetAll_Skill();
+
   void new_game_step() override { Parsing_Json_Skill_Massage(); }
   void merge_step() override { Load_Json_Skill_Massage(); }
   nlohmann::ordered_json save_content() const override { return saved_rows(); }

@@ -1,30 +1,95 @@
 #pragma once
-// Stand-in for MassageManager: records each call in the world's call trace and does nothing else. The
-// massage room's manager replaces this file.
+// MassageManager: the massage room. It holds the six tables, builds the room's picture lists once
+// when it is created, sets the room up at start-up (which tables are bought, the equipped
+// decorations), equips variants for the shop, the cheat and the tutorial (sound, save, picture,
+// cloud, camera), and forwards a table's first purchase to the table.
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/world.h"
-#include "game/core/call_trace.h"
+#include "game/core/assets_manager.h"
+#include "game/rooms/massage_rest/room_rows.h"
+
+namespace engine {
+class ComponentFactory;
+}
 
 namespace pawspa {
 
-// Stand-in component of a scene object (its manager points at it).
-class Data_Counter final : public engine::Component {
- public:
-  void Check_Offline_Apple() { trace_call(world(), "Data_Counter.Check_Offline_Apple"); }
-};
+class Data_MassageTable;
+class Json_MassageObject;
 
-// Stand-in for a massage table: only its `id`, the group key of the pick-ups its guests drop (set
-// in the scene; every table and chair has its own, never -1).
-class Data_MassageTable final : public engine::Component {
- public:
-  int id = 0;
+// A picture of a sprite atlas.
+struct RoomPicture {
+  std::string sprite_set;
+  std::string sprite;
 };
 
 class MassageManager final : public engine::Singleton<MassageManager> {
  public:
-  void Initialize_MassageRoom() { trace_call(world(), "MassageManager.Initialize_MassageRoom"); }
-  // The checkout counter's scene object, carrying Data_Counter.
+  static constexpr int kTables = 6;
+  static constexpr int kStaffPictures = 20;
+  static constexpr int kEquipSound = 4;  // Facility_Buy
+  // The decorations in start-up order, by object_type key.
+  static constexpr std::string_view kDecorations[] = {"Massage_Counter", "Massage_Window", "Massage_Frame",
+                                                      "Massage_Rug",     "Massage_Pond",   "Massage_Prop"};
+
+  std::vector<engine::GameObject*> List_Massage;  // table k carries the Data_MassageTable of "Table_0k+1"
+  std::vector<RoomPicture> Sprite_Mat;
   engine::GameObject* Object_Counter = nullptr;
+  std::vector<RoomPicture> Sprite_Counter;
+  engine::GameObject* Object_Window = nullptr;
+  std::vector<RoomPicture> Sprite_Window;
+  engine::GameObject* Object_Frame = nullptr;
+  std::vector<RoomPicture> Sprite_Frame;
+  engine::GameObject* Object_Rug = nullptr;
+  std::vector<RoomPicture> Sprite_Rug;
+  engine::GameObject* Object_Pond = nullptr;
+  std::vector<RoomPicture> Sprite_Pond;
+  std::vector<AssetRef> Anim_Pond;
+  engine::GameObject* Object_Prop = nullptr;
+  std::vector<RoomPicture> Sprite_Prop;
+  std::vector<RoomPicture> Sprite_Popup_MassageStaff;
+  std::vector<AssetRef> Anims_MassageStaff;
+  std::vector<RoomPicture> Sprite_Massage_Skill;
+  std::vector<RoomPicture> Sprite_Massage_Rest;
+  std::vector<AssetRef> Anims_Massage_Rest;
+  std::vector<engine::GameObject*> List_Massage_Waiting;
+  bool isSpeech = false;
+  double SpeechTime = 0;
+
+  void ResourcesLoad();
+  void Initialize_MassageRoom();
+  // First purchase of the table at position id (0 to 5).
+  void MassageTable_Buy(int id);
+  // The reservation retry belongs to the massage service; until it is built the call is recorded.
+  void Check_Massage_Reservation();
+
+  // 1 when any variant of the category is owned, equipped or not; 0 for any other name.
+  int Check_Get_Table(std::string_view Object_Name) const;
+  // The live slot list of a category key; an empty list for any other name.
+  const std::vector<Data_MassageObject>& Get_TempData(std::string_view Object_Name) const;
+  void Initialize_Object();
+  void Initialize_Equip(std::string_view object_type, int object_num);
+  void Massage_Object_Equip(std::string_view object_type, int object_num);
+
+  Data_MassageTable* table(int k) const;
+  // The pond controller last given to the pond's animator (its resource path).
+  const std::string& pond_controller() const { return pond_controller_; }
+
+ protected:
+  void on_awake() override;
+
+ private:
+  Json_MassageObject* objects() const;
+  // Shows variant object_num of a category in the room, then the cloud on that object.
+  void show_variant(std::string_view object_type, int object_num);
+
+  std::string pond_controller_;
 };
+
+// Registers the room's design components (the manager, the tables and the counter's stand-in).
+void register_massage_room_components(engine::ComponentFactory& factory);
 
 }  // namespace pawspa

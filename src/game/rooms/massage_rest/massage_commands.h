@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/world.h"
+
+namespace pawspa {
+
+// The driver's commands for the massage room ("massage buy K", "massage equip KEY POS", "cheat
+// massage-objects", "cheat massage-skills") and the dump sections "massage_room" and
+// "massage_skills".
+void register_massage_commands(engine::World& world);
+
+}  // namespace pawspa

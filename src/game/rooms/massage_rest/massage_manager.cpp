@@ -1,0 +1,182 @@
+#include "game/rooms/massage_rest/massage_manager.h"
+
+#include <cstdio>
+
+#include "engine/ui/animator.h"
+#include "engine/ui/render.h"
+#include "game/core/game_manager.h"
+#include "game/core/call_trace.h"
+#include "game/core/saved_tables_of.h"
+#include "game/core/screen_control.h"
+#include "game/core/sound_manager.h"
+#include "game/rooms/massage_rest/data_massage_table.h"
+#include "game/save/saved_tables.h"
+
+namespace pawspa {
+
+namespace {
+
+// "01" .. "99", then "100": at least two digits.
+std::string number_name(int k) {
+  char n[16];
+  std::snprintf(n, sizeof n, "%02d", k);
+  return n;
+}
+
+std::vector<RoomPicture> numbered(const std::string& set, const std::string& prefix, std::size_t count,
+                                  const std::string& suffix = "") {
+  std::vector<RoomPicture> out;
+  for (std::size_t k = 1; k <= count; ++k) out.push_back({set, prefix + number_name(static_cast<int>(k)) + suffix});
+  return out;
+}
+
+const std::vector<Data_MassageObject> kNoRows;
+
+}  // namespace
+
+void MassageManager::on_awake() { ResourcesLoad(); }
+
+Json_MassageObject* MassageManager::objects() const {
+  auto* t = saved_tables_of(world(), "Json_MassageObject");
+  return t ? &t->massage_object : nullptr;
+}
+
+Data_MassageTable* MassageManager::table(int k) const {
+  if (k < 0 || static_cast<std::size_t>(k) >= List_Massage.size() || !List_Massage[static_cast<std::size_t>(k)])
+    return nullptr;
+  return List_Massage[static_cast<std::size_t>(k)]->get_component<Data_MassageTable>();
+}
+
+void MassageManager::ResourcesLoad() {
+  engine::World& w = world();
+  const auto* assets = AssetsManager::instance(w);
+  const std::string objects_set = assets ? assets->spriteAtlas_Objects_Massage.path : std::string();
+  auto* tables = JsonManager::instance(w) ? JsonManager::instance(w)->tables() : nullptr;
+  if (tables) {
+    const auto& m = tables->massage_object;
+    Sprite_Mat = numbered(objects_set, "Massage_object_mat_", m.List_Massage_Table_01.size());
+    Sprite_Counter = numbered(objects_set, "Massage_object_counter_", m.List_Massage_Counter.size());
+    Sprite_Window = numbered(objects_set, "Massage_object_window_", m.List_Massage_Window.size());
+    Sprite_Frame = numbered(objects_set, "Massage_object_frame_", m.List_Massage_Frame.size());
+    Sprite_Rug = numbered(objects_set, "Massage_object_rug_", m.List_Massage_Rug.size());
+    Sprite_Pond = numbered(objects_set, "Massage_object_pond_", m.List_Massage_Pond.size());
+    Sprite_Prop = numbered(objects_set, "Massage_Object_display_", m.List_Massage_Prop.size());
+  }
+  if (assets) Anim_Pond = assets->Anim_Objects_Massage_Pond;
+  Sprite_Popup_MassageStaff =
+      numbered(assets ? assets->spriteAtlas_Staff_Massage.path : std::string(), "massage_", kStaffPictures);
+  if (assets) Anims_MassageStaff = assets->Anim_Staff_Massage;
+  Sprite_Massage_Rest =
+      numbered(assets ? assets->spriteAtlas_Staff_Massage_Rest.path : std::string(), "M_", kStaffPictures, "_01");
+  if (assets) Anims_Massage_Rest = assets->Anim_Staff_Massage_Rest;
+  if (tables)
+    Sprite_Massage_Skill = numbered(assets ? assets->spriteAtlas_MassageSkill.path : std::string(), "Skill_icon_",
+                                    tables->skill_massage.List_Skill_Massage.size());
+}
+
+void MassageManager::Initialize_MassageRoom() {
+  if (!saved_tables_of(world(), "MassageManager.Initialize_MassageRoom")) return;
+  for (int k = 0; k < kTables; ++k) {
+    auto* t = table(k);
+    if (!t) continue;
+    t->object().set_active(true);
+    t->isEnable = Check_Get_Table("Table_0" + std::to_string(k + 1)) == 1;
+    t->Init_Table();
+  }
+  Initialize_Object();
+}
+
+void MassageManager::MassageTable_Buy(int id) {
+  if (auto* t = table(id)) t->Buy_Table();
+  else world().log().warning("MassageTable_Buy: no table at position " + std::to_string(id));
+}
+
+void MassageManager::Check_Massage_Reservation() { trace_call(world(), "MassageManager.Check_Massage_Reservation"); }
+
+const std::vector<Data_MassageObject>& MassageManager::Get_TempData(std::string_view Object_Name) const {
+  const auto* m = objects();
+  if (!m) return kNoRows;
+  for (std::size_t i = 0; i < Json_MassageObject::kKeys.size(); ++i)
+    if (Json_MassageObject::kKeys[i] == Object_Name) return m->*Json_MassageObject::kLists[i];
+  return kNoRows;
+}
+
+int MassageManager::Check_Get_Table(std::string_view Object_Name) const {
+  for (const auto& row : Get_TempData(Object_Name))
+    if (row.Massage_get == 1) return 1;
+  return 0;
+}
+
+void MassageManager::Initialize_Object() {
+  for (std::string_view key : kDecorations) {
+    const auto& rows = Get_TempData(key);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].Massage_set != 1) continue;
+      Initialize_Equip(key, static_cast<int>(i));
+      break;
+    }
+  }
+}
+
+void MassageManager::Initialize_Equip(std::string_view object_type, int object_num) {
+  if (auto* m = objects()) m->Json_Equip(object_type, object_num);
+  show_variant(object_type, object_num);
+}
+
+void MassageManager::Massage_Object_Equip(std::string_view object_type, int object_num) {
+  engine::World& w = world();
+  if (auto* s = SoundManager::instance(w)) s->SFX_Sound(kEquipSound);
+  if (auto* m = objects()) m->Json_Equip(object_type, object_num);
+  show_variant(object_type, object_num);
+  auto* gm = GameManager::instance(w);
+  if (gm && gm->isGameInitialize) {
+    if (auto* screen = ScreenControl::instance(w)) screen->SwipeToMassage();
+  }
+}
+
+void MassageManager::show_variant(std::string_view object_type, int object_num) {
+  engine::World& w = world();
+  auto* gm = GameManager::instance(w);
+  for (int k = 0; k < kTables; ++k) {
+    if (object_type != Json_MassageObject::kKeys[static_cast<std::size_t>(k)]) continue;
+    auto* t = table(k);
+    if (!t) return;
+    t->Equip_Mat();
+    if (gm) gm->Effect_Cloud(t->object());
+    return;
+  }
+  struct Decoration {
+    std::string_view key;
+    engine::GameObject* object;
+    const std::vector<RoomPicture>* pictures;
+  };
+  const Decoration decorations[] = {{"Massage_Counter", Object_Counter, &Sprite_Counter},
+                                    {"Massage_Window", Object_Window, &Sprite_Window},
+                                    {"Massage_Frame", Object_Frame, &Sprite_Frame},
+                                    {"Massage_Rug", Object_Rug, &Sprite_Rug},
+                                    {"Massage_Pond", Object_Pond, &Sprite_Pond},
+                                    {"Massage_Prop", Object_Prop, &Sprite_Prop}};
+  for (const Decoration& d : decorations) {
+    if (d.key != object_type) continue;
+    if (object_num < 0 || static_cast<std::size_t>(object_num) >= d.pictures->size()) {
+      w.log().warning(std::string(object_type) + ": no picture for variant position " + std::to_string(object_num));
+      return;
+    }
+    if (!d.object) return;
+    if (auto* sprite = d.object->get_component<engine::SpriteRenderer>()) {
+      const RoomPicture& p = (*d.pictures)[static_cast<std::size_t>(object_num)];
+      sprite->sprite_set = p.sprite_set;
+      sprite->set_sprite(p.sprite);
+    }
+    if (d.key == "Massage_Pond" && static_cast<std::size_t>(object_num) < Anim_Pond.size()) {
+      const AssetRef& controller = Anim_Pond[static_cast<std::size_t>(object_num)];
+      pond_controller_ = controller.path;
+      auto* animator = d.object->get_component<engine::Animator>();
+      if (animator && controller.loaded()) animator->set_controller(controller.path);
+    }
+    if (gm) gm->Effect_Cloud(*d.object);
+    return;
+  }
+}
+
+}  // namespace pawspa
