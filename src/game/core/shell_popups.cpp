@@ -9,6 +9,7 @@
 #include "engine/ui/popup.h"
 #include "game/boot/ui_option.h"
 #include "game/core/game_manager.h"
+#include "game/services/ad_manager.h"
 #include "game/core/resources_manager.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/core/sound_manager.h"
@@ -194,7 +195,7 @@ void UI_Popup_AD_Boostmode::awake() {
 
 void UI_Popup_AD_Boostmode::Boostmode_ViewAd() {
   play_button_sound(world());
-  stand_in_ViewAD(world(), "BoostMode", 0);
+  if (auto* ad = ADManager::instance(world())) ad->ViewAD(ADType::BoostMode, 0);
 }
 
 void UI_Popup_AD_Boostmode::Boostmode_Cancle() {

@@ -5,12 +5,6 @@
 
 namespace pawspa {
 
-void stand_in_Promote_Guest(engine::World& world) { trace_call(world, "GameManager.Promote_Guest"); }
-
-void stand_in_ViewAD(engine::World& world, const std::string& type, int id) {
-  trace_call(world, "ADManager.ViewAD(" + type + "," + std::to_string(id) + ")");
-}
-
 void sdk_interstitial(engine::World& world, int request) {
   if (auto* sdk = SdkManager::instance(world)) sdk->ShowAd(SdkManager::VideoType::IntersAd, {}, "", request);
 }

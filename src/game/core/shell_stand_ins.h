@@ -3,8 +3,6 @@
 // not built yet: each records its call in the world's call trace and does nothing else. The
 // windows are registered as design components so that a popup design (a test's, or a later
 // window's first draft) can carry them. Each piece goes when its owner is built:
-//   - `GameManager.Promote_Guest` (guest spawning and promotion);
-//   - `ADManager.ViewAD` (the rewarded-ad dispatcher);
 //   - `UI_Facility` (the facility shop), `UI_Staff` (the staff window), `UI_Staff_Employee` (the
 //     hire window), `UI_Popup_Attendance` (attendance).
 #include <string>
@@ -18,7 +16,6 @@ class ComponentFactory;
 
 namespace pawspa {
 
-void stand_in_Promote_Guest(engine::World& world);
 
 // The shell's requests to the SDK bridge, in one place: interstitial and native-picture requests
 // (which change nothing in the game) and the analytics hook with an analytics id by position.
@@ -27,8 +24,6 @@ void sdk_native(engine::World& world, int request);
 void sdk_hide_native(engine::World& world, int request);
 void sdk_you_meng(engine::World& world, const std::string& id, const std::string& name);
 std::string analytics_id(int position);
-// `type` is the ad kind's name ("Promote", "BoostMode").
-void stand_in_ViewAD(engine::World& world, const std::string& type, int id);
 
 // A window that records every call made on it as "<class>.<operation>".
 class StandInWindow : public engine::Component {

@@ -6,6 +6,7 @@
 #include "engine/ui/design.h"
 #include "engine/ui/popup.h"
 #include "game/core/game_manager.h"
+#include "game/services/ad_manager.h"
 #include "game/core/resources_manager.h"
 #include "game/core/screen_control.h"
 #include "game/core/share_picture.h"
@@ -201,12 +202,12 @@ void UIManager::UI_Promote() {
   auto* tm = TutorialManager::instance(world());
   if (!initialised() && !(tm && tm->Tutorial_Promote)) return;
   play_button_sound(world());
-  stand_in_Promote_Guest(world());
+  if (auto* gm = GameManager::instance(world())) gm->Promote_Guest();
 }
 
 void UIManager::UI_Promote_ad() {
   play_button_sound(world());
-  stand_in_ViewAD(world(), "Promote", 0);
+  if (auto* ad = ADManager::instance(world())) ad->ViewAD(ADType::Promote, 0);
 }
 
 void UIManager::UI_Capture() {

@@ -47,9 +47,10 @@ TEST_F(Hud, GuardsBeforeStartUpFollowTheTutorialFlags) {
     popup().hide_all();
     clear_calls();
     const int before = sounds();
+    const int presses = gm().Promote_Count;
     press(c.button);
-    const bool acted = !popup().visible().empty() || calls("GameManager.Promote_Guest") == 1 ||
-                       calls("ADManager.ViewAD(Promote,0)") == 1 || ui().capturing();
+    const bool acted = !popup().visible().empty() || gm().Promote_Count != presses ||
+                       asked("SdkManager.ShowAd(4,1)") == 1 || ui().capturing();
     EXPECT_EQ(acted, c.acts);
     EXPECT_EQ(sounds() > before, c.sound);
   }

@@ -9,6 +9,7 @@
 #include "engine/ui/input.h"
 #include "game/core/resources_manager.h"
 #include "game/core/shell_popups.h"
+#include "game/services/ad_manager.h"
 #include "game/core/share_picture.h"
 #include "game/core/small_behaviours.h"
 #include "platform/cache_folder.h"
@@ -97,7 +98,8 @@ TEST_F(Shell, TheBoostOfferAsksForItsAd) {
   play();
   popup().show("UI-Popup_AD_Boostmode");
   popup().find("UI-Popup_AD_Boostmode")->window<UI_Popup_AD_Boostmode>()->Boostmode_ViewAd();
-  EXPECT_EQ(calls("ADManager.ViewAD(BoostMode,0)"), 1);
+  EXPECT_EQ(ADManager::instance(*world)->AD_Placement, ADType::BoostMode);
+  EXPECT_EQ(asked("SdkManager.ShowAd(4,1)"), 1);
 }
 
 // The capture: the block shows, the canvas shows the first capture, the second is written as a
