@@ -77,7 +77,7 @@ TEST_P(DamagedSave, OneStartKeepsTheProgressOrStopsWithAReason) {
     EXPECT_EQ(d["boot"]["LoadType"], 2) << "the start took the new-game road";
     std::string why;
     EXPECT_TRUE(testsupport::progress_kept(user, &why)) << why;
-    if (!c.says.empty()) EXPECT_NE(log_of(user).find(c.says), std::string::npos) << log_of(user);
+    if (!c.says.empty()) { EXPECT_NE(log_of(user).find(c.says), std::string::npos) << log_of(user); }
     if (c.says == kRebuilt) {  // and the player is told, once
       int told = 0;
       for (const auto& line : d["toast"]["sent"])

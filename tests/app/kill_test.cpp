@@ -58,7 +58,7 @@ TEST(KillTest, EveryTableOpensAndNoStartReplacesASavedGame) {
     killed += ::kill(child, SIGKILL) == 0;
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (WIFEXITED(status)) ASSERT_EQ(WEXITSTATUS(status), 0) << "round " << round;
+    if (WIFEXITED(status)) { ASSERT_EQ(WEXITSTATUS(status), 0) << "round " << round; }
 
     const auto probe = pawspa::probe_save_folder(user / "Save", key);
     ASSERT_EQ(probe.opening, probe.existing) << "round " << round << ": a table opens neither file nor backup";

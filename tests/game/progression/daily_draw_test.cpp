@@ -65,7 +65,7 @@ TEST_F(DailyDraw, TheSameSeedDrawsTheSameDay) {
     std::vector<int> got;
     for (auto* r : accepted()) got.push_back(r->index);
     if (run == 0) first = got;
-    else EXPECT_EQ(got, first);
+    else { EXPECT_EQ(got, first); }
   }
   // On a new game's honor the shipped open rows carry types 0, 1, 2, 4 and 5.
   EXPECT_EQ(types(accepted()), (std::set<int>{0, 1, 2, 4, 5}));
