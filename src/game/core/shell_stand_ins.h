@@ -5,8 +5,8 @@
 // window's first draft) can carry them. Each piece goes when its owner is built:
 //   - `GameManager.Promote_Guest` (guest spawning and promotion);
 //   - `ADManager.ViewAD` (the rewarded-ad dispatcher);
-//   - `UI_Facility` (the facility shop), `UI_Staff` (the staff window), `UI_Staff_Employee` (the
-//     hire window), `UI_Option` (the options screen), `UI_Popup_Attendance` (attendance).
+//   - `UI_Facility` (the facility shop), `UI_Staff` (the staff window), `UI_Option` (the
+//     options screen), `UI_Popup_Attendance` (attendance).
 #include <string>
 
 #include "engine/core/world.h"
@@ -69,13 +69,6 @@ class UI_Staff final : public StandInWindow {
   void Select_Menu(int num) { record("UI_Staff", "Select_Menu(" + std::to_string(num) + ")"); }
   void GuideQuest_StaffTraining() { record("UI_Staff", "GuideQuest_StaffTraining"); }
   void LunaQuest_MenuBisiness() { record("UI_Staff", "LunaQuest_MenuBisiness"); }
-};
-
-// The hire window keeps the two preselected slots the HUD route writes.
-class UI_Staff_Employee final : public StandInWindow {
- public:
-  int staff_massage_inven = -1;
-  int staff_hair_inven = -1;
 };
 
 class UI_Option final : public StandInWindow {
