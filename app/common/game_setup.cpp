@@ -11,6 +11,7 @@
 #include "game/core/core_script.h"
 #include "game/core/spawning_script.h"
 #include "game/services/ads_commands.h"
+#include "game/staff/staff_commands.h"
 #include "platform/embedded/stand_in_channel_activity.h"
 #include "platform/fake/held_rewarded_ad_presenter.h"
 #include "game/core/floor_script.h"
@@ -121,6 +122,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_core_script(*world);
   pawspa::register_spawning_script(*world);
   pawspa::register_ads_commands(*world);
+  pawspa::register_staff_commands(*world);
   pawspa::register_floor_script(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);

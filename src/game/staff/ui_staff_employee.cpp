@@ -101,20 +101,24 @@ void UI_Staff_Employee::Check_FreeChuru() {
   seq.set_loops(engine::kEndless, engine::LoopType::restart).set_target(Churu_Icon);
 }
 
-bool UI_Staff_Employee::hire_checks_pass(engine::GameObject* obj) {
+bool UI_Staff_Employee::hire_checks_pass(engine::GameObject* obj, SavedTables*& t, ResourcesManager*& res,
+                                         EmployeeManager*& em) {
   if (isDelay) return false;
   staff_ui::sound(world(), kClick);
   UnActive_GuideQuest();
-  return selectBtn == obj && obj != nullptr;
+  if (selectBtn != obj || !obj) return false;
+  t = staff_ui::tables(world());
+  res = ResourcesManager::instance(world());
+  em = EmployeeManager::instance(world());
+  return t && res && em;
 }
 
 void UI_Staff_Employee::Employee_Staff_Massage(engine::GameObject* obj) {
-  if (!hire_checks_pass(obj)) return;
+  SavedTables* t = nullptr;
+  ResourcesManager* res = nullptr;
+  EmployeeManager* em = nullptr;
+  if (!hire_checks_pass(obj, t, res, em)) return;
   auto& w = world();
-  auto* t = staff_ui::tables(w);
-  auto* res = ResourcesManager::instance(w);
-  auto* em = EmployeeManager::instance(w);
-  if (!t || !res || !em) return;
   if (res->Value_Churu < massage_employee_price) return staff_ui::toast(w, "Popup_Churu_Message_00");
   data_massage_inven = choose_slot(t->staff_massage_inven.List_Massage_Inven, staff_massage_inven, data_massage_inven,
                                    &Data_Massage_Inven::Staff_Massage_inven_cooltime,
@@ -134,12 +138,11 @@ void UI_Staff_Employee::Employee_Staff_Massage(engine::GameObject* obj) {
 }
 
 void UI_Staff_Employee::Employee_Staff_Hair(engine::GameObject* obj) {
-  if (!hire_checks_pass(obj)) return;
+  SavedTables* t = nullptr;
+  ResourcesManager* res = nullptr;
+  EmployeeManager* em = nullptr;
+  if (!hire_checks_pass(obj, t, res, em)) return;
   auto& w = world();
-  auto* t = staff_ui::tables(w);
-  auto* res = ResourcesManager::instance(w);
-  auto* em = EmployeeManager::instance(w);
-  if (!t || !res || !em) return;
   if (t->user_data.UserData.UserData_Hair_Open != 1) return staff_ui::toast(w, "Popup_Hairshop_Message_01");
   if (res->Value_Churu < hair_employee_price) return staff_ui::toast(w, "Popup_Churu_Message_00");
   data_hair_inven = choose_slot(t->staff_hair_inven.List_Hair_Inven, staff_hair_inven, data_hair_inven,

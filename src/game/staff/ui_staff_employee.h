@@ -8,6 +8,10 @@
 
 namespace pawspa {
 
+class EmployeeManager;
+class ResourcesManager;
+class SavedTables;
+
 class UI_Staff_Employee final : public engine::Singleton<UI_Staff_Employee> {
  public:
   static constexpr int kHirePrice = 30;
@@ -57,7 +61,8 @@ class UI_Staff_Employee final : public engine::Singleton<UI_Staff_Employee> {
   void start() override;
 
  private:
-  bool hire_checks_pass(engine::GameObject* obj);
+  // The button checks every hire makes first (ready, click, same button), and the services.
+  bool hire_checks_pass(engine::GameObject* obj, SavedTables*& t, ResourcesManager*& res, EmployeeManager*& em);
   void show_result();
   // The gift's steps 2 to 6; false when no churu flyer was free.
   bool give_gift();
