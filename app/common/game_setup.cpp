@@ -12,6 +12,7 @@
 #include "game/core/spawning_script.h"
 #include "game/rooms/massage_rest/massage_commands.h"
 #include "game/services/ads_commands.h"
+#include "game/staff/staff_commands.h"
 #include "platform/embedded/stand_in_channel_activity.h"
 #include "platform/fake/held_rewarded_ad_presenter.h"
 #include "game/core/floor_script.h"
@@ -126,6 +127,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_core_script(*world);
   pawspa::register_spawning_script(*world);
   pawspa::register_ads_commands(*world);
+  pawspa::register_staff_commands(*world);
   pawspa::register_floor_script(*world);
   pawspa::register_option_commands(*world);
   pawspa::register_massage_commands(*world);

@@ -39,6 +39,7 @@
 #include "game/services/sdk_manager.h"
 #include "game/services/store_manager.h"
 #include "game/staff/staff_time_manager.h"
+#include "game/staff/ui_staff_employee_result.h"
 #include "platform/reachability.h"
 
 namespace pawspa {
@@ -362,6 +363,8 @@ void GameManager::on_application_pause(bool paused) {
     isPaused = true;
     // A reward burst that has not paid pays now, before the pause's game-wide save.
     if (auto* r = find<ResourcesManager>(world())) r->Pay_Pending_Rewards();
+    // So is a paid hire candidate still waiting in the result window.
+    UI_Staff_Employee_Result::Pick_Pending(world());
     if (tm) tm->SetPauseTime();
     world().log().info("pause true");
   } else if (tm && !tm->pause_time.empty()) {

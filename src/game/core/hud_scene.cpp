@@ -8,6 +8,7 @@
 #include "game/core/shell_stand_ins.h"
 #include "game/core/small_behaviours.h"
 #include "game/core/ui_manager.h"
+#include "game/staff/staff_components.h"
 
 namespace pawspa {
 
@@ -40,6 +41,7 @@ void register_hud_components(engine::ComponentFactory& f) {
   register_small_behaviours(f);
   register_shell_popups(f);
   register_shell_stand_ins(f);
+  register_staff_components(f);
 }
 
 }  // namespace pawspa

@@ -57,6 +57,13 @@ void RewardFlyer::fly(engine::GameObject* icon, double punch, engine::GameObject
   });
 }
 
+void RewardFlyer::place(const engine::Vec3& at, const char* layer) {
+  auto& o = object();
+  engine::kill_tweens(o);
+  o.set_position(at);
+  set_layer(o, layer);
+}
+
 void RewardFlyer::go_home(engine::GameObject* panel) {
   auto& o = object();
   if (panel) o.set_parent(panel, true);

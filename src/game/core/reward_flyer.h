@@ -26,6 +26,8 @@ class RewardFlyer : public engine::Component {
   // Flies to `icon`; on arrival the flyer numbered 0 plays the landing sound, punches `icon` to
   // `punch` and runs `paid`; then the flyer goes under `panel` on "Room_Main", hidden.
   void fly(engine::GameObject* icon, double punch, engine::GameObject* panel, std::function<void()> paid);
+  // Stops the flyer's tweens and puts it at `at` on the sorting layer `layer`.
+  void place(const engine::Vec3& at, const char* layer);
 
  private:
   void go_home(engine::GameObject* panel);

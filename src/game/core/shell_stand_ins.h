@@ -3,8 +3,8 @@
 // not built yet: each records its call in the world's call trace and does nothing else. The
 // windows are registered as design components so that a popup design (a test's, or a later
 // window's first draft) can carry them. Each piece goes when its owner is built:
-//   - `UI_Facility` (the facility shop), `UI_Staff` (the staff window), `UI_Staff_Employee` (the
-//     hire window), `UI_Popup_Attendance` (attendance).
+//   - `UI_Facility` (the facility shop), `UI_Staff` (the staff window), `UI_Popup_Attendance`
+//     (attendance).
 #include <string>
 
 #include "engine/core/world.h"
@@ -65,13 +65,6 @@ class UI_Staff final : public StandInWindow {
   void Select_Menu(int num) { record("UI_Staff", "Select_Menu(" + std::to_string(num) + ")"); }
   void GuideQuest_StaffTraining() { record("UI_Staff", "GuideQuest_StaffTraining"); }
   void LunaQuest_MenuBisiness() { record("UI_Staff", "LunaQuest_MenuBisiness"); }
-};
-
-// The hire window keeps the two preselected slots the HUD route writes.
-class UI_Staff_Employee final : public StandInWindow {
- public:
-  int staff_massage_inven = -1;
-  int staff_hair_inven = -1;
 };
 
 class UI_Popup_Attendance final : public StandInWindow {

@@ -70,8 +70,12 @@ void TablesBootLayer::set_Guide_Now_Value(int position, int value) {
 
 void TablesBootLayer::Save_Json_GuideQuest() { tables().guide_quest.Save_Json_GuideQuest(); }
 
-void TablesBootLayer::Compare_Inven_Massage() { trace_call(world_, "Json_Staff_Massage.Compare_Inven"); }
-void TablesBootLayer::Compare_Inven_Hair() { trace_call(world_, "Json_Staff_Hair.Compare_Inven"); }
+void TablesBootLayer::Compare_Inven_Massage() {
+  tables().staff_massage.Compare_Inven(tables().staff_massage_inven);
+}
+void TablesBootLayer::Compare_Inven_Hair() {
+  tables().staff_hair.Compare_Inven(tables().staff_hair_inven);
+}
 void TablesBootLayer::Check_RestStaff() { trace_call(world_, "Json_Rest_Cushion.Check_RestStaff"); }
 void TablesBootLayer::Check_Open_Guest() { trace_call(world_, "Json_Guest.Check_Open_Guest"); }
 void TablesBootLayer::Count_Achievement(int type, int value) { pawspa::Count_Achievement(world_, type, value); }

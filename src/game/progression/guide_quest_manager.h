@@ -27,6 +27,8 @@ class GuideQuestManager final : public engine::Singleton<GuideQuestManager> {
   // The guide arrows over the HUD's facility and staff buttons (the HUD hands them over).
   engine::GameObject* GuideArrow_Facility = nullptr;
   engine::GameObject* GuideArrow_Staff = nullptr;
+  // The guide arrow over the rest room's hire desk.
+  engine::GameObject* GuideArrow_Employee = nullptr;
   // The guide quest button and the current guide quest.
   engine::GameObject* UI_Guide = nullptr;
   Data_GuideQuest cur_Guide;

@@ -130,6 +130,11 @@ class Json_Tutorial : public IndexMergedTable<Json_Tutorial, Data_Tutorial, Save
   void OverwriteData() { overwrite_lists(); }
   void overwrite_step() { OverwriteData(); }
   void Save_Json_Tutorial() { write_save(); }
+  // The hire chapter is done: every row of it marked, the table saved.
+  void Complete_Tutorial_EmployeeStaff() {
+    for (auto& row : Tutorial_EmployeeStaff) row.Tutorial_Get = 1;
+    Save_Json_Tutorial();
+  }
 
   void new_game_step() override { Parsing_Json_Tutorial(); }
   void merge_step() override { Load_Json_Tutorial(); }

@@ -18,6 +18,8 @@ class TutorialManager final : public engine::Singleton<TutorialManager> {
   void Tutorial_Employee_Step2() { trace_call(world(), "TutorialManager.Tutorial_Employee_Step2"); }
   void Tutorial_Rest_Step2() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step2"); }
   void Tutorial_Rest_Step5() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step5"); }
+  void Tutorial_Employee_Step3() { trace_call(world(), "TutorialManager.Tutorial_Employee_Step3"); }
+  void Tutorial_Employee_Step4() { trace_call(world(), "TutorialManager.Tutorial_Employee_Step4"); }
 
   // Flags, each true while a tutorial step waits for that one action (tests set them).
   bool Tutorial_Promote = false;
@@ -25,6 +27,7 @@ class TutorialManager final : public engine::Singleton<TutorialManager> {
   bool Tutorial_BuyCushion = false;
   bool Tutorial_Business_Staff = false;
   bool Tutorial_ScreenMove = false;
+  bool Tutorial_Employee_Staff = false;
   // The dimming layer with its spotlight.
   engine::GameObject* Tutorial_Alpha = nullptr;
   engine::GameObject* Tutorial_Guide = nullptr;

@@ -9,6 +9,8 @@
 #include "game/services/ad_reward_rows.h"
 #include "game/services/ad_stand_ins.h"
 #include "game/services/sdk_manager.h"
+#include "game/staff/ui_staff_employee.h"
+#include "game/staff/ui_staff_employee_result.h"
 
 namespace pawspa {
 
@@ -28,6 +30,18 @@ bool call_built_target(engine::World& w, std::string_view target) {
       gm->Active_Boostmode();
       return true;
     }
+  }
+  if (target == "UI_Staff_Employee_Result.Employee_AD_Complete") {
+    if (auto* result = UI_Staff_Employee_Result::instance(w)) result->Employee_AD_Complete();
+    else w.log().warning("ADManager: the repick reward is dropped: its window is gone");
+    return true;
+  }
+  if (target == "UI_Staff_Employee.GetYuPiao_success") {
+    // The churu gift is paid also when its window has closed meanwhile.
+    auto* window = UI_Staff_Employee::instance(w);
+    if (window && popup_visible(w, UI_Staff_Employee::kPopup)) window->GetYuPiao_success();
+    else UI_Staff_Employee::GetYuPiao_windowless(w);
+    return true;
   }
   return false;
 }

@@ -33,6 +33,8 @@ class Json_Staff_Business : public IndexMergedTable<Json_Staff_Business, Data_St
   void Overwrite_Data() { overwrite_lists(); }
   void Save_Json_Staff_Business() { write_save(); }
 
+  std::int32_t Count_Dictionary_Business() const;  // rows hired (Staff_Business_get 2); staff_table_ops.cpp
+
   void new_game_step() override { Parsing_Json_Staff_Business(); }
   void merge_step() override { Load_Json_Staff_Business(); }
   nlohmann::ordered_json save_content() const override { return saved_rows(); }

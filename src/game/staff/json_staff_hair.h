@@ -6,6 +6,7 @@
 #include "game/save/save_records.h"
 #include "game/save/table_merge.h"
 #include "game/staff/calcuration_staff.h"
+#include "game/staff/json_staff_hair_inven.h"
 #include "game/staff/staff_rows.h"
 
 namespace pawspa {
@@ -26,6 +27,10 @@ class Json_Staff_Hair : public PositionMergedTable<Json_Staff_Hair, Data_Staff_H
   void Parsing() { parse_rows(); }
   void Load_Json_Staff_Hair() { merge_saved(); }
   void Save_Json_Staff_Hair() { write_save(); }
+
+  // Start-up re-pairing, as for massage. Defined in staff_table_ops.cpp.
+  void Compare_Inven(Json_Staff_Hair_Inven& slots) const;
+  std::int32_t Count_Staff_Hair() const;  // rows hired
 
   void new_game_step() override { Parsing_Json_Staff_Hair(); }
   void merge_step() override { Load_Json_Staff_Hair(); }

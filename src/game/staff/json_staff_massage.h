@@ -6,6 +6,7 @@
 #include "game/save/save_records.h"
 #include "game/save/table_merge.h"
 #include "game/staff/calcuration_staff.h"
+#include "game/staff/json_staff_massage_inven.h"
 #include "game/staff/staff_rows.h"
 
 namespace pawspa {
@@ -26,6 +27,11 @@ class Json_Staff_Massage : public PositionMergedTable<Json_Staff_Massage, Data_S
   void Parsing() { parse_rows(); }
   void Load_Json_Staff_Massage() { merge_saved(); }
   void Save_Json_Staff_Massage() { write_save(); }
+
+  // Start-up re-pairing: each hired row puts its number back into its slot; the slot file is
+  // written even when nothing changed. Defined in staff_table_ops.cpp.
+  void Compare_Inven(Json_Staff_Massage_Inven& slots) const;
+  std::int32_t Count_Staff_Massage() const;  // rows hired
 
   void new_game_step() override { Parsing_Json_Staff_Massage(); }
   void merge_step() override { Load_Json_Staff_Massage(); }

@@ -5,6 +5,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/shell_popups.h"
 #include "game/core/shell_stand_ins.h"
+#include "game/staff/ui_staff_employee.h"
 
 namespace pawspa::testing {
 namespace {

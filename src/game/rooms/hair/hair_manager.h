@@ -2,8 +2,12 @@
 // Stand-in for HairManager: records each call in the world's call trace and does nothing else. The
 // hair salon's manager replaces this file.
 
+#include <string>
+#include <vector>
+
 #include "engine/core/world.h"
 #include "game/core/call_trace.h"
+#include "game/staff/staff_portraits.h"
 
 namespace pawspa {
 
@@ -29,6 +33,10 @@ class Data_Hair_Chair final : public engine::Component {
 
 class HairManager final : public engine::Singleton<HairManager> {
  public:
+  // A guest waiting for this service may now find a free staff member.
+  void Check_Hair_Reservation() { trace_call(world(), "HairManager.Check_Hair_Reservation"); }
+  // The staff portraits of the hire window, by look (their sprite names; 20 looks).
+  std::vector<std::string> Sprite_Popup_HairStaff = portraits("Sprite_Popup_HairStaff");
   void Initialize_HairRoom() { trace_call(world(), "HairManager.Initialize_HairRoom"); }
   void Check_OfflineTime() { trace_call(world(), "HairManager.Check_OfflineTime"); }
   // The sales stand's scene object, carrying Data_Hair_SaleStand.

@@ -1,0 +1,10 @@
+#pragma once
+// The driver's commands for hiring ("desk", "staff_set", "slot_set") and the dump section
+// "staff". The hire windows' buttons take the driver's "press PATH" (a press-down and a release).
+#include "engine/core/world.h"
+
+namespace pawspa {
+
+void register_staff_commands(engine::World& world);
+
+}  // namespace pawspa

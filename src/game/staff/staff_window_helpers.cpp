@@ -1,0 +1,42 @@
+#include "game/staff/staff_window_helpers.h"
+
+#include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/save/json_manager.h"
+#include "game/save/saved_tables.h"
+#include "game/text/json_text_data.h"
+
+namespace pawspa::staff_ui {
+
+SavedTables* tables(engine::World& w) {
+  auto* jm = JsonManager::instance(w);
+  return jm ? jm->tables() : nullptr;
+}
+
+std::string text(engine::World& w, const std::string& key) {
+  auto* texts = Json_TextData::instance(w);
+  return texts ? texts->GetTextData(key) : key;
+}
+
+void toast(engine::World& w, const std::string& key) {
+  if (auto* gm = GameManager::instance(w)) gm->Send_System_Message(text(w, key));
+}
+
+void sound(engine::World& w, int id) {
+  if (auto* s = SoundManager::instance(w)) s->SFX_Sound(id);
+}
+
+void on_click(engine::GameObject* obj, std::function<void()> fn) {
+  if (auto* b = obj ? obj->get_component<engine::Button>() : nullptr) b->on_click.add(std::move(fn));
+}
+
+void on_press(engine::GameObject* obj, std::function<void()> fn) {
+  if (auto* b = obj ? obj->get_component<engine::Button>() : nullptr) b->on_press.add(std::move(fn));
+}
+
+bool game_initialised(engine::World& w) {
+  auto* gm = GameManager::instance(w);
+  return gm && gm->isGameInitialize;
+}
+
+}  // namespace pawspa::staff_ui
