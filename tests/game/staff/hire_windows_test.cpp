@@ -73,7 +73,7 @@ TEST_F(HireWindows, HireFlowTable) {
     press(w, c.hair);
     EXPECT_EQ(result_shown(), c.hired);
     EXPECT_EQ(churu(), c.churu_after);
-    if (c.toast) EXPECT_EQ(toast(), text(c.toast));
+    if (c.toast) { EXPECT_EQ(toast(), text(c.toast)); }
     if (c.hired && !c.chapter_done) {
       EXPECT_EQ(em().Employee_Data_Massage.Staff_Massage_type, 7);
       EXPECT_EQ(em().Employee_Data_Massage.Staff_Massage_stat, 0);
