@@ -1,11 +1,9 @@
-#include "engine/storage/files.h"
-#include "engine/storage/json_read.h"
 #include "platform/embedded/embedded_game_backend.h"
 
-#include <openssl/evp.h>
+#include "engine/storage/files.h"
+#include "engine/storage/json_read.h"
+#include "engine/text/digest.h"
 
-#include <array>
-#include <cstdio>
 
 namespace platform {
 
@@ -24,19 +22,7 @@ BackendData pick(const nlohmann::json& object, const std::vector<std::string>& k
 
 }  // namespace
 
-std::string EmbeddedGameBackend::digest(const std::string& text) {
-  std::array<unsigned char, EVP_MAX_MD_SIZE> md{};
-  unsigned int len = 0;
-  EVP_Digest(text.data(), text.size(), md.data(), &len, EVP_sha256(), nullptr);
-  std::string hex;
-  hex.reserve(len * 2);
-  char buf[3];
-  for (unsigned int i = 0; i < len; ++i) {
-    std::snprintf(buf, sizeof buf, "%02x", md[i]);
-    hex += buf;
-  }
-  return hex;
-}
+std::string EmbeddedGameBackend::digest(const std::string& text) { return engine::sha256_hex(text); }
 
 nlohmann::json& EmbeddedGameBackend::store() {
   if (loaded_) return store_;
