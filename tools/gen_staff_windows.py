@@ -82,7 +82,7 @@ def gauge(name, w, h, pos, fill_name):
 # --- Staff window ----------------------------------------------------------------------------
 
 ENTRY_W, ENTRY_H, ROW_STEP = 240, 240, 280
-COLUMNS = (-110, 140)
+COLUMNS = (-125, 125)  # in the viewport at x 15: -110 and 140 in the window
 MASSAGE_TOP = 465   # content y of the first row; the content rests at y -205
 BUSINESS_TOP = 322  # the business content rests at y -62
 
@@ -132,7 +132,10 @@ def list_panel(name, content_name, kind, count, top, rest_y):
     entries = [business_entry(k) for k in range(count)] if kind == "Business" else \
         [staff_entry(kind, k, top) for k in range(count)]
     content = node(content_name, [rect(520, ROW_STEP * ((count + 1) // 2))], entries, (0, rest_y))
-    viewport = node("Viewport", [rect(560, 1110), {"type": "RectMask"}], [content], (15, -160))
+    # The mask spans y -715 to 395 of the window; the origin node puts the content back in window
+    # coordinates, where the guide arrows place it.
+    origin = node("Origin", [rect(0, 0)], [content], (0, 160))
+    viewport = node("Viewport", [rect(580, 1110), {"type": "RectMask"}], [origin], (15, -160))
     return viewport
 
 
@@ -164,16 +167,16 @@ def staff_window():
         massage, business, hair,
         image("GuideArrow", 60, 80, "UI/Guide_Arrow", "#ffcc33", (0, 360), active=False),
     ]
-    business_list = ["Panel/Menu_Business/Viewport/Scroll_Business/Entry_%02d" % k for k in range(5)]
-    massage_list = ["Panel/Menu_Massage/Viewport/Scroll_Massage/Entry_%02d" % k for k in range(8)]
-    hair_lists = ["Panel/Menu_Hair/Opend_Hair/Viewport/Scroll_Hair/Entry_%02d" % k for k in range(8)]
+    business_list = ["Panel/Menu_Business/Viewport/Origin/Scroll_Business/Entry_%02d" % k for k in range(5)]
+    massage_list = ["Panel/Menu_Massage/Viewport/Origin/Scroll_Massage/Entry_%02d" % k for k in range(8)]
+    hair_lists = ["Panel/Menu_Hair/Opend_Hair/Viewport/Origin/Scroll_Hair/Entry_%02d" % k for k in range(8)]
     fields = {"GuideArrow": "Panel/GuideArrow",
               "Menu_Business": "Panel/Menu_Business", "Btn_Business": "Panel/Btn_Business",
               "Sprite_Business": ["UI/Tab_Off", "UI/Tab_On"], "List_Business_Staff": business_list,
-              "Scroll_Business": "Panel/Menu_Business/Viewport/Scroll_Business",
+              "Scroll_Business": "Panel/Menu_Business/Viewport/Origin/Scroll_Business",
               "Menu_Massage": "Panel/Menu_Massage", "Btn_Massage": "Panel/Btn_Massage",
               "Sprite_Massage": ["UI/Tab_Off", "UI/Tab_On"], "List_Massage_Staff": massage_list,
-              "Scroll_Massage": "Panel/Menu_Massage/Viewport/Scroll_Massage",
+              "Scroll_Massage": "Panel/Menu_Massage/Viewport/Origin/Scroll_Massage",
               "Menu_Hair": "Panel/Menu_Hair", "Opend_Hair": "Panel/Menu_Hair/Opend_Hair",
               "Require_Hair": "Panel/Menu_Hair/Require_Hair", "Btn_Hair": "Panel/Btn_Hair",
               "Sprite_Hair": ["UI/Tab_Off", "UI/Tab_On"], "List_Hair_Staff": hair_lists,
@@ -205,7 +208,7 @@ def detail_window(kind):
         image("Staff_Feeling", 60, 60, "Staff_Feeling_00", "#ffffff", (-340, 130)),
         gauge("Gauge", 420, 36, (-80, 130), "Field_Tired"),
         image("Field_Tired_Rest", 420, 36, "UI/Gauge_Rest", "#8e6bbf", (-80, 130), active=False,
-              children=[label("Text", 400, 32, 24, key="Restroom_Rest", color=CREAM)]),
+              children=[label("Text", 400, 32, 24, key="Staff_Resting", color=CREAM)]),
     ] + [dict(l, position=[150, -20 - 60 * i]) for i, l in enumerate(stat_lines)] + [
         label("Field_04_Text", 420, 50, 32, (150, -20 - 60 * len(stat_lines)), align="left"),
         button("Field_Upgrade", 300, 110, "#5c7a3c", (147, -239), [
@@ -286,7 +289,7 @@ def rest_window():
 # --- Texts -----------------------------------------------------------------------------------
 
 TEXTS = {
-    "en": {"Staff_Title": "Staff", "Staff_Tab_Business": "Business", "Staff_Tab_Massage": "Massage",
+    "en": {"Staff_Title": "Staff", "Staff_Resting": "Resting...", "Staff_Tab_Business": "Business", "Staff_Tab_Massage": "Massage",
            "Staff_Tab_Hair": "Hair", "Staff_Hair_Require": "Open the hair salon to hire hair staff.",
            "Staff_Hair_Go": "Go to the salon", "Staff_Detail_Title": "Staff Details",
            "Staff_Instant_Rest": "Rest now", "Staff_Instant_Rest_AD": "-60 min", "Button_Training": "Train",
@@ -294,14 +297,14 @@ TEXTS = {
            "Staff_Rest_Null": "Nobody can rest here now.",
            "Business_Staff_01_Name": "Counter", "Business_Staff_02_Name": "Promotion",
            "Business_Staff_03_Name": "Service", "Business_Staff_04_Name": "Cleaning", "Business_Staff_05_Name": "Wigs"},
-    "kr": {"Staff_Title": "직원", "Staff_Tab_Business": "업무", "Staff_Tab_Massage": "마사지", "Staff_Tab_Hair": "헤어",
+    "kr": {"Staff_Title": "직원", "Staff_Resting": "휴식 중...", "Staff_Tab_Business": "업무", "Staff_Tab_Massage": "마사지", "Staff_Tab_Hair": "헤어",
            "Staff_Hair_Require": "헤어숍을 열면 헤어 직원을 고용할 수 있어요.", "Staff_Hair_Go": "헤어숍으로",
            "Staff_Detail_Title": "직원 정보", "Staff_Instant_Rest": "바로 휴식", "Staff_Instant_Rest_AD": "-60분",
            "Button_Training": "훈련", "Button_Dismiss": "해고", "Button_GotoRest": "휴식 보내기",
            "Staff_Rest_Title": "누가 쉴까요?", "Staff_Rest_Null": "지금 쉴 수 있는 직원이 없어요.",
            "Business_Staff_01_Name": "계산대", "Business_Staff_02_Name": "홍보", "Business_Staff_03_Name": "서비스",
            "Business_Staff_04_Name": "청소", "Business_Staff_05_Name": "가발"},
-    "cn": {"Staff_Title": "员工", "Staff_Tab_Business": "业务", "Staff_Tab_Massage": "按摩", "Staff_Tab_Hair": "美发",
+    "cn": {"Staff_Title": "员工", "Staff_Resting": "休息中...", "Staff_Tab_Business": "业务", "Staff_Tab_Massage": "按摩", "Staff_Tab_Hair": "美发",
            "Staff_Hair_Require": "开设美发店后即可雇佣美发员工。", "Staff_Hair_Go": "前往美发店",
            "Staff_Detail_Title": "员工详情", "Staff_Instant_Rest": "立即休息", "Staff_Instant_Rest_AD": "-60分钟",
            "Button_Training": "训练", "Button_Dismiss": "解雇", "Button_GotoRest": "去休息",

@@ -15,6 +15,7 @@ namespace pawspa {
 template <class K>
 class StaffEntry : public engine::Component {
  public:
+  using Kind = K;
   using Row = typename K::Row;
   using Slot = typename K::Slot;
 

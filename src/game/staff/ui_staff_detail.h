@@ -16,6 +16,7 @@ class StaffDetail : public engine::Singleton<D> {
  public:
   using Row = typename K::Row;
   using Slot = typename K::Slot;
+  static constexpr const char* kPopupName = K::kDetailPopup;
   static constexpr double kAdDelay = 0.5;
   static constexpr int kStaffTrainingChapter = 220;
   static constexpr int kTutorialCompleteChapter = 150;
