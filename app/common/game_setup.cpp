@@ -10,6 +10,7 @@
 #include "game/text/text_commands.h"
 #include "game/core/core_script.h"
 #include "game/core/spawning_script.h"
+#include "game/guests/guest_commands.h"
 #include "game/rooms/massage_rest/massage_commands.h"
 #include "game/services/ads_commands.h"
 #include "game/staff/staff_commands.h"
@@ -131,6 +132,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_floor_script(*world);
   pawspa::register_option_commands(*world);
   pawspa::register_massage_commands(*world);
+  pawspa::register_guest_commands(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);
   return world;

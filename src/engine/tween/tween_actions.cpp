@@ -86,6 +86,29 @@ Vec3 catmull_rom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3,
   return {axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y), axis(p0.z, p1.z, p2.z, p3.z)};
 }
 
+}  // namespace
+
+std::vector<Vec3> sample_path(const std::vector<Vec3>& w, const PathOptions& options) {
+  std::vector<Vec3> line;
+  if (w.empty()) return line;
+  line.push_back(w.front());
+  const int samples = std::max(1, options.samples_per_segment);
+  for (std::size_t i = 0; i + 1 < w.size(); ++i) {
+    if (options.type == PathType::linear) {
+      line.push_back(w[i + 1]);
+      continue;
+    }
+    const Vec3 before = i == 0 ? sub3(mul3(w[0], 2), w[1]) : w[i - 1];
+    const Vec3 after = i + 2 < w.size() ? w[i + 2] : sub3(mul3(w[i + 1], 2), w[i]);
+    for (int s = 1; s <= samples; ++s) {
+      line.push_back(catmull_rom(before, w[i], w[i + 1], after, static_cast<double>(s) / samples));
+    }
+  }
+  return line;
+}
+
+namespace {
+
 struct PathNode final : detail::TweenNode {
   GameObject* obj = nullptr;
   std::vector<Vec3> points;
@@ -106,20 +129,7 @@ struct PathNode final : detail::TweenNode {
   void startup() override {
     std::vector<Vec3> w{where()};
     for (const Vec3& p : points) w.push_back(relative ? add3(w.front(), p) : p);
-    line.clear();
-    line.push_back(w.front());
-    const int samples = std::max(1, options.samples_per_segment);
-    for (std::size_t i = 0; i + 1 < w.size(); ++i) {
-      if (options.type == PathType::linear) {
-        line.push_back(w[i + 1]);
-        continue;
-      }
-      const Vec3 before = i == 0 ? sub3(mul3(w[0], 2), w[1]) : w[i - 1];
-      const Vec3 after = i + 2 < w.size() ? w[i + 2] : sub3(mul3(w[i + 1], 2), w[i]);
-      for (int s = 1; s <= samples; ++s) {
-        line.push_back(catmull_rom(before, w[i], w[i + 1], after, static_cast<double>(s) / samples));
-      }
-    }
+    line = sample_path(w, options);
     along.assign(line.size(), 0);
     for (std::size_t i = 1; i < line.size(); ++i) along[i] = along[i - 1] + length3(sub3(line[i], line[i - 1]));
   }

@@ -39,6 +39,9 @@ struct PathOptions {
 // speed along the whole path (the ease then shapes the progress along it). With
 // set_speed_based the duration is a speed in units per second.
 Tween move_path(GameObject& obj, std::vector<Vec3> points, double duration, PathOptions options = {});
+// The polyline a path follows through `points`, first point first: on a Catmull-Rom curve each
+// segment gives samples_per_segment points (its end included); a linear path gives the points.
+std::vector<Vec3> sample_path(const std::vector<Vec3>& points, const PathOptions& options = {});
 
 // Jumps to the end point: x and z move straight, y follows the straight line plus `jumps`
 // arcs of height `power` (each a parabola). The ease shapes the whole progress.

@@ -20,6 +20,7 @@
 #include "game/core/hud_scene.h"
 #include "game/core/main_scene_core.h"
 #include "game/core/spawning_scene.h"
+#include "game/guests/guest_scene.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/services/services_setup.h"
 
@@ -66,6 +67,7 @@ void build_main(engine::World& w) {
     world.create_object("MassageManager").add_component<MassageManager>();
   });
   build_spawning_scene(w);
+  build_guest_scene(w);
   bind_main_scene_design(w);
   build_main_hud(w);
 }
@@ -83,6 +85,7 @@ void register_scenes(engine::World& world) {
   register_storename_components(engine::designs(world).factory());
   register_cloud_popup_components(engine::designs(world).factory());
   register_massage_room_components(engine::designs(world).factory());
+  register_guest_components(engine::designs(world).factory());
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);

@@ -241,7 +241,7 @@ void GameManager::fixed_update(double dt) {
   if (isGameInitialize) {
     if (std::exchange(c_key_pressed_, false)) {
       auto* pool = find<Pooling_Guest>(w);
-      if (pool && pool->Special_Cricket) pool->Special_Cricket->Exit_Special_Guest();
+      if (pool && pool->Special_Guest_Cricket) pool->Special_Guest_Cricket->Exit_Special_Guest();
     }
 
     changeTime += dt;

@@ -167,7 +167,7 @@ bool send_special(SpawnLog& log, Guest_Special* guest, Data_Guest& row, const en
   if (!guest) return false;
   guest->object().set_position(at);
   guest->object().set_active(true);
-  guest->data_special = &row;
+  guest->data_special = GuestRowRef(guest->world(), row);
   guest->Invite_Special_Guest();
   log.arrived(guest->kind(), 0, at);
   return true;

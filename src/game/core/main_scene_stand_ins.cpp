@@ -3,8 +3,6 @@
 #include "game/boot/backend_cloud_save.h"
 #include "game/core/main_scene_core.h"
 #include "game/guests/special_guest_manager.h"
-#include "game/guests/pooling_guest.h"
-#include "game/guests/waiting_manager.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/business_manager.h"
@@ -36,8 +34,6 @@ void build_main_scene_stand_ins(engine::World& w) {
   make<StaffTimeManager>(w, "StaffTimeManager");
   make<GuideQuestManager>(w, "GuideQuestManager");
   make<TutorialManager>(w, "TutorialManager");
-  build_guest_pool_stand_in(w);
-  make<WaitingManager>(w, "WaitingManager");
 }
 
 }  // namespace pawspa

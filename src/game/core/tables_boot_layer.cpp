@@ -77,7 +77,7 @@ void TablesBootLayer::Compare_Inven_Hair() {
   tables().staff_hair.Compare_Inven(tables().staff_hair_inven);
 }
 void TablesBootLayer::Check_RestStaff() { trace_call(world_, "Json_Rest_Cushion.Check_RestStaff"); }
-void TablesBootLayer::Check_Open_Guest() { trace_call(world_, "Json_Guest.Check_Open_Guest"); }
+void TablesBootLayer::Check_Open_Guest() { tables().guest.Check_Open_Guest(); }
 void TablesBootLayer::Count_Achievement(int type, int value) { pawspa::Count_Achievement(world_, type, value); }
 
 bool TablesBootLayer::hasCloud() const { return JsonManager::instance(world_)->hasCloud; }

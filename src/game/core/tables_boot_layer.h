@@ -1,7 +1,6 @@
 #pragma once
 // The boot layer on the table manager's 26 saved tables. Table operations whose subsystems are
-// not built yet (the cushion check, the guest unlock) are stood in for:
-// they record their call. The achievement count is the table's own.
+// not built yet (the cushion check) are stood in for: they record their call. The achievement count is the table's own.
 #include "game/core/boot_layer.h"
 
 namespace pawspa {

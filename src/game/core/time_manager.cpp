@@ -167,7 +167,7 @@ void TimeManager::Check_CricketHours() {
   auto* pool = Pooling_Guest::instance(world());
   auto* gm = GameManager::instance(world());
   if (hour >= 6 && hour <= 17) {
-    if (gm && gm->isGameInitialize && pool && pool->Check_Active_Cricket()) pool->Special_Cricket->Exit_Special_Guest();
+    if (gm && gm->isGameInitialize && pool && pool->Check_Active_Cricket()) pool->Special_Guest_Cricket->Exit_Special_Guest();
   } else {
     const bool cricket_present = pool && pool->Check_Active_Cricket();
     if (!cricket_present && boot_layer(world()).Tutorial_Get(TutorialList::Tutorial_Complete) == 1 && gm)

@@ -1,72 +1,56 @@
-// Stand-in guest pool (see pooling_guest.h): arrivals show and record, leavings hide.
 #include "game/guests/pooling_guest.h"
 
-#include "engine/ui/render.h"
-#include "game/core/game_manager.h"
+#include <utility>
+
+#include "engine/ui/design.h"
 
 namespace pawspa {
 
 namespace {
 
-GameManager* game_manager(engine::Component& c) { return GameManager::instance(c.world()); }
-
-template <class T>
-T* make_special(engine::World& w, engine::GameObject& pool, const char* sprite) {
-  auto& obj = w.create_object(std::string("Guest_Special_") + sprite, &pool);
-  obj.add_component<engine::SpriteRenderer>().set_sprite(std::string("Guest_Special_") + sprite);
-  obj.get_component<engine::SpriteRenderer>()->sorting_order = 3;
-  obj.set_active(false);
-  return &obj.add_component<T>();
+engine::GameObject* copy_under(engine::World& w, engine::GameObject& from, engine::GameObject& panel) {
+  engine::GameObject& copy = engine::designs(w).clone(from);
+  copy.set_parent(&panel, true);
+  copy.set_active(false);
+  return &copy;
 }
 
 }  // namespace
 
-void Guest_BehaviourTree::Invite_Guest() {
-  object().set_active(true);
-  trace_call(world(), "Guest_BehaviourTree.Invite_Guest");
-}
-
-void Guest_BehaviourTree::Invite_Guest_Tutorial() {
-  object().set_active(true);
-  trace_call(world(), "Guest_BehaviourTree.Invite_Guest_Tutorial");
-}
-
-void Guest_BehaviourTree::Exit_Guest() {
-  GS = Guest_State::None;
-  object().set_active(false);
-}
-
-void Guest_Special::Invite_Special_Guest() {
-  object().set_active(true);
-  on_invite();
-  trace_call(world(), "Guest_Special_" + kind_ + ".Invite_Special_Guest");
-}
-
-void Guest_Special::Exit_Special_Guest() {
-  trace_call(world(), "Guest_Special_" + kind_ + ".Exit_Special_Guest");
-  // A guest that is not here has nothing to leave.
-  if (!object().active_self()) return;
-  on_exit();
-  object().set_active(false);
-}
-
-void Counted_Special_Guest::on_invite() {
-  if (auto* gm = game_manager(*this)) gm->SpecialGuest_Count += 1;
-}
-
-void Counted_Special_Guest::on_exit() {
-  if (auto* gm = game_manager(*this)) gm->SpecialGuest_Count -= 1;
-}
-
-void Guest_Special_HumanBird::on_exit() {
-  if (auto* gm = game_manager(*this)) gm->HumanbirdCoolTime = GameManager::kBoostCoolSeconds;
-}
-
-void Guest_Special_Cricket::on_exit() {
-  if (auto* gm = game_manager(*this)) {
-    gm->ChangeNightTime(1);
-    gm->OffNightTime();
+template <class T>
+T* Pooling_Guest::make_special(engine::GameObject* from, const char* what) {
+  if (!from || !Panel_Special) {
+    world().log().warning(std::string("guest pool: no template for the special guest ") + what);
+    return nullptr;
   }
+  auto* copy = copy_under(world(), *from, *Panel_Special);
+  auto* guest = copy->get_component<T>();
+  if (!guest) world().log().warning(std::string("guest pool: the template of ") + what + " lacks its class");
+  return guest;
+}
+
+void Pooling_Guest::Fill() {
+  if (std::exchange(filled_, true)) return;
+  List_Guest.clear();
+  if (Guest && Panel_Guest) {
+    List_Guest.reserve(kOrdinaryGuests);
+    for (int i = 0; i < kOrdinaryGuests; ++i) {
+      auto* copy = copy_under(world(), *Guest, *Panel_Guest);
+      copy->set_name("Guest_" + std::to_string(i));
+      if (auto* record = copy->get_component<Guest_BehaviourTree>()) List_Guest.push_back(record);
+    }
+    if (List_Guest.size() != kOrdinaryGuests) world().log().warning("guest pool: the guest template lacks its record");
+  } else {
+    world().log().warning("guest pool: no guest template or panel; no ordinary guest comes");
+  }
+  Special_Guest_HumanBird = make_special<Guest_Special_HumanBird>(HumanBird, "HumanBird");
+  Special_Guest_EmperorNyang = make_special<Guest_Special_EmperorNyang>(EmperorNyang, "EmperorNyang");
+  Special_Guest_Hotdog = make_special<Guest_Special_Hotdog>(Hotdog, "Hotdog");
+  Special_Guest_Giraffe = make_special<Guest_Special_Giraffe>(Giraffe, "Giraffe");
+  Special_Guest_SpaceShip = make_special<Guest_Special_Spaceship>(SpaceShip, "SpaceShip");
+  Special_Guest_SpaceRabbit = make_special<Guest_Special_Spacerabbit>(SpaceRabbit, "SpaceRabbit");
+  Special_Guest_Polibear = make_special<Guest_Special_Polibear>(Polibear, "Polibear");
+  Special_Guest_Cricket = make_special<Guest_Special_Cricket>(Cricket, "Cricket");
 }
 
 Guest_BehaviourTree* Pooling_Guest::GetPooled_Guest() const {
@@ -75,37 +59,27 @@ Guest_BehaviourTree* Pooling_Guest::GetPooled_Guest() const {
   return nullptr;
 }
 
+Guest_BehaviourTree* Pooling_Guest::Get_Guest() const {
+  for (auto* g : List_Guest) {
+    if (!g->object().active_self() || g->auto_Delay) continue;
+    if (g->GS == Guest_State::Massage_Prepared || g->GS == Guest_State::Hair_Prepared) return g;
+  }
+  return nullptr;
+}
+
 std::vector<Guest_Special*> Pooling_Guest::specials() const {
-  return {Special_HumanBird, Special_EmperorNyang, Special_Giraffe,  Special_Hotdog,
-          Special_SpaceShip, Special_SpaceRabbit,  Special_Polibear, Special_Cricket};
+  std::vector<Guest_Special*> out;
+  for (Guest_Special* s : std::initializer_list<Guest_Special*>{
+           Special_Guest_HumanBird, Special_Guest_EmperorNyang, Special_Guest_Hotdog, Special_Guest_Giraffe,
+           Special_Guest_SpaceShip, Special_Guest_SpaceRabbit, Special_Guest_Polibear, Special_Guest_Cricket})
+    if (s) out.push_back(s);
+  return out;
 }
 
 Guest_Special* Pooling_Guest::special_named(const std::string& kind) const {
   for (auto* s : specials())
-    if (s && s->kind() == kind) return s;
+    if (s->kind() == kind) return s;
   return nullptr;
-}
-
-Pooling_Guest& build_guest_pool_stand_in(engine::World& w) {
-  auto& obj = w.create_object("Pooling_Guest");
-  auto& pool = obj.add_component<Pooling_Guest>();
-  for (int i = 0; i < Pooling_Guest::kOrdinaryGuests; ++i) {
-    auto& g = w.create_object("Guest_" + std::to_string(i), &obj);
-    auto& sprite = g.add_component<engine::SpriteRenderer>();
-    sprite.set_sprite("Guest_Cat");
-    sprite.sorting_order = 3;
-    g.set_active(false);
-    pool.List_Guest.push_back(&g.add_component<Guest_BehaviourTree>());
-  }
-  pool.Special_HumanBird = make_special<Guest_Special_HumanBird>(w, obj, "HumanBird");
-  pool.Special_EmperorNyang = make_special<Guest_Special_EmperorNyang>(w, obj, "EmperorNyang");
-  pool.Special_Giraffe = make_special<Guest_Special_Giraffe>(w, obj, "Giraffe");
-  pool.Special_Hotdog = make_special<Guest_Special_Hotdog>(w, obj, "Hotdog");
-  pool.Special_SpaceShip = make_special<Guest_Special_Spaceship>(w, obj, "SpaceShip");
-  pool.Special_SpaceRabbit = make_special<Guest_Special_SpaceRabbit>(w, obj, "SpaceRabbit");
-  pool.Special_Polibear = make_special<Guest_Special_Polibear>(w, obj, "Polibear");
-  pool.Special_Cricket = make_special<Guest_Special_Cricket>(w, obj, "Cricket");
-  return pool;
 }
 
 }  // namespace pawspa

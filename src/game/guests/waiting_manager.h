@@ -1,19 +1,36 @@
 #pragma once
-// Stand-in for WaitingManager: records each call in the world's call trace and does nothing else. The
-// waiting line replaces this file.
+// WaitingManager: the waiting line at the door, first in first out: guests who found neither a
+// free massage table nor a free hair chair (and the giraffe when no table is free). They stand in
+// a column, each newcomer behind the others. The head is offered a seat whenever a seat frees
+// (the seat's owner calls Next_Guest) and, while anyone waits, every 30 s.
 #include <vector>
 
 #include "engine/core/world.h"
-#include "game/core/call_trace.h"
 
 namespace pawspa {
 
 class WaitingManager final : public engine::Singleton<WaitingManager> {
  public:
-  // The guests waiting for a seat, first in first out.
-  std::vector<engine::GameObject*> List_Waiting;
-  // Offers the head of the line a free seat.
-  void Next_Guest() { trace_call(world(), "WaitingManager.Next_Guest"); }
+  static constexpr double kOfferSeconds = 30;
+
+  std::vector<engine::GameObject*> List_Waiting;  // head first
+  std::vector<engine::GameObject*> List_Waiting_Hair_Cut;
+  double waitingTime = 0;  // gathered towards the next offer; kept while the line is empty
+  int index = -1;          // the sorting order of the next guest to join, for the whole run
+
+  // Appends the guest and walks it to its place at the end of the column (the giraffe is only
+  // appended).
+  void Enter_Waiting(engine::GameObject& guest);
+  // A seat has freed: the head looks for a seat (and may join again at the end), leaves the head
+  // place, and the others move up. An empty line only logs.
+  void Next_Guest();
+
+ protected:
+  void fixed_update(double dt) override;
+
+ private:
+  // Walks each guest left in the line up to its place; `stop_first` stops its moves before.
+  void respace(bool stop_first);
 };
 
 }  // namespace pawspa

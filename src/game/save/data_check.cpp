@@ -122,6 +122,40 @@ std::map<int, int> categories(Checker& c, const std::string& name, const std::ve
   return count;
 }
 
+// The guest kinds stand at the positions the rules name them by: 47 rows, positions 0 to 29 holding
+// kinds 1000 to 1029, 30 to 44 kinds 1031 to 1045, then the cricket 1047 and the guard bear 1048;
+// the special kinds at their positions with their looks; the ordinary kinds with the looks 0 to 38
+// in order, the first two open from the start.
+void check_guest_layout(Checker& c, const std::vector<Data_Guest>& guests) {
+  const std::string name = "JsonData_13_Guest";
+  ascending_unique(c, name, guests);
+  if (guests.size() != 47) {
+    c.fail(name + ": " + std::to_string(guests.size()) + " rows, want 47");
+    return;
+  }
+  const std::map<std::size_t, int> special_look = {{9, 5},   {10, 6},  {19, 1},  {26, 9},
+                                                   {29, 10}, {44, 2},  {45, 15}, {46, 12}};
+  int ordinary = 0;
+  for (std::size_t k = 0; k < guests.size(); ++k) {
+    const auto& g = guests[k];
+    const std::string row = name + " row " + std::to_string(k);
+    const int p = static_cast<int>(k);
+    const int index = p <= 29 ? 1000 + p : (p <= 44 ? 1001 + p : 1002 + p);
+    c.require(g.index == index, row + " field index: " + std::to_string(g.index) + ", want " + std::to_string(index));
+    const auto special = special_look.find(k);
+    if (special != special_look.end()) {
+      c.require(g.Guest_Type == 1, row + " field Guest_Type: want 1 (a special kind)");
+      c.require(g.Guest_Sprite_Num == special->second,
+                row + " field Guest_Sprite_Num: want " + std::to_string(special->second));
+      continue;
+    }
+    c.require(g.Guest_Type == 0, row + " field Guest_Type: want 0 (an ordinary kind)");
+    c.require(g.Guest_Sprite_Num == ordinary, row + " field Guest_Sprite_Num: want " + std::to_string(ordinary));
+    if (ordinary < 2) c.require(g.Guest_Open == 1, row + " field Guest_Open: want 1 (open from the start)");
+    ++ordinary;
+  }
+}
+
 void check_all(Checker& c) {
   // 00: the player's record, one object.
   if (const json* user = c.load("JsonData_00_UserData", true)) {
@@ -178,19 +212,7 @@ void check_all(Checker& c) {
     }
   }
 
-  auto guests = c.rows<Data_Guest>("JsonData_13_Guest");
-  ascending_unique(c, "JsonData_13_Guest", guests);
-  c.require(guests.size() >= 36, "JsonData_13_Guest: want at least 36 rows");
-  bool open_ordinary = false;
-  std::set<int> guest_ids;
-  for (const auto& g : guests) {
-    guest_ids.insert(g.index);
-    open_ordinary = open_ordinary || (g.Guest_Open == 1 && g.Guest_Type == 0);
-  }
-  c.require(open_ordinary, "JsonData_13_Guest: want an ordinary kind open from the start");
-  for (int id : {1009, 1021, 1035, 1036, 1047}) {
-    c.require(guest_ids.contains(id), "JsonData_13_Guest: kind " + std::to_string(id) + " is missing");
-  }
+  check_guest_layout(c, c.rows<Data_Guest>("JsonData_13_Guest"));
 
   auto tutorial = c.rows<Data_Tutorial>("JsonData_14_Tutorial");
   for (int chapter = 100; chapter <= 270; chapter += 10) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/game_manager.h"
+#include "game/progression/game_events.h"
 #include "game/save/save_probe.h"
 #include "game/text/json_text_data.h"
 #include "game/save/saved_tables.h"
@@ -45,6 +46,7 @@ void JsonManager::on_awake() {
   };
   env.prefs = &w.prefs();
   env.writer = writer_.get();
+  env.report_event = [&w](int position) { Get_Report(w, position); };
   tables_ = std::make_unique<SavedTables>(std::move(env));
   tables_->user_data.login_time_text = [&w] { return table_load_road(w).login_time_text(w); };
   tables_->user_data.now_text = [&w] { return table_load_road(w).now_text(w); };

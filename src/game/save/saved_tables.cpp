@@ -5,6 +5,7 @@ namespace pawspa {
 SavedTables::SavedTables(TableEnv e) : env(std::move(e)) {
   user_data.daily_quest = &daily_quest;
   daily_quest.user_data = &user_data;
+  guest.sources = {&user_data, &skill_massage, &massage_object, &hair_object, &rest_object, &hair_wig, &report};
 }
 
 std::array<SavedTable*, 25> SavedTables::load_steps() {

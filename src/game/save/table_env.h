@@ -38,6 +38,9 @@ struct TableEnv {
   std::function<void(bool ok, const std::string& error)> save_result;
   // Shows a toast by text key (optional; without it the notice is only logged).
   std::function<void(const std::string& text_key)> toast;
+  // Counts one event of the report at a position of the report list (optional; without it the
+  // event is only logged).
+  std::function<void(int position)> report_event;
 };
 
 }  // namespace pawspa

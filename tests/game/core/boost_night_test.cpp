@@ -173,7 +173,7 @@ TEST_F(BoostTest, NightStateAndLookChangeOnlyByTheirOwnCalls) {
   // The cricket's leaving ends both.
   gm().ChangeNightTime(0);
   gm().SwitchNightTime();
-  auto* cricket = Pooling_Guest::instance(*world)->Special_Cricket;
+  auto* cricket = Pooling_Guest::instance(*world)->Special_Guest_Cricket;
   cricket->object().set_active(true);
   cricket->Exit_Special_Guest();
   EXPECT_FALSE(gm().isNight);

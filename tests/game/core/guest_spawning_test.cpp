@@ -58,7 +58,7 @@ TEST_F(SpawningTest, DrawsPickTheBranchAndFallBackToAnOrdinaryGuest) {
       {"98 with only the bird and cricket open", true, 98, 2,
        {special_row(1009, 5), special_row(1047, 15)}, 0, 0, false, "ordinary", 2, 1},
       {"98 with three counted specials here", true, 98, 2, all, 0, 3, false, "ordinary", 2, 1},
-      {"kind 10 with both free", true, 98, 0, {special_row(1039, 10)}, 0, 0, false, "SpaceShip", 0, 0},
+      {"kind 10 with both free", true, 98, 0, {special_row(1039, 10)}, 0, 0, false, "Spaceship", 0, 0},
       {"kind 10 with the rabbit busy", true, 98, 2, {special_row(1039, 10)}, 0, 0, true, "ordinary", 2, 1},
       {"an unknown kind brings nobody", true, 98, 2, {special_row(1010, 6)}, 0, 0, false, "none", 0, 0},
   };
@@ -71,7 +71,7 @@ TEST_F(SpawningTest, DrawsPickTheBranchAndFallBackToAnOrdinaryGuest) {
     gm().isSpecialGuest = c.special_allowed;
     gm().HumanbirdCoolTime = c.bird_cool;
     gm().SpecialGuest_Count = c.counted_specials;
-    if (c.rabbit_busy) pool().Special_SpaceRabbit->object().set_active(true);
+    if (c.rabbit_busy) pool().Special_Guest_SpaceRabbit->object().set_active(true);
     gm().next_draws.decision = c.draw;
     gm().next_draws.boost_offer = 1;  // no offer
     gm().Check_Spawn_Guest(c.promote_type);
@@ -88,16 +88,18 @@ TEST_F(SpawningTest, DrawsPickTheBranchAndFallBackToAnOrdinaryGuest) {
       EXPECT_GE(g->object().position().x, -1.85);
       EXPECT_LE(g->object().position().x, -1.55);
     } else if (auto* s = pool().special_named(c.guest)) {
-      EXPECT_TRUE(s->object().active_self());
-      ASSERT_NE(s->data_special, nullptr);
-      EXPECT_EQ(s->data_special, &boot->guests[c.guest == "HumanBird" ? 0 : (c.rows.size() == 1 ? 0 : 1)]);
-      EXPECT_EQ(s->object().position().y, c.guest == "SpaceShip" ? 10 : 3.5);
+      // Until the special guests are built, an invited one records the call and is free again.
+      EXPECT_EQ(calls("Guest_Special_" + c.guest + ".Invite_Special_Guest"), 1);
+      EXPECT_FALSE(s->object().active_self());
+      ASSERT_NE(s->data_special.get(), nullptr);
+      EXPECT_EQ(s->data_special.get(), &boot->guests[c.guest == "HumanBird" ? 0 : (c.rows.size() == 1 ? 0 : 1)]);
+      EXPECT_EQ(s->object().position().y, c.guest == "Spaceship" ? 10 : 3.5);
       EXPECT_EQ(ordinary_shown(), 0);
     }
   }
 }
 
-TEST_F(SpawningTest, SpecialGuestsKeepTheirCountAndTheBirdItsCoolDown) {
+TEST_F(SpawningTest, SpecialGuestStandInsCountNothingAndTheBirdsCoolDownRunsOut) {
   boot->guests = {special_row(1009, 5), special_row(1025, 2), special_row(1043, 12)};
   play();
   gm().isSpecialGuest = true;
@@ -105,19 +107,17 @@ TEST_F(SpawningTest, SpecialGuestsKeepTheirCountAndTheBirdItsCoolDown) {
     gm().next_draws = {.decision = 98, .special = pick, .boost_offer = 1};
     gm().Check_Spawn_Guest(0);
   }
-  EXPECT_EQ(gm().SpecialGuest_Count, 2);
-  // The giraffe is here already: the same draw brings an ordinary guest.
+  EXPECT_EQ(gm().SpecialGuest_Count, 0);
+  // The giraffe left again at once: the same draw brings it once more.
   gm().next_draws = {.decision = 99, .special = 0, .boost_offer = 1};
   gm().Check_Spawn_Guest(0);
-  EXPECT_EQ(last().guest, "ordinary");
-  pool().Special_Giraffe->Exit_Special_Guest();
-  EXPECT_EQ(gm().SpecialGuest_Count, 1);
+  EXPECT_EQ(last().guest, "Giraffe");
+  EXPECT_EQ(calls("Guest_Special_Giraffe.Invite_Special_Guest"), 2);
 
   gm().next_draws = {.decision = 95, .boost_offer = 1};
   gm().Check_Spawn_Guest(0);
   EXPECT_EQ(last().guest, "HumanBird");
-  pool().Special_HumanBird->Exit_Special_Guest();
-  EXPECT_EQ(gm().HumanbirdCoolTime, 180);
+  gm().HumanbirdCoolTime = 180;
   run(179);
   EXPECT_GT(gm().HumanbirdCoolTime, 0);
   run(1.1);
@@ -141,7 +141,7 @@ TEST_F(SpawningTest, TheCricketComesOnlyForItsOpenRowAndAFreeCricket) {
   boot->guests = {special_row(1047, 15)};
   gm().Spawn_Guest_Cricket();
   EXPECT_TRUE(pool().Check_Active_Cricket());
-  EXPECT_EQ(pool().Special_Cricket->object().position().y, 3.5);
+  EXPECT_EQ(pool().Special_Guest_Cricket->object().position().y, 3.5);
   gm().Spawn_Guest_Cricket();  // busy: nothing, not even an ordinary guest
   EXPECT_EQ(calls("Guest_Special_Cricket.Invite_Special_Guest"), 1);
   EXPECT_EQ(ordinary_shown(), 0);

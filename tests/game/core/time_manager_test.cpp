@@ -250,7 +250,7 @@ TEST_F(TimeManagerTest, CricketHoursFollowTheNetworkHour) {
   start("3/5/2024 9:00:00 AM");
   auto* pool = Pooling_Guest::instance(*world);
   ASSERT_NE(pool, nullptr);
-  pool->Special_Cricket->object().set_active(true);
+  pool->Special_Guest_Cricket->object().set_active(true);
   day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 17, 59, 0));
   EXPECT_EQ(calls("Guest_Special_Cricket.Exit_Special_Guest"), 1);
   EXPECT_FALSE(pool->Check_Active_Cricket());
@@ -264,10 +264,10 @@ TEST_F(TimeManagerTest, CricketHoursFollowTheNetworkHour) {
   // Before the opening tutorial is done no cricket comes, and a present one stays while the
   // game is not initialised.
   boot->set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
-  pool->Special_Cricket->object().set_active(false);
+  pool->Special_Guest_Cricket->object().set_active(false);
   day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 3, 0, 0));
   EXPECT_EQ(calls("Guest_Special_Cricket.Invite_Special_Guest"), 1);
-  pool->Special_Cricket->object().set_active(true);
+  pool->Special_Guest_Cricket->object().set_active(true);
   gm().isGameInitialize = false;
   day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 12, 0, 0));
   EXPECT_EQ(calls("Guest_Special_Cricket.Exit_Special_Guest"), 1);

@@ -170,15 +170,16 @@ TEST_F(MassageRoom, BuyingATableOffersTheLineASeatButABoughtTableIsOnlyRedrawn) 
   EXPECT_TRUE(table(3).isEnable);
   EXPECT_TRUE(table(3).isEmpty);
   EXPECT_FALSE(table(3).collider_on());
-  EXPECT_EQ(calls("WaitingManager.Next_Guest"), 1);
+  EXPECT_TRUE(line.empty());  // the head was offered the seat and left its place
 
   // Held by a guest: a second purchase frees nothing and offers no seat.
+  line.push_back(&guest);
   table(3).isEmpty = false;
   table(3).Guest = &guest;
   room().MassageTable_Buy(3);
   EXPECT_FALSE(table(3).isEmpty);
   EXPECT_EQ(table(3).Guest, &guest);
-  EXPECT_EQ(calls("WaitingManager.Next_Guest"), 1);
+  EXPECT_EQ(line.size(), 1u);
 }
 
 TEST_F(MassageRoom, TapsOnAnUnboughtTableSelectItAndEveryReleaseOrLeaveEndsTheSelection) {

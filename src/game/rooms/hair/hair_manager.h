@@ -24,11 +24,14 @@ class Data_Hair_Train final : public engine::Component {
   void Train_Standby() { trace_call(world(), "Data_Hair_Train.Train_Standby"); }
 };
 
-// Stand-in for a hair chair: only its `id`, the group key of the pick-ups its guests drop (set in
-// the scene; every table and chair has its own, never -1).
+// Stand-in for a hair chair: its `id`, the group key of the pick-ups its guests drop (set in the
+// scene; every table and chair has its own, never -1), and whether it is bought and free, which
+// the waiting line's seat offer reads (no chair is bought until the hair salon is built).
 class Data_Hair_Chair final : public engine::Component {
  public:
   int id = 0;
+  bool isEnable = false;
+  bool isEmpty = true;
 };
 
 class HairManager final : public engine::Singleton<HairManager> {

@@ -1,0 +1,51 @@
+// The guest kinds, the pool and the waiting line through the headless driver: three guests join
+// the line at the door, the head leaves when a seat frees, a kind is collected, and bad counts
+// are refused.
+#include <gtest/gtest.h>
+
+#include "driver_support.h"
+
+namespace {
+
+using testsupport::quote;
+using testsupport::run_headless;
+using testsupport::ScratchDir;
+
+TEST(GuestDriver, TheLineFormsAtTheDoorAndMovesUpWhenTheHeadLeaves) {
+  ScratchDir dir("guest-line");
+  const std::string user = " --user-dir " + quote(dir.file("user"));
+  dir.write("first.txt", "tutorial-done\nwait 2\nquit\n");
+  auto first = run_headless(user + " --until Main --script " + quote(dir.file("first.txt")));
+  ASSERT_EQ(first.status, 0) << first.output;
+  dir.write("s.txt", "wait 2\nguest-line 3\nwait 4\ndump " + dir.file("line.json") +
+                         "\nline-next\nwait 2\nguest-collect 1000\nguest-unlock\ndump " + dir.file("after.json") +
+                         "\nguest-line 0\nquit\n");
+  auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_NE(r.output.find("not a count of 1 to 50"), std::string::npos) << r.output;
+
+  auto line = testsupport::read_json(dir.file("line.json"))["guests"];
+  ASSERT_EQ(line["pool"].size(), 50u) << line;
+  ASSERT_EQ(line["line"].size(), 3u) << line;
+  const double ys[] = {1.5, 1.85, 2.2};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(line["line"][k]["y"].get<double>(), ys[k], 1e-6) << line["line"][k];
+    EXPECT_EQ(line["line"][k]["order"], -1 - k);
+  }
+  int waiting = 0;
+  for (const auto& g : line["pool"]) waiting += g["GS"] == 1 && g["on"] == true;
+  EXPECT_EQ(waiting, 3);
+  EXPECT_EQ(line["opened"][0], 1000);
+  EXPECT_EQ(line["opened"][1], 1001);
+
+  auto after = testsupport::read_json(dir.file("after.json"));
+  const auto& moved = after["guests"]["line"];
+  ASSERT_EQ(moved.size(), 2u) << moved;
+  EXPECT_NEAR(moved[0]["y"].get<double>(), 1.6, 1e-6);
+  EXPECT_NEAR(moved[1]["y"].get<double>(), 1.95, 1e-6);
+  EXPECT_EQ(after["stand_in_calls"]["Guest_BehaviourTree.Decide_Behaviour"], 1);
+  EXPECT_EQ(after["guests"]["collected"][0], 1000);
+  EXPECT_FALSE(after["stand_in_calls"].contains("Json_Guest.Check_Open_Guest"));
+}
+
+}  // namespace

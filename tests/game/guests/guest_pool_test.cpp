@@ -1,0 +1,218 @@
+// The guest pool and the waiting line in the main scene on the shipped tables and designs: the 50
+// guests and their hand-out, the guest for automatic service, the column at the door, the seat
+// offers and the giraffe in the line.
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_actions.h"
+#include "engine/ui/render.h"
+#include "game/guests/data_path.h"
+#include "game/guests/pooling_guest.h"
+#include "game/guests/waiting_manager.h"
+#include "game/progression/spa_fixture.h"
+#include "game/rooms/hair/hair_manager.h"
+#include "game/rooms/massage_rest/data_massage_table.h"
+#include "game/rooms/massage_rest/massage_manager.h"
+
+namespace pawspa::testing {
+namespace {
+
+class GuestPool : public SpaFixture {
+ protected:
+  void SetUp() override {
+    SpaFixture::SetUp();
+    for (auto* g : pool().List_Guest) g->Exit_Guest();
+    // No free seat anywhere unless a test makes one.
+    for (auto* t : world->find_components<Data_MassageTable>(true)) t->isEnable = false;
+    trace().clear();
+  }
+  Pooling_Guest& pool() { return *Pooling_Guest::instance(*world); }
+  WaitingManager& line() { return *WaitingManager::instance(*world); }
+  Guest_BehaviourTree& guest(std::size_t k) { return *pool().List_Guest.at(k); }
+  // Puts pool guest k in play at the door and into the line.
+  void join(std::size_t k) {
+    guest(k).object().set_position({-1.7, 4, 0});
+    guest(k).object().set_active(true);
+    guest(k).GS = Guest_State::Waiting;
+    line().Enter_Waiting(guest(k).object());
+  }
+  int calls(const std::string& line) { return trace().count(line); }
+};
+
+TEST_F(GuestPool, FiftyGuestsAndEightSpecialsAreMadeFromTheDesignsUnderTheirPanels) {
+  ASSERT_EQ(pool().List_Guest.size(), 50u);
+  for (auto* g : pool().List_Guest) {
+    EXPECT_EQ(g->object().parent(), pool().Panel_Guest);
+    ASSERT_NE(g->guest_sprite, nullptr);
+    EXPECT_NE(g->guest_anim, nullptr);
+    EXPECT_NE(g->promote_Luna, nullptr);
+    EXPECT_NE(g->Angry, nullptr);
+    EXPECT_NE(g->m_Light, nullptr);
+    EXPECT_NE(g->tap_area, nullptr);
+  }
+  ASSERT_EQ(pool().specials().size(), 8u);
+  for (auto* s : pool().specials()) EXPECT_EQ(s->object().parent(), pool().Panel_Special);
+}
+
+TEST_F(GuestPool, AFullPoolGivesNoneAndTheNextSpawnTakesExactlyTheGuestThatLeft) {
+  for (auto* g : pool().List_Guest) g->object().set_active(true);
+  EXPECT_EQ(pool().GetPooled_Guest(), nullptr);
+  gm().Spawn_Guest(0);
+  EXPECT_EQ(calls("Guest_BehaviourTree.Invite_Guest"), 0);
+  guest(17).Exit_Guest();
+  EXPECT_EQ(pool().GetPooled_Guest(), &guest(17));
+  gm().Spawn_Guest(0);
+  EXPECT_TRUE(guest(17).object().active_self());
+  EXPECT_EQ(calls("Guest_BehaviourTree.Invite_Guest"), 1);
+}
+
+TEST_F(GuestPool, AutomaticServiceTakesTheFirstSeatedGuestOutOfItsBackOff) {
+  guest(7).object().set_active(true);
+  guest(7).GS = Guest_State::Hair_Prepared;
+  guest(3).object().set_active(true);
+  guest(3).GS = Guest_State::Massage_Prepared;
+  guest(3).auto_Delay = true;
+  EXPECT_EQ(pool().Get_Guest(), &guest(7));
+  guest(3).auto_Delay = false;
+  EXPECT_EQ(pool().Get_Guest(), &guest(3));
+  for (auto state : {Guest_State::Massage_Reservation, Guest_State::Massage, Guest_State::Hair_Reservation,
+                     Guest_State::Hair}) {
+    guest(3).GS = state;
+    guest(7).GS = state;
+    EXPECT_EQ(pool().Get_Guest(), nullptr);
+  }
+  // A guest switched off is not in play, whatever its last state.
+  guest(7).GS = Guest_State::Hair_Prepared;
+  guest(7).object().set_active(false);
+  EXPECT_EQ(pool().Get_Guest(), nullptr);
+}
+
+TEST_F(GuestPool, SwitchingAGuestOffEndsItsWalk) {
+  auto& g = guest(0);
+  g.object().set_active(true);
+  engine::Tween walk = engine::move(g.object(), {0, 0, 0}, 10);
+  run(0.1);
+  ASSERT_TRUE(walk.active());
+  g.Exit_Guest();
+  EXPECT_FALSE(walk.active());
+}
+
+TEST_F(GuestPool, JoinersStandInAColumnAndMoveUpWhenTheHeadLeaves) {
+  for (std::size_t k : {0u, 1u, 2u}) join(k);
+  run(4);
+  const double ys[] = {1.5, 1.85, 2.2};
+  for (std::size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(guest(k).object().position().y, ys[k], 1e-9);
+    EXPECT_GE(guest(k).object().position().x, -1.75);
+    EXPECT_LE(guest(k).object().position().x, -1.65);
+    EXPECT_EQ(guest(k).guest_sprite->sorting_layer, "Room_Waiting");
+    EXPECT_EQ(guest(k).guest_sprite->sorting_order, -1 - static_cast<int>(k));
+  }
+  const double x1 = guest(1).object().position().x;
+  line().Next_Guest();
+  EXPECT_EQ(calls("Guest_BehaviourTree.Decide_Behaviour"), 1);
+  ASSERT_EQ(line().List_Waiting.size(), 2u);
+  run(2);
+  EXPECT_NEAR(guest(1).object().position().y, 1.6, 1e-9);
+  EXPECT_NEAR(guest(2).object().position().y, 1.95, 1e-9);
+  EXPECT_DOUBLE_EQ(guest(1).object().position().x, x1);
+  // The order keeps falling for the whole run.
+  join(3);
+  EXPECT_EQ(guest(3).guest_sprite->sorting_order, -4);
+
+  // An empty line only logs.
+  line().List_Waiting.clear();
+  line().Next_Guest();
+  EXPECT_EQ(calls("Guest_BehaviourTree.Decide_Behaviour"), 1);
+}
+
+TEST_F(GuestPool, TheOfferEvery30sFindsNoSeatKeepsTheLineAndStartsAgain) {
+  gm().isGameInitialize = true;
+  join(0);
+  join(1);
+  run(29.5);
+  EXPECT_EQ(calls("Guest_BehaviourTree.Check_Empty_Place"), 0);
+  run(1);
+  EXPECT_EQ(calls("Guest_BehaviourTree.Check_Empty_Place"), 1);
+  EXPECT_EQ(line().List_Waiting.size(), 2u);
+  EXPECT_LT(line().waitingTime, 1);
+  run(29);
+  EXPECT_EQ(calls("Guest_BehaviourTree.Check_Empty_Place"), 1);
+}
+
+TEST_F(GuestPool, TimeGatheredBeforeTheLineEmptiedServesALaterJoinerEarly) {
+  gm().isGameInitialize = true;
+  join(0);
+  run(20);
+  line().Next_Guest();
+  ASSERT_TRUE(line().List_Waiting.empty());
+  run(40);  // nobody waits: nothing gathers, nothing is lost
+  EXPECT_NEAR(line().waitingTime, 20, 0.05);
+  join(1);
+  run(10.5);
+  EXPECT_EQ(calls("Guest_BehaviourTree.Check_Empty_Place"), 1);
+}
+
+TEST_F(GuestPool, TheOfferPrefersAFreeTableOverAFreeChair) {
+  gm().isGameInitialize = true;
+  auto* chair = world->find_components<Data_Hair_Chair>(true).at(0);
+  chair->isEnable = true;
+  auto* table = MassageManager::instance(*world)->table(2);
+  ASSERT_NE(table, nullptr);
+  table->isEnable = true;
+  table->isEmpty = true;
+  join(0);
+  join(1);
+  join(2);
+  run(31);
+  EXPECT_EQ(guest(0).GS, Guest_State::Massage_Waiting);
+  EXPECT_EQ(calls("Guest_BehaviourTree.Enter_Massage"), 1);
+  ASSERT_EQ(line().List_Waiting.size(), 2u);
+  EXPECT_EQ(line().List_Waiting.front(), &guest(1).object());
+  run(2);
+  EXPECT_NEAR(guest(1).object().position().y, 1.6, 1e-9);
+  EXPECT_NEAR(guest(2).object().position().y, 1.95, 1e-9);
+
+  table->isEnable = false;
+  run(30);
+  EXPECT_EQ(guest(1).GS, Guest_State::Hair_Waiting);
+  EXPECT_EQ(calls("Guest_BehaviourTree.Enter_Hair"), 1);
+}
+
+TEST_F(GuestPool, TheGiraffeIsOnlyAppendedMovesOnlyUpAndIsNeverOfferedASeat) {
+  gm().isGameInitialize = true;
+  join(0);
+  auto& giraffe = pool().Special_Guest_Giraffe->object();
+  giraffe.set_position({0.5, 3.0, 0});
+  giraffe.set_active(true);
+  line().Enter_Waiting(giraffe);
+  EXPECT_EQ(line().index, -2);  // only the guest took an order
+  run(3);
+  EXPECT_DOUBLE_EQ(giraffe.position().x, 0.5);
+  EXPECT_DOUBLE_EQ(giraffe.position().y, 3.0);
+  line().Next_Guest();
+  run(3);
+  EXPECT_DOUBLE_EQ(giraffe.position().x, 0.5);
+  EXPECT_NEAR(giraffe.position().y, 1.6, 1e-9);
+  // At the head it is not asked every 30 s; a freed seat calls it.
+  run(31);
+  EXPECT_EQ(calls("Guest_BehaviourTree.Check_Empty_Place"), 0);
+  EXPECT_EQ(line().List_Waiting.size(), 1u);
+  line().Next_Guest();
+  EXPECT_EQ(calls("Guest_Special_Giraffe.Move_Special_Guest"), 1);
+  EXPECT_TRUE(line().List_Waiting.empty());
+}
+
+TEST_F(GuestPool, APathKeepsTenPointsASegmentFromItsFirstFrame) {
+  auto& o = world->create_object("Path");
+  auto& p = o.add_component<Data_Path>();
+  p.points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+  EXPECT_TRUE(p.path.empty());
+  run(0.05);
+  ASSERT_EQ(p.path.size(), 21u);
+  EXPECT_EQ(p.path.front(), (engine::Vec3{0, 0, 0}));
+  EXPECT_NEAR(p.path[10].x, 1, 1e-9);
+  EXPECT_NEAR(p.path.back().y, 1, 1e-9);
+}
+
+}  // namespace
+}  // namespace pawspa::testing
