@@ -79,9 +79,6 @@ void UI_Staff::on_awake() {
     staff_ui::sound(w, kClick);
     engine::popups(w).hide(kPopup);
   });
-  for (std::size_t k = 0; k < List_Business_Staff.size(); ++k)
-    if (auto* info = List_Business_Staff[k] ? List_Business_Staff[k]->get_component<UI_Staff_Business_Info>() : nullptr)
-      info->current_num = static_cast<int>(k);
 }
 
 void UI_Staff::Select_Menu(int id) {

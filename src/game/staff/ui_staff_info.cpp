@@ -19,13 +19,13 @@ template <class K>
 struct DetailOf;
 template <>
 struct DetailOf<MassageStaffKind> {
-  using type = UI_Staff_Massage_Detail;
+  using type = DetailWindow<MassageStaffKind>::type;
   static constexpr bool kSoundOnEveryPress = false;
   static constexpr bool kHidesGuideArrow = true;
 };
 template <>
 struct DetailOf<HairStaffKind> {
-  using type = UI_Staff_Hair_Detail;
+  using type = DetailWindow<HairStaffKind>::type;
   static constexpr bool kSoundOnEveryPress = true;
   static constexpr bool kHidesGuideArrow = false;
 };
