@@ -13,14 +13,14 @@ namespace pawspa {
 
 namespace {
 
+using staff_ui::set_active;
+using staff_ui::set_text;
+
 constexpr int kClick = 0;
 constexpr int kResultSound = 32;
 constexpr int kPayDayReport = 41;
 constexpr int kTrainingReport = 44;
 
-void set_text(engine::Label* l, std::string t) {
-  if (l) l->set_text(std::move(t));
-}
 std::string percent(double speed) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.0f%%", speed * 100);
@@ -30,8 +30,6 @@ template <class K>
 typename DetailWindow<K>::type* live_detail(engine::World& w) {
   return DetailWindow<K>::type::instance(w);
 }
-void refresh_list(UI_Staff& s, MassageStaffKind) { s.Refresh_Staff_Massage(); }
-void refresh_list(UI_Staff& s, HairStaffKind) { s.Refresh_Staff_Hair(); }
 
 }  // namespace
 

@@ -15,12 +15,12 @@ namespace pawspa {
 
 namespace {
 
+using staff_ui::set_active;
+using staff_ui::set_text;
+
 constexpr int kClick = 0;
 constexpr double kArrowSeconds = 0.7;
 
-void set_active(engine::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
 
 void tab_picture(engine::Image* button, const std::vector<std::string>& pair, std::size_t k) {
   if (button && k < pair.size()) button->set_sprite(pair[k]);

@@ -23,6 +23,9 @@ namespace pawspa {
 
 namespace {
 
+using staff_ui::set_active;
+using staff_ui::set_text;
+
 using Calc = CalcurationBusinessStaff;
 constexpr int kClick = 0;
 constexpr int kBuySound = 4;
@@ -31,12 +34,6 @@ constexpr int kMaxLv = 20;
 constexpr int kAchievementStaffHired = 6;
 constexpr const char* kNextValue = "<sprite=0>";
 
-void set_active(engine::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-void set_text(engine::Label* l, std::string t) {
-  if (l) l->set_text(std::move(t));
-}
 std::string seconds_text(double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.0fs", v);

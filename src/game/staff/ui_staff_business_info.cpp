@@ -14,12 +14,12 @@ namespace pawspa {
 
 namespace {
 
+using staff_ui::set_active;
+using staff_ui::set_text;
+
 constexpr int kClick = 0;
 const engine::Color kGrey{0.5, 0.5, 0.5, 1};
 
-void set_active(engine::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
 
 void show_sprite(engine::Image* image, const std::string& sprite, double scale) {
   if (!image) return;

@@ -22,6 +22,9 @@ namespace pawspa {
 
 namespace {
 
+using staff_ui::set_active;
+using staff_ui::set_text;
+
 constexpr int kClick = 0;
 constexpr int kMaxTrainings = 10;
 constexpr int kDismissReport = 35;
@@ -38,12 +41,6 @@ struct ResultWindow<HairStaffKind> {
   using type = UI_Staff_Hair_Training_Result;
 };
 
-void set_active(engine::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-void set_text(engine::Label* l, std::string t) {
-  if (l) l->set_text(std::move(t));
-}
 
 // "F0": rounded to a whole number, no decimals.
 std::string whole(double v) {
@@ -54,8 +51,6 @@ std::string whole(double v) {
 
 void seat(Data_Rest_Cushion& c, MassageStaffKind, int row) { c.Rest_Staff_Massage(row); }
 void seat(Data_Rest_Cushion& c, HairStaffKind, int row) { c.Rest_Staff_Hair(row); }
-void refresh_list(UI_Staff& s, MassageStaffKind) { s.Refresh_Staff_Massage(); }
-void refresh_list(UI_Staff& s, HairStaffKind) { s.Refresh_Staff_Hair(); }
 
 }  // namespace
 

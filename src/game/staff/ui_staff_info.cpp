@@ -13,6 +13,9 @@ namespace pawspa {
 
 namespace {
 
+using staff_ui::set_active;
+using staff_ui::set_text;
+
 constexpr int kClick = 0;
 
 template <class K>
@@ -32,9 +35,6 @@ struct DetailOf<HairStaffKind> {
 
 void set_alpha(engine::Label* l, double a) {
   if (l) l->set_alpha(a);
-}
-void set_active(engine::GameObject* o, bool on) {
-  if (o) o->set_active(on);
 }
 
 }  // namespace
