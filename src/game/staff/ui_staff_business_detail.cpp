@@ -1,5 +1,6 @@
 #include "game/staff/ui_staff_business_detail.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/ui/popup.h"
