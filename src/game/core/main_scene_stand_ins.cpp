@@ -9,7 +9,6 @@
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/rest_manager.h"
-#include "game/staff/staff_time_manager.h"
 
 namespace pawspa {
 
@@ -31,7 +30,6 @@ void build_main_scene_stand_ins(engine::World& w) {
   hair.Train = &w.create_object("Hair_Train", &hair.object()).add_component<Data_Hair_Train>();
   make<CraftManager>(w, "CraftManager");
   make<BusinessManager>(w, "BusinessManager");
-  make<StaffTimeManager>(w, "StaffTimeManager");
   make<GuideQuestManager>(w, "GuideQuestManager");
   make<TutorialManager>(w, "TutorialManager");
 }

@@ -3,6 +3,8 @@
 #include "engine/ui/design.h"
 #include "game/staff/ui_employee_staff_select.h"
 #include "game/staff/ui_staff.h"
+#include "game/staff/staff_training.h"
+#include "game/staff/ui_staff_business_detail.h"
 #include "game/staff/ui_staff_business_info.h"
 #include "game/staff/ui_staff_detail.h"
 #include "game/staff/ui_staff_info.h"
@@ -64,6 +66,28 @@ void bind_detail(Detail& c, engine::FieldReader& r) {
   r.ref("Btn_Close", c.Btn_Close, false);
 }
 
+template <class C>
+void bind_training(C& c, engine::FieldReader& r) {
+  r.ref("toggle", c.toggle, false);
+  r.ref("Btn_Confirm", c.Btn_Confirm, false);
+  r.ref("Btn_Close", c.Btn_Close, false);
+}
+
+template <class C>
+void bind_result(C& c, engine::FieldReader& r) {
+  r.ref("Field_01_Value_Text", c.Field_01_Value_Text, false);
+  r.ref("Field_01_TrainingValue_Text", c.Field_01_TrainingValue_Text, false);
+  r.ref("Field_02_Value_Text", c.Field_02_Value_Text, false);
+  r.ref("Field_02_TrainingValue_Text", c.Field_02_TrainingValue_Text, false);
+  r.ref("Btn_Confirm", c.Btn_Confirm, false);
+}
+
+template <class C>
+void bind_dismiss(C& c, engine::FieldReader& r) {
+  r.ref("Btn_Confirm", c.Btn_Confirm, false);
+  r.ref("Btn_Cancel", c.Btn_Cancel, false);
+}
+
 }  // namespace
 
 void register_staff_components(engine::ComponentFactory& f) {
@@ -89,7 +113,69 @@ void register_staff_components(engine::ComponentFactory& f) {
     r.ref("Btn_Go_Hair", c.Btn_Go_Hair, false);
     r.ref("Btn_Close", c.Btn_Close, false);
   });
-  f.add<UI_Staff_Business_Info>("UI_Staff_Business_Info");
+  f.add<UI_Staff_Business_Info>("UI_Staff_Business_Info", [](UI_Staff_Business_Info& c, engine::FieldReader& r) {
+    r.ref("Staff_Info", c.Staff_Info, false);
+    r.ref("Staff_Locked", c.Staff_Locked, false);
+    r.ref("Staff_Upgrade", c.Staff_Upgrade, false);
+    r.ref("Staff_Icon", c.Staff_Icon, false);
+    r.ref("Staff_Name", c.Staff_Name, false);
+    r.ref("Work_Icon", c.Work_Icon, false);
+    r.read_optional("Work_Sprites", c.Work_Sprites);
+    r.read_optional("Work_time_sprite", c.Work_time_sprite);
+    r.ref("Staff_Unique_Icon", c.Staff_Unique_Icon, false);
+    r.read_optional("current_num", c.current_num);
+  });
+  f.add<UI_Staff_Business_Detail>("UI_Staff_Business_Detail", [](UI_Staff_Business_Detail& c, engine::FieldReader& r) {
+    r.ref("Field_Icon", c.Field_Icon, false);
+    r.ref("Business_Icon", c.Business_Icon, false);
+    r.read_optional("Sprite_Business_Icon", c.Sprite_Business_Icon);
+    r.read_optional("Sprite_Working_Icon", c.Sprite_Working_Icon);
+    r.ref("Field_Name", c.Field_Name, false);
+    r.ref("Field_Content", c.Field_Content, false);
+    r.read_optional("Sprite_Value_Icon", c.Sprite_Value_Icon);
+    r.read_optional("TMP_Icons", c.TMP_Icons);
+    r.ref("Field_01_Text", c.Field_01_Text, false);
+    r.ref("TMP_Field_02", c.TMP_Field_02, false);
+    r.ref("Next_Field_02", c.Next_Field_02, false);
+    r.ref("Next_Field_02_Value_Text", c.Next_Field_02_Value_Text, false);
+    r.ref("TMP_Field_03", c.TMP_Field_03, false);
+    r.ref("Next_Field_03", c.Next_Field_03, false);
+    r.ref("Next_Field_03_Value_Text", c.Next_Field_03_Value_Text, false);
+    r.ref("Field_04", c.Field_04, false);
+    r.ref("TMP_Field_04", c.TMP_Field_04, false);
+    r.ref("Next_Field_04", c.Next_Field_04, false);
+    r.ref("Next_Field_04_Value_Text", c.Next_Field_04_Value_Text, false);
+    r.ref("Field_Employee", c.Field_Employee, false);
+    r.ref("Field_Employee_Price", c.Field_Employee_Price, false);
+    r.ref("Field_Upgrade", c.Field_Upgrade, false);
+    r.ref("Field_Upgrade_Price", c.Field_Upgrade_Price, false);
+    r.ref("Field_Upgrade_Gauge", c.Field_Upgrade_Gauge, false);
+    r.ref("Field_Upgrade_RemainTime", c.Field_Upgrade_RemainTime, false);
+    r.ref("SFX_Upgrade", c.SFX_Upgrade, false);
+    r.ref("AD_Object", c.AD_Object, false);
+    r.ref("Btn_Employee", c.Btn_Employee, false);
+    r.ref("Btn_Upgrade", c.Btn_Upgrade, false);
+    r.ref("Btn_AD", c.Btn_AD, false);
+    r.ref("Btn_Close", c.Btn_Close, false);
+  });
+  f.add<UI_Staff_Massage_Training>("UI_Staff_Massage_Training", bind_training<UI_Staff_Massage_Training>);
+  f.add<UI_Staff_Hair_Training>("UI_Staff_Hair_Training", bind_training<UI_Staff_Hair_Training>);
+  f.add<UI_Staff_Massage_Training_Result>("UI_Staff_Massage_Training_Result", bind_result<UI_Staff_Massage_Training_Result>);
+  f.add<UI_Staff_Hair_Training_Result>("UI_Staff_Hair_Training_Result", [](UI_Staff_Hair_Training_Result& c, engine::FieldReader& r) {
+    bind_result(c, r);
+    r.ref("Field_03_Value_Text", c.Field_03_Value_Text, false);
+    r.ref("Field_03_TrainingValue_Text", c.Field_03_TrainingValue_Text, false);
+  });
+  f.add<UI_Staff_Massage_Confirm_Dismiss>("UI_Staff_Massage_Confirm_Dismiss", bind_dismiss<UI_Staff_Massage_Confirm_Dismiss>);
+  f.add<UI_Staff_Hair_Confirm_Dismiss>("UI_Staff_Hair_Confirm_Dismiss", bind_dismiss<UI_Staff_Hair_Confirm_Dismiss>);
+  f.add<UI_Staff_DismissMessage>("UI_Staff_DismissMessage", [](UI_Staff_DismissMessage& c, engine::FieldReader& r) {
+    r.ref("Icon", c.Icon, false);
+    r.ref("Name", c.Name, false);
+    r.ref("Content", c.Content, false);
+    r.read_optional("massage_icon", c.massage_icon);
+    r.read_optional("hair_icon", c.hair_icon);
+    r.ref("Btn_Close", c.Btn_Close, false);
+  });
   f.add<UI_Staff_Massage_Info>("UI_Staff_Massage_Info", [](UI_Staff_Massage_Info& c, engine::FieldReader& r) {
     bind_list_entry(c, r);
     r.ref("TMP_Staff_Text", c.TMP_Staff_Text, false);

@@ -6,6 +6,8 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_actions.h"
 #include "game/core/time_manager.h"
+#include "game/staff/calcuration_business_staff.h"
+#include "game/staff/staff_rows.h"
 
 namespace pawspa {
 
@@ -13,18 +15,34 @@ namespace {
 
 constexpr double kFadeSeconds = 1.5;
 
+}  // namespace
+
 // IEEE division without relying on the compiler's view of a zero divisor.
-float ratio_of(float tired, float maximum) {
-  if (maximum != 0.0f) return tired / maximum;
-  if (tired == 0.0f || std::isnan(tired)) return std::numeric_limits<float>::quiet_NaN();
-  return tired > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+float single_ratio(double a, double b) {
+  const float x = static_cast<float>(a), y = static_cast<float>(b);
+  if (y != 0.0f) return x / y;
+  if (x == 0.0f || std::isnan(x)) return std::numeric_limits<float>::quiet_NaN();
+  return (x > 0) == !std::signbit(y) ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
 }
 
-}  // namespace
+float upgrade_ratio(const Data_Staff_Business& row) {
+  return single_ratio(row.Staff_Business_time,
+                      CalcurationBusinessStaff::CalcurationBusinessUpgradeTime(row.index, row.Staff_Business_lv));
+}
+
+std::string upgrade_countdown_text(double seconds) {
+  const float t = static_cast<float>(seconds);
+  const int parts[] = {TimeManager::GetDay(t), TimeManager::GetHour(t), TimeManager::GetMinute(t), TimeManager::GetSecond(t)};
+  const char* units[] = {"d ", "h ", "m ", "s "};
+  std::string out;
+  for (int k = 0; k < 4; ++k)
+    if (parts[k] > 0) out += std::to_string(parts[k]) + units[k];
+  return out;
+}
 
 TiredBand tired_band(double tired, int maximum) {
   TiredBand b;
-  b.ratio = ratio_of(static_cast<float>(tired), static_cast<float>(maximum));
+  b.ratio = single_ratio(tired, maximum);
   if (b.ratio <= 0.3f) b.band = 0;
   else if (static_cast<double>(b.ratio) <= 0.8) b.band = 1;
   else if (static_cast<double>(b.ratio) > 0.8) b.band = 2;

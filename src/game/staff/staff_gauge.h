@@ -9,6 +9,8 @@
 
 namespace pawspa {
 
+struct Data_Staff_Business;
+
 // The tiredness ratio in single precision and its band: 0 low (ratio at most 0.3f), 1 middle
 // (the ratio widened to double at most 0.8), 2 high (above 0.8); -1 when the ratio is not a
 // number (no tiredness and no maximum).
@@ -17,6 +19,17 @@ struct TiredBand {
   int band = -1;
 };
 TiredBand tired_band(double tired, int maximum);
+
+// a / b with both narrowed to single precision (IEEE results for a zero b).
+float single_ratio(double a, double b);
+
+// A business upgrade timer's ratio: timer / upgrade time in single precision (the badge's and
+// the gauge's rule, whatever the level).
+float upgrade_ratio(const Data_Staff_Business& row);
+
+// "1d 1h 1m 1s ": days, hours, minutes and seconds of t (single precision), each part with its
+// trailing blank and left out when 0; all zero give "".
+std::string upgrade_countdown_text(double seconds);
 
 // "1h 2m", "1h ", "2m 5s", "2m ", "59s", "0s": hours, then minutes only when above 0; else
 // minutes, then seconds only when above 0; else seconds. The trailing blanks belong to the text.

@@ -5,7 +5,11 @@
 #include "game/staff/staff_commands.h"
 #include "game/staff/staff_gauge.h"
 #include "game/staff/staff_window_helpers.h"
+#include "game/rooms/hair/hair_manager.h"
+#include "game/staff/calcuration_business_staff.h"
 #include "game/staff/ui_staff.h"
+#include "game/staff/ui_staff_business_detail.h"
+#include "game/staff/ui_staff_business_info.h"
 #include "game/staff/ui_staff_detail.h"
 #include "game/staff/ui_staff_info.h"
 #include "game/staff/ui_staff_rest.h"
@@ -93,6 +97,86 @@ std::string cmd_cushion_free(engine::World& w, const engine::ScriptLine& l) {
   if (!n) return "'" + l.args[0] + "' is not a cushion number (-1 for none)";
   rest->able_cushion = *n;
   return {};
+}
+
+std::string cmd_business_open(engine::World& w, const engine::ScriptLine& l) {
+  const auto n = number(l.args[0]);
+  auto* t = staff_ui::tables(w);
+  if (!t) return "the tables are not loaded";
+  if (!n || !row_of(t->staff_business.List_Business_Staff, *n)) return "no business staff at list position " + l.args[0];
+  UI_Staff_Business_Info::Open_Detail(w, *n);
+  return {};
+}
+
+std::string cmd_stand_built(engine::World& w, const engine::ScriptLine& l) {
+  auto* hair = HairManager::instance(w);
+  auto* stand = hair && hair->Object_SaleStand ? hair->Object_SaleStand->get_component<Data_Hair_SaleStand>() : nullptr;
+  if (!stand) return "no sales stand here";
+  if (l.args[0] != "on" && l.args[0] != "off") return "'" + l.args[0] + "' is not on or off";
+  stand->isEnable = l.args[0] == "on";
+  return {};
+}
+
+// The training or dismiss button of the open detail window (massage first).
+std::string detail_button(engine::World& w, bool train) {
+  if (auto* m = UI_Staff_Massage_Detail::instance(w)) {
+    train ? m->Btn_Training() : m->Staff_Fired();
+    return {};
+  }
+  if (auto* h = UI_Staff_Hair_Detail::instance(w)) {
+    train ? h->Btn_Training() : h->Staff_Fired();
+    return {};
+  }
+  return "no staff detail window is open";
+}
+std::string cmd_train(engine::World& w, const engine::ScriptLine&) { return detail_button(w, true); }
+std::string cmd_dismiss(engine::World& w, const engine::ScriptLine&) { return detail_button(w, false); }
+
+ojson business_section(engine::World& w) {
+  auto* t = staff_ui::tables(w);
+  if (!t) return ojson();
+  ojson d;
+  ojson rows = ojson::array();
+  std::vector<UI_Staff_Business_Info*> entries;
+  if (auto* s = UI_Staff::instance(w))
+    for (auto* e : s->List_Business_Staff)
+      if (auto* info = e ? e->get_component<UI_Staff_Business_Info>() : nullptr) entries.push_back(info);
+  for (std::size_t k = 0; k < t->staff_business.List_Business_Staff.size(); ++k) {
+    const auto& r = t->staff_business.List_Business_Staff[k];
+    ojson row;
+    row["index"] = r.index;
+    row["lv"] = r.Staff_Business_lv;
+    row["get"] = r.Staff_Business_get;
+    row["work"] = r.Staff_Business_work;
+    row["time"] = r.Staff_Business_time;
+    row["upgrade_time"] = CalcurationBusinessStaff::CalcurationBusinessUpgradeTime(r.index, r.Staff_Business_lv);
+    row["badge"] = upgrade_ratio(r) >= 1.0f;
+    if (k < entries.size()) {
+      row["entry_badge"] = active(entries[k]->Staff_Upgrade);
+      row["entry_locked"] = active(entries[k]->Staff_Locked);
+      row["entry_working"] = entries[k]->Work_Icon ? active(&entries[k]->Work_Icon->object()) : false;
+    }
+    rows.push_back(row);
+  }
+  d["rows"] = rows;
+  if (auto* b = UI_Staff_Business_Detail::instance(w)) {
+    ojson o;
+    o["staff_num"] = b->staff_num;
+    o["fill"] = b->Field_Upgrade_Gauge ? ojson(b->Field_Upgrade_Gauge->fill_amount()) : ojson();
+    o["remain"] = text_of(b->Field_Upgrade_RemainTime);
+    o["price"] = text_of(b->Field_Upgrade_Price);
+    o["hire_price"] = text_of(b->Field_Employee_Price);
+    o["hire_group"] = active(b->Field_Employee);
+    o["upgrade_group"] = active(b->Field_Upgrade);
+    o["ad"] = active(b->AD_Object);
+    o["next_02"] = active(b->Next_Field_02);
+    o["line_02"] = text_of(b->TMP_Field_02);
+    o["line_03"] = text_of(b->TMP_Field_03);
+    o["line_04"] = text_of(b->TMP_Field_04);
+    o["line_04_shown"] = active(b->Field_04);
+    d["detail"] = o;
+  }
+  return d;
 }
 
 template <class Info>
@@ -215,6 +299,11 @@ void register_staff_window_commands(engine::World& world) {
   c.add("rest_window", "rest_window CUSHION (the send-to-rest window of that cushion)", 1, 1, cmd_rest_window);
   c.add("cushion_set", "cushion_set N staff=ROW position=P time=S (edits a cushion row)", 2, 4, cmd_cushion_set);
   c.add("cushion_free", "cushion_free N (the free cushion the rest room offers; -1 none)", 1, 1, cmd_cushion_free);
+  c.add("business_open", "business_open N (a press on the business entry at list position N)", 1, 1, cmd_business_open);
+  c.add("stand_built", "stand_built on|off (whether the stood-in sales stand is built)", 1, 1, cmd_stand_built);
+  c.add("train", "train (the open staff detail window's training button)", 0, 0, cmd_train);
+  c.add("dismiss", "dismiss (the open staff detail window's dismiss button)", 0, 0, cmd_dismiss);
+  world.dump_sections().add("business", business_section);
   world.dump_sections().add("staff_window", staff_window_section);
   world.dump_sections().add("staff_detail", staff_detail_section);
   world.dump_sections().add("rest_window", rest_window_section);

@@ -22,6 +22,13 @@ void sound(engine::World& w, int id);
 void on_click(engine::GameObject* obj, std::function<void()> fn);
 void on_press(engine::GameObject* obj, std::function<void()> fn);
 bool game_initialised(engine::World& w);
+// Null-safe shows and texts of a window's parts.
+inline void set_active(engine::GameObject* o, bool on) {
+  if (o) o->set_active(on);
+}
+inline void set_text(engine::Label* l, std::string t) {
+  if (l) l->set_text(std::move(t));
+}
 // A tiredness band's mood picture and gauge colour; band -1 changes nothing.
 void draw_band(engine::World& w, int band, engine::Image* mood, engine::Image* gauge,
                const std::vector<engine::Color>& colours);

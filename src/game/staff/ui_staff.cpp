@@ -15,12 +15,12 @@ namespace pawspa {
 
 namespace {
 
+using staff_ui::set_active;
+using staff_ui::set_text;
+
 constexpr int kClick = 0;
 constexpr double kArrowSeconds = 0.7;
 
-void set_active(engine::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
 
 void tab_picture(engine::Image* button, const std::vector<std::string>& pair, std::size_t k) {
   if (button && k < pair.size()) button->set_sprite(pair[k]);
@@ -79,9 +79,6 @@ void UI_Staff::on_awake() {
     staff_ui::sound(w, kClick);
     engine::popups(w).hide(kPopup);
   });
-  for (std::size_t k = 0; k < List_Business_Staff.size(); ++k)
-    if (auto* info = List_Business_Staff[k] ? List_Business_Staff[k]->get_component<UI_Staff_Business_Info>() : nullptr)
-      info->current_num = static_cast<int>(k);
 }
 
 void UI_Staff::Select_Menu(int id) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
+#include "game/staff/staff_kinds.h"
 
 namespace pawspa {
 
@@ -64,5 +65,9 @@ class UI_Staff final : public engine::Singleton<UI_Staff> {
   void point_arrow(double x, double y, double end_y);
   int tab_ = -1;
 };
+
+// The list of a staff kind refreshed (massage or hair).
+inline void refresh_list(UI_Staff& s, MassageStaffKind) { s.Refresh_Staff_Massage(); }
+inline void refresh_list(UI_Staff& s, HairStaffKind) { s.Refresh_Staff_Hair(); }
 
 }  // namespace pawspa

@@ -6,13 +6,15 @@
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/popup.h"
 #include "game/core/boot_layer.h"
-#include "game/core/call_trace.h"
+#include "game/core/resources_manager.h"
+#include "game/progression/game_events.h"
 #include "game/core/screen_control.h"
 #include "game/core/tmp_icon.h"
 #include "game/core/ui_manager.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/progression/tutorial_quest_stand_ins.h"
 #include "game/staff/staff_gauge.h"
+#include "game/staff/staff_training.h"
 #include "game/staff/staff_window_helpers.h"
 #include "game/staff/ui_staff.h"
 
@@ -20,14 +22,25 @@ namespace pawspa {
 
 namespace {
 
-constexpr int kClick = 0;
+using staff_ui::set_active;
+using staff_ui::set_text;
 
-void set_active(engine::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-void set_text(engine::Label* l, std::string t) {
-  if (l) l->set_text(std::move(t));
-}
+constexpr int kClick = 0;
+constexpr int kMaxTrainings = 10;
+constexpr int kDismissReport = 35;
+constexpr int kDismissWarningReport = 45;
+
+template <class K>
+struct ResultWindow;
+template <>
+struct ResultWindow<MassageStaffKind> {
+  using type = UI_Staff_Massage_Training_Result;
+};
+template <>
+struct ResultWindow<HairStaffKind> {
+  using type = UI_Staff_Hair_Training_Result;
+};
+
 
 // "F0": rounded to a whole number, no decimals.
 std::string whole(double v) {
@@ -38,8 +51,6 @@ std::string whole(double v) {
 
 void seat(Data_Rest_Cushion& c, MassageStaffKind, int row) { c.Rest_Staff_Massage(row); }
 void seat(Data_Rest_Cushion& c, HairStaffKind, int row) { c.Rest_Staff_Hair(row); }
-void refresh_list(UI_Staff& s, MassageStaffKind) { s.Refresh_Staff_Massage(); }
-void refresh_list(UI_Staff& s, HairStaffKind) { s.Refresh_Staff_Hair(); }
 
 }  // namespace
 
@@ -125,7 +136,7 @@ void StaffDetail<K, D>::Show_Data() {
   set_text(Field_04_Text, staff_ui::text(w, r.*K::field_04) + " " + std::to_string(done) + " / 10");
   if (done < 10) {
     if (work != 2) set_active(Field_04_Text ? &Field_04_Text->object() : nullptr, true);
-    set_text(Traning_Price_Text, std::to_string(Training_Price(r.*K::lv)));
+    set_text(Traning_Price_Text, std::to_string(K::training_price(r.*K::lv)));
   } else {
     set_active(Field_Upgrade, false);
     set_active(Field_04_Text ? &Field_04_Text->object() : nullptr, false);
@@ -227,12 +238,103 @@ void StaffDetail<K, D>::UpgradeBtn_Move_Complete() {
 
 template <class K, class D>
 void StaffDetail<K, D>::Btn_Training() {
-  trace_call(this->world(), std::string(K::kDetailPopup) + ".Btn_Training");
+  auto& w = this->world();
+  staff_ui::sound(w, kClick);
+  auto* t = staff_ui::tables(w);
+  auto* res = ResourcesManager::instance(w);
+  if (!t || !res || !data_staff) return;
+  const int done = data_staff->*K::training;
+  if (done >= kMaxTrainings) return staff_ui::toast(w, "Popup_Staff_Message_00");
+  if (K::training_choice(*t) == 1) return Staff_Traning();
+  if (K::training_choice(*t) != 0) return staff_ui::toast(w, "Popup_Staff_Message_00");
+  if (res->Value_Churu < K::training_price(data_staff->*K::lv)) return staff_ui::toast(w, "Popup_Churu_Message_00");
+  engine::popups(w).show(K::kTrainingPopup);
+}
+
+template <class K, class D>
+void StaffDetail<K, D>::Staff_Traning() {
+  auto& w = this->world();
+  auto* res = ResourcesManager::instance(w);
+  if (!res || !data_staff || !data_inven) return;
+  const int price = K::training_price(data_staff->*K::lv);
+  if (res->Value_Churu < price) return staff_ui::toast(w, "Popup_Churu_Message_00");
+  // The level rises in the result popup: without it the churu would be taken for nothing.
+  auto& layer = engine::popups(w);
+  if (!layer.exists(K::kTrainingResultPopup)) {
+    w.log().warning(std::string("Staff_Traning: no popup ") + K::kTrainingResultPopup + "; nothing is charged");
+    return;
+  }
+  engine::Popup* popup = layer.show(K::kTrainingResultPopup);
+  auto* result = popup ? popup->window<typename ResultWindow<K>::type>() : nullptr;
+  if (!result) {
+    w.log().warning(std::string("Staff_Traning: the popup ") + K::kTrainingResultPopup + " has no result window; nothing is charged");
+    if (popup) layer.hide(*popup);
+    return;
+  }
+  res->Update_Churu("-", price, 0);
+  result->data_staff = data_staff;
+  result->data_inven = data_inven;
+  result->ShowData();
 }
 
 template <class K, class D>
 void StaffDetail<K, D>::Staff_Fired() {
-  trace_call(this->world(), std::string(K::kDetailPopup) + ".Staff_Fired");
+  auto& w = this->world();
+  staff_ui::sound(w, kClick);
+  auto* t = staff_ui::tables(w);
+  if (!t || !data_staff) return;
+  int hired = 0;
+  for (const auto& r : K::rows(*t))
+    if (r.*K::get == 1) ++hired;
+  if (hired <= 1) return staff_ui::toast(w, "Popup_Staff_Dismissal_01");
+  switch (data_staff->*K::work) {
+    case 0: engine::popups(w).show(K::kConfirmDismissPopup); break;
+    case 1: staff_ui::toast(w, "Popup_Staff_Dismissal_04"); break;
+    case 2: staff_ui::toast(w, "Popup_Staff_Dismissal_03"); break;
+    default: break;
+  }
+}
+
+template <class K, class D>
+void StaffDetail<K, D>::Confirm_Dismiss() {
+  auto& w = this->world();
+  auto* t = staff_ui::tables(w);
+  if (!t || !data_staff || !data_inven) return;
+  const int work = data_staff->*K::work;
+  if (work == 1) return staff_ui::toast(w, "Popup_Rest_Message_01");
+  if (work == 2) return staff_ui::toast(w, "Popup_Rest_Message_00");
+  if (work != 0) return;
+  engine::Popup* popup = engine::popups(w).show(UI_Staff_DismissMessage::kPopup);
+  auto* farewell = popup ? popup->window<UI_Staff_DismissMessage>() : nullptr;
+  if (!farewell) return;
+  farewell->staff_type = K::kStaffType;
+  if constexpr (std::is_same_v<K, MassageStaffKind>) farewell->data_staff_massage = *data_staff;
+  else farewell->data_staff_hair = *data_staff;
+  farewell->Show_Message();
+  const Row old = *data_staff;
+  const Slot old_slot = *data_inven;
+  for (auto& r : K::rows(*t)) {
+    if (r.index != old.index) continue;
+    r = K::dismissed(old);
+    break;
+  }
+  for (auto& s : K::slots(*t)) {
+    if (s.index != old_slot.index) continue;
+    s = K::freed(old_slot);
+    break;
+  }
+  K::save_rows(*t);
+  K::save_slots(*t);
+  if (auto* s = UI_Staff::instance(w)) refresh_list(*s, K{});
+  GetReport_Fired_Warning();
+  if (auto* ui = UIManager::instance(w)) ui->UI_Notice_Staff_Tired();
+  engine::popups(w).hide(K::kDetailPopup);
+}
+
+template <class K, class D>
+void StaffDetail<K, D>::GetReport_Fired_Warning() {
+  Get_Report(this->world(), kDismissReport);
+  Get_Report(this->world(), kDismissWarningReport);
 }
 
 template class StaffDetail<MassageStaffKind, UI_Staff_Massage_Detail>;

@@ -57,12 +57,14 @@ class StaffDetail : public engine::Singleton<D> {
   void Active_AD();
   void Tutorial_StaffTraining_Complete();
   void UpgradeBtn_Move_Complete();
-  // Training and dismissal come with the training Part; until then the buttons are recorded.
+  // Training and dismissal (staff_training.h holds their popups).
   void Btn_Training();
+  void Staff_Traning();
+  void Staff_Training_Confirm() { Get_Data(); }
   void Staff_Fired();
+  void Confirm_Dismiss();
+  void GetReport_Fired_Warning();
 
-  // The training price of a level: 20 + 30 x level x (level - 1) churu.
-  static int Training_Price(int lv) { return 30 * lv * (lv - 1) + 20; }
   // The staff row number shown (-1 without a slot).
   int staff_row() const { return data_inven ? data_inven->*K::slot_index : -1; }
 
@@ -84,6 +86,18 @@ class UI_Staff_Hair_Detail final : public StaffDetail<HairStaffKind, UI_Staff_Ha
   std::vector<RoomPicture>& Sprite_Hair = sprites_;
   int Field_03_Value = 0;
   engine::Label* TMP_Field_03 = nullptr;
+};
+
+// The detail window class of a kind.
+template <class K>
+struct DetailWindow;
+template <>
+struct DetailWindow<MassageStaffKind> {
+  using type = UI_Staff_Massage_Detail;
+};
+template <>
+struct DetailWindow<HairStaffKind> {
+  using type = UI_Staff_Hair_Detail;
 };
 
 extern template class StaffDetail<MassageStaffKind, UI_Staff_Massage_Detail>;

@@ -13,28 +13,28 @@ namespace pawspa {
 
 namespace {
 
+using staff_ui::set_active;
+using staff_ui::set_text;
+
 constexpr int kClick = 0;
 
 template <class K>
 struct DetailOf;
 template <>
 struct DetailOf<MassageStaffKind> {
-  using type = UI_Staff_Massage_Detail;
+  using type = DetailWindow<MassageStaffKind>::type;
   static constexpr bool kSoundOnEveryPress = false;
   static constexpr bool kHidesGuideArrow = true;
 };
 template <>
 struct DetailOf<HairStaffKind> {
-  using type = UI_Staff_Hair_Detail;
+  using type = DetailWindow<HairStaffKind>::type;
   static constexpr bool kSoundOnEveryPress = true;
   static constexpr bool kHidesGuideArrow = false;
 };
 
 void set_alpha(engine::Label* l, double a) {
   if (l) l->set_alpha(a);
-}
-void set_active(engine::GameObject* o, bool on) {
-  if (o) o->set_active(on);
 }
 
 }  // namespace

@@ -10,14 +10,14 @@ namespace pawspa {
 
 namespace {
 
+using staff_ui::set_active;
+using staff_ui::set_text;
+
 constexpr int kClick = 0;
 // Where the shown entries of a tab sit: three to a row.
 constexpr int kColumns = 3;
 constexpr double kColumnStep = 300, kRowStep = 330, kFirstX = -300, kFirstY = 300;
 
-void set_active(engine::GameObject* o, bool on) {
-  if (o) o->set_active(on);
-}
 
 template <class Info>
 void refresh_tab(const std::vector<engine::GameObject*>& entries, engine::GameObject* null_text) {

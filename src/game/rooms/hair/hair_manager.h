@@ -14,6 +14,8 @@ namespace pawspa {
 // Stand-in component of a scene object (its manager points at it).
 class Data_Hair_SaleStand final : public engine::Component {
  public:
+  // Whether the stand is built (tests and the driver set it until the salon is built).
+  bool isEnable = false;
   void Check_OfflineSale() { trace_call(world(), "Data_Hair_SaleStand.Check_OfflineSale"); }
 };
 
