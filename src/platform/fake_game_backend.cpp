@@ -14,6 +14,10 @@ const char* to_string(BackendOp op) {
     case BackendOp::update_user_data: return "update_user_data";
     case BackendOp::get_title_data: return "get_title_data";
     case BackendOp::update_statistic: return "update_statistic";
+    case BackendOp::leaderboard: return "leaderboard";
+    case BackendOp::friend_leaderboard: return "friend_leaderboard";
+    case BackendOp::player_profile: return "player_profile";
+    case BackendOp::account_info: return "account_info";
   }
   return "?";
 }
@@ -151,6 +155,50 @@ void FakeGameBackend::update_statistic(const std::string& name, int value, Backe
   answer({{}, {}, BackendOp::update_statistic, name}, [this, name, value, ok] {
     statistics[name] = value;
     if (ok) ok();
+  }, err);
+}
+
+void FakeGameBackend::board(BackendOp op, const Leaderboard& source, const std::string& statistic, int start, int max,
+                            std::function<void(const Leaderboard&)> ok, BackendErrorFn err) {
+  answer({{}, {}, op, statistic}, [&source, start, max, ok] {
+    Leaderboard out;
+    for (const auto& e : source)
+      if (e.position >= start && static_cast<int>(out.size()) < max) out.push_back(e);
+    if (ok) ok(out);
+  }, err);
+}
+
+void FakeGameBackend::get_leaderboard(const std::string& statistic, int start, int max,
+                                      std::function<void(const Leaderboard&)> ok, BackendErrorFn err) {
+  board(BackendOp::leaderboard, global_board, statistic, start, max, std::move(ok), std::move(err));
+}
+
+void FakeGameBackend::get_friend_leaderboard(const std::string& statistic, int start, int max,
+                                             std::function<void(const Leaderboard&)> ok, BackendErrorFn err) {
+  board(BackendOp::friend_leaderboard, friends_board, statistic, start, max, std::move(ok), std::move(err));
+}
+
+void FakeGameBackend::get_player_profile(const std::string& id, std::function<void(const PlayerProfile&)> ok,
+                                         BackendErrorFn err) {
+  answer({{}, {}, BackendOp::player_profile, id}, [this, id, ok, err] {
+    auto it = profiles.find(id);
+    if (it == profiles.end()) {
+      if (err) err({"not_found", "no profile for " + id});
+      return;
+    }
+    if (ok) ok(it->second);
+  }, err);
+}
+
+void FakeGameBackend::get_account_info(const std::string& id, std::function<void(const AccountInfo&)> ok,
+                                       BackendErrorFn err) {
+  answer({{}, {}, BackendOp::account_info, id}, [this, id, ok, err] {
+    auto it = accounts.find(id);
+    if (it == accounts.end()) {
+      if (err) err({"not_found", "no account for " + id});
+      return;
+    }
+    if (ok) ok(it->second);
   }, err);
 }
 
