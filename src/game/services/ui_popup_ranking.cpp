@@ -78,7 +78,11 @@ void UI_Popup_Ranking::fetch(int tab) {
   clear_rows(tab);
   auto* backend = world().service<platform::GameBackend>();
   if (!backend) return OnError({"no_backend", "no game backend"});
-  auto done = guarded([this, tab](const platform::Leaderboard& r) {
+  // Only the answer to the latest fetch of the tab builds rows; an earlier one would add its rows
+  // to the new list.
+  const int fetch = ++fetches_[tab];
+  auto done = guarded([this, tab, fetch](const platform::Leaderboard& r) {
+    if (fetch != fetches_[tab]) return;
     if (tab == 0) GetLeaderboard_Global_Complete(r);
     else GetLeaderboard_FB_Friends_Complete(r);
   });

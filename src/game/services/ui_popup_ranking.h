@@ -79,6 +79,7 @@ class UI_Popup_Ranking final : public engine::Component {
   void clear_rows(int tab);
   engine::GameObject* make_row(int tab);
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::array<int, 2> fetches_{0, 0};
 };
 
 void register_ranking_components(engine::ComponentFactory& factory);
