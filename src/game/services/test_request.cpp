@@ -62,16 +62,16 @@ void TestRequest::Apply_Success(engine::World& w, TestRequest* receiver, const s
   for (const auto& b : reply.bundles) {
     const std::string type = ascii_upper(b.reward_type);
     if (type != "APPLE" && type != "HONOR" && type != "CHURU" && type != "WOOL") {
-      w.log().info("gift code " + code + ": a bundle of an unknown kind is skipped");
+      w.log().info("gift code: a bundle of an unknown kind is skipped");
       continue;
     }
     if (!b.quantity || *b.quantity <= 0 || *b.quantity > max) {
-      w.log().warning("gift code " + code + ": a " + type + " bundle without a whole quantity from 1 to " +
+      w.log().warning("gift code: a " + type + " bundle without a whole quantity from 1 to " +
                       std::to_string(max) + " is skipped");
       continue;
     }
     if (!res) {
-      w.log().error("gift code " + code + ": no currency manager, " + type + " not credited");
+      w.log().error("gift code: no currency manager, " + type + " not credited");
       continue;
     }
     const int q = static_cast<int>(*b.quantity);
