@@ -178,28 +178,30 @@ void FakeGameBackend::get_friend_leaderboard(const std::string& statistic, int s
   board(BackendOp::friend_leaderboard, friends_board, statistic, start, max, std::move(ok), std::move(err));
 }
 
+namespace {
+
+// The record of `id` in `table`, to `ok`, or "not_found" to `err`.
+template <class T>
+void answer_lookup(const std::map<std::string, T>& table, const std::string& id, const std::function<void(const T&)>& ok,
+                   const BackendErrorFn& err) {
+  auto it = table.find(id);
+  if (it == table.end()) {
+    if (err) err({"not_found", "nothing stored for " + id});
+    return;
+  }
+  if (ok) ok(it->second);
+}
+
+}  // namespace
+
 void FakeGameBackend::get_player_profile(const std::string& id, std::function<void(const PlayerProfile&)> ok,
                                          BackendErrorFn err) {
-  answer({{}, {}, BackendOp::player_profile, id}, [this, id, ok, err] {
-    auto it = profiles.find(id);
-    if (it == profiles.end()) {
-      if (err) err({"not_found", "no profile for " + id});
-      return;
-    }
-    if (ok) ok(it->second);
-  }, err);
+  answer({{}, {}, BackendOp::player_profile, id}, [this, id, ok, err] { answer_lookup(profiles, id, ok, err); }, err);
 }
 
 void FakeGameBackend::get_account_info(const std::string& id, std::function<void(const AccountInfo&)> ok,
                                        BackendErrorFn err) {
-  answer({{}, {}, BackendOp::account_info, id}, [this, id, ok, err] {
-    auto it = accounts.find(id);
-    if (it == accounts.end()) {
-      if (err) err({"not_found", "no account for " + id});
-      return;
-    }
-    if (ok) ok(it->second);
-  }, err);
+  answer({{}, {}, BackendOp::account_info, id}, [this, id, ok, err] { answer_lookup(accounts, id, ok, err); }, err);
 }
 
 }  // namespace platform

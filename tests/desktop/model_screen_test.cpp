@@ -70,6 +70,16 @@ class ModelScreen : public ::testing::Test {
     return nullptr;
   }
 
+  // The pixel at the middle of a drawn sprite in a frame read back as ARGB.
+  Uint32 centre_pixel(const SDL_Surface& shot, const std::string& name) const {
+    const DrawSprite* s = sprite(name);
+    EXPECT_NE(s, nullptr) << name;
+    if (!s) return Uint32{0};
+    const Rect px = app_->window().fit().to_pixels(s->rect);
+    return static_cast<const Uint32*>(shot.pixels)[static_cast<int>(px.y + px.h / 2) * (shot.pitch / 4) +
+                                                     static_cast<int>(px.x + px.w / 2)];
+  }
+
   void tap_at(double rx, double ry) {
     const ScreenFit& fit = app_->window().fit();
     SDL_Event e{};
@@ -138,14 +148,7 @@ TEST_F(ModelScreen, PicturesComeFromTheirSpriteSetsImage) {
   app_->paint();
   const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
   ASSERT_EQ(SDL_RenderReadPixels(app_->window().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
-  auto pixel = [&](const char* sprite) {
-    const DrawSprite* s = this->sprite(sprite);
-    EXPECT_NE(s, nullptr) << sprite;
-    if (!s) return Uint32{0};
-    const Rect px = app_->window().fit().to_pixels(s->rect);
-    return static_cast<const Uint32*>(shot->pixels)[static_cast<int>(px.y + px.h / 2) * (shot->pitch / 4) +
-                                                      static_cast<int>(px.x + px.w / 2)];
-  };
+  auto pixel = [&](const char* sprite) { return centre_pixel(*shot, sprite); };
   const Uint32 low = pixel("Sheet_Low"), high = pixel("Sheet_High");
   EXPECT_GT((low >> 8) & 255, 150u) << std::hex << low;  // green
   EXPECT_LT((low >> 16) & 255, 80u) << std::hex << low;
@@ -267,14 +270,7 @@ TEST_F(ModelScreen, DownloadedPicturesAreDecodedFromMemoryAndABrokenOneShowsTheF
   app_->paint();
   const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
   ASSERT_EQ(SDL_RenderReadPixels(app_->window().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
-  auto pixel = [&](const std::string& key) {
-    const DrawSprite* s = this->sprite(key);
-    EXPECT_NE(s, nullptr) << key;
-    if (!s) return Uint32{0};
-    const Rect px = app_->window().fit().to_pixels(s->rect);
-    return static_cast<const Uint32*>(shot->pixels)[static_cast<int>(px.y + px.h / 2) * (shot->pitch / 4) +
-                                                      static_cast<int>(px.x + px.w / 2)];
-  };
+  auto pixel = [&](const std::string& key) { return centre_pixel(*shot, key); };
   const Uint32 shown = pixel(*good), fallback = pixel(*bad);
   EXPECT_GT((shown >> 16) & 255, 200u) << std::hex << shown;
   EXPECT_LT((shown >> 8) & 255, 40u) << std::hex << shown;

@@ -98,6 +98,7 @@ void CurlHttpClient::send(HttpRequest request, HttpDoneFn done) {
   CURL* e = t->easy;
   curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1");  // the loopback is never reached through a proxy
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, options_.allow_loopback_http ? "http,https" : "https");
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
