@@ -34,10 +34,15 @@ enum class Guest_State {
 class Guest_BehaviourTree final : public engine::Component {
  public:
   Guest_State GS = Guest_State::None;
+  Data_Guest data_Guest;  // the guest kind's row
   int promote_type = 0;
   void Invite_Guest();
   void Invite_Guest_Tutorial();
   void Exit_Guest();
+  // What a massage table calls back; recording stand-ins in guest_massage_stand_in.cpp.
+  void Complete_Massage();
+  void Cancled();
+  void ReservationService();
 };
 
 // The special guests' common stand-in: the row it came for, its arrival and its leaving.

@@ -1,0 +1,21 @@
+#include "game/core/world_overlay.h"
+
+#include "engine/ui/design.h"
+#include "game/core/hud_space.h"
+
+namespace pawspa {
+
+void WorldOverlay::Follow() {
+  if (!target) return;
+  const engine::Vec3 p = target->position();
+  object().transform().local_position = world_to_canvas_local(object(), {p.x + offset.x, p.y + offset.y, p.z});
+}
+
+void register_world_overlay(engine::ComponentFactory& factory) {
+  factory.add<WorldOverlay>("WorldOverlay", [](WorldOverlay& o, engine::FieldReader& r) {
+    r.ref("target", o.target);
+    r.read_optional("offset", o.offset);
+  });
+}
+
+}  // namespace pawspa
