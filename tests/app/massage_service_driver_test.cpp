@@ -83,7 +83,7 @@ TEST_F(MassageRun, AllSixTablesServeAtOnceAndATappedOneFinishesFirst) {
   for (int k = 0; k < 6; ++k) s += hire(k, k * 3);
   for (int k = 0; k < 6; ++k) s += "massage guest " + std::to_string(k) + " 0\n";
   for (int k = 0; k < 6; ++k) s += "massage serve " + std::to_string(k) + " " + std::to_string(k) + "\n";
-  s += "massage tap 2\nwait 1\n" + dump_line("serving") + "wait 70\n" + dump_line("after") + "quit\n";
+  s += "massage tap 2\nmassage speak 3\nwait 1\n" + dump_line("serving") + "wait 70\n" + dump_line("after") + "quit\n";
   dir.write("s.txt", s);
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
   ASSERT_EQ(r.status, 0) << r.output;
@@ -92,6 +92,9 @@ TEST_F(MassageRun, AllSixTablesServeAtOnceAndATappedOneFinishesFirst) {
     EXPECT_EQ(serving[k]["state"], "working") << k;
     EXPECT_EQ(serving[k]["staff"], k);
   }
+  EXPECT_TRUE(serving[3]["bubble"].is_string()) << serving[3];
+  EXPECT_FALSE(serving[3]["bubble"].get<std::string>().empty());
+  EXPECT_EQ(dump("serving")["massage_room"]["isSpeech"], true);
   EXPECT_EQ(serving[2]["isReaction"], true);
   EXPECT_EQ(serving[2]["speed"], 2);
   EXPECT_GT(serving[2]["curTime"].get<double>(), serving[1]["curTime"].get<double>());

@@ -26,7 +26,7 @@ SavedTables* tables_of(engine::World& w) {
 
 constexpr const char* kMassageUsage =
     "usage: massage buy K | massage equip KEY POS | massage guest K ROW | massage reserve K | massage serve K STAFF | "
-    "massage tap K | massage cancel K";
+    "massage tap K | massage cancel K | massage speak K";
 
 // The serving commands: a stand-in guest claims, reserves and is served; taps and cancels.
 std::string serve_command(MassageManager& room, const engine::ScriptLine& l) {
@@ -51,6 +51,10 @@ std::string serve_command(MassageManager& room, const engine::ScriptLine& l) {
   }
   if (what == "cancel") {
     t->Cancle_Massage();
+    return {};
+  }
+  if (what == "speak") {
+    t->Speech();
     return {};
   }
   return kMassageUsage;
@@ -185,8 +189,9 @@ void register_massage_commands(engine::World& world) {
   auto& c = world.script_commands();
   c.add("massage",
         "massage buy K | massage equip KEY POS (the massage room's first purchase of table K, or an equip); "
-        "massage guest K ROW | reserve K | serve K STAFF | tap K | cancel K (a stand-in guest of guest row ROW at "
-        "table K lies down and orders, reserves, is served by massage staff row STAFF; a tap on it; a cancel)",
+        "massage guest K ROW | reserve K | serve K STAFF | tap K | cancel K | speak K (a stand-in guest of guest "
+        "row ROW at table K lies down and orders, reserves, is served by massage staff row STAFF; a tap on it; a "
+        "cancel; the staff member there speaks)",
         2, 3, cmd_massage);
   c.add("cheat", "cheat massage-objects|massage-skills (owns every massage-room object, or learns every skill)", 1, 1,
         cmd_cheat);
