@@ -20,6 +20,10 @@ constexpr const char* kFacilityPopup = "UI-Popup_Facility";
 
 }  // namespace
 
+void Data_MassageTable::start() {
+  if (auto* room = MassageManager::instance(world())) Massage_Anims = room->Anims_MassageStaff;
+}
+
 void Data_MassageTable::set_collider(bool on) {
   if (Collider) Collider->set_enabled(on);
 }

@@ -1,10 +1,14 @@
 #include "game/rooms/massage_rest/massage_commands.h"
 
+#include <optional>
+
 #include "engine/text/text_parse.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
+#include "engine/ui/ui.h"
 #include "game/rooms/massage_rest/calcuration_massage_skill.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
+#include "game/rooms/massage_rest/massage_guest_stand_in.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
@@ -18,6 +22,42 @@ using ojson = nlohmann::ordered_json;
 SavedTables* tables_of(engine::World& w) {
   auto* jm = JsonManager::instance(w);
   return jm ? jm->tables() : nullptr;
+}
+
+constexpr const char* kMassageUsage =
+    "usage: massage buy K | massage equip KEY POS | massage guest K ROW | massage reserve K | massage serve K STAFF | "
+    "massage tap K | massage cancel K | massage speak K";
+
+// The serving commands: a stand-in guest claims, reserves and is served; taps and cancels.
+std::string serve_command(MassageManager& room, const engine::ScriptLine& l) {
+  const std::string& what = l.args[0];
+  if (l.args.size() < 2) return kMassageUsage;
+  const auto k = engine::parse_int32(l.args[1]);
+  if (!k || *k < 0 || *k >= MassageManager::kTables) return "'" + l.args[1] + "' is not a table position (0 to 5)";
+  std::optional<int> n;
+  if (l.args.size() == 3) {
+    n = engine::parse_int32(l.args[2]);
+    if (!n) return "'" + l.args[2] + "' is not a whole number";
+  }
+  Data_MassageTable* t = room.table(*k);
+  if (!t) return "no table at position " + l.args[1];
+  if (what == "guest" && n) return massage_stand_in::Claim(room, *k, *n);
+  if (what == "serve" && n) return massage_stand_in::Serve(room, *k, *n);
+  if (l.args.size() != 2) return kMassageUsage;
+  if (what == "reserve") return massage_stand_in::Reserve(room, *k);
+  if (what == "tap") {
+    t->Work_Reaction();
+    return {};
+  }
+  if (what == "cancel") {
+    t->Cancle_Massage();
+    return {};
+  }
+  if (what == "speak") {
+    t->Speech();
+    return {};
+  }
+  return kMassageUsage;
 }
 
 std::string cmd_massage(engine::World& w, const engine::ScriptLine& l) {
@@ -36,7 +76,7 @@ std::string cmd_massage(engine::World& w, const engine::ScriptLine& l) {
     room->Massage_Object_Equip(l.args[1], *pos);
     return {};
   }
-  return "usage: massage buy K | massage equip KEY POS";
+  return serve_command(*room, l);
 }
 
 std::string cmd_cheat(engine::World& w, const engine::ScriptLine& l) {
@@ -53,6 +93,16 @@ std::string cmd_cheat(engine::World& w, const engine::ScriptLine& l) {
     return {};
   }
   return "'" + l.args[0] + "' is not massage-objects or massage-skills";
+}
+
+// unbought, free, held (claimed, nothing ordered yet), ordered, reserved or working.
+std::string table_state(const Data_MassageTable& t) {
+  if (!t.isEnable) return "unbought";
+  if (t.isWorking) return "working";
+  if (!t.Guest) return t.isEmpty ? "free" : "held";
+  if (t.Reservation_Icon && t.Reservation_Icon->active_self()) return "reserved";
+  if (t.Behaviour_Massage && t.Behaviour_Massage->active_self()) return "ordered";
+  return "held";
 }
 
 ojson picture_of(const engine::GameObject* o) {
@@ -73,14 +123,30 @@ ojson massage_room_section(engine::World& w) {
       tables.push_back(nullptr);
       continue;
     }
+    const bool speaking = t->Speech_Box && t->Speech_Box->active_self();
     tables.push_back({{"id", t->id},
                       {"isEnable", t->isEnable},
                       {"isEmpty", t->isEmpty},
                       {"collider", t->collider_on()},
                       {"mat", t->Mat ? ojson(t->Mat->sprite) : ojson(nullptr)},
-                      {"placeholder", t->Placeholder && t->Placeholder->object().active_self()}});
+                      {"placeholder", t->Placeholder && t->Placeholder->object().active_self()},
+                      {"state", table_state(*t)},
+                      {"Behaviour_Skill_Id", t->Behaviour_Skill_Id},
+                      {"curTime", t->curTime},
+                      {"MaxTime", t->MaxTime},
+                      {"speed", t->speed},
+                      {"isReaction", t->isReaction},
+                      {"staff", t->InCharge_Staff ? ojson(t->InCharge_Staff_Num) : ojson(nullptr)},
+                      {"timer_fill", t->timer ? ojson(t->timer->fill_amount()) : ojson(nullptr)},
+                      {"bubble", speaking && t->Speech_Text ? ojson(t->Speech_Text->text()) : ojson(nullptr)},
+                      {"guest_state", t->Guest ? ojson(t->Cur_Guest_State()) : ojson(nullptr)}});
   }
   d["tables"] = tables;
+  d["isSpeech"] = room->isSpeech;
+  d["SpeechTime"] = room->SpeechTime;
+  ojson waiting = ojson::array();
+  for (const engine::GameObject* g : room->List_Massage_Waiting) waiting.push_back(g ? ojson(g->name()) : ojson(nullptr));
+  d["List_Massage_Waiting"] = waiting;
   d["decorations"] = {{"Massage_Counter", picture_of(room->Object_Counter)},
                       {"Massage_Window", picture_of(room->Object_Window)},
                       {"Massage_Frame", picture_of(room->Object_Frame)},
@@ -121,7 +187,11 @@ ojson massage_skills_section(engine::World& w) {
 
 void register_massage_commands(engine::World& world) {
   auto& c = world.script_commands();
-  c.add("massage", "massage buy K | massage equip KEY POS (the massage room's first purchase of table K, or an equip)",
+  c.add("massage",
+        "massage buy K | massage equip KEY POS (the massage room's first purchase of table K, or an equip); "
+        "massage guest K ROW | reserve K | serve K STAFF | tap K | cancel K | speak K (a stand-in guest of guest "
+        "row ROW at table K lies down and orders, reserves, is served by massage staff row STAFF; a tap on it; a "
+        "cancel; the staff member there speaks)",
         2, 3, cmd_massage);
   c.add("cheat", "cheat massage-objects|massage-skills (owns every massage-room object, or learns every skill)", 1, 1,
         cmd_cheat);

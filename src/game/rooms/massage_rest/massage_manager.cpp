@@ -5,10 +5,10 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/render.h"
 #include "game/core/game_manager.h"
-#include "game/core/call_trace.h"
 #include "game/core/saved_tables_of.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
+#include "game/guests/pooling_guest.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/save/saved_tables.h"
 
@@ -91,7 +91,37 @@ void MassageManager::MassageTable_Buy(int id) {
   else world().log().warning("MassageTable_Buy: no table at position " + std::to_string(id));
 }
 
-void MassageManager::Check_Massage_Reservation() { trace_call(world(), "MassageManager.Check_Massage_Reservation"); }
+void MassageManager::start() {
+  isSpeech = false;
+  List_Massage_Waiting.clear();
+}
+
+void MassageManager::Check_Massage_Reservation() { start_routine(Reservation_Retry(), "Reservation_Retry"); }
+
+engine::Routine MassageManager::Reservation_Retry() {
+  co_await engine::wait_seconds(kReservationRetrySeconds);
+  if (List_Massage_Waiting.empty()) co_return;
+  engine::GameObject* head = List_Massage_Waiting.front();
+  if (auto* guest = head ? head->get_component<Guest_BehaviourTree>() : nullptr) guest->ReservationService();
+  else world().log().warning("Check_Massage_Reservation: the head of the reservation list is no guest");
+}
+
+void MassageManager::fixed_update(double dt) {
+  auto* gm = GameManager::instance(world());
+  if (!gm || !gm->isGameInitialize) return;
+  SpeechTime += static_cast<float>(dt);
+  if (SpeechTime < kSpeechRollSeconds) return;
+  if (world().random().range(0, kSpeechRollChances) <= kSpeechRollWins && !isSpeech) Speech();
+  SpeechTime = 0;
+}
+
+void MassageManager::Speech() {
+  std::vector<Data_MassageTable*> serving;
+  for (int k = 0; k < kTables; ++k)
+    if (auto* t = table(k); t && t->InCharge_Staff) serving.push_back(t);
+  if (serving.empty()) return;
+  serving[static_cast<std::size_t>(world().random().range(0, static_cast<int>(serving.size())))]->Speech();
+}
 
 const std::vector<Data_MassageObject>& MassageManager::Get_TempData(std::string_view Object_Name) const {
   const auto* m = objects();
