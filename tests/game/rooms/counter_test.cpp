@@ -263,8 +263,9 @@ TEST_F(Counter, TheAdDoublesAboveTheCapacityAndAnAdNotWatchedLeavesThePopupWithB
   popup()->Btn_ADReward->click();
   EXPECT_EQ(stored(), 100) << "a button that is off does nothing";
 
-  // Opened again, the window is fresh; this time the ad is watched.
-  engine::popups(*world).hide(Data_Counter::kPopup);
+  // Its close control still closes it; opened again, the window is fresh and the ad is watched.
+  popup()->Btn_Close->click();
+  ASSERT_EQ(popup(), nullptr);
   tap_counter();
   ASSERT_NE(popup(), nullptr);
   EXPECT_TRUE(popup()->Btn_ADReward->interactable);
