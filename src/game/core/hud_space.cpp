@@ -44,4 +44,9 @@ void HudIconAnchor::Follow() {
   object().set_position({w.x, w.y, object().position().z});
 }
 
+void HudWorldFollower::Follow() {
+  if (!target) return;
+  object().transform().local_position = world_to_canvas_local(object(), target->position());
+}
+
 }  // namespace pawspa

@@ -2,6 +2,7 @@
 
 #include "game/boot/boot_popups.h"
 #include "game/core/game_manager.h"
+#include "game/core/resources_manager.h"
 #include "game/player/json_user_data.h"
 #include "game/progression/game_events.h"
 #include "game/save/json_manager.h"
@@ -30,6 +31,12 @@ bool call_built_target(engine::World& w, std::string_view target) {
   if (target == "GameManager.Active_Boostmode") {
     if (auto* gm = GameManager::instance(w)) {
       gm->Active_Boostmode();
+      return true;
+    }
+  }
+  if (target == "ResourcesManager.Get_CounterReward") {
+    if (auto* r = ResourcesManager::instance(w)) {
+      r->Get_CounterReward();
       return true;
     }
   }

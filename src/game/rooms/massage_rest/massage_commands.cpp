@@ -4,12 +4,15 @@
 
 #include "engine/text/text_parse.h"
 #include "engine/ui/input.h"
+#include "engine/ui/popup.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/rooms/massage_rest/calcuration_massage_skill.h"
+#include "game/rooms/massage_rest/data_counter.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/rooms/massage_rest/massage_guest_stand_in.h"
 #include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage_rest/ui_popup_counter_reward.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 
@@ -161,6 +164,36 @@ ojson massage_room_section(engine::World& w) {
   return d;
 }
 
+ojson button_state(const engine::Button* b) { return b ? ojson(b->interactable) : ojson(nullptr); }
+
+// The checkout counter: stored apples, its timer, rate and capacity, its marker and collider, and
+// the reward popup while it shows.
+ojson counter_section(engine::World& w) {
+  ojson d;
+  auto* room = MassageManager::instance(w);
+  auto* counter = room && room->Object_Counter ? room->Object_Counter->get_component<Data_Counter>() : nullptr;
+  auto* t = tables_of(w);
+  d["present"] = counter != nullptr && t != nullptr;
+  if (!counter || !t) return d;
+  d["stored"] = t->user_data.UserData.UserData_Counter_Apple;
+  d["AppleTime"] = counter->AppleTime;
+  d["rate"] = counter->Get_AppleValue();
+  d["capacity"] = t->massage_object.Get_MaxApple();
+  d["sprite_none"] = counter->sprite_none();
+  d["collider"] = counter->collider_on();
+  const bool marker = counter->Counter_Apple && counter->Counter_Apple->active_in_hierarchy();
+  d["marker"] = marker && counter->Counter_Apple_Value ? ojson(counter->Counter_Apple_Value->text()) : ojson(nullptr);
+  auto* popup = UI_Popup_CounterReward::instance(w);
+  if (popup && engine::popups(w).is_visible(UI_Popup_CounterReward::kPopup)) {
+    d["popup"] = {{"amount", popup->Text_Value ? ojson(popup->Text_Value->text()) : ojson(nullptr)},
+                  {"Btn_Reward", button_state(popup->Btn_Reward)},
+                  {"Btn_ADReward", button_state(popup->Btn_ADReward)}};
+  } else {
+    d["popup"] = nullptr;
+  }
+  return d;
+}
+
 ojson massage_skills_section(engine::World& w) {
   ojson d;
   auto* t = tables_of(w);
@@ -197,6 +230,7 @@ void register_massage_commands(engine::World& world) {
         cmd_cheat);
   world.dump_sections().add("massage_room", massage_room_section);
   world.dump_sections().add("massage_skills", massage_skills_section);
+  world.dump_sections().add("counter", counter_section);
 }
 
 }  // namespace pawspa

@@ -102,7 +102,7 @@ class MassageManager final : public engine::Singleton<MassageManager> {
   std::string pond_controller_;
 };
 
-// Registers the room's design components (the manager, the tables and the counter's stand-in).
+// Registers the room's design components (the manager, the tables, the counter and its popup).
 void register_massage_room_components(engine::ComponentFactory& factory);
 
 }  // namespace pawspa

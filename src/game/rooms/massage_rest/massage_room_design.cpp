@@ -1,5 +1,5 @@
 // The massage room's design components: the manager with its room objects, the tables, the
-// canvas widgets that stay over them and the counter's stand-in.
+// canvas widgets that stay over them, the counter and its reward popup.
 #include "engine/ui/design.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
@@ -8,6 +8,7 @@
 #include "game/rooms/massage_rest/data_counter.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage_rest/ui_popup_counter_reward.h"
 
 namespace pawspa {
 
@@ -43,7 +44,16 @@ void register_massage_room_components(engine::ComponentFactory& factory) {
     r.ref("Placeholder", t.Placeholder);
     r.ref("Collider", t.Collider);
   });
-  factory.add<Data_Counter>("Data_Counter", [](Data_Counter&, engine::FieldReader&) {});
+  factory.add<Data_Counter>("Data_Counter", [](Data_Counter& c, engine::FieldReader& r) {
+    r.ref("Counter_Apple", c.Counter_Apple, false);
+    r.ref("Counter_Apple_Value", c.Counter_Apple_Value, false);
+  });
+  factory.add<UI_Popup_CounterReward>("UI_Popup_CounterReward", [](UI_Popup_CounterReward& c, engine::FieldReader& r) {
+    r.ref("Btn_Reward", c.Btn_Reward);
+    r.ref("Btn_ADReward", c.Btn_ADReward);
+    r.ref("Text_Value", c.Text_Value);
+    r.ref("Btn_Close", c.Btn_Close, false);
+  });
   register_world_overlay(factory);
 }
 
