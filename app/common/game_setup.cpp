@@ -11,6 +11,7 @@
 #include "game/core/core_script.h"
 #include "game/core/spawning_script.h"
 #include "game/rooms/massage_rest/massage_commands.h"
+#include "game/rooms/massage_rest/rest_commands.h"
 #include "game/services/ads_commands.h"
 #include "game/staff/staff_commands.h"
 #include "platform/embedded/stand_in_channel_activity.h"
@@ -131,6 +132,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_floor_script(*world);
   pawspa::register_option_commands(*world);
   pawspa::register_massage_commands(*world);
+  pawspa::register_rest_commands(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);
   return world;

@@ -65,6 +65,8 @@ class UI_Staff final : public StandInWindow {
   void Select_Menu(int num) { record("UI_Staff", "Select_Menu(" + std::to_string(num) + ")"); }
   void GuideQuest_StaffTraining() { record("UI_Staff", "GuideQuest_StaffTraining"); }
   void LunaQuest_MenuBisiness() { record("UI_Staff", "LunaQuest_MenuBisiness"); }
+  void Refresh_Staff_Massage() { record("UI_Staff", "Refresh_Staff_Massage"); }
+  void Refresh_Staff_Hair() { record("UI_Staff", "Refresh_Staff_Hair"); }
 };
 
 class UI_Popup_Attendance final : public StandInWindow {
