@@ -20,7 +20,7 @@ TEST(RestDriver, SeatCountDownInstantRestCheatAndRestart) {
                      "staff_set massage 0 Staff_Massage_get=1 Staff_Massage_tired=50\n"
                      "staff_set hair 1 Staff_Hair_get=1 Staff_Hair_tired=20\n"
                      "rest seat 0 massage 0\nrest seat 1 hair 1\nrest seat 2 massage 0\n"
-                     "wait 10\ndump " + dir.file("seated.json") +
+                     "wait 10\nrest speech 0\nwait 0.5\ndump " + dir.file("seated.json") +
                      "\nrest instant 1\nrest instant 1\nwait 1\ndump " + dir.file("instant.json") +
                      "\ncheat rest-objects\nrest equip Restroom_Rug 2\ndump " + dir.file("cheat.json") +
                      "\nrest seat 4 massage 0\nquit\n");
@@ -38,6 +38,7 @@ TEST(RestDriver, SeatCountDownInstantRestCheatAndRestart) {
   EXPECT_DOUBLE_EQ(c0["staff"]["time"].get<double>(), c0["row"]["Cushion_time"].get<double>());
   EXPECT_GT(c0["speechTime"].get<double>(), 9.0);
   EXPECT_FALSE(c0["countdown"].get<std::string>().empty());
+  EXPECT_EQ(c0["speech_shown"], true);
   EXPECT_EQ(seated["cushions"][1]["row"]["Cushion_position"], 1);
   EXPECT_EQ(seated["cushions"][2]["isEmpty"], true) << "a resting staff member is not seated twice";
   EXPECT_EQ(seated["cushions"][3]["isEnable"], false);

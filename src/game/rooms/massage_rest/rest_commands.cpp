@@ -14,7 +14,8 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 
-const char* const kUsage = "usage: rest seat K massage|hair ROW | rest instant K | rest buy K | rest equip KEY POS";
+const char* const kUsage =
+    "usage: rest seat K massage|hair ROW | rest instant K | rest buy K | rest speech K | rest equip KEY POS";
 
 std::string cushion_arg(const std::string& text, int& k) {
   const auto v = engine::parse_int32(text);
@@ -34,7 +35,7 @@ std::string cmd_rest(engine::World& w, const engine::ScriptLine& l) {
     return {};
   }
   const bool seat = what == "seat" && l.args.size() == 4;
-  if (!seat && !((what == "instant" || what == "buy") && l.args.size() == 2)) return kUsage;
+  if (!seat && !((what == "instant" || what == "buy" || what == "speech") && l.args.size() == 2)) return kUsage;
   int k = 0;
   if (auto e = cushion_arg(l.args[1], k); !e.empty()) return e;
   auto* c = room->cushion(k);
@@ -45,6 +46,11 @@ std::string cmd_rest(engine::World& w, const engine::ScriptLine& l) {
   }
   if (what == "instant") {
     c->Rest_Decrease();
+    return {};
+  }
+  if (what == "speech") {
+    if (c->isEmpty) return "nobody rests on cushion " + l.args[1];
+    c->OnSpeech();  // as a speech roll that hits
     return {};
   }
   const auto row = engine::parse_int32(l.args[3]);
@@ -132,8 +138,9 @@ ojson rest_room_section(engine::World& w) {
 
 void register_rest_commands(engine::World& world) {
   world.script_commands().add("rest",
-                              "rest seat K massage|hair ROW | rest instant K | rest buy K | rest equip KEY POS (the "
-                              "rest room: seat a staff row on cushion K, its instant rest, its first purchase, an equip)",
+                              "rest seat K massage|hair ROW | rest instant K | rest buy K | rest speech K | rest equip KEY POS "
+                              "(the rest room: seat a staff row on cushion K, its instant rest, its first purchase, "
+                              "its speech bubble, an equip)",
                               2, 4, cmd_rest);
   world.dump_sections().add("rest_room", rest_room_section);
 }
