@@ -7,6 +7,7 @@
 
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
+#include "game/core/assets_manager.h"
 #include "game/core/object_pools.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
@@ -367,6 +368,19 @@ TEST_F(RestRoom, PictureListsFollowTheTableAndTheFaceRugsCapitalO) {
   EXPECT_TRUE(room().Get_RestroomObjectData("Hair_Lamp").empty());
   EXPECT_EQ(room().Get_RestroomObjectData("Cushion_04").front().index, 30800);
   EXPECT_EQ(room().Check_Get_Cushion("Massage_Rug"), 0);
+}
+
+TEST_F(RestRoom, ANameTheAtlasLacksLeavesAnEmptyEntry) {
+  engine::SpriteSet set("Test/Rest Atlas");
+  for (const char* name : {"Restroom_object_rug_01", "Restroom_object_rug_03"}) set.add({.name = name});
+  engine::render_model(*world).add_sprite_set(std::move(set));
+  const AssetRef atlas{"Test/Rest Atlas", "Test/Rest Atlas.json"};
+  const auto pictures = numbered_pictures(*world, &atlas, "Restroom_object_rug_", 3);
+  ASSERT_EQ(pictures.size(), 3u);
+  EXPECT_EQ(pictures[0].sprite, "Restroom_object_rug_01");
+  EXPECT_EQ(pictures[1].sprite, "");
+  EXPECT_EQ(pictures[2].sprite, "Restroom_object_rug_03");
+  EXPECT_EQ(pictures[2].sprite_set, "Test/Rest Atlas");
 }
 
 TEST_F(RestRoom, StartUpShowsTheFirstEquippedDecorationAndKeepsOnlyIt) {
