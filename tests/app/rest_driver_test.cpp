@@ -22,7 +22,6 @@ TEST(RestDriver, SeatCountDownInstantRestCheatAndRestart) {
                      "rest seat 0 massage 0\nrest seat 1 hair 1\nrest seat 2 massage 0\n"
                      "wait 10\nrest speech 0\nwait 0.5\ndump " + dir.file("seated.json") +
                      "\nrest instant 1\nrest instant 1\nwait 1\ndump " + dir.file("instant.json") +
-                     "\ncheat rest-objects\nrest equip Restroom_Rug 2\ndump " + dir.file("cheat.json") +
                      "\nrest seat 4 massage 0\nquit\n");
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
   EXPECT_EQ(r.status, 2) << r.output;  // the last line's position is refused
@@ -52,19 +51,24 @@ TEST(RestDriver, SeatCountDownInstantRestCheatAndRestart) {
   EXPECT_LT(instant["cushions"][0]["row"]["Cushion_time"].get<double>(), c0["row"]["Cushion_time"].get<double>() - 0.9)
       << "the countdown runs";
 
+  dir.write("again.txt", "wait 3\ndump " + dir.file("again.json") +
+                             "\ncheat rest-objects\nrest equip Restroom_Rug 2\ndump " + dir.file("cheat.json") + "\nquit\n");
+  auto again = run_headless(user + " --until Main --script " + quote(dir.file("again.txt")));
+  ASSERT_EQ(again.status, 0) << again.output;
+  auto back_room = testsupport::read_json(dir.file("again.json"))["rest_room"];
+  EXPECT_EQ(back_room["cushions"][2]["isEnable"], true) << "a bought cushion stays bought";
+  EXPECT_EQ(back_room["cushions"][2]["cushion"], "Restroom_object_cushion_01");
+  EXPECT_EQ(back_room["cushions"][3]["isEnable"], false);
+  auto back = back_room["cushions"][0];
+  EXPECT_EQ(back["isEmpty"], false);
+  EXPECT_EQ(back["staff"]["work"], 2) << "the start-up re-seats the resting staff member";
+  EXPECT_EQ(back["countdown_shown"], true);
+
   auto cheat = testsupport::read_json(dir.file("cheat.json"))["rest_room"];
   for (int k = 0; k < 4; ++k) EXPECT_EQ(cheat["cushions"][k]["isEnable"], true) << k;
   EXPECT_EQ(cheat["cushions"][0]["isEmpty"], false) << "the cheat leaves a resting staff member be";
   EXPECT_EQ(cheat["decorations"]["Restroom_Rug"], "Restroom_object_rug_03");
   EXPECT_EQ(cheat["decorations"]["Restroom_FaceRug"], "Restroom_Object_facerug_01");
-
-  dir.write("again.txt", "wait 3\ndump " + dir.file("again.json") + "\nquit\n");
-  auto again = run_headless(user + " --until Main --script " + quote(dir.file("again.txt")));
-  ASSERT_EQ(again.status, 0) << again.output;
-  auto back = testsupport::read_json(dir.file("again.json"))["rest_room"]["cushions"][0];
-  EXPECT_EQ(back["isEmpty"], false);
-  EXPECT_EQ(back["staff"]["work"], 2) << "the start-up re-seats the resting staff member";
-  EXPECT_EQ(back["countdown_shown"], true);
 }
 
 }  // namespace

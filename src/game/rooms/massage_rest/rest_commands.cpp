@@ -41,6 +41,15 @@ std::string cmd_rest(engine::World& w, const engine::ScriptLine& l) {
   auto* c = room->cushion(k);
   if (!c) return "the rest room has no cushion " + l.args[1];
   if (what == "buy") {
+    // As the shop's first purchase: the category's first variant owned (when none is), saved.
+    auto* jm = JsonManager::instance(w);
+    if (auto* t = jm ? jm->tables() : nullptr) {
+      auto& list = t->rest_object.*Json_Rest_Object::kLists[static_cast<std::size_t>(k)];
+      if (room->Check_Get_Cushion("Cushion_0" + std::to_string(k + 1)) == 0 && !list.empty()) {
+        list.front().Restroom_get = 1;
+        t->rest_object.Save_Json_RestroomObject();
+      }
+    }
     room->Restroom_Cushion_Buy(k);
     return {};
   }
