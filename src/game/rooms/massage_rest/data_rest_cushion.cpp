@@ -32,8 +32,8 @@ constexpr int kRestInstantChapter = 170;
 constexpr int kPairReport = 24;
 constexpr int kPairMassageLook = 10;
 constexpr int kPairHairLook = 9;
-// The countdown box sits this far above the cushion.
-constexpr double kTimeStampRise = 0.85;
+// The countdown box sits this far below the cushion's middle.
+constexpr double kTimeStampDrop = 0.7;
 
 const std::vector<Data_RestObject> kNoRows;
 
@@ -397,9 +397,9 @@ void Data_Rest_Cushion::Check_GuideArrow() {
 // The countdown box lives on the rest room's canvas and follows the cushion on screen.
 void Data_Rest_Cushion::late_update(double) {
   if (!TimeStamp || !TimeStamp->active_self()) return;
-  engine::Vec3 above = object().position();
-  above.y += kTimeStampRise;
-  TimeStamp->transform().local_position = world_to_canvas_local(*TimeStamp, above);
+  engine::Vec3 below = object().position();
+  below.y -= kTimeStampDrop;
+  TimeStamp->transform().local_position = world_to_canvas_local(*TimeStamp, below);
 }
 
 }  // namespace pawspa
