@@ -15,7 +15,7 @@
 #include "game/progression/spa_fixture.h"
 #include "game/rooms/massage_rest/calcuration_restroom.h"
 #include "game/rooms/massage_rest/data_rest_cushion.h"
-#include "game/rooms/massage_rest/rest_countdown.h"
+#include "game/staff/staff_gauge.h"
 #include "game/rooms/massage_rest/rest_manager.h"
 
 namespace pawspa::testing {

@@ -7,7 +7,6 @@
 #include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
 #include "game/core/hud_space.h"
-#include "game/core/shell_stand_ins.h"
 #include "game/core/sound_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/progression/game_events.h"
@@ -19,6 +18,7 @@
 #include "game/rooms/massage_rest/rest_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
+#include "game/staff/ui_staff.h"
 
 namespace pawspa {
 
@@ -84,6 +84,13 @@ void Data_Rest_Cushion::Initialize_Cushion() {
     isEmpty = false;
     if (staff_sprite) staff_sprite->clear_sprite();
     set_shown(staff, false);
+    // A saved rest on a cushion that is not owned has nobody to show or end it: it is freed.
+    if (Data_Cushion* r = row(); r && (r->Cushion_using != 0 || r->Cushion_staff != -1)) {
+      world().log().warning("cushion " + std::to_string(id) + " is not bought but its row names staff row " +
+                            std::to_string(r->Cushion_staff) + "; the row is freed");
+      r->Data_Cushion_Initialize();
+      tables()->rest_cushion.Save_Json_Rest_Cushion();
+    }
     return;
   }
   Equip_Cushion();
@@ -359,7 +366,7 @@ void Data_Rest_Cushion::Rest_Complete() {
   if (!tb->tutorial.Tutorial_Complete.empty() && tb->tutorial.Tutorial_Complete.front().Tutorial_Get == 1) GetReport_Rest();
   r->Data_Cushion_Initialize();
   tb->rest_cushion.Save_Json_Rest_Cushion();
-  for (auto* window : w.find_components<UI_Staff>(true)) {
+  if (auto* window = UI_Staff::instance(w)) {
     window->Refresh_Staff_Massage();
     window->Refresh_Staff_Hair();
   }

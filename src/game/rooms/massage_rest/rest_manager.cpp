@@ -9,7 +9,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
 #include "game/rooms/massage_rest/data_rest_cushion.h"
-#include "game/rooms/massage_rest/rest_countdown.h"
+#include "game/staff/staff_gauge.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 
