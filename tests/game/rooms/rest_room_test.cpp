@@ -317,6 +317,7 @@ TEST_F(RestRoom, StartUpReseatsTheNamedStaffAndFreesARowNamingNobodyThere) {
   tables().staff_massage.Save_Json_Staff_Massage();
   tables().staff_hair.Save_Json_Staff_Hair();
   row(1) = {1, 1, 900.0, 42, 1};  // a hair staff row the list does not have
+  row(3) = {3, 1, 900.0, 2, 0};   // a rest on a cushion that is not bought
   tables().rest_cushion.Save_Json_Rest_Cushion();
   settle();
 
@@ -331,6 +332,8 @@ TEST_F(RestRoom, StartUpReseatsTheNamedStaffAndFreesARowNamingNobodyThere) {
   EXPECT_EQ(row(1).Cushion_staff, -1);
   EXPECT_EQ(saved("JsonData_08_cushion_restroom")[1]["Cushion_staff"], -1);
   EXPECT_EQ(saved("JsonData_05_staff_massage")[0]["Staff_Massage_work"], 2);
+  EXPECT_EQ(row(3).Cushion_staff, -1);
+  EXPECT_EQ(massage(2).Staff_Massage_work, 0);
   EXPECT_FALSE(cushion(2).isEnable);
   EXPECT_FALSE(cushion(2).isEmpty);
   EXPECT_TRUE(cushion(2).Placeholder->active_self());
