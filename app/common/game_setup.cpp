@@ -12,6 +12,7 @@
 #include "game/core/spawning_script.h"
 #include "game/guests/guest_commands.h"
 #include "game/rooms/massage_rest/massage_commands.h"
+#include "game/rooms/massage_rest/rest_commands.h"
 #include "game/services/ads_commands.h"
 #include "game/services/online_commands.h"
 #include "game/staff/staff_commands.h"
@@ -143,6 +144,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_option_commands(*world);
   pawspa::register_massage_commands(*world);
   pawspa::register_guest_commands(*world);
+  pawspa::register_rest_commands(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);
   return world;

@@ -28,12 +28,12 @@ TEST(StaffWindowsDriver, RestingEntryInstantRestAndSendToRest) {
             "staff_set massage 1 Staff_Massage_get=1 Staff_Massage_type=4 Staff_Massage_stat=0 Staff_Massage_lv=1 "
             "Staff_Massage_work=2 Staff_Massage_time=3725 Staff_Massage_tired=20\n"
             "slot_set massage 0 Staff_Massage_inven_index=0\nslot_set massage 1 Staff_Massage_inven_index=1\n"
-            "cushion_set 2 staff=1 position=0 time=3725\n"
+            "rest buy 1\nrest buy 2\ncushion_set 2 staff=1 position=0 time=3725\n"
             "press HUD/Btn_Staff\nwait 0.5\ndump " + dir.file("list.json") + "\n"
             "staff_open massage 1\nwait 0.7\ndump " + dir.file("detail.json") + "\n"
             "press UI-Popup_Staff_Massage_Detail/Panel/Field_Rest/Btn_Rest_Decrease\nad watched\nwait 0.2\n"
             "dump " + dir.file("reward.json") + "\n"
-            "cushion_free 1\nrest_window 1\nwait 0.5\ndump " + dir.file("rest.json") + "\n"
+            "rest_window 1\nwait 0.5\ndump " + dir.file("rest.json") + "\n"
             "press UI-Popup_Rest_Staff/Panel/Menu_Massage/panel_Massage_RestStaff/Template_Massage\nwait 0.2\n"
             "dump " + dir.file("seated.json") + "\nquit\n");
   auto flow = run_headless(user + " --until Main --script " + quote(dir.file("flow.txt")));
@@ -56,7 +56,9 @@ TEST(StaffWindowsDriver, RestingEntryInstantRestAndSendToRest) {
   EXPECT_EQ(detail["ad"], true);
 
   auto reward = testsupport::read_json(dir.file("reward.json"));
-  EXPECT_EQ(reward["stand_in_calls"]["Data_Rest_Cushion[2].Rest_Decrease"], 1);
+  const double left = reward["rest_room"]["cushions"][2]["row"]["Cushion_time"].get<double>();
+  EXPECT_GT(left, 100);  // an hour off 3725 s, less the seconds the flow took
+  EXPECT_LT(left, 126);
   EXPECT_TRUE(reward["staff_detail"].is_null());  // the window closed
 
   auto rest = testsupport::read_json(dir.file("rest.json"))["rest_window"];
@@ -67,7 +69,8 @@ TEST(StaffWindowsDriver, RestingEntryInstantRestAndSendToRest) {
   EXPECT_EQ(rest["massage_null_text"], false);
 
   auto seated = testsupport::read_json(dir.file("seated.json"));
-  EXPECT_EQ(seated["stand_in_calls"]["Data_Rest_Cushion[1].Rest_Staff_Massage(0)"], 1);
+  EXPECT_EQ(seated["rest_room"]["cushions"][1]["row"]["Cushion_staff"], 0);
+  EXPECT_EQ(seated["rest_room"]["cushions"][1]["staff"]["work"], 2);
   EXPECT_TRUE(seated["rest_window"].is_null());
 }
 

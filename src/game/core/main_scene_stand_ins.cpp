@@ -8,7 +8,6 @@
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/rest_manager.h"
 
 namespace pawspa {
 
@@ -23,7 +22,6 @@ T& make(engine::World& w, const char* name) {
 
 void build_main_scene_stand_ins(engine::World& w) {
   make<SpecialGuestManager>(w, "SpecialGuestManager");
-  make<RestManager>(w, "RestManager");
   auto& hair = make<HairManager>(w, "HairManager");
   hair.Object_SaleStand = &w.create_object("Hair_SaleStand", &hair.object());
   hair.Object_SaleStand->add_component<Data_Hair_SaleStand>();

@@ -34,4 +34,8 @@ class TutorialManager final : public engine::Singleton<TutorialManager> {
   engine::GameObject* Tutorial_Guide = nullptr;
 };
 
+// Stand-in for `Json_Tutorial.Complete_Tutorial_Rest` (the rest chapter marked done with its
+// analytics event); the tutorial's chapter completions come with the tutorial.
+inline void Complete_Tutorial_Rest(engine::World& world) { trace_call(world, "Json_Tutorial.Complete_Tutorial_Rest"); }
+
 }  // namespace pawspa

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage_rest/data_rest_cushion.h"
 #include "game/rooms/massage_rest/rest_manager.h"
 #include "game/save/saved_tables.h"
 #include "game/services/ad_manager.h"
@@ -160,8 +161,7 @@ T* row_of(std::vector<T>& rows, int n) {
 // The cushion object at position k of the rest room, or null.
 inline Data_Rest_Cushion* cushion_object(engine::World& w, int k) {
   auto* rest = RestManager::instance(w);
-  auto** cushion = rest ? row_of(rest->List_Cushions, k) : nullptr;
-  return cushion ? *cushion : nullptr;
+  return rest ? rest->cushion(k) : nullptr;
 }
 
 }  // namespace pawspa

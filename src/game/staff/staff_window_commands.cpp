@@ -87,15 +87,9 @@ std::string cmd_cushion_set(engine::World& w, const engine::ScriptLine& l) {
   }
   edited.Cushion_using = edited.Cushion_staff != -1 ? 1 : 0;
   *row = edited;
-  return {};
-}
-
-std::string cmd_cushion_free(engine::World& w, const engine::ScriptLine& l) {
-  auto* rest = RestManager::instance(w);
-  if (!rest) return "no rest room here";
-  const auto n = number(l.args[0]);
-  if (!n) return "'" + l.args[0] + "' is not a cushion number (-1 for none)";
-  rest->able_cushion = *n;
+  // The cushion takes the row up as the rest room's start-up reads it.
+  if (auto* rest = RestManager::instance(w))
+    if (auto* c = rest->cushion(*n)) c->Initialize_Cushion();
   return {};
 }
 
@@ -297,8 +291,7 @@ void register_staff_window_commands(engine::World& world) {
   c.add("staff_tab", "staff_tab N (the open staff window's tab: 0 business, 1 massage, 2 hair)", 1, 1, cmd_staff_tab);
   c.add("staff_open", "staff_open massage|hair SLOT (a press on that list entry)", 2, 2, cmd_staff_open);
   c.add("rest_window", "rest_window CUSHION (the send-to-rest window of that cushion)", 1, 1, cmd_rest_window);
-  c.add("cushion_set", "cushion_set N staff=ROW position=P time=S (edits a cushion row)", 2, 4, cmd_cushion_set);
-  c.add("cushion_free", "cushion_free N (the free cushion the rest room offers; -1 none)", 1, 1, cmd_cushion_free);
+  c.add("cushion_set", "cushion_set N staff=ROW position=P time=S (edits a cushion row, which the cushion then takes up)", 2, 4, cmd_cushion_set);
   c.add("business_open", "business_open N (a press on the business entry at list position N)", 1, 1, cmd_business_open);
   c.add("stand_built", "stand_built on|off (whether the stood-in sales stand is built)", 1, 1, cmd_stand_built);
   c.add("train", "train (the open staff detail window's training button)", 0, 0, cmd_train);

@@ -1,6 +1,6 @@
 // The staff window, its list entries, the detail windows with resting and the instant rest, and
-// the send-to-rest window, on the shipped tables and designs. The rest room stands in: the cushion
-// calls are read from the call trace and the free cushion is set on the stand-in.
+// the send-to-rest window, on the shipped tables and designs, with the rest room's own cushions:
+// what a seat or an instant rest did is read from the cushion rows and the staff rows.
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/popup.h"
@@ -19,12 +19,14 @@ namespace {
 
 class StaffWindows : public StaffFixture {
  protected:
-  void cushion(int k, int staff, int position) {
+  void cushion(int k, int staff, int position, double time = 5400) {
     auto& c = tables().rest_cushion.List_Cushions.at(static_cast<std::size_t>(k));
     c.Cushion_staff = staff;
     c.Cushion_position = position;
     c.Cushion_using = staff == -1 ? 0 : 1;
+    c.Cushion_time = staff == -1 ? 0 : time;
   }
+  Data_Cushion& cushion_row(int k) { return tables().rest_cushion.List_Cushions.at(static_cast<std::size_t>(k)); }
   RestManager& rest() { return *RestManager::instance(*world); }
   bool visible(const char* popup) { return engine::popups(*world).is_visible(popup); }
   void chapter(TutorialList list, int get) { boot_layer(*world).set_Tutorial_Get(list, get); }
@@ -214,19 +216,21 @@ TEST_F(StaffWindows, GotoRestNeedsTirednessAndAFreeCushion) {
   hire(0, 0, 0);
   staff_window();
   auto& d = detail(0);
-  rest().able_cushion = 1;
+  rest().Restroom_Cushion_Buy(1);
   d.GotoRest();
   EXPECT_EQ(gm().last_system_message(), text("Popup_Rest_Message_03"));
+  EXPECT_EQ(cushion_row(1).Cushion_staff, -1);
   tables().staff_massage.List_Massage_Staff[0].Staff_Massage_tired = 4;
-  rest().able_cushion = -1;
+  rest().cushion(1)->isEmpty = false;  // taken: no cushion is free
   d.GotoRest();
   EXPECT_EQ(gm().last_system_message(), text("Popup_Rest_Message_02"));
   EXPECT_TRUE(visible(UI_Staff_Massage_Detail::kPopupName));
-  rest().able_cushion = 1;
-  trace().clear();
+  rest().cushion(1)->isEmpty = true;
   d.GotoRest();
   run(1.0);
-  EXPECT_EQ(trace().count("Data_Rest_Cushion[1].Rest_Staff_Massage(0)"), 1);
+  EXPECT_EQ(cushion_row(1).Cushion_staff, 0);
+  EXPECT_EQ(cushion_row(1).Cushion_position, 0);
+  EXPECT_EQ(tables().staff_massage.List_Massage_Staff[0].Staff_Massage_work, 2);
   EXPECT_EQ(ScreenControl::instance(*world)->Room_Num, 1);
   EXPECT_FALSE(visible(UI_Staff_Massage_Detail::kPopupName));
   EXPECT_FALSE(visible(UI_Staff::kPopup));
@@ -244,7 +248,7 @@ TEST_F(StaffWindows, InstantRestShortensOnlyThisMembersRest) {
   EXPECT_EQ(trace().count("TutorialManager.Show_Tutorial(150)"), 0);
   hire(3);  // the live list is refreshed by the reward
   reward(ADType::InstantRest_Massage);
-  EXPECT_EQ(trace().count("Data_Rest_Cushion[2].Rest_Decrease"), 1);
+  EXPECT_DOUBLE_EQ(cushion_row(2).Cushion_time, 1800);
   EXPECT_EQ(entry(w, 0).current_num, 3);
   run(0.05);
   EXPECT_FALSE(visible(UI_Staff_Massage_Detail::kPopupName));
@@ -252,9 +256,8 @@ TEST_F(StaffWindows, InstantRestShortensOnlyThisMembersRest) {
   // The rest ended and someone else sits there now: the reward gives nothing.
   auto& again = detail(0);
   cushion(2, 5, 0);
-  trace().clear();
   again.Rest_AD_Complete();
-  EXPECT_EQ(trace().count("Data_Rest_Cushion[2].Rest_Decrease"), 0);
+  EXPECT_DOUBLE_EQ(cushion_row(2).Cushion_time, 5400);
   EXPECT_TRUE(visible(UI_Staff_Massage_Detail::kPopupName));
   // No cushion matched when drawn: cushion_num stays 0, which holds no one of this kind.
   engine::popups(*world).hide_all();
@@ -262,9 +265,8 @@ TEST_F(StaffWindows, InstantRestShortensOnlyThisMembersRest) {
   cushion(0, 0, 1);  // a hair member with the same row number
   auto& unmatched = detail(0);
   EXPECT_EQ(unmatched.cushion_num, 0);
-  trace().clear();
   unmatched.Rest_AD_Complete();
-  EXPECT_TRUE(trace().starting_with("Data_Rest_Cushion").empty());
+  EXPECT_DOUBLE_EQ(cushion_row(0).Cushion_time, 5400);
 }
 
 TEST_F(StaffWindows, TheFirstMassageInstantRestIsFreeAndHairAlwaysAsksAnAd) {
@@ -277,7 +279,7 @@ TEST_F(StaffWindows, TheFirstMassageInstantRestIsFreeAndHairAlwaysAsksAnAd) {
   EXPECT_EQ(trace().count("Json_Tutorial.Complete_Tutorial_Rest_Instant"), 1);
   EXPECT_EQ(boot_layer(*world).Tutorial_Get(TutorialList::Tutorial_Rest_Instant), 1);
   EXPECT_EQ(trace().count("TutorialManager.Show_Tutorial(150)"), 1);
-  EXPECT_EQ(trace().count("Data_Rest_Cushion[1].Rest_Decrease"), 1);
+  EXPECT_DOUBLE_EQ(cushion_row(1).Cushion_time, 1800);
 
   engine::popups(*world).hide_all();
   chapter(TutorialList::Tutorial_Rest_Instant, 0);
@@ -290,7 +292,7 @@ TEST_F(StaffWindows, TheFirstMassageInstantRestIsFreeAndHairAlwaysAsksAnAd) {
   EXPECT_EQ(ADManager::instance(*world)->AD_Placement, ADType::InstantRest_Hair);
   EXPECT_EQ(trace().count("Json_Tutorial.Complete_Tutorial_Rest_Instant"), 0);
   ADManager::instance(*world)->List_Reward_Complete();
-  EXPECT_EQ(trace().count("Data_Rest_Cushion[3].Rest_Decrease"), 1);
+  EXPECT_DOUBLE_EQ(cushion_row(3).Cushion_time, 1800);
 }
 
 class RestWindow : public StaffWindows {
@@ -366,8 +368,8 @@ TEST_F(RestWindow, ATapSeatsATiredIdleMemberAndCountsOnlyAfterItsPress) {
   hire(0, 0, 0);
   hire(1, 0, 0.5);
   hire(2, 2, 3, 100);
+  rest().Restroom_Cushion_Buy(3);
   auto& w = open(3);
-  trace().clear();
   tap(at(w, 0));
   EXPECT_EQ(gm().last_system_message(), text("Popup_Rest_Message_03"));
   tap(at(w, 2));
@@ -376,10 +378,11 @@ TEST_F(RestWindow, ATapSeatsATiredIdleMemberAndCountsOnlyAfterItsPress) {
   at(w, 1).Staff_Rest();  // released on another entry than the one pressed
   w.Select_Staff = nullptr;
   at(w, 1).Staff_Rest();
-  EXPECT_TRUE(trace().starting_with("Data_Rest_Cushion").empty());
+  EXPECT_EQ(cushion_row(3).Cushion_staff, -1);
   EXPECT_TRUE(visible(UI_Staff_Rest::kPopup));
   tap(at(w, 1));
-  EXPECT_EQ(trace().count("Data_Rest_Cushion[3].Rest_Staff_Massage(1)"), 1);
+  EXPECT_EQ(cushion_row(3).Cushion_staff, 1);
+  EXPECT_EQ(tables().staff_massage.List_Massage_Staff[1].Staff_Massage_work, 2);
   run(0.05);
   EXPECT_FALSE(visible(UI_Staff_Rest::kPopup));
 }

@@ -13,6 +13,7 @@
 #include "game/rooms/massage_rest/massage_guest_stand_in.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/ui_popup_counter_reward.h"
+#include "game/rooms/massage_rest/rest_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 
@@ -91,11 +92,17 @@ std::string cmd_cheat(engine::World& w, const engine::ScriptLine& l) {
     t->massage_object.Cheat_GetAll(*room);
     return {};
   }
+  if (l.args[0] == "rest-objects") {
+    auto* room = RestManager::instance(w);
+    if (!room) return "no rest room here (it lives in the main scene)";
+    t->rest_object.Cheat_GetAll(*room);
+    return {};
+  }
   if (l.args[0] == "massage-skills") {
     t->skill_massage.GetAll_Skill();
     return {};
   }
-  return "'" + l.args[0] + "' is not massage-objects or massage-skills";
+  return "'" + l.args[0] + "' is not massage-objects, massage-skills or rest-objects";
 }
 
 // unbought, free, held (claimed, nothing ordered yet), ordered, reserved or working.
@@ -226,7 +233,7 @@ void register_massage_commands(engine::World& world) {
         "row ROW at table K lies down and orders, reserves, is served by massage staff row STAFF; a tap on it; a "
         "cancel; the staff member there speaks)",
         2, 3, cmd_massage);
-  c.add("cheat", "cheat massage-objects|massage-skills (owns every massage-room object, or learns every skill)", 1, 1,
+  c.add("cheat", "cheat massage-objects|massage-skills|rest-objects (owns every massage-room object, learns every skill, or owns every rest-room object)", 1, 1,
         cmd_cheat);
   world.dump_sections().add("massage_room", massage_room_section);
   world.dump_sections().add("massage_skills", massage_skills_section);

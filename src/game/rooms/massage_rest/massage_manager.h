@@ -12,6 +12,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
 #include "game/core/assets_manager.h"
+#include "game/rooms/massage_rest/room_picture.h"
 #include "game/rooms/massage_rest/room_rows.h"
 
 namespace engine {
@@ -22,12 +23,6 @@ namespace pawspa {
 
 class Data_MassageTable;
 class Json_MassageObject;
-
-// A picture of a sprite atlas.
-struct RoomPicture {
-  std::string sprite_set;
-  std::string sprite;
-};
 
 class MassageManager final : public engine::Singleton<MassageManager> {
  public:
