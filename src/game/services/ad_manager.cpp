@@ -9,6 +9,7 @@
 #include "game/services/ad_reward_rows.h"
 #include "game/services/ad_stand_ins.h"
 #include "game/services/sdk_manager.h"
+#include "game/staff/ui_staff_detail.h"
 #include "game/staff/ui_staff_employee.h"
 #include "game/staff/ui_staff_employee_result.h"
 
@@ -34,6 +35,14 @@ bool call_built_target(engine::World& w, std::string_view target) {
   if (target == "UI_Staff_Employee_Result.Employee_AD_Complete") {
     if (auto* result = UI_Staff_Employee_Result::instance(w)) result->Employee_AD_Complete();
     else w.log().warning("ADManager: the repick reward is dropped: its window is gone");
+    return true;
+  }
+  if (target == "UI_Staff_Massage_Detail.Rest_AD_Complete") {
+    if (auto* detail = UI_Staff_Massage_Detail::instance(w)) detail->Rest_AD_Complete();
+    return true;
+  }
+  if (target == "UI_Staff_Hair_Detail.Rest_AD_Complete") {
+    if (auto* detail = UI_Staff_Hair_Detail::instance(w)) detail->Rest_AD_Complete();
     return true;
   }
   if (target == "UI_Staff_Employee.GetYuPiao_success") {

@@ -128,6 +128,7 @@ void register_staff_commands(engine::World& world) {
   c.add("staff_set", "staff_set massage|hair ROW FIELD=VALUE ... (edits a staff row)", 3, -1, cmd_staff_set);
   c.add("slot_set", "slot_set massage|hair ROW FIELD=VALUE ... (edits a staff slot)", 3, -1, cmd_slot_set);
   world.dump_sections().add("staff", staff_section);
+  register_staff_window_commands(world);
 }
 
 }  // namespace pawspa
