@@ -210,6 +210,23 @@ TEST_F(SkillBoard, LearningTakesThePriceCountsOnceAndOneAppleShortChangesNothing
   EXPECT_EQ(calls("TutorialManager.Tutorial_Skill_Step4"), 0) << "the chapter is done";
 }
 
+TEST_F(SkillBoard, TheSkillChapterStepsOnAtTheRowTapAndTheLearningAndClosesTheGrid) {
+  auto* tm = TutorialManager::instance(*world);
+  tm->Tutorial_MassageSkill = true;
+  ASSERT_EQ(tables().tutorial.Tutorial_LearnSkill.at(0).Tutorial_Get, 0);
+  tap_board();
+  run(0.5);
+  ASSERT_NE(window(), nullptr);
+  EXPECT_FALSE(window()->Scroll_Skill->scroll_enabled);
+  row(0).Open_Skill_Info();
+  EXPECT_EQ(calls("TutorialManager.Tutorial_Skill_Step3"), 1);
+  res().Value_Apple = skills()[0].Skill_massage_buy;
+  info()->Buy_Skill();
+  EXPECT_EQ(calls("TutorialManager.Tutorial_Skill_Step4"), 1);
+  EXPECT_FALSE(popups().is_visible(UI_Popup_Massage_Skill_Open::kPopup)) << "the grid closes for the next step";
+  EXPECT_FALSE(popups().is_visible(UI_Popup_Massage_Skill_Info::kPopup));
+}
+
 TEST_F(SkillBoard, AFullBarUpgradesForFreeAndTheExcessIsLost) {
   auto& skill = skills()[0];
   skill.Skill_massage_open = 1;
