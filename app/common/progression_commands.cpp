@@ -9,7 +9,9 @@
 #include "game/collection/ui_report_result.h"
 #include "game/core/game_manager.h"
 #include "game/progression/game_events.h"
+#include "game/progression/guide_quest_manager.h"
 #include "game/progression/quest_manager.h"
+#include "game/progression/tutorial_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 #include "game/services/store_manager.h"
@@ -159,6 +161,53 @@ ordered_json store_section(engine::World& w) {
   return d;
 }
 
+// The stand-ins' flags the driver sets by name, until the tutorial and quest lines are built.
+std::string cmd_flag(engine::World& w, const engine::ScriptLine& l) {
+  const auto v = parse_int(l.args[1]);
+  if (!v || (*v != 0 && *v != 1)) return "'" + l.args[1] + "' is not 0 or 1";
+  std::string name = l.args[0];
+  if (name.starts_with("GuideQuestManager.")) {
+    auto* g = pawspa::GuideQuestManager::instance(w);
+    if (!g) return "no guide quest manager here (it lives in the main scene)";
+    const std::string member = name.substr(18);
+    bool* flag = member == "isGuide" ? &g->isGuide : member == "isLuna" ? &g->isLuna : member == "isAily" ? &g->isAily : nullptr;
+    if (!flag) return "the guide quest manager has no flag " + member;
+    *flag = *v == 1;
+    return {};
+  }
+  if (name.starts_with("TutorialManager.")) {
+    auto* t = pawspa::TutorialManager::instance(w);
+    if (!t) return "no tutorial manager here (it lives in the main scene)";
+    const std::string member = name.substr(16);
+    const std::pair<const char*, bool*> flags[] = {{"Tutorial_Promote", &t->Tutorial_Promote},
+                                                   {"Tutorial_Facility_Massage", &t->Tutorial_Facility_Massage},
+                                                   {"Tutorial_BuyCushion", &t->Tutorial_BuyCushion},
+                                                   {"Tutorial_Business_Staff", &t->Tutorial_Business_Staff},
+                                                   {"Tutorial_ScreenMove", &t->Tutorial_ScreenMove},
+                                                   {"Tutorial_Employee_Staff", &t->Tutorial_Employee_Staff},
+                                                   {"Tutorial_MassageSkill", &t->Tutorial_MassageSkill}};
+    for (const auto& [n, flag] : flags) {
+      if (member != n) continue;
+      *flag = *v == 1;
+      return {};
+    }
+    return "the tutorial manager has no flag " + member;
+  }
+  return "'" + name + "' is not a TutorialManager. or GuideQuestManager. flag";
+}
+
+std::string cmd_quest(engine::World& w, const engine::ScriptLine& l) {
+  auto* g = pawspa::GuideQuestManager::instance(w);
+  if (!g) return "no guide quest manager here (it lives in the main scene)";
+  const auto id = parse_int(l.args[1]);
+  if (!id) return "'" + l.args[1] + "' is not a quest id";
+  if (l.args[0] == "guide") g->Current_GuideQuest = *id;
+  else if (l.args[0] == "luna") g->Current_LunaQuest = *id;
+  else if (l.args[0] == "aily") g->Current_AilyQuest = *id;
+  else return "'" + l.args[0] + "' is not guide, luna or aily";
+  return {};
+}
+
 }  // namespace
 
 void register_progression_commands(engine::World& world) {
@@ -167,6 +216,9 @@ void register_progression_commands(engine::World& world) {
   c.add("daily-draw", "daily-draw 0|1 (the day's quest draw; 1 forces it)", 1, 1, cmd_daily_draw);
   c.add("report", "report POSITION (one event of the report at that position)", 1, 1, cmd_report);
   c.add("report-result", "report-result confirm", 1, 1, cmd_report_result);
+  c.add("flag", "flag NAME 0|1 (a stand-in's flag, e.g. TutorialManager.Tutorial_MassageSkill, GuideQuestManager.isGuide)",
+        2, 2, cmd_flag);
+  c.add("quest", "quest guide|luna|aily ID (the current quest that line's stand-in gives)", 2, 2, cmd_quest);
   auto& dumps = world.dump_sections();
   dumps.add("quests", quests_section);
   dumps.add("reports", reports_section);

@@ -25,18 +25,32 @@ std::string relative_path(const engine::GameObject& o, const engine::GameObject&
 
 }  // namespace
 
+namespace {
+
+// The first object below `from` (depth first) at which `path` leads somewhere.
+engine::GameObject* find_below(const engine::GameObject& from, std::string_view path) {
+  if (auto* o = from.find(path)) return o;
+  for (const auto& c : from.children())
+    if (auto* o = find_below(*c, path)) return o;
+  return nullptr;
+}
+
+}  // namespace
+
+// A popup's object by its path from the popup, or by a shorter path from any object inside it
+// ("UI-Popup_Massage_Skill/Skill_03"); a scene object by its full path or by a path from any
+// object of the scene ("MassageRoom/SkillBoard").
 engine::GameObject* resolve(engine::World& w, const std::string& path) {
   const auto slash = path.find('/');
   const std::string head = path.substr(0, slash);
   if (auto* p = engine::popups(w).find(head); p && p->visible()) {
     if (slash == std::string::npos) return &p->object();
-    if (auto* o = p->object().find(std::string_view(path).substr(slash + 1))) return o;
+    if (auto* o = find_below(p->object(), std::string_view(path).substr(slash + 1))) return o;
   }
   if (auto* o = w.find_object(path)) return o;
-  // A path inside a design, without the design's top object ("MassageRoom/Counter").
-  for (const auto& r : w.roots())
-    if (!r->destroyed())
-      if (auto* o = r->find(path)) return o;
+  for (const auto& root : w.roots())
+    if (!root->destroyed())
+      if (auto* o = find_below(*root, path)) return o;
   return nullptr;
 }
 

@@ -143,7 +143,7 @@ void ResourcesManager::Update_Honor(const std::string& type, double value, int q
   boot.Save_Json_UserData();
   set_label(Text_Honor, engine::format("{0:#.#}", {Value_Honor}));
   boot.Check_Open_Guest();
-  UI_Popup_Massage_Skill_Open::Check_Open_Skill(w);
+  if (auto* board = UI_Popup_Massage_Skill_Open::instance(w)) board->Check_Open_Skill();
 }
 
 // --- Currency bar -------------------------------------------------------------------------------

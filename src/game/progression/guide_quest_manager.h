@@ -29,6 +29,8 @@ class GuideQuestManager final : public engine::Singleton<GuideQuestManager> {
   engine::GameObject* GuideArrow_Staff = nullptr;
   // The guide arrow over the rest room's hire desk.
   engine::GameObject* GuideArrow_Employee = nullptr;
+  // The guide arrow over the massage room's skill board.
+  engine::GameObject* GuideArrow_Massage_Skill = nullptr;
   // The guide quest button and the current guide quest.
   engine::GameObject* UI_Guide = nullptr;
   Data_GuideQuest cur_Guide;

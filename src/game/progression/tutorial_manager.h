@@ -20,6 +20,9 @@ class TutorialManager final : public engine::Singleton<TutorialManager> {
   void Tutorial_Rest_Step5() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step5"); }
   void Tutorial_Employee_Step3() { trace_call(world(), "TutorialManager.Tutorial_Employee_Step3"); }
   void Tutorial_Employee_Step4() { trace_call(world(), "TutorialManager.Tutorial_Employee_Step4"); }
+  void Tutorial_Skill_Step2() { trace_call(world(), "TutorialManager.Tutorial_Skill_Step2"); }
+  void Tutorial_Skill_Step3() { trace_call(world(), "TutorialManager.Tutorial_Skill_Step3"); }
+  void Tutorial_Skill_Step4() { trace_call(world(), "TutorialManager.Tutorial_Skill_Step4"); }
   void Tutorial_BusinessStaff_Step3() { trace_call(world(), "TutorialManager.Tutorial_BusinessStaff_Step3"); }
 
   // Flags, each true while a tutorial step waits for that one action (tests set them).
@@ -29,6 +32,7 @@ class TutorialManager final : public engine::Singleton<TutorialManager> {
   bool Tutorial_Business_Staff = false;
   bool Tutorial_ScreenMove = false;
   bool Tutorial_Employee_Staff = false;
+  bool Tutorial_MassageSkill = false;
   // The dimming layer with its spotlight.
   engine::GameObject* Tutorial_Alpha = nullptr;
   engine::GameObject* Tutorial_Guide = nullptr;

@@ -5,6 +5,7 @@
 #include "game/core/resources_manager.h"
 #include "game/player/json_user_data.h"
 #include "game/progression/game_events.h"
+#include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 #include "game/services/ad_reward_rows.h"
@@ -43,6 +44,11 @@ bool call_built_target(engine::World& w, std::string_view target) {
   if (target == "UI_Staff_Employee_Result.Employee_AD_Complete") {
     if (auto* result = UI_Staff_Employee_Result::instance(w)) result->Employee_AD_Complete();
     else w.log().warning("ADManager: the repick reward is dropped: its window is gone");
+    return true;
+  }
+  if (target == "UI_Popup_Massage_Skill_Info.View_Ad_Complete") {
+    if (auto* info = UI_Popup_Massage_Skill_Info::instance(w)) info->View_Ad_Complete();
+    else w.log().warning("ADManager: the learn-by-ad reward is dropped: its window is gone");
     return true;
   }
   if (target == "UI_Staff_Massage_Detail.Rest_AD_Complete") {

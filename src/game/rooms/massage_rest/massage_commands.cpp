@@ -14,6 +14,9 @@
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/ui_popup_counter_reward.h"
 #include "game/rooms/massage_rest/rest_manager.h"
+#include "game/rooms/massage_rest/ui_popup_massage_skill.h"
+#include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
+#include "game/rooms/massage_rest/ui_popup_massage_skill_open.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 
@@ -220,6 +223,48 @@ ojson massage_skills_section(engine::World& w) {
   d["rows"] = rows;
   d["Count_MassageSkill"] = t->skill_massage.Count_MassageSkill();
   d["Check_Upgradeable_MassageSkill"] = t->skill_massage.Check_Upgradeable_MassageSkill();
+  const auto shown = [](const engine::GameObject* o) { return o && o->active_self(); };
+  if (auto* board = UI_Popup_Massage_Skill_Open::instance(w))
+    d["board"] = {{"skill_notice", shown(board->skill_notice)}, {"skill_upgrade", shown(board->skill_upgrade)}};
+  auto* window = UI_Popup_Massage_Skill::instance(w);
+  d["window_open"] = window != nullptr && engine::popups(w).is_visible(UI_Popup_Massage_Skill_Open::kPopup);
+  if (window) {
+    ojson win_rows = ojson::array();
+    for (const auto* o : window->List_Massage_Skills) {
+      const auto* r = o ? o->get_component<UI_Massage_Skill>() : nullptr;
+      if (!r) continue;
+      win_rows.push_back({{"name", o->name()},
+                          {"id", r->id},
+                          {"button", r->button && r->button->interactable},
+                          {"lock", shown(r->Skill_Lock)},
+                          {"new", shown(r->Skill_Notice)},
+                          {"upgrade", shown(r->Skill_Upgradeable)},
+                          {"grey", r->skill_icon && r->skill_icon->color.r < 1}});
+    }
+    d["window_rows"] = win_rows;
+    d["scroll"] = window->Scroll_Skill && window->Scroll_Skill->scroll_enabled;
+    d["guide_arrow"] = shown(window->GuideArrow) ? ojson::array({window->GuideArrow->transform().local_position.x,
+                                                                window->GuideArrow->transform().local_position.y})
+                                                 : ojson(nullptr);
+  }
+  if (auto* info = UI_Popup_Massage_Skill_Info::instance(w); info && engine::popups(w).is_visible(UI_Popup_Massage_Skill_Info::kPopup)) {
+    const auto text = [](const engine::Label* l) { return l && l->object().active_in_hierarchy() ? ojson(l->text()) : ojson(nullptr); };
+    d["info"] = {{"Id", info->Id},
+                 {"learned_view", shown(info->Field_Learned_Info)},
+                 {"learning_view", shown(info->Field_Learning_Info)},
+                 {"name", text(info->Skill_Name)},
+                 {"tip", text(info->Learning_Field_01_Text)},
+                 {"time", text(info->Learning_Field_02_Text)},
+                 {"price", text(info->Field_Learning_Value)},
+                 {"extra", text(info->Learning_Field_03_Text)},
+                 {"tip_now", text(info->Learned_Field_01_Text)},
+                 {"tip_next", text(info->Learned_Field_02_Value_Text)},
+                 {"learned_time", text(info->Learned_Field_03_Text)},
+                 {"learned_extra", text(info->Learned_Field_04_Text)},
+                 {"exp_fill", info->Field_Price_Info_Exp ? ojson(info->Field_Price_Info_Exp->fill_amount()) : ojson(nullptr)},
+                 {"upgrade", shown(info->Upgrade_Btn)},
+                 {"non_upgrade", shown(info->NonUpgrade_Btn)}};
+  }
   return d;
 }
 

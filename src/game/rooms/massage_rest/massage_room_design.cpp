@@ -1,5 +1,6 @@
 // The massage room's design components: the manager with its room objects, the tables, the
-// canvas widgets that stay over them, the counter and its reward popup.
+// canvas widgets that stay over them, the skill board with its two windows, the counter and its
+// reward popup.
 #include "engine/ui/design.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
@@ -9,6 +10,9 @@
 #include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/ui_popup_counter_reward.h"
+#include "game/rooms/massage_rest/ui_popup_massage_skill.h"
+#include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
+#include "game/rooms/massage_rest/ui_popup_massage_skill_open.h"
 
 namespace pawspa {
 
@@ -55,6 +59,49 @@ void register_massage_room_components(engine::ComponentFactory& factory) {
     r.ref("Btn_Close", c.Btn_Close, false);
   });
   register_world_overlay(factory);
+  factory.add<UI_Popup_Massage_Skill_Open>("UI_Popup_Massage_Skill_Open",
+                                           [](UI_Popup_Massage_Skill_Open& b, engine::FieldReader& r) {
+                                             r.ref("skill_notice", b.skill_notice);
+                                             r.ref("skill_upgrade", b.skill_upgrade);
+                                           });
+  factory.add<UI_Popup_Massage_Skill>("UI_Popup_Massage_Skill", [](UI_Popup_Massage_Skill& w, engine::FieldReader& r) {
+    r.ref("Scroll_Skill", w.Scroll_Skill);
+    r.ref("panel_skill", w.panel_skill);
+    r.ref("Skill_Template", w.Skill_Template);
+    r.ref("GuideArrow", w.GuideArrow);
+    r.ref("Btn_Close", w.Btn_Close);
+  });
+  factory.add<UI_Massage_Skill>("UI_Massage_Skill", [](UI_Massage_Skill& row, engine::FieldReader& r) {
+    r.ref("skill_icon", row.skill_icon);
+    r.ref("skill_name", row.skill_name);
+    r.ref("Skill_Lock", row.Skill_Lock);
+    r.ref("Skill_Notice", row.Skill_Notice);
+    r.ref("Skill_Upgradeable", row.Skill_Upgradeable);
+    r.ref("button", row.button);
+  });
+  factory.add<UI_Popup_Massage_Skill_Info>(
+      "UI_Popup_Massage_Skill_Info", [](UI_Popup_Massage_Skill_Info& w, engine::FieldReader& r) {
+        r.ref("Skill_Icon", w.Skill_Icon);
+        r.ref("Skill_Name", w.Skill_Name);
+        r.ref("Skill_Content", w.Skill_Content);
+        r.ref("Field_Learning_Info", w.Field_Learning_Info);
+        r.ref("Learning_Field_01_Text", w.Learning_Field_01_Text);
+        r.ref("Learning_Field_02_Text", w.Learning_Field_02_Text);
+        r.ref("Learning_Field_03_Text", w.Learning_Field_03_Text);
+        r.ref("Field_Learning_Value", w.Field_Learning_Value);
+        r.ref("Field_Learned_Info", w.Field_Learned_Info);
+        r.ref("Learned_Field_01_Text", w.Learned_Field_01_Text);
+        r.ref("Learned_Field_02_Value_Text", w.Learned_Field_02_Value_Text);
+        r.ref("Learned_Field_03_Text", w.Learned_Field_03_Text);
+        r.ref("Learned_Field_04_Text", w.Learned_Field_04_Text);
+        r.ref("Field_Price_Info_Exp", w.Field_Price_Info_Exp);
+        r.ref("Upgrade_Btn", w.Upgrade_Btn);
+        r.ref("NonUpgrade_Btn", w.NonUpgrade_Btn);
+        r.ref("AD_Object", w.AD_Object);
+        r.ref("Btn_Learn", w.Btn_Learn);
+        r.ref("Btn_AD", w.Btn_AD);
+        r.ref("Btn_Close", w.Btn_Close);
+      });
 }
 
 }  // namespace pawspa

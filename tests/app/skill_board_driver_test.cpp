@@ -1,0 +1,64 @@
+// The skill board through the headless driver: a tap opens the grid, a row the detail window,
+// learning spends apples; the stand-ins' flag and quest commands steer the tutorial and guide
+// paths.
+#include <gtest/gtest.h>
+
+#include "driver_support.h"
+
+namespace {
+
+using testsupport::quote;
+using testsupport::run_headless;
+using testsupport::ScratchDir;
+
+struct SkillRun : ::testing::Test {
+  ScratchDir dir{"skill-board"};
+  std::string user = " --user-dir " + quote(dir.file("user"));
+  void SetUp() override {
+    dir.write("first.txt", "tutorial-done\nwait 2\nquit\n");
+    auto first = run_headless(user + " --until Main --script " + quote(dir.file("first.txt")));
+    ASSERT_EQ(first.status, 0) << first.output;
+  }
+  nlohmann::json skills(const std::string& name) {
+    return testsupport::read_json(dir.file(name + ".json"))["massage_skills"];
+  }
+  std::string dump_line(const std::string& name) { return "dump " + dir.file(name + ".json") + "\n"; }
+};
+
+TEST_F(SkillRun, TheBoardOpensTheGridARowTheDetailAndLearningSpendsApples) {
+  dir.write("s.txt", "wait 2\nflag GuideQuestManager.isGuide 1\nquest guide 100\ntap MassageRoom/SkillBoard\nwait 0.5\n" +
+                         dump_line("grid") + "press UI-Popup_Massage_Skill/Skill_00\nwait 0.1\n" + dump_line("info") +
+                         "press UI-Popup_Massage_Skill_Info/Btn_Learn\nwait 0.1\n" + dump_line("learned") + "quit\n");
+  auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto grid = skills("grid");
+  EXPECT_EQ(grid["window_open"], true);
+  ASSERT_EQ(grid["window_rows"].size(), 40u);
+  EXPECT_EQ(grid["window_rows"][0]["button"], true);
+  EXPECT_EQ(grid["window_rows"][1]["lock"], true);
+  EXPECT_EQ(grid["scroll"], false) << "the guide arrow holds the grid";
+  EXPECT_EQ(grid["guide_arrow"][0], 0.0);
+
+  const auto info = skills("info");
+  EXPECT_EQ(info["info"]["learning_view"], true) << info;
+  EXPECT_EQ(info["info"]["price"], "100");
+  EXPECT_EQ(grid["guide_arrow"].is_array(), true);
+  EXPECT_TRUE(info["guide_arrow"].is_null()) << "a row tap hides the arrow";
+
+  const auto learned = testsupport::read_json(dir.file("learned.json"));
+  EXPECT_EQ(learned["massage_skills"]["rows"][0]["get"], 1);
+  EXPECT_TRUE(learned["massage_skills"]["info"].is_null()) << "the detail window hides";
+  EXPECT_EQ(learned["currencies"]["balances"]["apple"],
+            testsupport::read_json(dir.file("grid.json"))["currencies"]["balances"]["apple"].get<int>() - 100);
+}
+
+TEST_F(SkillRun, BadFlagAndQuestCommandsAreRefused) {
+  for (const char* line : {"flag TutorialManager.Nothing 1", "flag Tutorial_MassageSkill 1",
+                           "flag GuideQuestManager.isGuide 2", "quest story 100", "quest guide x"}) {
+    dir.write("s.txt", std::string("wait 1\n") + line + "\nquit\n");
+    auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
+    EXPECT_EQ(r.status, 2) << line << "\n" << r.output;
+  }
+}
+
+}  // namespace
