@@ -87,12 +87,14 @@ void register_core_script(engine::World& world) {
     for (const auto& [line, n] : CallTrace::of(w).counts()) d[line] = n;
     return d;
   });
-  world.script_commands().add("tutorial-done", "tutorial-done (marks every tutorial chapter done)", 0, 0,
+  world.script_commands().add("tutorial-done", "tutorial-done (marks every tutorial chapter done and the tutorial finished)", 0, 0,
                               [](engine::World& w, const engine::ScriptLine&) {
                                 auto& boot = boot_layer(w);
                                 for (int i = 0; i < kTutorialListCount; ++i)
                                   boot.set_Tutorial_Get(static_cast<TutorialList>(i), 1);
                                 boot.Save_Json_Tutorial();
+                                // A finished tutorial also opens the ad gate.
+                                w.prefs().set_int("TutorialFinish", 1);
                                 return std::string{};
                               });
 }
