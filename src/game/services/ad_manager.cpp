@@ -2,6 +2,7 @@
 
 #include "game/boot/boot_popups.h"
 #include "game/core/game_manager.h"
+#include "game/guests/special_guest_manager.h"
 #include "game/player/json_user_data.h"
 #include "game/progression/game_events.h"
 #include "game/save/json_manager.h"
@@ -28,6 +29,13 @@ bool call_built_target(engine::World& w, std::string_view target) {
   if (target == "GameManager.Active_Boostmode") {
     if (auto* gm = GameManager::instance(w)) {
       gm->Active_Boostmode();
+      return true;
+    }
+  }
+  if (target == "SpecialGuestManager.Special_Promote" || target == "SpecialGuestManager.Special_Polibear") {
+    if (auto* special = SpecialGuestManager::instance(w)) {
+      if (target == "SpecialGuestManager.Special_Promote") special->Special_Promote();
+      else special->Special_Polibear();
       return true;
     }
   }
