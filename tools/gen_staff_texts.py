@@ -2,10 +2,8 @@
 """Adds the hire windows' captions and the staff books' texts (name, description, three hire
 greetings for each of the 20 massage and 20 hair looks) to the English, Korean and Simplified
 Chinese language files. Keys already present are left as they are."""
-import json
-import pathlib
+from language_files import add_entries
 
-LANG = pathlib.Path(__file__).resolve().parent.parent / "data/00_JSON/Language"
 NAMES = [("Mochi", "모찌", "麻糬"), ("Tofu", "두부", "豆腐"), ("Nori", "노리", "海苔"), ("Miso", "미소", "味噌"),
          ("Biscuit", "비스킷", "饼干"), ("Pudding", "푸딩", "布丁"), ("Maple", "메이플", "枫糖"), ("Latte", "라떼", "拿铁"),
          ("Peanut", "땅콩", "花生"), ("Sesame", "참깨", "芝麻"), ("Cocoa", "코코아", "可可"), ("Ari", "아리", "阿里"),
@@ -39,8 +37,6 @@ TEXT = {
                         "Restroom_Free_Churu": "免费肉泥", "Restroom_Employee_Pick": "雇佣",
                         "Restroom_Employee_Repick": "再来", "Restroom_Employee_Share": "分享"}},
 }
-FILES = {"en": ["01_Text_translation_en.json", "Text_translation_en.json"], "kr": ["00_Text_translation_kr.json"],
-         "cn": ["04_Text_translation_cn.json"]}
 
 
 def entries(lang):
@@ -57,12 +53,4 @@ def entries(lang):
     return out
 
 
-for lang, files in FILES.items():
-    for name in files:
-        path = LANG / name
-        if not path.exists():
-            continue
-        rows = json.loads(path.read_text(encoding="utf-8"))
-        for k, v in entries(lang).items():
-            rows[0].setdefault(k, v)
-        path.write_text(json.dumps(rows, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+add_entries(entries)

@@ -12,7 +12,9 @@
 #include "game/core/spawning_script.h"
 #include "game/guests/guest_commands.h"
 #include "game/rooms/massage_rest/massage_commands.h"
+#include "game/rooms/massage_rest/rest_commands.h"
 #include "game/services/ads_commands.h"
+#include "game/services/online_commands.h"
 #include "game/staff/staff_commands.h"
 #include "platform/embedded/stand_in_channel_activity.h"
 #include "platform/fake/held_rewarded_ad_presenter.h"
@@ -25,6 +27,8 @@
 #include "platform/desktop/log_analytics.h"
 #include "platform/desktop/sntp_client.h"
 #include "platform/embedded/embedded_game_backend.h"
+#include "platform/embedded/embedded_http_client.h"
+#include "platform/desktop/curl_http_client.h"
 #include "platform/cache_folder.h"
 #include "platform/screen_capture.h"
 #include "platform/share_sheet.h"
@@ -106,6 +110,12 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   // The embedded backend, whose per-player data requests the driver can make fail.
   world->provide<platform::GameBackend>(std::make_shared<platform::ScriptedFailureBackend>(
       std::make_shared<platform::EmbeddedGameBackend>(*world), world->main_queue()));
+  // The web: the shipped offline services, or libcurl with the setting http_client "curl".
+  if (world->settings().get_string("http_client", "embedded") == "curl")
+    world->provide<platform::HttpClient>(std::make_shared<platform::CurlHttpClient>(
+        world->main_queue(), world->log(), platform::CurlHttpOptions::from_settings(world->settings())));
+  else
+    world->provide<platform::HttpClient>(std::make_shared<platform::EmbeddedHttpClient>(*world));
   world->provide<platform::Analytics>(std::make_shared<platform::LogAnalytics>(world->log()));
   // Under a virtual clock (the headless driver, tests) pages are only logged, never opened.
   if (o.virtual_clock)
@@ -128,11 +138,13 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_core_script(*world);
   pawspa::register_spawning_script(*world);
   pawspa::register_ads_commands(*world);
+  pawspa::register_online_commands(*world);
   pawspa::register_staff_commands(*world);
   pawspa::register_floor_script(*world);
   pawspa::register_option_commands(*world);
   pawspa::register_massage_commands(*world);
   pawspa::register_guest_commands(*world);
+  pawspa::register_rest_commands(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);
   return world;

@@ -32,7 +32,12 @@ engine::GameObject* resolve(engine::World& w, const std::string& path) {
     if (slash == std::string::npos) return &p->object();
     if (auto* o = p->object().find(std::string_view(path).substr(slash + 1))) return o;
   }
-  return w.find_object(path);
+  if (auto* o = w.find_object(path)) return o;
+  // A path inside a design, without the design's top object ("MassageRoom/Counter").
+  for (const auto& r : w.roots())
+    if (!r->destroyed())
+      if (auto* o = r->find(path)) return o;
+  return nullptr;
 }
 
 namespace {

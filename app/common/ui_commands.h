@@ -12,7 +12,8 @@ namespace app {
 
 void register_ui_commands(engine::World& world);
 
-// "UI-Popup_X/Panel/Btn" inside a visible popup first, else a path in the scene; null when none.
+// "UI-Popup_X/Panel/Btn" inside a visible popup first, else a path in the scene (from a top object,
+// or from inside a design's top object: "MassageRoom/Counter"); null when none.
 engine::GameObject* resolve(engine::World& w, const std::string& path);
 // Where an object is on the screen (pixels, origin lower-left): a widget's middle, else its
 // collider's or position through the camera; empty (with `error`) when no camera shows it.

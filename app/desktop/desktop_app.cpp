@@ -7,6 +7,7 @@
 
 #include "desktop/screenshot.h"
 #include "desktop/sound_bridge.h"
+#include "engine/ui/picture_store.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 
@@ -29,6 +30,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   }
   world_ = app::make_world(options_.launch);
   painter_ = std::make_unique<Painter>(window_->renderer(), world_->resources());
+  // Avatars downloaded by the leaderboard; one that does not decode shows the guest avatar.
+  painter_->sprites().set_pictures(&engine::picture_store(*world_), "UI/Rank_Guest");
   if (!painter_->fonts().has_text_font()) world_->log().warning("desktop: no text font found (install fonts-noto-core)");
   if (world_->resources().exists("fonts"))
     if (auto text = world_->resources().load_text("fonts"))

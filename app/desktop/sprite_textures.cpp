@@ -6,6 +6,7 @@
 
 #include "desktop/look_painter.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/picture_store.h"
 
 namespace desktop {
 
@@ -29,7 +30,31 @@ SDL_Texture* SpriteTextures::art(const std::string& name) {
 
 bool SpriteTextures::has_art(const std::string& name) { return art(name) != nullptr; }
 
+SDL_Texture* SpriteTextures::downloaded(const std::string& name) {
+  auto it = downloads_.find(name);
+  if (it == downloads_.end()) {
+    Entry e;
+    const engine::PictureStore::Entry* p = pictures_ ? pictures_->find(name) : nullptr;
+    if (p) {
+      // Decoded from memory; a picture whose pixels do not match its header is refused.
+      SurfacePtr s(IMG_Load_RW(SDL_RWFromConstMem(p->bytes.data(), static_cast<int>(p->bytes.size())), 1));
+      if (s && s->w == p->info.width && s->h == p->info.height) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+      if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    // A picture that is gone is looked for again later (its key is never used again).
+    if (!p) return nullptr;
+    it = downloads_.emplace(name, std::move(e)).first;
+  }
+  it->second.last_used = frame_;
+  return it->second.texture.get();
+}
+
 SDL_Texture* SpriteTextures::get(const std::string& name, int w, int h, bool shape_only) {
+  if (name.rfind(engine::PictureStore::kPrefix, 0) == 0) {
+    if (SDL_Texture* t = downloaded(name)) return t;
+    if (picture_fallback_.empty() || picture_fallback_.rfind(engine::PictureStore::kPrefix, 0) == 0) return nullptr;
+    return get(picture_fallback_, w, h, shape_only);
+  }
   if (SDL_Texture* t = art(name)) return t;
   w = std::clamp((w + kSizeStep - 1) / kSizeStep * kSizeStep, kSizeStep, 4096);
   h = std::clamp((h + kSizeStep - 1) / kSizeStep * kSizeStep, kSizeStep, 4096);
@@ -51,11 +76,13 @@ void SpriteTextures::end_frame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   std::erase_if(drawn_, [&](const auto& kv) { return frame_ - kv.second.last_used > kKeepFrames; });
+  std::erase_if(downloads_, [&](const auto& kv) { return frame_ - kv.second.last_used > kKeepFrames; });
 }
 
 void SpriteTextures::clear() {
   art_.clear();
   drawn_.clear();
+  downloads_.clear();
 }
 
 }  // namespace desktop

@@ -9,6 +9,7 @@
 #include "desktop/sdl_handles.h"
 
 namespace engine {
+class PictureStore;
 class Resources;
 }
 
@@ -26,6 +27,12 @@ class SpriteTextures {
   bool has_art(const std::string& name);
   // An image file by resource path (a sprite set's picture sheet); null when missing.
   SDL_Texture* image(const std::string& resource) { return art(resource); }
+  // Downloaded pictures ("download/..." names) come from this store, decoded from memory; one
+  // that is gone or does not decode shows the `fallback` sprite instead.
+  void set_pictures(const engine::PictureStore* store, std::string fallback) {
+    pictures_ = store;
+    picture_fallback_ = std::move(fallback);
+  }
   // Call once a frame: frees textures unused for some frames.
   void end_frame();
   void clear();
@@ -36,12 +43,16 @@ class SpriteTextures {
     std::uint64_t last_used = 0;
   };
   SDL_Texture* art(const std::string& name);
+  SDL_Texture* downloaded(const std::string& name);
 
   SDL_Renderer* renderer_;
   const engine::Resources& resources_;
   FontBook& fonts_;
   std::map<std::string, Entry> art_;     // by name; a null texture: no file
   std::map<std::string, Entry> drawn_;  // by name and size
+  std::map<std::string, Entry> downloads_;  // by name; a null texture: did not decode
+  const engine::PictureStore* pictures_ = nullptr;
+  std::string picture_fallback_;
   std::uint64_t frame_ = 0;
 };
 

@@ -9,24 +9,13 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "app_world.h"
 #include "common/game_setup.h"
 
 namespace {
 
-app::LaunchOptions boot_options(const std::filesystem::path& user) {
-  app::LaunchOptions o;
-  o.user_dir = user;
-  o.virtual_clock = true;
-  o.clock_start = engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 0, 0, 0});
-  o.utc_offset_minutes = 9 * 60;
-  o.settings_overrides = {"network_reachability=online"};
-  return o;
-}
-
-bool run_to_main(engine::World& w) {
-  w.scenes().load_now("Title");
-  return w.run_until([&] { return w.scenes().active_scene() == "Main"; }, 10000, 1.0 / 60.0);
-}
+using benchsupport::boot_options;
+using benchsupport::run_to_main;
 
 void BM_ExistingPlayerStartToMainScene(benchmark::State& state) {
   const auto user = std::filesystem::temp_directory_path() / ("pawspa-bench-boot-" + std::to_string(::getpid()));

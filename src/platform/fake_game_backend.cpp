@@ -14,6 +14,10 @@ const char* to_string(BackendOp op) {
     case BackendOp::update_user_data: return "update_user_data";
     case BackendOp::get_title_data: return "get_title_data";
     case BackendOp::update_statistic: return "update_statistic";
+    case BackendOp::leaderboard: return "leaderboard";
+    case BackendOp::friend_leaderboard: return "friend_leaderboard";
+    case BackendOp::player_profile: return "player_profile";
+    case BackendOp::account_info: return "account_info";
   }
   return "?";
 }
@@ -152,6 +156,52 @@ void FakeGameBackend::update_statistic(const std::string& name, int value, Backe
     statistics[name] = value;
     if (ok) ok();
   }, err);
+}
+
+void FakeGameBackend::board(BackendOp op, const Leaderboard& source, const std::string& statistic, int start, int max,
+                            std::function<void(const Leaderboard&)> ok, BackendErrorFn err) {
+  answer({{}, {}, op, statistic}, [&source, start, max, ok] {
+    Leaderboard out;
+    for (const auto& e : source)
+      if (e.position >= start && static_cast<int>(out.size()) < max) out.push_back(e);
+    if (ok) ok(out);
+  }, err);
+}
+
+void FakeGameBackend::get_leaderboard(const std::string& statistic, int start, int max,
+                                      std::function<void(const Leaderboard&)> ok, BackendErrorFn err) {
+  board(BackendOp::leaderboard, global_board, statistic, start, max, std::move(ok), std::move(err));
+}
+
+void FakeGameBackend::get_friend_leaderboard(const std::string& statistic, int start, int max,
+                                             std::function<void(const Leaderboard&)> ok, BackendErrorFn err) {
+  board(BackendOp::friend_leaderboard, friends_board, statistic, start, max, std::move(ok), std::move(err));
+}
+
+namespace {
+
+// The record of `id` in `table`, to `ok`, or "not_found" to `err`.
+template <class T>
+void answer_lookup(const std::map<std::string, T>& table, const std::string& id, const std::function<void(const T&)>& ok,
+                   const BackendErrorFn& err) {
+  auto it = table.find(id);
+  if (it == table.end()) {
+    if (err) err({"not_found", "nothing stored for " + id});
+    return;
+  }
+  if (ok) ok(it->second);
+}
+
+}  // namespace
+
+void FakeGameBackend::get_player_profile(const std::string& id, std::function<void(const PlayerProfile&)> ok,
+                                         BackendErrorFn err) {
+  answer({{}, {}, BackendOp::player_profile, id}, [this, id, ok, err] { answer_lookup(profiles, id, ok, err); }, err);
+}
+
+void FakeGameBackend::get_account_info(const std::string& id, std::function<void(const AccountInfo&)> ok,
+                                       BackendErrorFn err) {
+  answer({{}, {}, BackendOp::account_info, id}, [this, id, ok, err] { answer_lookup(accounts, id, ok, err); }, err);
 }
 
 }  // namespace platform

@@ -23,7 +23,12 @@ enum class BackendOp {
   update_user_data,
   get_title_data,
   update_statistic,
+  leaderboard,
+  friend_leaderboard,
+  player_profile,
+  account_info,
 };
+inline constexpr int kBackendOpCount = 12;
 const char* to_string(BackendOp op);
 
 class FakeGameBackend final : public GameBackend {
@@ -70,6 +75,12 @@ class FakeGameBackend final : public GameBackend {
   engine::DateTime server_time = engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 0, 0, 0});
   BackendData title_data;
   std::map<std::string, int> statistics;
+  // Leaderboard replies as scripted (the request's start and count cut them), profiles and
+  // accounts by player id (an unknown id fails with "not_found").
+  Leaderboard global_board;
+  Leaderboard friends_board;
+  std::map<std::string, PlayerProfile> profiles;
+  std::map<std::string, AccountInfo> accounts;
 
   using GameBackend::get_user_data;
   void login_with_custom_id(const std::string& custom_id, bool create_account,
@@ -85,8 +96,18 @@ class FakeGameBackend final : public GameBackend {
   void get_title_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
                       BackendErrorFn err) override;
   void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) override;
+  void get_leaderboard(const std::string& statistic, int start, int max, std::function<void(const Leaderboard&)> ok,
+                       BackendErrorFn err) override;
+  void get_friend_leaderboard(const std::string& statistic, int start, int max,
+                              std::function<void(const Leaderboard&)> ok, BackendErrorFn err) override;
+  void get_player_profile(const std::string& id, std::function<void(const PlayerProfile&)> ok,
+                          BackendErrorFn err) override;
+  void get_account_info(const std::string& id, std::function<void(const AccountInfo&)> ok,
+                        BackendErrorFn err) override;
 
  private:
+  void board(BackendOp op, const Leaderboard& source, const std::string& statistic, int start, int max,
+             std::function<void(const Leaderboard&)> ok, BackendErrorFn err);
   // Logs the request and answers it by its script: `work` runs on success (at answer time),
   // `err` on failure.
   void answer(Request request, std::function<void()> work, BackendErrorFn err);
@@ -94,7 +115,7 @@ class FakeGameBackend final : public GameBackend {
   void deliver(std::function<void()> fn, int frames);
 
   engine::MainQueue* queue_ = nullptr;
-  Script scripts_[8];
+  Script scripts_[kBackendOpCount];
   struct Held {
     BackendOp op;
     std::function<void()> work;

@@ -34,6 +34,27 @@ struct GetUserDataResult {
   std::string error;  // the backend's error report when !ok
   BackendData data;   // key -> stored value, for the keys that hold one
 };
+// One entry of a leaderboard reply.
+struct LeaderboardEntry {
+  std::string player_id;
+  std::string display_name;  // "" when the profile has none
+  int position = 0;          // counted from 0
+  int value = 0;             // the statistic's value
+  std::string avatar_url;    // "" when the profile has none
+};
+using Leaderboard = std::vector<LeaderboardEntry>;
+
+struct PlayerProfile {
+  std::string player_id;
+  std::string display_name;
+  std::string avatar_url;
+};
+
+struct AccountInfo {
+  std::string player_id;
+  std::string social_id;  // the linked social-network id, "" when none
+};
+
 using BackendErrorFn = std::function<void(const BackendError&)>;
 using BackendDoneFn = std::function<void()>;
 
@@ -72,6 +93,20 @@ class GameBackend {
 
   // Player statistics (the leaderboard values).
   virtual void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) = 0;
+
+  // Leaderboards of a statistic, best first: at most `max_results` entries from position
+  // `start_position`, each with its profile's display name and avatar address; the friends form
+  // covers the signed-in player and their friends.
+  virtual void get_leaderboard(const std::string& statistic, int start_position, int max_results,
+                               std::function<void(const Leaderboard&)> ok, BackendErrorFn err) = 0;
+  virtual void get_friend_leaderboard(const std::string& statistic, int start_position, int max_results,
+                                      std::function<void(const Leaderboard&)> ok, BackendErrorFn err) = 0;
+  // A player's profile (display name and avatar address).
+  virtual void get_player_profile(const std::string& player_id, std::function<void(const PlayerProfile&)> ok,
+                                  BackendErrorFn err) = 0;
+  // A player's account information.
+  virtual void get_account_info(const std::string& player_id, std::function<void(const AccountInfo&)> ok,
+                                BackendErrorFn err) = 0;
 };
 
 }  // namespace platform

@@ -51,6 +51,22 @@ class ScriptedFailureBackend final : public GameBackend {
   void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) override {
     inner_->update_statistic(name, value, std::move(ok), std::move(err));
   }
+  void get_leaderboard(const std::string& statistic, int start, int max, std::function<void(const Leaderboard&)> ok,
+                       BackendErrorFn err) override {
+    inner_->get_leaderboard(statistic, start, max, std::move(ok), std::move(err));
+  }
+  void get_friend_leaderboard(const std::string& statistic, int start, int max,
+                              std::function<void(const Leaderboard&)> ok, BackendErrorFn err) override {
+    inner_->get_friend_leaderboard(statistic, start, max, std::move(ok), std::move(err));
+  }
+  void get_player_profile(const std::string& id, std::function<void(const PlayerProfile&)> ok,
+                          BackendErrorFn err) override {
+    inner_->get_player_profile(id, std::move(ok), std::move(err));
+  }
+  void get_account_info(const std::string& id, std::function<void(const AccountInfo&)> ok,
+                        BackendErrorFn err) override {
+    inner_->get_account_info(id, std::move(ok), std::move(err));
+  }
 
  private:
   static bool take(int& n) {

@@ -7,7 +7,9 @@
 
 #include "desktop/desktop_app.h"
 #include "desktop/screenshot.h"
+#include "engine/storage/png_writer.h"
 #include "engine/ui/input.h"
+#include "engine/ui/picture_store.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 
@@ -66,6 +68,16 @@ class ModelScreen : public ::testing::Test {
     for (const auto& i : app_->last_frame())
       if (const auto* s = std::get_if<DrawSprite>(&i); s && s->sprite == name) return s;
     return nullptr;
+  }
+
+  // The pixel at the middle of a drawn sprite in a frame read back as ARGB.
+  Uint32 centre_pixel(const SDL_Surface& shot, const std::string& name) const {
+    const DrawSprite* s = sprite(name);
+    EXPECT_NE(s, nullptr) << name;
+    if (!s) return Uint32{0};
+    const Rect px = app_->window().fit().to_pixels(s->rect);
+    return static_cast<const Uint32*>(shot.pixels)[static_cast<int>(px.y + px.h / 2) * (shot.pitch / 4) +
+                                                     static_cast<int>(px.x + px.w / 2)];
   }
 
   void tap_at(double rx, double ry) {
@@ -136,14 +148,7 @@ TEST_F(ModelScreen, PicturesComeFromTheirSpriteSetsImage) {
   app_->paint();
   const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
   ASSERT_EQ(SDL_RenderReadPixels(app_->window().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
-  auto pixel = [&](const char* sprite) {
-    const DrawSprite* s = this->sprite(sprite);
-    EXPECT_NE(s, nullptr) << sprite;
-    if (!s) return Uint32{0};
-    const Rect px = app_->window().fit().to_pixels(s->rect);
-    return static_cast<const Uint32*>(shot->pixels)[static_cast<int>(px.y + px.h / 2) * (shot->pitch / 4) +
-                                                      static_cast<int>(px.x + px.w / 2)];
-  };
+  auto pixel = [&](const char* sprite) { return centre_pixel(*shot, sprite); };
   const Uint32 low = pixel("Sheet_Low"), high = pixel("Sheet_High");
   EXPECT_GT((low >> 8) & 255, 150u) << std::hex << low;  // green
   EXPECT_LT((low >> 16) & 255, 80u) << std::hex << low;
@@ -238,6 +243,38 @@ TEST(ModelScreenSafeArea, TheWorldHearsTheScreenAndTheSafeArea) {
   EXPECT_EQ(model.screen_width(), kReferenceWidth);
   EXPECT_EQ(model.screen_height(), kReferenceHeight);
   EXPECT_EQ(model.safe_area(), (engine::Rect{0, 34, 720, 1280 - 88 - 34}));
+}
+
+TEST_F(ModelScreen, DownloadedPicturesAreDecodedFromMemoryAndABrokenOneShowsTheFallback) {
+  std::vector<std::uint8_t> red(16 * 16 * 3);
+  for (std::size_t i = 0; i < red.size(); i += 3) red[i] = 230;
+  std::vector<std::uint8_t> png;
+  ASSERT_TRUE(engine::encode_png({red, 16, 16, engine::PixelFormat::rgb}, png));
+  auto& store = engine::picture_store(app_->world());
+  const auto good = store.add(std::string(png.begin(), png.end()));
+  std::string broken(png.begin(), png.end());
+  for (std::size_t i = 40; i < broken.size(); ++i) broken[i] = 'x';  // a right header over wrong data
+  const auto bad = store.add(broken);
+  ASSERT_TRUE(good && bad);
+  auto& root = *app_->world().find_object("TestCanvas");
+  auto add = [&](const std::string& key, double x) {
+    auto& o = app_->world().create_object(key, &root);
+    auto& rt = o.add_component<engine::RectTransform>();
+    rt.size = {200, 200};
+    rt.set_anchored_position({x, 700});
+    o.add_component<engine::Image>().sprite = key;
+  };
+  add(*good, -200);
+  add(*bad, 200);
+  app_->step(1.0 / 60);
+  app_->paint();
+  const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
+  ASSERT_EQ(SDL_RenderReadPixels(app_->window().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
+  auto pixel = [&](const std::string& key) { return centre_pixel(*shot, key); };
+  const Uint32 shown = pixel(*good), fallback = pixel(*bad);
+  EXPECT_GT((shown >> 16) & 255, 200u) << std::hex << shown;
+  EXPECT_LT((shown >> 8) & 255, 40u) << std::hex << shown;
+  EXPECT_NE(fallback, shown) << "the broken picture is not shown as the good one";
 }
 
 }  // namespace

@@ -144,3 +144,69 @@ TEST(FakeGameBackend, WithoutAQueueAnswersAtOnceAndReadsInOneCallback) {
 }
 
 }  // namespace
+
+namespace {
+
+// A data folder with three seeded players, one of them a friend.
+std::unique_ptr<engine::World> world_with_seeds(const fs::path& root) {
+  fs::create_directories(root / "data" / "Backend");
+  std::ofstream(root / "data" / "Backend" / "seed_players.json") << R"({"players": [
+    {"player_id": "AAA", "display_name": "Mochi", "avatar_url": "https://a/1.png", "honor": 900, "friend": false},
+    {"player_id": "BBB", "display_name": "", "avatar_url": "guest", "honor": 500, "friend": true},
+    {"player_id": "CCC", "display_name": "Tofu", "avatar_url": "", "honor": 100, "friend": false},
+    {"player_id": "", "honor": 50}, "junk", {"player_id": "DDD", "honor": "lots"}]})";
+  engine::WorldOptions o;
+  o.user_dir = root / "user";
+  o.data_dir = root / "data";
+  o.log_to_file = false;
+  return std::make_unique<engine::World>(std::move(o));
+}
+
+}  // namespace
+
+TEST(EmbeddedGameBackend, LeaderboardsRankSeededAndLocalPlayersAndReadProfiles) {
+  Folder f;
+  auto w = world_with_seeds(f.path);
+  platform::EmbeddedGameBackend b(*w);
+  BackendError error;
+  b.get_leaderboard("Ranking Honor", 0, 50, nullptr, [&](const BackendError& e) { error = e; });
+  w->frame(1.0 / 60);
+  EXPECT_EQ(error.code, "not_logged_in");
+  std::string me;
+  b.login_with_custom_id("device", true, [&](const BackendLogin& l) { me = l.player_id; }, nullptr);
+  b.update_display_name("Guest_me", nullptr, nullptr);
+  b.update_statistic("Ranking Honor", 600, nullptr, nullptr);
+  w->frame(1.0 / 60);
+  platform::Leaderboard global, friends, page;
+  b.get_leaderboard("Ranking Honor", 0, 50, [&](const platform::Leaderboard& l) { global = l; }, nullptr);
+  b.get_friend_leaderboard("Ranking Honor", 0, 50, [&](const platform::Leaderboard& l) { friends = l; }, nullptr);
+  b.get_leaderboard("Ranking Honor", 1, 2, [&](const platform::Leaderboard& l) { page = l; }, nullptr);
+  w->frame(1.0 / 60);
+  ASSERT_EQ(global.size(), 4u) << "seeds without an id or a whole honor are left out";
+  EXPECT_EQ(global[0].player_id, "AAA");
+  EXPECT_EQ(global[0].avatar_url, "https://a/1.png");
+  EXPECT_EQ(global[1].player_id, me);
+  EXPECT_EQ(global[1].display_name, "Guest_me");
+  EXPECT_EQ(global[1].value, 600);
+  EXPECT_EQ(global[2].display_name, "") << "an unnamed player stays unnamed";
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(global[static_cast<std::size_t>(i)].position, i);
+  ASSERT_EQ(friends.size(), 2u);
+  EXPECT_EQ(friends[0].player_id, me);
+  EXPECT_EQ(friends[1].player_id, "BBB");
+  EXPECT_EQ(friends[1].position, 1) << "positions count within the friends";
+  ASSERT_EQ(page.size(), 2u);
+  EXPECT_EQ(page[0].position, 1);
+
+  platform::PlayerProfile mine, seeded;
+  BackendError unknown;
+  b.get_player_profile(me, [&](const platform::PlayerProfile& p) { mine = p; }, nullptr);
+  b.get_player_profile("CCC", [&](const platform::PlayerProfile& p) { seeded = p; }, nullptr);
+  b.get_player_profile("ZZZ", nullptr, [&](const BackendError& e) { unknown = e; });
+  BackendError bad_count;
+  b.get_leaderboard("Ranking Honor", 0, 101, nullptr, [&](const BackendError& e) { bad_count = e; });
+  w->frame(1.0 / 60);
+  EXPECT_EQ(mine.display_name, "Guest_me");
+  EXPECT_EQ(seeded.display_name, "Tofu");
+  EXPECT_EQ(unknown.code, "not_found");
+  EXPECT_EQ(bad_count.code, "invalid_request");
+}

@@ -22,6 +22,7 @@
 #include "game/core/spawning_scene.h"
 #include "game/guests/guest_scene.h"
 #include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage_rest/rest_manager.h"
 #include "game/services/services_setup.h"
 
 namespace pawspa {
@@ -62,9 +63,10 @@ void build_main(engine::World& w) {
   // The cloud-copy keeper is made by the first main scene and kept for the whole run.
   if (!BackendCloudSave::instance(w)) w.create_object("BackendCloudSave").add_component<BackendCloudSave>();
   build_main_scene_core(w);
-  // The spa's room (with its manager) and the top bar; the scene plays on without them.
+  // The spa's rooms (with their managers) and the top bar; the scene plays on without them.
   build_scene_design(w, "designs/scenes/Main", [](engine::World& world) {
     world.create_object("MassageManager").add_component<MassageManager>();
+    world.create_object("RestManager").add_component<RestManager>();
   });
   build_spawning_scene(w);
   build_guest_scene(w);
@@ -86,6 +88,7 @@ void register_scenes(engine::World& world) {
   register_cloud_popup_components(engine::designs(world).factory());
   register_massage_room_components(engine::designs(world).factory());
   register_guest_components(engine::designs(world).factory());
+  register_rest_room_components(engine::designs(world).factory());
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);

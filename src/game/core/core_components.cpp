@@ -58,6 +58,8 @@ void register_core_components(engine::ComponentFactory& f) {
   f.add<UI_GetItemText>("UI_GetItemText", [](UI_GetItemText& c, engine::FieldReader& r) { r.ref("text", c.text); });
   f.add<UI_ResourceSort>("UI_ResourceSort");
   f.add<HudIconAnchor>("HudIconAnchor", [](HudIconAnchor& c, engine::FieldReader& r) { r.ref("icon", c.icon); });
+  f.add<HudWorldFollower>("HudWorldFollower",
+                          [](HudWorldFollower& c, engine::FieldReader& r) { r.ref("target", c.target); });
   f.add<UI_Store>("UI_Store");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main scene's HUD and its rooms beside the massage room: the designs "designs/scenes/
-// Main_Rooms" (rest room, hair salon, water park) and "designs/scenes/Main_HUD" (the HUD's
+// Main_Rooms" (hair salon, water park) and "designs/scenes/Main_HUD" (the HUD's
 // buttons, red dots, notices, room arrows and capture canvas, with `UIManager` and
 // `ScreenControl`), and the share manager. Without the designs the two managers are made bare,
 // so the calls into them keep working.

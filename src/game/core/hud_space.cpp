@@ -16,9 +16,15 @@ double canvas_scale(const engine::GameObject& o) {
 
 engine::Vec3 world_to_canvas_local(const engine::GameObject& ui_object, const engine::Vec3& world_point) {
   auto* cam = engine::Camera::main_camera(ui_object.world());
+  if (!cam) return ui_object.transform().local_position;
+  return world_to_canvas_local(ui_object, world_point, *cam);
+}
+
+engine::Vec3 world_to_canvas_local(const engine::GameObject& ui_object, const engine::Vec3& world_point,
+                                   const engine::Camera& cam) {
   const auto* parent_rt = ui_object.parent() ? ui_object.parent()->get_component<engine::RectTransform>() : nullptr;
-  if (!cam || !parent_rt) return ui_object.transform().local_position;
-  const engine::Vec2 screen = cam->world_to_screen({world_point.x, world_point.y});
+  if (!parent_rt) return ui_object.transform().local_position;
+  const engine::Vec2 screen = cam.world_to_screen({world_point.x, world_point.y});
   const engine::Rect r = parent_rt->screen_rect();
   const double s = canvas_scale(ui_object);
   return {(screen.x - (r.x + r.width / 2)) / s, (screen.y - (r.y + r.height / 2)) / s, 0};
@@ -36,6 +42,11 @@ void HudIconAnchor::Follow() {
   const engine::Rect r = icon->screen_rect();
   const engine::Vec2 w = cam->screen_to_world({r.x + r.width / 2, r.y + r.height / 2});
   object().set_position({w.x, w.y, object().position().z});
+}
+
+void HudWorldFollower::Follow() {
+  if (!target) return;
+  object().transform().local_position = world_to_canvas_local(object(), target->position());
 }
 
 }  // namespace pawspa

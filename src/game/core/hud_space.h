@@ -2,14 +2,22 @@
 // Between the world and the HUD canvas. Flyers and pick-ups are world sprites that fly to the
 // HUD currency icons; the icons are canvas widgets. A `HudIconAnchor` is a world object that
 // stays over its icon (the flight target and the parent of landing flyers), and the floating
-// texts, canvas widgets, are put over world points.
+// texts, canvas widgets, are put over world points. A `HudWorldFollower` is the other way round:
+// a canvas widget that stays over a world object (the counter's marker).
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace pawspa {
 
 // The local position under `ui_object`'s parent rect that shows over `world_point`.
 engine::Vec3 world_to_canvas_local(const engine::GameObject& ui_object, const engine::Vec3& world_point);
+// The same through a camera the caller already holds (finding the main camera walks the scene).
+engine::Vec3 world_to_canvas_local(const engine::GameObject& ui_object, const engine::Vec3& world_point,
+                                   const engine::Camera& camera);
 // `units` world units in the canvas units of `ui_object`'s canvas.
 double world_units_in_canvas(const engine::GameObject& ui_object, double units);
 
@@ -17,6 +25,17 @@ class HudIconAnchor final : public engine::Component {
  public:
   engine::RectTransform* icon = nullptr;
   // Moves the anchor over the icon's centre (done at start and after every frame's update).
+  void Follow();
+
+ protected:
+  void start() override { Follow(); }
+  void late_update(double) override { Follow(); }
+};
+
+class HudWorldFollower final : public engine::Component {
+ public:
+  engine::GameObject* target = nullptr;
+  // Moves the widget over the target (done at start and after every frame's update).
   void Follow();
 
  protected:

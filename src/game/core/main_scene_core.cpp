@@ -10,6 +10,7 @@
 #include "game/progression/quest_manager.h"
 #include "game/services/store_manager.h"
 #include "game/staff/employee_manager.h"
+#include "game/staff/staff_time_manager.h"
 
 namespace pawspa {
 
@@ -34,6 +35,7 @@ void build_main_scene_core(engine::World& world) {
   world.create_object("QuestManager").add_component<QuestManager>();
   world.create_object("ReportManager").add_component<ReportManager>();
   world.create_object("EmployeeManager").add_component<EmployeeManager>();
+  world.create_object("StaffTimeManager").add_component<StaffTimeManager>();
   world.create_object("StoreManager").add_component<StoreManager>();
   build_main_scene_stand_ins(world);
   world.end_awake_batch();

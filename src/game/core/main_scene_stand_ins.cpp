@@ -7,8 +7,6 @@
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/rest_manager.h"
-#include "game/staff/staff_time_manager.h"
 
 namespace pawspa {
 
@@ -22,14 +20,12 @@ T& make(engine::World& w, const char* name) {
 }  // namespace
 
 void build_main_scene_stand_ins(engine::World& w) {
-  make<RestManager>(w, "RestManager");
   auto& hair = make<HairManager>(w, "HairManager");
   hair.Object_SaleStand = &w.create_object("Hair_SaleStand", &hair.object());
   hair.Object_SaleStand->add_component<Data_Hair_SaleStand>();
   hair.Train = &w.create_object("Hair_Train", &hair.object()).add_component<Data_Hair_Train>();
   make<CraftManager>(w, "CraftManager");
   make<BusinessManager>(w, "BusinessManager");
-  make<StaffTimeManager>(w, "StaffTimeManager");
   make<GuideQuestManager>(w, "GuideQuestManager");
   make<TutorialManager>(w, "TutorialManager");
 }

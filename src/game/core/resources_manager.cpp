@@ -271,8 +271,8 @@ void ResourcesManager::Get_CounterReward_Apple_Complete() {
   if (!std::exchange(pending_[index(Sequence::Counter)], false)) return;
   auto& w = world();
   Update_Apple("+", CounterReward_Value_Apple, 1);
+  // The collection already emptied the counter; income that landed during the flight stays.
   auto& boot = boot_layer(w);
-  boot.UserData().UserData_Counter_Apple = 0;
   boot.Save_Json_UserData();
   if (boot.Tutorial_Get(TutorialList::Tutorial_BusinessStaff) == 0) {
     if (auto* t = TutorialManager::instance(w)) t->Show_Tutorial(230);

@@ -10,21 +10,13 @@
 
 namespace pawspa {
 
-namespace {
-
-void set_layer(engine::GameObject& o, const char* layer) {
-  if (auto* sprite = o.get_component<engine::SpriteRenderer>()) sprite->sorting_layer = layer;
-}
-
-}  // namespace
-
 void RewardFlyer::burst(const engine::Vec3& from, double scale, const engine::Vec3& around, engine::GameObject* icon) {
   auto& o = object();
   engine::kill_tweens(o);
   o.set_position(from);
   o.transform().local_scale = {scale, scale, scale};
   if (icon) o.set_parent(icon, true);
-  set_layer(o, "UI");
+  sort_on("UI");
   auto& random = world().random();
   // A point of the disc of radius 0.5 around `around`, uniform over its area.
   const double r = 0.5 * std::sqrt(random.value());
@@ -61,13 +53,17 @@ void RewardFlyer::place(const engine::Vec3& at, const char* layer) {
   auto& o = object();
   engine::kill_tweens(o);
   o.set_position(at);
-  set_layer(o, layer);
+  sort_on(layer);
+}
+
+void RewardFlyer::sort_on(const char* layer) {
+  if (auto* sprite = object().get_component<engine::SpriteRenderer>()) sprite->sorting_layer = layer;
 }
 
 void RewardFlyer::go_home(engine::GameObject* panel) {
   auto& o = object();
   if (panel) o.set_parent(panel, true);
-  set_layer(o, "Room_Main");
+  sort_on("Room_Main");
   o.set_active(false);
 }
 

@@ -28,8 +28,9 @@ class RewardFlyer : public engine::Component {
   void fly(engine::GameObject* icon, double punch, engine::GameObject* panel, std::function<void()> paid);
   // Stops the flyer's tweens and puts it at `at` on the sorting layer `layer`.
   void place(const engine::Vec3& at, const char* layer);
-
- private:
+  // Puts the flyer's sprite on the sorting layer `layer`.
+  void sort_on(const char* layer);
+  // Back under `panel` (keeping its place) on "Room_Main", hidden: back in its pool.
   void go_home(engine::GameObject* panel);
 };
 

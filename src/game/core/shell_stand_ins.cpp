@@ -25,7 +25,6 @@ std::string analytics_id(int position) { return "strId[" + std::to_string(positi
 
 void register_shell_stand_ins(engine::ComponentFactory& f) {
   f.add<UI_Facility>("UI_Facility");
-  f.add<UI_Staff>("UI_Staff");
   f.add<UI_Popup_Attendance>("UI_Popup_Attendance");
 }
 

@@ -3,8 +3,7 @@
 // not built yet: each records its call in the world's call trace and does nothing else. The
 // windows are registered as design components so that a popup design (a test's, or a later
 // window's first draft) can carry them. Each piece goes when its owner is built:
-//   - `UI_Facility` (the facility shop), `UI_Staff` (the staff window), `UI_Popup_Attendance`
-//     (attendance).
+//   - `UI_Facility` (the facility shop), `UI_Popup_Attendance` (attendance).
 #include <string>
 
 #include "engine/core/world.h"
@@ -58,13 +57,6 @@ class UI_Facility final : public StandInWindow {
 
  private:
   void call(const std::string& op) { record("UI_Facility", op); }
-};
-
-class UI_Staff final : public StandInWindow {
- public:
-  void Select_Menu(int num) { record("UI_Staff", "Select_Menu(" + std::to_string(num) + ")"); }
-  void GuideQuest_StaffTraining() { record("UI_Staff", "GuideQuest_StaffTraining"); }
-  void LunaQuest_MenuBisiness() { record("UI_Staff", "LunaQuest_MenuBisiness"); }
 };
 
 class UI_Popup_Attendance final : public StandInWindow {

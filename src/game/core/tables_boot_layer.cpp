@@ -76,7 +76,9 @@ void TablesBootLayer::Compare_Inven_Massage() {
 void TablesBootLayer::Compare_Inven_Hair() {
   tables().staff_hair.Compare_Inven(tables().staff_hair_inven);
 }
-void TablesBootLayer::Check_RestStaff() { trace_call(world_, "Json_Rest_Cushion.Check_RestStaff"); }
+void TablesBootLayer::Check_RestStaff() {
+  tables().rest_cushion.Check_RestStaff(tables().staff_massage, tables().staff_hair);
+}
 void TablesBootLayer::Check_Open_Guest() { tables().guest.Check_Open_Guest(); }
 void TablesBootLayer::Count_Achievement(int type, int value) { pawspa::Count_Achievement(world_, type, value); }
 

@@ -46,11 +46,8 @@ void Guest_BehaviourTree::Remove_Hair_Waiting() { record("Remove_Hair_Waiting");
 void Guest_BehaviourTree::GetRand_Report_Dictionary20() { record("GetRand_Report_Dictionary20"); }
 void Guest_BehaviourTree::GetRand_Report_MassageSkill_20() { record("GetRand_Report_MassageSkill_20"); }
 void Guest_BehaviourTree::GetRand_Report_Monkey_Trio() { record("GetRand_Report_Monkey_Trio"); }
-void Guest_BehaviourTree::ReservationService() { record("ReservationService"); }
 void Guest_BehaviourTree::ReceiveService_Auto() { record("ReceiveService_Auto"); }
-void Guest_BehaviourTree::Complete_Massage() { record("Complete_Massage"); }
 void Guest_BehaviourTree::Complete_Hair() { record("Complete_Hair"); }
-void Guest_BehaviourTree::Cancled() { record("Cancled"); }
 
 bool Guest_BehaviourTree::Check_Empty_Massage() const {
   auto* room = MassageManager::instance(world());

@@ -20,6 +20,7 @@ class TutorialManager final : public engine::Singleton<TutorialManager> {
   void Tutorial_Rest_Step5() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step5"); }
   void Tutorial_Employee_Step3() { trace_call(world(), "TutorialManager.Tutorial_Employee_Step3"); }
   void Tutorial_Employee_Step4() { trace_call(world(), "TutorialManager.Tutorial_Employee_Step4"); }
+  void Tutorial_BusinessStaff_Step3() { trace_call(world(), "TutorialManager.Tutorial_BusinessStaff_Step3"); }
 
   // Flags, each true while a tutorial step waits for that one action (tests set them).
   bool Tutorial_Promote = false;
@@ -32,5 +33,9 @@ class TutorialManager final : public engine::Singleton<TutorialManager> {
   engine::GameObject* Tutorial_Alpha = nullptr;
   engine::GameObject* Tutorial_Guide = nullptr;
 };
+
+// Stand-in for `Json_Tutorial.Complete_Tutorial_Rest` (the rest chapter marked done with its
+// analytics event); the tutorial's chapter completions come with the tutorial.
+inline void Complete_Tutorial_Rest(engine::World& world) { trace_call(world, "Json_Tutorial.Complete_Tutorial_Rest"); }
 
 }  // namespace pawspa

@@ -19,6 +19,15 @@ inline void Complete_Tutorial_Working(engine::World& world) {
   boot.Save_Json_Tutorial();
 }
 
+// Json_Tutorial.Complete_Tutorial_Rest_Instant: the instant-rest chapter (170) done and saved (its
+// analytics event and reminders come with the tutorial).
+inline void Complete_Tutorial_Rest_Instant(engine::World& world) {
+  trace_call(world, "Json_Tutorial.Complete_Tutorial_Rest_Instant");
+  auto& boot = boot_layer(world);
+  boot.set_Tutorial_Get(TutorialList::Tutorial_Rest_Instant, 1);
+  boot.Save_Json_Tutorial();
+}
+
 // Json_AilyQuest.PutData_AilyQuest_Value: adds to one quest of the Aily line.
 inline void PutData_AilyQuest_Value(engine::World& world, int id, int value) {
   trace_call(world, "Json_AilyQuest.PutData_AilyQuest_Value(" + std::to_string(id) + "," + std::to_string(value) + ")");

@@ -2,6 +2,7 @@
 
 #include "game/boot/boot_popups.h"
 #include "game/core/game_manager.h"
+#include "game/core/resources_manager.h"
 #include "game/guests/special_guest_manager.h"
 #include "game/player/json_user_data.h"
 #include "game/progression/game_events.h"
@@ -10,6 +11,8 @@
 #include "game/services/ad_reward_rows.h"
 #include "game/services/ad_stand_ins.h"
 #include "game/services/sdk_manager.h"
+#include "game/staff/ui_staff_business_detail.h"
+#include "game/staff/ui_staff_detail.h"
 #include "game/staff/ui_staff_employee.h"
 #include "game/staff/ui_staff_employee_result.h"
 
@@ -39,9 +42,27 @@ bool call_built_target(engine::World& w, std::string_view target) {
       return true;
     }
   }
+  if (target == "ResourcesManager.Get_CounterReward") {
+    if (auto* r = ResourcesManager::instance(w)) {
+      r->Get_CounterReward();
+      return true;
+    }
+  }
   if (target == "UI_Staff_Employee_Result.Employee_AD_Complete") {
     if (auto* result = UI_Staff_Employee_Result::instance(w)) result->Employee_AD_Complete();
     else w.log().warning("ADManager: the repick reward is dropped: its window is gone");
+    return true;
+  }
+  if (target == "UI_Staff_Massage_Detail.Rest_AD_Complete") {
+    if (auto* detail = UI_Staff_Massage_Detail::instance(w)) detail->Rest_AD_Complete();
+    return true;
+  }
+  if (target == "UI_Staff_Business_Detail.Ad_Complete") {
+    if (auto* detail = UI_Staff_Business_Detail::instance(w)) detail->Ad_Complete();
+    return true;
+  }
+  if (target == "UI_Staff_Hair_Detail.Rest_AD_Complete") {
+    if (auto* detail = UI_Staff_Hair_Detail::instance(w)) detail->Rest_AD_Complete();
     return true;
   }
   if (target == "UI_Staff_Employee.GetYuPiao_success") {

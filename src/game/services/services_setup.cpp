@@ -2,6 +2,9 @@
 
 #include "engine/ui/design.h"
 #include "game/services/ad_manager.h"
+#include "game/services/http_password_request.h"
+#include "game/services/http_request_core.h"
+#include "game/services/ui_popup_ranking.h"
 #include "game/services/pay_health.h"
 #include "game/services/placeholder_ads.h"
 #include "game/services/sdk_manager.h"
@@ -48,6 +51,8 @@ void register_service_components(engine::World& world) {
     r.ref("Btn_User", c.Btn_User);
   });
   f.add<UI_TempAD>("UI_TempAD");
+  register_gift_code_components(f);
+  register_ranking_components(f);
   f.add<UI_Popup_Offerwall>("UI_Popup_Offerwall", [](UI_Popup_Offerwall& c, engine::FieldReader& r) {
     r.ref("Btn_Cancle", c.Btn_Cancle);
     r.ref("Btn_Offer", c.Btn_Offer);
@@ -65,6 +70,9 @@ void build_title_services(engine::World& w) {
   if (!FirebaseManager::instance(w)) w.create_object("FirebaseManager").add_component<FirebaseManager>();
 }
 
-void build_main_services(engine::World& w) { w.create_object("ADManager").add_component<ADManager>(); }
+void build_main_services(engine::World& w) {
+  w.create_object("ADManager").add_component<ADManager>();
+  w.create_object("HttpRequestCore").add_component<Quobrix::Http::HttpRequestCore>();
+}
 
 }  // namespace pawspa

@@ -1,7 +1,7 @@
 #pragma once
 // Wiring of the channel services: the component kinds their designs name, the title scene's
 // objects that live for the whole run (the SDK bridge, the minors' limiter, the first-run notice,
-// FirebaseManager) and the main scene's ad dispatcher.
+// FirebaseManager), the main scene's ad dispatcher and web client (`HttpRequestCore`).
 #include "engine/core/world.h"
 
 namespace pawspa {

@@ -57,7 +57,11 @@ std::string cmd_staff_set(engine::World& w, const engine::ScriptLine& l) {
     Json_Staff_Hair::derive(*row);
     return err;
   }
-  return "'" + l.args[0] + "' is not massage or hair";
+  if (l.args[0] == "business") {
+    auto* row = row_at(t->staff_business.List_Business_Staff, l.args[1]);
+    return row ? set_fields(*row, l.args, 2) : "no business staff row " + l.args[1];
+  }
+  return "'" + l.args[0] + "' is not massage, hair or business";
 }
 
 std::string cmd_slot_set(engine::World& w, const engine::ScriptLine& l) {
@@ -125,9 +129,10 @@ ojson staff_section(engine::World& w) {
 void register_staff_commands(engine::World& world) {
   auto& c = world.script_commands();
   c.add("desk", "desk (presses and releases the rest room's hire desk)", 0, 0, cmd_desk);
-  c.add("staff_set", "staff_set massage|hair ROW FIELD=VALUE ... (edits a staff row)", 3, -1, cmd_staff_set);
+  c.add("staff_set", "staff_set massage|hair|business ROW FIELD=VALUE ... (edits a staff row)", 3, -1, cmd_staff_set);
   c.add("slot_set", "slot_set massage|hair ROW FIELD=VALUE ... (edits a staff slot)", 3, -1, cmd_slot_set);
   world.dump_sections().add("staff", staff_section);
+  register_staff_window_commands(world);
 }
 
 }  // namespace pawspa

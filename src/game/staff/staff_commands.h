@@ -6,5 +6,7 @@
 namespace pawspa {
 
 void register_staff_commands(engine::World& world);
+// The staff window's, the detail windows' and the send-to-rest window's (staff_window_commands.cpp).
+void register_staff_window_commands(engine::World& world);
 
 }  // namespace pawspa

@@ -2,6 +2,8 @@
 
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/rooms/hair/business_manager.h"
+#include "game/rooms/massage_rest/massage_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 #include "game/text/json_text_data.h"
@@ -37,6 +39,23 @@ void on_press(engine::GameObject* obj, std::function<void()> fn) {
 bool game_initialised(engine::World& w) {
   auto* gm = GameManager::instance(w);
   return gm && gm->isGameInitialize;
+}
+
+void draw_band(engine::World& w, int band, engine::Image* mood, engine::Image* gauge,
+               const std::vector<engine::Color>& colours) {
+  if (band < 0 || band > 2) return;
+  const auto b = static_cast<std::size_t>(band);
+  auto* business = BusinessManager::instance(w);
+  if (mood && business && b < business->Sprite_Staff_Feeling.size()) mood->set_sprite(business->Sprite_Staff_Feeling[b]);
+  if (gauge && b < colours.size()) gauge->set_color(colours[b]);
+}
+
+void show_portrait(engine::Image* icon, const std::vector<RoomPicture>& list, int look) {
+  if (!icon || look < 0 || static_cast<std::size_t>(look) >= list.size()) return;
+  const RoomPicture& p = list[static_cast<std::size_t>(look)];
+  icon->sprite_set = p.sprite_set;
+  icon->set_sprite(p.sprite);
+  icon->set_native_size();
 }
 
 }  // namespace pawspa::staff_ui

@@ -1,5 +1,8 @@
 #include "platform/embedded/embedded_game_backend.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/storage/files.h"
 #include "engine/storage/json_read.h"
 #include "engine/text/digest.h"
@@ -151,6 +154,103 @@ void EmbeddedGameBackend::get_title_data(const std::vector<std::string>& keys,
 
 void EmbeddedGameBackend::update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) {
   change("statistic", [&](nlohmann::json& p) { p["statistics"][name] = value; }, std::move(ok), std::move(err));
+}
+
+const nlohmann::json& EmbeddedGameBackend::seeds() {
+  if (seeds_loaded_) return seeds_;
+  seeds_loaded_ = true;
+  seeds_ = nlohmann::json::array();
+  if (auto text = world_.resources().load_text(kSeedResource)) {
+    auto parsed = engine::read_json(*text, engine::JsonLimits::shipped_data());
+    if (parsed.json.is_object() && parsed.json["players"].is_array()) seeds_ = parsed.json["players"];
+    else world_.log().error(std::string("seeded players ") + kSeedResource + " not readable; the boards start empty");
+  }
+  return seeds_;
+}
+
+namespace {
+
+std::string text_of(const nlohmann::json& o, const char* key) {
+  auto it = o.find(key);
+  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+Leaderboard EmbeddedGameBackend::ranking(const std::string& statistic, bool friends_only) {
+  Leaderboard all;
+  for (const auto& p : seeds()) {
+    if (!p.is_object() || text_of(p, "player_id").empty()) continue;
+    if (friends_only && !p.value("friend", false)) continue;
+    const auto honor = p.find("honor");
+    if (honor == p.end() || !honor->is_number_integer()) continue;
+    all.push_back({text_of(p, "player_id"), text_of(p, "display_name"), 0, honor->get<int>(), text_of(p, "avatar_url")});
+  }
+  for (const auto& [key, p] : store()["players"].items()) {
+    if (friends_only && key != player_key_) continue;
+    const auto stats = p.find("statistics");
+    if (stats == p.end() || !stats->is_object()) continue;
+    const auto v = stats->find(statistic);
+    if (v == stats->end() || !v->is_number_integer()) continue;
+    all.push_back({text_of(p, "player_id"), text_of(p, "display_name"), 0, v->get<int>(), text_of(p, "avatar_url")});
+  }
+  std::stable_sort(all.begin(), all.end(), [](const LeaderboardEntry& a, const LeaderboardEntry& b) {
+    return a.value != b.value ? a.value > b.value : a.player_id < b.player_id;
+  });
+  for (std::size_t i = 0; i < all.size(); ++i) all[i].position = static_cast<int>(i);
+  return all;
+}
+
+void EmbeddedGameBackend::board(bool friends_only, const std::string& statistic, int start, int max,
+                                std::function<void(const Leaderboard&)> ok, BackendErrorFn err) {
+  if (!player()) return fail(err, "not_logged_in", "leaderboards need a login");
+  if (start < 0 || max < 1 || max > kMaxBoardResults)
+    return fail(err, "invalid_request", "a leaderboard is read from position 0 or later, 1 to 100 entries");
+  Leaderboard out;
+  for (auto& e : ranking(statistic, friends_only))
+    if (e.position >= start && static_cast<int>(out.size()) < max) out.push_back(std::move(e));
+  reply([ok, out = std::move(out)] {
+    if (ok) ok(out);
+  });
+}
+
+void EmbeddedGameBackend::get_leaderboard(const std::string& statistic, int start, int max,
+                                          std::function<void(const Leaderboard&)> ok, BackendErrorFn err) {
+  board(false, statistic, start, max, std::move(ok), std::move(err));
+}
+
+void EmbeddedGameBackend::get_friend_leaderboard(const std::string& statistic, int start, int max,
+                                                 std::function<void(const Leaderboard&)> ok, BackendErrorFn err) {
+  board(true, statistic, start, max, std::move(ok), std::move(err));
+}
+
+void EmbeddedGameBackend::get_player_profile(const std::string& id, std::function<void(const PlayerProfile&)> ok,
+                                             BackendErrorFn err) {
+  if (!player()) return fail(err, "not_logged_in", "profiles need a login");
+  std::optional<PlayerProfile> found;
+  for (const auto& [key, p] : store()["players"].items())
+    if (text_of(p, "player_id") == id) found = PlayerProfile{id, text_of(p, "display_name"), text_of(p, "avatar_url")};
+  for (const auto& p : seeds())
+    if (!found && p.is_object() && text_of(p, "player_id") == id)
+      found = PlayerProfile{id, text_of(p, "display_name"), text_of(p, "avatar_url")};
+  if (!found || id.empty()) return fail(err, "not_found", "no player with that id");
+  reply([ok, profile = *found] {
+    if (ok) ok(profile);
+  });
+}
+
+void EmbeddedGameBackend::get_account_info(const std::string& id, std::function<void(const AccountInfo&)> ok,
+                                           BackendErrorFn err) {
+  if (!player()) return fail(err, "not_logged_in", "account information needs a login");
+  std::optional<AccountInfo> found;
+  for (const auto& [key, p] : store()["players"].items())
+    if (text_of(p, "player_id") == id) found = AccountInfo{id, text_of(p, "social_id")};
+  for (const auto& p : seeds())
+    if (!found && p.is_object() && text_of(p, "player_id") == id) found = AccountInfo{id, text_of(p, "social_id")};
+  if (!found || id.empty()) return fail(err, "not_found", "no player with that id");
+  reply([ok, info = *found] {
+    if (ok) ok(info);
+  });
 }
 
 }  // namespace platform

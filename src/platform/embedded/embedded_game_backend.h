@@ -32,6 +32,19 @@ class EmbeddedGameBackend final : public GameBackend {
   void get_title_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
                       BackendErrorFn err) override;
   void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) override;
+  void get_leaderboard(const std::string& statistic, int start, int max, std::function<void(const Leaderboard&)> ok,
+                       BackendErrorFn err) override;
+  void get_friend_leaderboard(const std::string& statistic, int start, int max,
+                              std::function<void(const Leaderboard&)> ok, BackendErrorFn err) override;
+  void get_player_profile(const std::string& id, std::function<void(const PlayerProfile&)> ok,
+                          BackendErrorFn err) override;
+  void get_account_info(const std::string& id, std::function<void(const AccountInfo&)> ok,
+                        BackendErrorFn err) override;
+
+  // The other players the store starts with (shipped data): each with "player_id",
+  // "display_name", "avatar_url", "honor" and "friend" (a friend of every local player).
+  static constexpr const char* kSeedResource = "Backend/seed_players";
+  static constexpr int kMaxBoardResults = 100;
 
   // Lowercase hexadecimal SHA-256 of a text.
   static std::string digest(const std::string& text);
@@ -47,7 +60,16 @@ class EmbeddedGameBackend final : public GameBackend {
   void change(const char* what, const std::function<void(nlohmann::json&)>& apply, BackendDoneFn ok,
               BackendErrorFn err);
 
+  // Every player with a value of the statistic (the seeded ones and the store's), best first,
+  // positions counted from 0; `friends_only` keeps the signed-in player and the friends.
+  Leaderboard ranking(const std::string& statistic, bool friends_only);
+  const nlohmann::json& seeds();
+  void board(bool friends_only, const std::string& statistic, int start, int max,
+             std::function<void(const Leaderboard&)> ok, BackendErrorFn err);
+
   engine::World& world_;
+  bool seeds_loaded_ = false;
+  nlohmann::json seeds_;
   bool loaded_ = false;
   nlohmann::json store_;
   std::string player_key_;

@@ -6,6 +6,7 @@
 #include "game/core/resources_manager.h"
 #include "engine/ui/render.h"
 #include "game/services/sdk_manager.h"
+#include "game/staff/staff_time_manager.h"
 #include "platform/fake/fake_channel_activity.h"
 
 namespace pawspa::testing {
@@ -42,7 +43,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   const std::vector<std::string> step1 = {
       "Json_Rest_Cushion.Check_RestStaff",     "MassageManager.Initialize_MassageRoom",
       "HairManager.Initialize_HairRoom",      "RestManager.Initialize_RestRoom",
-      "StaffTimeManager.Initialize_Time",     "CraftManager.Check_MultipleCraft",
+      "CraftManager.Check_MultipleCraft",
       "Guest_BehaviourTree.Invite_Guest"};
   auto all = step0;
   all.insert(all.end(), step1.begin(), step1.end());
@@ -56,6 +57,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(ItemManager::instance(*world)->Check_Trash_Count(), 0);
   run(0.1);
   EXPECT_EQ(only(all), all);
+  EXPECT_TRUE(StaffTimeManager::instance(*world)->TimeOn);  // the business timers run
   // Step 1 also places the litter piles: the two saved and two for the hour away.
   EXPECT_EQ(ItemManager::instance(*world)->Check_Trash_Count(), 4);
   EXPECT_FALSE(gm().isGameInitialize);

@@ -5,6 +5,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/shell_popups.h"
 #include "game/core/shell_stand_ins.h"
+#include "game/staff/ui_staff.h"
 #include "game/staff/ui_staff_employee.h"
 
 namespace pawspa::testing {
@@ -65,7 +66,8 @@ TEST_F(Hud, AfterStartUpEveryButtonActsAndOnlyTheQuestButtonIsSilent) {
     popup().hide_all();
     const int before = sounds();
     press(b);
-    EXPECT_EQ(sounds(), before + 1);
+    // The staff window's tab choice plays its own click after the button's.
+    EXPECT_EQ(sounds(), before + (std::string(b) == "Btn_Staff" ? 2 : 1));
   }
   popup().hide_all();
   const int before = sounds();
@@ -87,7 +89,8 @@ TEST_F(Hud, TabsFollowTheRoomAndTheWaterParkOnlyToasts) {
     ui().UI_Popup_Facility();
     ui().UI_Popup_Staff();
     EXPECT_EQ(calls("UI_Facility.Select_Menu(" + std::to_string(facility_tab[room]) + ")"), 1);
-    EXPECT_EQ(calls("UI_Staff.Select_Menu(" + std::to_string(staff_tab[room]) + ")"), 1);
+    ASSERT_NE(UI_Staff::instance(*world), nullptr);
+    EXPECT_EQ(UI_Staff::instance(*world)->tab(), staff_tab[room]);
     EXPECT_EQ(asked("SdkManager.ShowAd(2,867)"), 1);
     EXPECT_EQ(asked("SdkManager.ShowYouMeng(NoAdBtn_Click,Furniture_Click)"), 1);
     popup().hide_all();
@@ -112,7 +115,7 @@ TEST_F(Hud, AMissingWindowEndsTheOpenerQuietly) {
   play();
   ui().UI_Popup_Staff();
   EXPECT_TRUE(popup().visible().empty());
-  EXPECT_EQ(calls("UI_Staff.Select_Menu(1)"), 0);
+  EXPECT_EQ(UI_Staff::instance(*world), nullptr);
 }
 
 // The quest line that runs points its arrow inside the window; the HUD arrow hides whenever a
@@ -143,7 +146,10 @@ TEST_F(Hud, GuideArrowsPointByLineAndQuest) {
   guide().isGuide = true;
   guide().Current_GuideQuest = 110;
   ui().UI_Popup_Staff();
-  EXPECT_EQ(calls("UI_Staff.GuideQuest_StaffTraining"), 1);
+  auto* staff = UI_Staff::instance(*world);
+  ASSERT_NE(staff, nullptr);
+  EXPECT_TRUE(staff->GuideArrow->active_self());  // the training arrow
+  EXPECT_EQ(staff->Scroll_Massage->transform().local_position.y, -205);
   EXPECT_FALSE(guide().GuideArrow_Staff->active_self());
   popup().hide_all();
   guide().isGuide = guide().isAily = false;

@@ -163,8 +163,8 @@ TEST_F(TimeManagerTest, OfflineFanOutRunsInItsFixedOrder) {
       "Guest_BehaviourTree.Invite_Guest",     "BusinessManager.Check_OfflineTime",
       "CraftManager.Check_OfflineTime",       "HairManager.Check_OfflineTime",
       "RestManager.Check_StaffTired_OfflineTime", "RestManager.Check_Rest_OfflineTime",
-      "Data_Counter.Check_Offline_Apple",     "StoreManager.Check_OfflineTime",
-      "Data_Hair_SaleStand.Check_OfflineSale",
+      "Json_UserData.Save_Json_UserData",  // the counter's catch-up saves the record
+      "StoreManager.Check_OfflineTime",       "Data_Hair_SaleStand.Check_OfflineSale",
   };
   auto start_order = pause_order;
   start_order.push_back("Json_UserData.Save_Json_UserData");  // the litter's catch-up
@@ -173,7 +173,7 @@ TEST_F(TimeManagerTest, OfflineFanOutRunsInItsFixedOrder) {
   auto with_save = pause_order;
   with_save.push_back("Json_UserData.Save_Json_UserData");
 
-  auto names = with_save;  // each name once
+  auto names = pause_order;  // each name once
   boot->login_time = "3/5/2024 9:00:00 AM";
   tm().GetServerTime(TimeType::OfflineTime);
   EXPECT_EQ(only(names), start_order);

@@ -3,7 +3,9 @@
 #include <set>
 
 #include "game/core/ui_manager.h"
+#include "game/guests/pooling_guest.h"
 #include "game/progression/spa_fixture.h"
+#include "game/rooms/massage_rest/massage_manager.h"
 #include "game/staff/employee_manager.h"
 
 namespace pawspa::testing {
@@ -29,6 +31,12 @@ class EmployeeManagerTest : public SpaFixture {
     em().Employee_Staff_Hair("Hair", row, &tables().staff_hair_inven.List_Hair_Inven.at(row));
     em().Pick_Employee();
   }
+  // A guest waits in the massage reservation list, so a retry reaches it.
+  void reserved_guest() {
+    auto& g = world->create_object("Reserved guest").add_component<Guest_BehaviourTree>();
+    g.GS = Guest_State::Massage_Reservation;
+    MassageManager::instance(*world)->List_Massage_Waiting.push_back(&g.object());
+  }
   void hire_business(int n) {
     for (int i = 0; i < n; ++i) tables().staff_business.List_Business_Staff.at(i).Staff_Business_get = 2;
   }
@@ -36,6 +44,7 @@ class EmployeeManagerTest : public SpaFixture {
 
 TEST_F(EmployeeManagerTest, TheHireChaptersCandidateIsFixedAndThePickFillsRowSlotAndBook) {
   chapter_done(0);
+  reserved_guest();
   UIManager::instance(*world)->Dictionary_Notice = false;
   const int hired_before = achievement_staff_hired();
   em().Employee_Staff_Massage("Massage", 2, &tables().staff_massage_inven.List_Massage_Inven.at(2));
@@ -61,7 +70,8 @@ TEST_F(EmployeeManagerTest, TheHireChaptersCandidateIsFixedAndThePickFillsRowSlo
   EXPECT_EQ(tables().dictionary_staff_massage.List_Dictionary_Staff_Massage.at(7).Dictionary_Staff_Massage_Get, 1);
   EXPECT_TRUE(UIManager::instance(*world)->Dictionary_Notice);
   EXPECT_EQ(achievement_staff_hired(), hired_before + 1);
-  EXPECT_EQ(trace().count("MassageManager.Check_Massage_Reservation"), 1);
+  run(0.1);
+  EXPECT_EQ(trace().count("Guest_BehaviourTree.ReservationService"), 1) << "the hire retried the reservation list";
 
   // The same look again leaves the badge alone.
   UIManager::instance(*world)->Dictionary_Notice = false;
@@ -126,6 +136,7 @@ TEST_F(EmployeeManagerTest, TheTwinsReportCountsOnceBothRowElevensAreGotInEither
 
 TEST_F(EmployeeManagerTest, TheTutorialSkipHireFillsRowAndSlotZeroWithoutCounting) {
   chapter_done(0);
+  reserved_guest();
   const int hired_before = achievement_staff_hired();
   hire_business(5);
   for (int row = 1; row < 5; ++row) tables().staff_massage.List_Massage_Staff.at(row).Staff_Massage_get = 1;  // nine
@@ -136,7 +147,8 @@ TEST_F(EmployeeManagerTest, TheTutorialSkipHireFillsRowAndSlotZeroWithoutCountin
   EXPECT_EQ(tables().dictionary_staff_massage.List_Dictionary_Staff_Massage.at(7).Dictionary_Staff_Massage_Get, 1);
   EXPECT_EQ(report(EmployeeManager::kReportTenStaff), 0);
   EXPECT_EQ(achievement_staff_hired(), hired_before);
-  EXPECT_EQ(trace().count("MassageManager.Check_Massage_Reservation"), 0);
+  run(0.1);
+  EXPECT_EQ(trace().count("Guest_BehaviourTree.ReservationService"), 0);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "game/core/assets_manager.h"
 #include "game/core/call_trace.h"
+#include "game/rooms/massage_rest/room_picture.h"
 #include "game/staff/staff_portraits.h"
 
 namespace pawspa {
@@ -14,6 +16,8 @@ namespace pawspa {
 // Stand-in component of a scene object (its manager points at it).
 class Data_Hair_SaleStand final : public engine::Component {
  public:
+  // Whether the stand is built (tests and the driver set it until the salon is built).
+  bool isEnable = false;
   void Check_OfflineSale() { trace_call(world(), "Data_Hair_SaleStand.Check_OfflineSale"); }
 };
 
@@ -42,10 +46,22 @@ class HairManager final : public engine::Singleton<HairManager> {
   std::vector<std::string> Sprite_Popup_HairStaff = portraits("Sprite_Popup_HairStaff");
   void Initialize_HairRoom() { trace_call(world(), "HairManager.Initialize_HairRoom"); }
   void Check_OfflineTime() { trace_call(world(), "HairManager.Check_OfflineTime"); }
+  // The resting hair staff's pictures and animator controllers, by look: one placeholder picture
+  // per look ("H_NN_01") until the salon's own lists are built.
+  std::vector<RoomPicture> Sprite_Hair_Rest;
+  std::vector<AssetRef> Anims_Hair_Rest;
   // The sales stand's scene object, carrying Data_Hair_SaleStand.
   engine::GameObject* Object_SaleStand = nullptr;
   // The one toy train.
   Data_Hair_Train* Train = nullptr;
+
+ protected:
+  void on_awake() override {
+    const auto* assets = AssetsManager::instance(world());
+    Sprite_Hair_Rest =
+        numbered_pictures(world(), assets ? &assets->spriteAtlas_Staff_Hair_Rest : nullptr, "H_", kStaffLooks, "_01");
+    if (assets) Anims_Hair_Rest = assets->Anim_Staff_Hair_Rest;
+  }
 };
 
 }  // namespace pawspa

@@ -9,6 +9,7 @@
 #include "game/guests/special_guest_manager.h"
 #include "game/guests/waiting_manager.h"
 #include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage_rest/room_taps.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/save/saved_tables.h"
 
@@ -19,6 +20,10 @@ namespace {
 constexpr const char* kFacilityPopup = "UI-Popup_Facility";
 
 }  // namespace
+
+void Data_MassageTable::start() {
+  if (auto* room = MassageManager::instance(world())) Massage_Anims = room->Anims_MassageStaff;
+}
 
 void Data_MassageTable::set_collider(bool on) {
   if (Collider) Collider->set_enabled(on);
@@ -93,10 +98,7 @@ void Data_MassageTable::Open_Facility_Massage() {
   }
 }
 
-void Data_MassageTable::on_pointer_down(const engine::PointerEvent&) {
-  auto* gm = GameManager::instance(world());
-  if (gm && gm->Select_Guest != &object() && !any_popup_visible(world())) gm->Select_Scale(object());
-}
+void Data_MassageTable::on_pointer_down(const engine::PointerEvent&) { room_taps::pressed(object()); }
 
 void Data_MassageTable::on_pointer_up(const engine::PointerEvent& e) {
   engine::World& w = world();
@@ -109,9 +111,6 @@ void Data_MassageTable::on_pointer_up(const engine::PointerEvent& e) {
   gm->UnSelect_Scale(object());
 }
 
-void Data_MassageTable::on_pointer_exit(const engine::PointerEvent&) {
-  auto* gm = GameManager::instance(world());
-  if (gm && gm->Select_Guest == &object()) gm->UnSelect_Scale(object());
-}
+void Data_MassageTable::on_pointer_exit(const engine::PointerEvent&) { room_taps::left(object()); }
 
 }  // namespace pawspa

@@ -10,6 +10,9 @@
 
 namespace pawspa {
 
+class Json_Staff_Hair;
+class Json_Staff_Massage;
+
 class Json_Rest_Cushion : public PositionMergedTable<Json_Rest_Cushion, Data_Cushion, SaveData_Cushion> {
  public:
   static constexpr TableInfo kInfo{"JsonData_08_cushion_restroom", "Rest_Cushion", "GetUserData - Rest Cushion Success"};
@@ -28,6 +31,13 @@ class Json_Rest_Cushion : public PositionMergedTable<Json_Rest_Cushion, Data_Cus
   // Merge of localJson over the shipped rows; one load step counted; writes nothing.
   void Load_Json_Rest_Cushion() { merge_saved(); }
   void Save_Json_Rest_Cushion() { write_save(); }
+
+  // Start-up: every massage and hair staff row, serving or resting, gets work 0 and rest time
+  // 0.0; nothing is saved (the rest room's start then marks the seated staff again). Defined in
+  // json_rest_cushion.cpp.
+  void Check_RestStaff(Json_Staff_Massage& massage, Json_Staff_Hair& hair) const;
+  // 1 while any cushion is in use, else 0.
+  int Check_GuideRest() const;
 
   void new_game_step() override { Parsing_Json_Rest_Cushion(); }
   void merge_step() override { Load_Json_Rest_Cushion(); }

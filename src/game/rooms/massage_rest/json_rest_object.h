@@ -11,6 +11,8 @@
 
 namespace pawspa {
 
+class RestManager;
+
 class Json_Rest_Object : public FacilityObjectTable<Json_Rest_Object, Data_RestObject, SaveData_RestObject> {
  public:
   static constexpr TableInfo kInfo{"JsonData_02_object_restroom", "Object_Rest", "GetUserData - Object Rest Success"};
@@ -88,6 +90,10 @@ class Json_Rest_Object : public FacilityObjectTable<Json_Rest_Object, Data_RestO
   void Refresh_Total_Restroom_Object(const std::vector<SaveData_RestObject>& data) { refresh_total(data); }
   // Equips one variant of a category by its object_type key and position, then saves.
   void Json_Equip(std::string_view object_name, int object_num) { equip(object_name, object_num); }
+
+  // Developer cheat: owns every variant and equips the first of each category through the room,
+  // buying the cushions not yet bought on the way; then saves. Defined in json_rest_object.cpp.
+  void Cheat_GetAll(RestManager& room);
 
   void new_game_step() override { Parsing_Json_RestroomObject(); }
   void merge_step() override { Load_Json_RestroomObject(); }

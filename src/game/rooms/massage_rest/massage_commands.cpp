@@ -1,11 +1,19 @@
 #include "game/rooms/massage_rest/massage_commands.h"
 
+#include <optional>
+
 #include "engine/text/text_parse.h"
 #include "engine/ui/input.h"
+#include "engine/ui/popup.h"
 #include "engine/ui/render.h"
+#include "engine/ui/ui.h"
 #include "game/rooms/massage_rest/calcuration_massage_skill.h"
+#include "game/rooms/massage_rest/data_counter.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
+#include "game/rooms/massage_rest/massage_guest_stand_in.h"
 #include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage_rest/ui_popup_counter_reward.h"
+#include "game/rooms/massage_rest/rest_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 
@@ -18,6 +26,42 @@ using ojson = nlohmann::ordered_json;
 SavedTables* tables_of(engine::World& w) {
   auto* jm = JsonManager::instance(w);
   return jm ? jm->tables() : nullptr;
+}
+
+constexpr const char* kMassageUsage =
+    "usage: massage buy K | massage equip KEY POS | massage guest K ROW | massage reserve K | massage serve K STAFF | "
+    "massage tap K | massage cancel K | massage speak K";
+
+// The serving commands: a stand-in guest claims, reserves and is served; taps and cancels.
+std::string serve_command(MassageManager& room, const engine::ScriptLine& l) {
+  const std::string& what = l.args[0];
+  if (l.args.size() < 2) return kMassageUsage;
+  const auto k = engine::parse_int32(l.args[1]);
+  if (!k || *k < 0 || *k >= MassageManager::kTables) return "'" + l.args[1] + "' is not a table position (0 to 5)";
+  std::optional<int> n;
+  if (l.args.size() == 3) {
+    n = engine::parse_int32(l.args[2]);
+    if (!n) return "'" + l.args[2] + "' is not a whole number";
+  }
+  Data_MassageTable* t = room.table(*k);
+  if (!t) return "no table at position " + l.args[1];
+  if (what == "guest" && n) return massage_stand_in::Claim(room, *k, *n);
+  if (what == "serve" && n) return massage_stand_in::Serve(room, *k, *n);
+  if (l.args.size() != 2) return kMassageUsage;
+  if (what == "reserve") return massage_stand_in::Reserve(room, *k);
+  if (what == "tap") {
+    t->Work_Reaction();
+    return {};
+  }
+  if (what == "cancel") {
+    t->Cancle_Massage();
+    return {};
+  }
+  if (what == "speak") {
+    t->Speech();
+    return {};
+  }
+  return kMassageUsage;
 }
 
 std::string cmd_massage(engine::World& w, const engine::ScriptLine& l) {
@@ -36,7 +80,7 @@ std::string cmd_massage(engine::World& w, const engine::ScriptLine& l) {
     room->Massage_Object_Equip(l.args[1], *pos);
     return {};
   }
-  return "usage: massage buy K | massage equip KEY POS";
+  return serve_command(*room, l);
 }
 
 std::string cmd_cheat(engine::World& w, const engine::ScriptLine& l) {
@@ -48,11 +92,27 @@ std::string cmd_cheat(engine::World& w, const engine::ScriptLine& l) {
     t->massage_object.Cheat_GetAll(*room);
     return {};
   }
+  if (l.args[0] == "rest-objects") {
+    auto* room = RestManager::instance(w);
+    if (!room) return "no rest room here (it lives in the main scene)";
+    t->rest_object.Cheat_GetAll(*room);
+    return {};
+  }
   if (l.args[0] == "massage-skills") {
     t->skill_massage.GetAll_Skill();
     return {};
   }
-  return "'" + l.args[0] + "' is not massage-objects or massage-skills";
+  return "'" + l.args[0] + "' is not massage-objects, massage-skills or rest-objects";
+}
+
+// unbought, free, held (claimed, nothing ordered yet), ordered, reserved or working.
+std::string table_state(const Data_MassageTable& t) {
+  if (!t.isEnable) return "unbought";
+  if (t.isWorking) return "working";
+  if (!t.Guest) return t.isEmpty ? "free" : "held";
+  if (t.Reservation_Icon && t.Reservation_Icon->active_self()) return "reserved";
+  if (t.Behaviour_Massage && t.Behaviour_Massage->active_self()) return "ordered";
+  return "held";
 }
 
 ojson picture_of(const engine::GameObject* o) {
@@ -73,14 +133,30 @@ ojson massage_room_section(engine::World& w) {
       tables.push_back(nullptr);
       continue;
     }
+    const bool speaking = t->Speech_Box && t->Speech_Box->active_self();
     tables.push_back({{"id", t->id},
                       {"isEnable", t->isEnable},
                       {"isEmpty", t->isEmpty},
                       {"collider", t->collider_on()},
                       {"mat", t->Mat ? ojson(t->Mat->sprite) : ojson(nullptr)},
-                      {"placeholder", t->Placeholder && t->Placeholder->object().active_self()}});
+                      {"placeholder", t->Placeholder && t->Placeholder->object().active_self()},
+                      {"state", table_state(*t)},
+                      {"Behaviour_Skill_Id", t->Behaviour_Skill_Id},
+                      {"curTime", t->curTime},
+                      {"MaxTime", t->MaxTime},
+                      {"speed", t->speed},
+                      {"isReaction", t->isReaction},
+                      {"staff", t->InCharge_Staff ? ojson(t->InCharge_Staff_Num) : ojson(nullptr)},
+                      {"timer_fill", t->timer ? ojson(t->timer->fill_amount()) : ojson(nullptr)},
+                      {"bubble", speaking && t->Speech_Text ? ojson(t->Speech_Text->text()) : ojson(nullptr)},
+                      {"guest_state", t->Guest ? ojson(t->Cur_Guest_State()) : ojson(nullptr)}});
   }
   d["tables"] = tables;
+  d["isSpeech"] = room->isSpeech;
+  d["SpeechTime"] = room->SpeechTime;
+  ojson waiting = ojson::array();
+  for (const engine::GameObject* g : room->List_Massage_Waiting) waiting.push_back(g ? ojson(g->name()) : ojson(nullptr));
+  d["List_Massage_Waiting"] = waiting;
   d["decorations"] = {{"Massage_Counter", picture_of(room->Object_Counter)},
                       {"Massage_Window", picture_of(room->Object_Window)},
                       {"Massage_Frame", picture_of(room->Object_Frame)},
@@ -91,6 +167,36 @@ ojson massage_room_section(engine::World& w) {
   if (auto* t = tables_of(w)) {
     d["Get_MaxApple"] = t->massage_object.Get_MaxApple();
     d["Get_AttendApple"] = t->massage_object.Get_AttendApple();
+  }
+  return d;
+}
+
+ojson button_state(const engine::Button* b) { return b ? ojson(b->interactable) : ojson(nullptr); }
+
+// The checkout counter: stored apples, its timer, rate and capacity, its marker and collider, and
+// the reward popup while it shows.
+ojson counter_section(engine::World& w) {
+  ojson d;
+  auto* room = MassageManager::instance(w);
+  auto* counter = room && room->Object_Counter ? room->Object_Counter->get_component<Data_Counter>() : nullptr;
+  auto* t = tables_of(w);
+  d["present"] = counter != nullptr && t != nullptr;
+  if (!counter || !t) return d;
+  d["stored"] = t->user_data.UserData.UserData_Counter_Apple;
+  d["AppleTime"] = counter->AppleTime;
+  d["rate"] = counter->Get_AppleValue();
+  d["capacity"] = t->massage_object.Get_MaxApple();
+  d["sprite_none"] = counter->sprite_none();
+  d["collider"] = counter->collider_on();
+  const bool marker = counter->Counter_Apple && counter->Counter_Apple->active_in_hierarchy();
+  d["marker"] = marker && counter->Counter_Apple_Value ? ojson(counter->Counter_Apple_Value->text()) : ojson(nullptr);
+  auto* popup = UI_Popup_CounterReward::instance(w);
+  if (popup && engine::popups(w).is_visible(UI_Popup_CounterReward::kPopup)) {
+    d["popup"] = {{"amount", popup->Text_Value ? ojson(popup->Text_Value->text()) : ojson(nullptr)},
+                  {"Btn_Reward", button_state(popup->Btn_Reward)},
+                  {"Btn_ADReward", button_state(popup->Btn_ADReward)}};
+  } else {
+    d["popup"] = nullptr;
   }
   return d;
 }
@@ -121,12 +227,17 @@ ojson massage_skills_section(engine::World& w) {
 
 void register_massage_commands(engine::World& world) {
   auto& c = world.script_commands();
-  c.add("massage", "massage buy K | massage equip KEY POS (the massage room's first purchase of table K, or an equip)",
+  c.add("massage",
+        "massage buy K | massage equip KEY POS (the massage room's first purchase of table K, or an equip); "
+        "massage guest K ROW | reserve K | serve K STAFF | tap K | cancel K | speak K (a stand-in guest of guest "
+        "row ROW at table K lies down and orders, reserves, is served by massage staff row STAFF; a tap on it; a "
+        "cancel; the staff member there speaks)",
         2, 3, cmd_massage);
-  c.add("cheat", "cheat massage-objects|massage-skills (owns every massage-room object, or learns every skill)", 1, 1,
+  c.add("cheat", "cheat massage-objects|massage-skills|rest-objects (owns every massage-room object, learns every skill, or owns every rest-room object)", 1, 1,
         cmd_cheat);
   world.dump_sections().add("massage_room", massage_room_section);
   world.dump_sections().add("massage_skills", massage_skills_section);
+  world.dump_sections().add("counter", counter_section);
 }
 
 }  // namespace pawspa

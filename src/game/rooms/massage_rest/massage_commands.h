@@ -4,8 +4,8 @@
 namespace pawspa {
 
 // The driver's commands for the massage room ("massage buy K", "massage equip KEY POS", "cheat
-// massage-objects", "cheat massage-skills") and the dump sections "massage_room" and
-// "massage_skills".
+// massage-objects", "cheat massage-skills") and the dump sections "massage_room",
+// "massage_skills" and "counter".
 void register_massage_commands(engine::World& world);
 
 }  // namespace pawspa

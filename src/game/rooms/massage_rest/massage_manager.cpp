@@ -1,34 +1,18 @@
 #include "game/rooms/massage_rest/massage_manager.h"
 
-#include <cstdio>
-
 #include "engine/ui/animator.h"
 #include "engine/ui/render.h"
 #include "game/core/game_manager.h"
-#include "game/core/call_trace.h"
 #include "game/core/saved_tables_of.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
+#include "game/guests/pooling_guest.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/save/saved_tables.h"
 
 namespace pawspa {
 
 namespace {
-
-// "01" .. "99", then "100": at least two digits.
-std::string number_name(int k) {
-  char n[16];
-  std::snprintf(n, sizeof n, "%02d", k);
-  return n;
-}
-
-std::vector<RoomPicture> numbered(const std::string& set, const std::string& prefix, std::size_t count,
-                                  const std::string& suffix = "") {
-  std::vector<RoomPicture> out;
-  for (std::size_t k = 1; k <= count; ++k) out.push_back({set, prefix + number_name(static_cast<int>(k)) + suffix});
-  return out;
-}
 
 const std::vector<Data_MassageObject> kNoRows;
 
@@ -50,28 +34,28 @@ Data_MassageTable* MassageManager::table(int k) const {
 void MassageManager::ResourcesLoad() {
   engine::World& w = world();
   const auto* assets = AssetsManager::instance(w);
-  const std::string objects_set = assets ? assets->spriteAtlas_Objects_Massage.path : std::string();
+  const AssetRef* objects_set = assets ? &assets->spriteAtlas_Objects_Massage : nullptr;
   auto* tables = JsonManager::instance(w) ? JsonManager::instance(w)->tables() : nullptr;
   if (tables) {
     const auto& m = tables->massage_object;
-    Sprite_Mat = numbered(objects_set, "Massage_object_mat_", m.List_Massage_Table_01.size());
-    Sprite_Counter = numbered(objects_set, "Massage_object_counter_", m.List_Massage_Counter.size());
-    Sprite_Window = numbered(objects_set, "Massage_object_window_", m.List_Massage_Window.size());
-    Sprite_Frame = numbered(objects_set, "Massage_object_frame_", m.List_Massage_Frame.size());
-    Sprite_Rug = numbered(objects_set, "Massage_object_rug_", m.List_Massage_Rug.size());
-    Sprite_Pond = numbered(objects_set, "Massage_object_pond_", m.List_Massage_Pond.size());
-    Sprite_Prop = numbered(objects_set, "Massage_Object_display_", m.List_Massage_Prop.size());
+    Sprite_Mat = numbered_pictures(w, objects_set, "Massage_object_mat_", m.List_Massage_Table_01.size());
+    Sprite_Counter = numbered_pictures(w, objects_set, "Massage_object_counter_", m.List_Massage_Counter.size());
+    Sprite_Window = numbered_pictures(w, objects_set, "Massage_object_window_", m.List_Massage_Window.size());
+    Sprite_Frame = numbered_pictures(w, objects_set, "Massage_object_frame_", m.List_Massage_Frame.size());
+    Sprite_Rug = numbered_pictures(w, objects_set, "Massage_object_rug_", m.List_Massage_Rug.size());
+    Sprite_Pond = numbered_pictures(w, objects_set, "Massage_object_pond_", m.List_Massage_Pond.size());
+    Sprite_Prop = numbered_pictures(w, objects_set, "Massage_Object_display_", m.List_Massage_Prop.size());
   }
   if (assets) Anim_Pond = assets->Anim_Objects_Massage_Pond;
   Sprite_Popup_MassageStaff =
-      numbered(assets ? assets->spriteAtlas_Staff_Massage.path : std::string(), "massage_", kStaffPictures);
+      numbered_pictures(w, assets ? &assets->spriteAtlas_Staff_Massage : nullptr, "massage_", kStaffPictures);
   if (assets) Anims_MassageStaff = assets->Anim_Staff_Massage;
   Sprite_Massage_Rest =
-      numbered(assets ? assets->spriteAtlas_Staff_Massage_Rest.path : std::string(), "M_", kStaffPictures, "_01");
+      numbered_pictures(w, assets ? &assets->spriteAtlas_Staff_Massage_Rest : nullptr, "M_", kStaffPictures, "_01");
   if (assets) Anims_Massage_Rest = assets->Anim_Staff_Massage_Rest;
   if (tables)
-    Sprite_Massage_Skill = numbered(assets ? assets->spriteAtlas_MassageSkill.path : std::string(), "Skill_icon_",
-                                    tables->skill_massage.List_Skill_Massage.size());
+    Sprite_Massage_Skill = numbered_pictures(w, assets ? &assets->spriteAtlas_MassageSkill : nullptr, "Skill_icon_",
+                                             tables->skill_massage.List_Skill_Massage.size());
 }
 
 void MassageManager::Initialize_MassageRoom() {
@@ -91,7 +75,37 @@ void MassageManager::MassageTable_Buy(int id) {
   else world().log().warning("MassageTable_Buy: no table at position " + std::to_string(id));
 }
 
-void MassageManager::Check_Massage_Reservation() { trace_call(world(), "MassageManager.Check_Massage_Reservation"); }
+void MassageManager::start() {
+  isSpeech = false;
+  List_Massage_Waiting.clear();
+}
+
+void MassageManager::Check_Massage_Reservation() { start_routine(Reservation_Retry(), "Reservation_Retry"); }
+
+engine::Routine MassageManager::Reservation_Retry() {
+  co_await engine::wait_seconds(kReservationRetrySeconds);
+  if (List_Massage_Waiting.empty()) co_return;
+  engine::GameObject* head = List_Massage_Waiting.front();
+  if (auto* guest = head ? head->get_component<Guest_BehaviourTree>() : nullptr) guest->ReservationService();
+  else world().log().warning("Check_Massage_Reservation: the head of the reservation list is no guest");
+}
+
+void MassageManager::fixed_update(double dt) {
+  auto* gm = GameManager::instance(world());
+  if (!gm || !gm->isGameInitialize) return;
+  SpeechTime += static_cast<float>(dt);
+  if (SpeechTime < kSpeechRollSeconds) return;
+  if (world().random().range(0, kSpeechRollChances) <= kSpeechRollWins && !isSpeech) Speech();
+  SpeechTime = 0;
+}
+
+void MassageManager::Speech() {
+  std::vector<Data_MassageTable*> serving;
+  for (int k = 0; k < kTables; ++k)
+    if (auto* t = table(k); t && t->InCharge_Staff) serving.push_back(t);
+  if (serving.empty()) return;
+  serving[static_cast<std::size_t>(world().random().range(0, static_cast<int>(serving.size())))]->Speech();
+}
 
 const std::vector<Data_MassageObject>& MassageManager::Get_TempData(std::string_view Object_Name) const {
   const auto* m = objects();
@@ -145,38 +159,21 @@ void MassageManager::show_variant(std::string_view object_type, int object_num) 
     if (gm) gm->Effect_Cloud(t->object());
     return;
   }
-  struct Decoration {
-    std::string_view key;
-    engine::GameObject* object;
-    const std::vector<RoomPicture>* pictures;
-  };
-  const Decoration decorations[] = {{"Massage_Counter", Object_Counter, &Sprite_Counter},
-                                    {"Massage_Window", Object_Window, &Sprite_Window},
-                                    {"Massage_Frame", Object_Frame, &Sprite_Frame},
-                                    {"Massage_Rug", Object_Rug, &Sprite_Rug},
-                                    {"Massage_Pond", Object_Pond, &Sprite_Pond},
-                                    {"Massage_Prop", Object_Prop, &Sprite_Prop}};
-  for (const Decoration& d : decorations) {
-    if (d.key != object_type) continue;
-    if (object_num < 0 || static_cast<std::size_t>(object_num) >= d.pictures->size()) {
-      w.log().warning(std::string(object_type) + ": no picture for variant position " + std::to_string(object_num));
-      return;
-    }
-    if (!d.object) return;
-    if (auto* sprite = d.object->get_component<engine::SpriteRenderer>()) {
-      const RoomPicture& p = (*d.pictures)[static_cast<std::size_t>(object_num)];
-      sprite->sprite_set = p.sprite_set;
-      sprite->set_sprite(p.sprite);
-    }
-    if (d.key == "Massage_Pond" && static_cast<std::size_t>(object_num) < Anim_Pond.size()) {
-      const AssetRef& controller = Anim_Pond[static_cast<std::size_t>(object_num)];
-      pond_controller_ = controller.path;
-      auto* animator = d.object->get_component<engine::Animator>();
-      if (animator && controller.loaded()) animator->set_controller(controller.path);
-    }
-    if (gm) gm->Effect_Cloud(*d.object);
-    return;
+  const RoomDecoration decorations[] = {{"Massage_Counter", Object_Counter, &Sprite_Counter},
+                                        {"Massage_Window", Object_Window, &Sprite_Window},
+                                        {"Massage_Frame", Object_Frame, &Sprite_Frame},
+                                        {"Massage_Rug", Object_Rug, &Sprite_Rug},
+                                        {"Massage_Pond", Object_Pond, &Sprite_Pond},
+                                        {"Massage_Prop", Object_Prop, &Sprite_Prop}};
+  engine::GameObject* shown = show_decoration(w, decorations, object_type, object_num);
+  if (!shown) return;
+  if (object_type == "Massage_Pond" && static_cast<std::size_t>(object_num) < Anim_Pond.size()) {
+    const AssetRef& controller = Anim_Pond[static_cast<std::size_t>(object_num)];
+    pond_controller_ = controller.path;
+    auto* animator = shown->get_component<engine::Animator>();
+    if (animator && controller.loaded()) animator->set_controller(controller.path);
   }
+  if (gm) gm->Effect_Cloud(*shown);
 }
 
 }  // namespace pawspa

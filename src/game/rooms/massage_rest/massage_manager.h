@@ -2,13 +2,17 @@
 // MassageManager: the massage room. It holds the six tables, builds the room's picture lists once
 // when it is created, sets the room up at start-up (which tables are bought, the equipped
 // decorations), equips variants for the shop, the cheat and the tutorial (sound, save, picture,
-// cloud, camera), and forwards a table's first purchase to the table.
+// cloud, camera), and forwards a table's first purchase to the table. It keeps the reservation
+// list of guests waiting at their table for a free staff member, retries its head when asked,
+// and every 10 s of play may let a serving staff member speak.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/core/world.h"
 #include "game/core/assets_manager.h"
+#include "game/rooms/massage_rest/room_picture.h"
 #include "game/rooms/massage_rest/room_rows.h"
 
 namespace engine {
@@ -19,12 +23,6 @@ namespace pawspa {
 
 class Data_MassageTable;
 class Json_MassageObject;
-
-// A picture of a sprite atlas.
-struct RoomPicture {
-  std::string sprite_set;
-  std::string sprite;
-};
 
 class MassageManager final : public engine::Singleton<MassageManager> {
  public:
@@ -57,14 +55,21 @@ class MassageManager final : public engine::Singleton<MassageManager> {
   std::vector<AssetRef> Anims_Massage_Rest;
   std::vector<engine::GameObject*> List_Massage_Waiting;
   bool isSpeech = false;
-  double SpeechTime = 0;
+  float SpeechTime = 0;
 
   void ResourcesLoad();
   void Initialize_MassageRoom();
   // First purchase of the table at position id (0 to 5).
   void MassageTable_Buy(int id);
-  // The reservation retry belongs to the massage service; until it is built the call is recorded.
+  static constexpr double kReservationRetrySeconds = 0.05;
+  static constexpr double kSpeechRollSeconds = 10;
+  static constexpr int kSpeechRollChances = 100;
+  static constexpr int kSpeechRollWins = 4;  // 0 to 4 speak
+
+  // Tries the head of the reservation list 0.05 s later; every call waits on its own.
   void Check_Massage_Reservation();
+  // A staff member at a table picked at random among the serving ones says a line.
+  void Speech();
 
   // 1 when any variant of the category is owned, equipped or not; 0 for any other name.
   int Check_Get_Table(std::string_view Object_Name) const;
@@ -80,16 +85,19 @@ class MassageManager final : public engine::Singleton<MassageManager> {
 
  protected:
   void on_awake() override;
+  void start() override;
+  void fixed_update(double dt) override;
 
  private:
   Json_MassageObject* objects() const;
   // Shows variant object_num of a category in the room, then the cloud on that object.
   void show_variant(std::string_view object_type, int object_num);
+  engine::Routine Reservation_Retry();
 
   std::string pond_controller_;
 };
 
-// Registers the room's design components (the manager, the tables and the counter's stand-in).
+// Registers the room's design components (the manager, the tables, the counter and its popup).
 void register_massage_room_components(engine::ComponentFactory& factory);
 
 }  // namespace pawspa

@@ -1,0 +1,93 @@
+#include "game/rooms/massage_rest/massage_guest_stand_in.h"
+
+#include <algorithm>
+
+#include "engine/ui/render.h"
+#include "game/core/boot_layer.h"
+#include "game/core/saved_tables_of.h"
+#include "game/guests/pooling_guest.h"
+#include "game/rooms/massage_rest/data_massage_table.h"
+#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/save/saved_tables.h"
+
+namespace pawspa::massage_stand_in {
+
+namespace {
+
+constexpr int kGuestOrder = 5;  // above the mat, below the staff
+
+Guest_BehaviourTree& guest_object(MassageManager& room, int position) {
+  engine::World& w = room.world();
+  const std::string name = "Massage_Guest_0" + std::to_string(position + 1);
+  for (const auto& child : room.object().children())
+    if (child->name() == name)
+      if (auto* g = child->get_component<Guest_BehaviourTree>()) return *g;
+  engine::GameObject& o = w.create_object(name, &room.object());
+  auto& look = o.add_component<engine::SpriteRenderer>();
+  look.sprite = "Guest_Cat_Lying";
+  look.sorting_order = kGuestOrder;
+  o.transform().local_scale = {0.8, 0.6, 1};
+  return o.add_component<Guest_BehaviourTree>();
+}
+
+// The table's stand-in guest, or nullptr with the reason in `error`.
+Guest_BehaviourTree* holder(MassageManager& room, int position, std::string& error) {
+  Data_MassageTable* t = room.table(position);
+  if (!t) {
+    error = "no table at position " + std::to_string(position);
+    return nullptr;
+  }
+  Guest_BehaviourTree* g = t->ordinary_guest();
+  if (!g) error = "no guest holds table " + std::to_string(position) + " (massage guest K ROW first)";
+  return g;
+}
+
+}  // namespace
+
+std::string Claim(MassageManager& room, int position, int row) {
+  engine::World& w = room.world();
+  Data_MassageTable* t = room.table(position);
+  if (!t) return "no table at position " + std::to_string(position);
+  if (!t->isEnable || !t->isEmpty || t->Guest) return "table " + std::to_string(position) + " is not free";
+  const auto& rows = boot_layer(w).List_Guest_Normal();
+  if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return "no guest row " + std::to_string(row);
+  Guest_BehaviourTree& guest = guest_object(room, position);
+  guest.object().set_active(true);
+  guest.object().set_position(t->Bed_Postion);
+  guest.data_Guest = GuestRowRef(w, rows[static_cast<std::size_t>(row)]);
+  guest.GS = Guest_State::Massage_Waiting;
+  t->isEmpty = false;
+  t->Guest = &guest.object();
+  guest.GS = Guest_State::Massage_Prepared;
+  if (boot_layer(w).Tutorial_Get(TutorialList::Tutorial_Working) == 0) t->Select_Behaviour_Tutorial();
+  else if (const Data_Guest* kind = guest.data_Guest.get()) t->Select_Behaviour(*kind);
+  return {};
+}
+
+std::string Reserve(MassageManager& room, int position) {
+  std::string error;
+  Guest_BehaviourTree* g = holder(room, position, error);
+  if (!g) return error;
+  if (g->GS == Guest_State::Massage_Reservation || g->GS == Guest_State::Massage) return "the guest is not waiting to order";
+  g->GS = Guest_State::Massage_Reservation;
+  room.List_Massage_Waiting.push_back(&g->object());
+  room.table(position)->Reservation_Massage();
+  return {};
+}
+
+std::string Serve(MassageManager& room, int position, int staff) {
+  std::string error;
+  Guest_BehaviourTree* g = holder(room, position, error);
+  if (!g) return error;
+  if (g->GS == Guest_State::Massage) return "the guest is already served";
+  auto* t = saved_tables_of(room.world(), "massage serve");
+  if (!t) return "the saved tables are not loaded";
+  auto& rows = t->staff_massage.List_Massage_Staff;
+  if (staff < 0 || static_cast<std::size_t>(staff) >= rows.size()) return "no massage staff row " + std::to_string(staff);
+  std::erase(room.List_Massage_Waiting, &g->object());
+  g->GS = Guest_State::Massage;
+  room.table(position)->Working_Massage(rows[static_cast<std::size_t>(staff)], staff);
+  return {};
+}
+
+}  // namespace pawspa::massage_stand_in

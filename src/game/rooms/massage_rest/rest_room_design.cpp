@@ -1,0 +1,37 @@
+// The rest room's design components: the manager with its room objects, the cushions and their
+// speech bubbles.
+#include "engine/ui/design.h"
+#include "engine/ui/render.h"
+#include "engine/ui/ui.h"
+#include "game/rooms/massage_rest/data_rest_cushion.h"
+#include "game/rooms/massage_rest/data_rest_cushion_speech.h"
+#include "game/rooms/massage_rest/rest_manager.h"
+
+namespace pawspa {
+
+void register_rest_room_components(engine::ComponentFactory& factory) {
+  factory.add<RestManager>("RestManager", [](RestManager& m, engine::FieldReader& r) {
+    r.refs("List_Cushions", m.List_Cushions);
+    r.ref("Object_Bookcase", m.Object_Bookcase);
+    r.ref("Object_Snackbar", m.Object_Snackbar);
+    r.ref("Object_Restroom_Rug", m.Object_Restroom_Rug);
+    r.ref("Object_Restroom_FaceRug", m.Object_Restroom_FaceRug);
+  });
+  factory.add<Data_Rest_Cushion>("Data_Rest_Cushion", [](Data_Rest_Cushion& c, engine::FieldReader& r) {
+    r.read("id", c.id);
+    r.read("index", c.index);
+    r.ref("GuideArrow", c.GuideArrow);
+    r.ref("Cushion", c.Cushion);
+    r.ref("staff", c.staff);
+    r.ref("TimeStamp", c.TimeStamp);
+    r.ref("TimeText", c.TimeText);
+    r.ref("Speech", c.Speech);
+    r.ref("Placeholder", c.Placeholder);
+  });
+  factory.add<Data_Rest_Cushion_Speech>("Data_Rest_Cushion_Speech",
+                                        [](Data_Rest_Cushion_Speech& s, engine::FieldReader& r) {
+                                          r.ref("data_cushion", s.data_cushion);
+                                        });
+}
+
+}  // namespace pawspa

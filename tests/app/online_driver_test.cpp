@@ -1,0 +1,77 @@
+// Gift codes and the leaderboard through the headless driver, on the shipped offline services:
+// the code entry reached from the options popup, and the board reached from the main menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/driver_support.h"
+
+namespace {
+
+using testsupport::quote;
+
+TEST(OnlineDriver, CodesAreRedeemedOnceAtTheShippedRewardService) {
+  testsupport::ScratchDir dir("online-driver-codes");
+  dir.write("s.txt", "tutorial-done\nwait 1\noptions\npress UI-Popup_Option/Btn_Safe\nwait 0.1\ndump " +
+                         dir.file("open.json") +
+                         "\ncode \"Welcome\"\nwait 0.2\ndump " + dir.file("first.json") +
+                         "\ncode WELCOME\nwait 0.2\ndump " + dir.file("again.json") +
+                         "\ncode otherspa\nwait 0.2\ndump " + dir.file("other.json") +
+                         "\ncode \"no such code\"\nwait 0.2\n");
+  auto r = testsupport::run_headless("--user-dir " + quote(dir.file("user")) + " --until Main --script " +
+                                     quote(dir.file("s.txt")) + " --dump " + quote(dir.file("end.json")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto open = testsupport::read_json(dir.file("open.json"));
+  EXPECT_EQ(open["gift_codes"]["popup"], true);
+  EXPECT_EQ(open["gift_codes"]["field"], "");
+  const auto first = testsupport::read_json(dir.file("first.json"));
+  const int apples = first["currencies"]["balances"]["apple"];
+  EXPECT_EQ(first["gift_codes"]["CodesUsed"], "welcome,");
+  EXPECT_EQ(first["gift_codes"]["popup"], false);
+  EXPECT_EQ(first["gift_codes"]["last_form"][0][1], "***");
+  EXPECT_EQ(first["gift_codes"]["last_form"][1][1], "welcome");
+  EXPECT_EQ(first["toast"]["sent"].back(), "Your gift has arrived!");
+  const auto again = testsupport::read_json(dir.file("again.json"));
+  EXPECT_EQ(again["gift_codes"]["field"], "!UwU!");
+  EXPECT_EQ(again["currencies"]["balances"]["apple"], apples);
+  const auto other = testsupport::read_json(dir.file("other.json"));
+  EXPECT_EQ(other["gift_codes"]["field"], "UwU");
+  const auto end = testsupport::read_json(dir.file("end.json"));
+  EXPECT_EQ(end["gift_codes"]["popup"], false);
+  EXPECT_EQ(end["gift_codes"]["CodesUsed"], "welcome,");
+  EXPECT_EQ(end["gift_codes"]["in_flight"].size(), 0u);
+  EXPECT_EQ(end["toast"]["sent"].back(), "This code could not be redeemed. Please try again later.");
+}
+
+TEST(OnlineDriver, TheMenuOpensTheBoardWithSeededPlayersMedalsAndTheOwnRow) {
+  testsupport::ScratchDir dir("online-driver-rank");
+  dir.write("s.txt", "tutorial-done\nwait 1\npress HUD/Btn_Menu\nwait 0.2\npress UI-Popup_Menu/Panel/Btn_Rank\n"
+                     "wait 3.5\ndump " + dir.file("global.json") + "\nrank tab 1\nwait 1\n");
+  auto r = testsupport::run_headless("--user-dir " + quote(dir.file("user")) + " --until Main --script " +
+                                     quote(dir.file("s.txt")) + " --dump " + quote(dir.file("end.json")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto g = testsupport::read_json(dir.file("global.json"))["ranking"];
+  ASSERT_EQ(g["open"], true);
+  ASSERT_EQ(g["global"].size(), 50u);
+  EXPECT_EQ(g["global"][0]["medal"], "UI/Rank_Medal_Gold");
+  EXPECT_EQ(g["global"][0]["name"], "Mochi");
+  EXPECT_EQ(g["global"][0]["avatar_scale"], 1.2);
+  EXPECT_EQ(g["global"][3]["rank"], "4");
+  EXPECT_EQ(g["global"][3]["medal"], nullptr);
+  EXPECT_EQ(g["own_global"]["rank"], "51+");
+  EXPECT_EQ(g["own_global"]["score"], "<sprite=0>0");
+  EXPECT_EQ(g["own_global"]["avatar_scale"], 1.5);
+  bool unnamed_shows_id = false, missing_picture_is_guest = false;
+  for (const auto& row : g["global"]) {
+    unnamed_shows_id |= row["name"] == row["backendId"];
+    missing_picture_is_guest |= row["avatar"] == "UI/Rank_Guest";
+  }
+  EXPECT_TRUE(unnamed_shows_id);
+  EXPECT_TRUE(missing_picture_is_guest);
+  const auto f = testsupport::read_json(dir.file("end.json"))["ranking"];
+  EXPECT_EQ(f["select_menu"], 1);
+  EXPECT_EQ(f["friends"].size(), 7u) << "six friends and the player";
+  EXPECT_EQ(f["own_friends"]["backendId"], f["own_global"]["backendId"]);
+}
+
+}  // namespace
