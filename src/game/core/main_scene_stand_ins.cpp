@@ -2,7 +2,6 @@
 // manager when its subsystem is built.
 #include "game/boot/backend_cloud_save.h"
 #include "game/core/main_scene_core.h"
-#include "game/guests/special_guest_manager.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/business_manager.h"
@@ -21,7 +20,6 @@ T& make(engine::World& w, const char* name) {
 }  // namespace
 
 void build_main_scene_stand_ins(engine::World& w) {
-  make<SpecialGuestManager>(w, "SpecialGuestManager");
   auto& hair = make<HairManager>(w, "HairManager");
   hair.Object_SaleStand = &w.create_object("Hair_SaleStand", &hair.object());
   hair.Object_SaleStand->add_component<Data_Hair_SaleStand>();

@@ -2,8 +2,12 @@
 
 #include "engine/text/text_parse.h"
 #include "engine/ui/render.h"
+#include "engine/ui/ui.h"
 #include "game/core/boot_layer.h"
+#include "game/core/game_manager.h"
 #include "game/guests/pooling_guest.h"
+#include "game/guests/special_guest_manager.h"
+#include "game/guests/ui_special_story.h"
 #include "game/guests/waiting_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
@@ -55,6 +59,121 @@ std::string cmd_next(engine::World& w, const engine::ScriptLine&) {
   if (!line) return "no waiting line here (it lives in the main scene)";
   line->Next_Guest();
   return {};
+}
+
+// The special guests by the names of their pool fields, with the number of their kind's row.
+struct SpecialName {
+  const char* name;
+  int sprite;
+};
+constexpr SpecialName kSpecialNames[] = {{"HumanBird", 5},   {"EmperorNyang", 1}, {"Hotdog", 9},    {"Giraffe", 2},
+                                         {"SpaceShip", 10},  {"SpaceRabbit", 10}, {"Polibear", 12}, {"Cricket", 15}};
+
+Guest_Special* special_by_field(Pooling_Guest& pool, std::string_view name) {
+  const std::string_view fields[] = {"HumanBird", "EmperorNyang", "Hotdog", "Giraffe",
+                                     "SpaceShip", "SpaceRabbit",  "Polibear", "Cricket"};
+  Guest_Special* objects[] = {pool.Special_Guest_HumanBird, pool.Special_Guest_EmperorNyang, pool.Special_Guest_Hotdog,
+                              pool.Special_Guest_Giraffe,   pool.Special_Guest_SpaceShip,    pool.Special_Guest_SpaceRabbit,
+                              pool.Special_Guest_Polibear,  pool.Special_Guest_Cricket};
+  for (std::size_t i = 0; i < std::size(fields); ++i)
+    if (fields[i] == name) return objects[i];
+  return nullptr;
+}
+
+// As the developer menu does: the guest's last special row by number, placed, shown and invited,
+// whatever the count of special guests in the room.
+std::string cmd_spawn_special(engine::World& w, const engine::ScriptLine& l) {
+  auto* pool = Pooling_Guest::instance(w);
+  if (!pool) return "no guests here (they live in the main scene)";
+  const SpecialName* known = nullptr;
+  for (const auto& n : kSpecialNames)
+    if (l.args[0] == n.name) known = &n;
+  if (!known) return "no special guest " + l.args[0] + " (HumanBird, EmperorNyang, Hotdog, Giraffe, SpaceShip, SpaceRabbit, Polibear, Cricket)";
+  Guest_Special* guest = special_by_field(*pool, known->name);
+  if (!guest) return "the pool has no " + l.args[0];
+  if (guest->object().active_self()) return l.args[0] + " is already here";
+  const Data_Guest* row = nullptr;
+  for (const auto& r : boot_layer(w).List_Guest_Normal())
+    if (r.Guest_Type == 1 && r.Guest_Sprite_Num == known->sprite) row = &r;
+  if (!row) return "no special row with number " + std::to_string(known->sprite);
+  const bool ship = std::string_view(known->name) == "SpaceShip";
+  guest->object().set_position(ship ? engine::Vec3{0, 10, 0} : engine::Vec3{w.random().real(kSpawnXMin, kSpawnXMax), 3.5, 0});
+  guest->object().set_active(true);
+  guest->data_special = GuestRowRef(w, *row);
+  guest->Invite_Special_Guest();
+  return {};
+}
+
+std::string cmd_story(engine::World& w, const engine::ScriptLine& l) {
+  auto* manager = SpecialGuestManager::instance(w);
+  auto* story = manager && manager->SpecialStory_Canvas ? manager->SpecialStory_Canvas->get_component<UI_Special_Story>() : nullptr;
+  if (!story || !manager->SpecialStory_Canvas->active_self()) return "no story is shown";
+  if (l.args[0] == "next") story->Next_Story();
+  else if (l.args[0] == "skip") story->Story_Skip();
+  else return "story takes next or skip, not " + l.args[0];
+  return {};
+}
+
+ojson specials_section(engine::World& w) {
+  ojson d;
+  auto* pool = Pooling_Guest::instance(w);
+  ojson members = ojson::array();
+  if (pool) {
+    for (const auto& n : kSpecialNames) {
+      Guest_Special* g = special_by_field(*pool, n.name);
+      if (!g) continue;
+      ojson e;
+      e["name"] = n.name;
+      e["on"] = g->object().active_self();
+      e["at"] = {g->object().position().x, g->object().position().y};
+      e["kind"] = g->data_special.held() ? ojson(g->data_special.index()) : ojson(nullptr);
+      if (auto* walker = dynamic_cast<Special_Guest_Pattern*>(g)) {
+        e["in_room"] = walker->in_room();
+        e["tap_area"] = walker->tap_area_on();
+        e["hint"] = walker->Point && walker->Point->active_self();
+        e["mirrored"] = walker->sprite && walker->sprite->object().transform().local_scale.x < 0;
+        e["layer"] = walker->sprite ? walker->sprite->sorting_layer : std::string();
+        e["order"] = walker->sprite ? walker->sprite->sorting_order : 0;
+      } else {
+        e["stand_in"] = true;
+      }
+      members.push_back(std::move(e));
+    }
+  }
+  d["members"] = std::move(members);
+  if (auto* gm = GameManager::instance(w)) {
+    d["SpecialGuest_Count"] = gm->SpecialGuest_Count;
+    d["HumanbirdCoolTime"] = gm->HumanbirdCoolTime;
+  }
+  if (auto* m = SpecialGuestManager::instance(w)) {
+    d["isSpecial_Promote"] = m->isSpecial_Promote;
+    d["promoteTime"] = m->promoteTime;
+    d["inviteTime"] = m->inviteTime;
+    d["isSpecial_Polibear"] = m->isSpecial_Polibear;
+    d["polibearTime"] = m->polibearTime;
+    const auto* partner = m->Humanbird_Partner;
+    d["partner_on"] = partner && partner->active_self();
+    d["partner_at"] = partner ? ojson({partner->position().x, partner->position().y}) : ojson(nullptr);
+  }
+  return d;
+}
+
+ojson story_section(engine::World& w) {
+  ojson d;
+  auto* m = SpecialGuestManager::instance(w);
+  auto* story = m && m->SpecialStory_Canvas ? m->SpecialStory_Canvas->get_component<UI_Special_Story>() : nullptr;
+  d["shown"] = story && m->SpecialStory_Canvas->active_self();
+  if (!story) return d;
+  d["list"] = story->shown_list();
+  d["page"] = story->Story_num;
+  if (story->Story_NPC) {
+    const auto& t = story->Story_NPC->object().transform();
+    d["portrait"] = story->Story_NPC->sprite;
+    d["placement"] = {t.local_position.x, t.local_scale.x};
+  }
+  d["name"] = story->Story_Name ? story->Story_Name->text() : std::string();
+  d["line"] = story->Story_Message ? story->Story_Message->text() : std::string();
+  return d;
 }
 
 ojson guests_section(engine::World& w) {
@@ -109,10 +228,15 @@ ojson guests_section(engine::World& w) {
 
 void register_guest_commands(engine::World& world) {
   world.dump_sections().add("guests", guests_section);
+  world.dump_sections().add("specials", specials_section);
+  world.dump_sections().add("story", story_section);
   auto& c = world.script_commands();
   c.add("guest-unlock", "guest-unlock (opens every guest kind whose conditions are met)", 0, 0, cmd_unlock);
   c.add("guest-collect", "guest-collect ID (collects guest kind ID in the book)", 1, 1, cmd_collect);
   c.add("guest-line", "guest-line N (sends N free guests into the waiting line)", 1, 1, cmd_line);
+  c.add("spawn-special", "spawn-special NAME (places and invites a special guest as the developer menu does)", 1, 1,
+        cmd_spawn_special);
+  c.add("story", "story next|skip (the story window's buttons)", 1, 1, cmd_story);
   c.add("line-next", "line-next (a seat freed: the head of the waiting line looks for one)", 0, 0, cmd_next);
 }
 

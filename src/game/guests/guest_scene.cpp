@@ -3,8 +3,13 @@
 #include "engine/ui/design.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
+#include "game/core/game_manager.h"
+#include "game/core/path_manager.h"
 #include "game/guests/data_path.h"
+#include "game/guests/guest_special_humanbird.h"
 #include "game/guests/pooling_guest.h"
+#include "game/guests/special_guest_manager.h"
+#include "game/guests/ui_special_story.h"
 #include "game/guests/waiting_manager.h"
 
 namespace pawspa {
@@ -15,8 +20,18 @@ void build_guest_scene(engine::World& w) {
   if (!root) {
     w.log().error(std::string("scene design ") + kGuestsDesign + " not built; the guest pool stays empty");
     w.create_object("Guests").add_component<Pooling_Guest>();
+    w.create_object("SpecialGuestManager").add_component<SpecialGuestManager>();
+    w.create_object("PathManager").add_component<PathManager>();
   }
   w.create_object("WaitingManager").add_component<WaitingManager>();
+  // The story canvas is the one the game manager watches for its story flag.
+  const auto managers = w.find_components<GameManager>(true);
+  const auto specials = w.find_components<SpecialGuestManager>(true);
+  if (!managers.empty() && !specials.empty() && specials.front()->SpecialStory_Canvas) {
+    auto& gm = *managers.front();
+    if (gm.Story_Canvas && gm.Story_Canvas != specials.front()->SpecialStory_Canvas) gm.Story_Canvas->destroy();
+    gm.Story_Canvas = specials.front()->SpecialStory_Canvas;
+  }
 }
 
 void register_guest_components(engine::ComponentFactory& f) {
@@ -43,7 +58,17 @@ void register_guest_components(engine::ComponentFactory& f) {
     r.read_optional("Guest_Anims", c.Guest_Anims);
   });
   f.add<Data_Path>("Data_Path", [](Data_Path& c, engine::FieldReader& r) { r.read_optional("points", c.points); });
+  f.add<SpecialGuestManager>("SpecialGuestManager", [](SpecialGuestManager& c, engine::FieldReader& r) {
+    r.ref("SpecialStory_Canvas", c.SpecialStory_Canvas);
+    r.ref("Humanbird_Partner", c.Humanbird_Partner);
+  });
+  f.add<PathManager>("PathManager", [](PathManager& c, engine::FieldReader& r) {
+    r.refs("List_Special_Path_Humanbird", c.List_Special_Path_Humanbird);
+    r.refs("List_Special_Door_Exit", c.List_Special_Door_Exit);
+  });
   register_special_guest_stand_ins(f);
+  register_humanbird_components(f);
+  register_story_components(f);
 }
 
 }  // namespace pawspa

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the eight special guests' classes, one on each special object of the pool, until
-// the special guests are built (each replaces its class here). An invitation records the call and
+// The special guests' common base, and the stand-ins of the classes not built yet (each built
+// class replaces its stand-in here; the promoter is built, special_guest_pattern.h). An invitation records the call and
 // switches the object off again, so the guest is free for the next spawn and counts nowhere; the
 // cricket stays until `Exit_Special_Guest`, which ends the night. A leaving records its call and
 // switches the object off.
@@ -19,8 +19,8 @@ class Guest_Special : public engine::Component {
  public:
   explicit Guest_Special(std::string kind) : kind_(std::move(kind)) {}
   GuestRowRef data_special;  // the special kind's row, looked up by index
-  void Invite_Special_Guest();
-  void Exit_Special_Guest();
+  virtual void Invite_Special_Guest();
+  virtual void Exit_Special_Guest();
   // "HumanBird", "Cricket", ...: the class name after "Guest_Special_".
   const std::string& kind() const { return kind_; }
 
@@ -33,13 +33,10 @@ class Guest_Special : public engine::Component {
   std::string kind_;
 };
 
-class Guest_Special_HumanBird final : public Guest_Special {
- public:
-  Guest_Special_HumanBird() : Guest_Special("HumanBird") {}
-};
 class Guest_Special_EmperorNyang final : public Guest_Special {
  public:
   Guest_Special_EmperorNyang() : Guest_Special("EmperorNyang") {}
+  void Emperor_Active();
 };
 class Guest_Special_Hotdog final : public Guest_Special {
  public:
@@ -58,10 +55,13 @@ class Guest_Special_Spaceship final : public Guest_Special {
 class Guest_Special_Spacerabbit final : public Guest_Special {
  public:
   Guest_Special_Spacerabbit() : Guest_Special("Spacerabbit") {}
+  void Return_Spacerabbit();
 };
 class Guest_Special_Polibear final : public Guest_Special {
  public:
   Guest_Special_Polibear() : Guest_Special("Polibear") {}
+  void Active_Polibear();
+  void Popup_Special_Polibeaer();
 };
 class Guest_Special_Cricket final : public Guest_Special {
  public:
@@ -72,7 +72,7 @@ class Guest_Special_Cricket final : public Guest_Special {
   void on_exit() override;
 };
 
-// Registers the eight classes as design components ("Guest_Special_HumanBird", ...).
+// Registers the stand-in classes as design components ("Guest_Special_EmperorNyang", ...).
 void register_special_guest_stand_ins(engine::ComponentFactory& factory);
 
 }  // namespace pawspa

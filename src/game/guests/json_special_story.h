@@ -95,9 +95,32 @@ class Json_Special_Story : public IndexMergedTable<Json_Special_Story, Data_Spec
   void Overwrite_Data() { overwrite_lists(); }
   void Save_Json_Special_Story() { write_save(); }
 
+  // The whole-game restore: the shipped rows, merged with the copy's "Cloud_Special_Story" rows
+  // when it has them; one load step counted either way; then saved.
+  void Load_From_Cloud(const nlohmann::json& cloudJson);
+  // Each marks every row of one character's first story seen and saves; no other list changes.
+  void Complete_Story_Humanbird() { complete(List_Special_Humanbird_Story); }
+  void Complete_Story_Emperornyang() { complete(List_Special_Emperornyang_Story); }
+  void Complete_Story_Hotdog() { complete(List_Special_Hotdog_Story); }
+  void Complete_Story_Giraffe() { complete(List_Special_Giraffe_Story); }
+  void Complete_Story_SpaceRabbit() { complete(List_Special_SpaceRabbit_Story); }
+  void Complete_Story_Polibear() { complete(List_Special_Polibear_Story); }
+  void Complete_Story_Cricket() { complete(List_Special_Cricket_Story); }
+
+  // The list whose band starts at `first_index` (1000, 1100, 2000, ..., 7000), or nullptr.
+  std::vector<Data_Special_Story>* list_starting_at(int first_index);
+  // A list is unseen while its first row's Story_Get is 0 (an empty list counts as unseen).
+  static bool unseen(const std::vector<Data_Special_Story>& list) { return list.empty() || list.front().Story_Get == 0; }
+
   void new_game_step() override { Parsing_Json_Special_Story(); }
   void merge_step() override { Load_Json_Special_Story(); }
   nlohmann::ordered_json save_content() const override { return saved_rows(); }
+
+ private:
+  void complete(std::vector<Data_Special_Story>& list) {
+    for (auto& row : list) row.Story_Get = 1;
+    Save_Json_Special_Story();
+  }
 };
 
 }  // namespace pawspa

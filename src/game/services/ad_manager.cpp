@@ -3,6 +3,7 @@
 #include "game/boot/boot_popups.h"
 #include "game/core/game_manager.h"
 #include "game/core/resources_manager.h"
+#include "game/guests/special_guest_manager.h"
 #include "game/player/json_user_data.h"
 #include "game/progression/game_events.h"
 #include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
@@ -32,6 +33,13 @@ bool call_built_target(engine::World& w, std::string_view target) {
   if (target == "GameManager.Active_Boostmode") {
     if (auto* gm = GameManager::instance(w)) {
       gm->Active_Boostmode();
+      return true;
+    }
+  }
+  if (target == "SpecialGuestManager.Special_Promote" || target == "SpecialGuestManager.Special_Polibear") {
+    if (auto* special = SpecialGuestManager::instance(w)) {
+      if (target == "SpecialGuestManager.Special_Promote") special->Special_Promote();
+      else special->Special_Polibear();
       return true;
     }
   }

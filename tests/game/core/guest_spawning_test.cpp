@@ -88,9 +88,15 @@ TEST_F(SpawningTest, DrawsPickTheBranchAndFallBackToAnOrdinaryGuest) {
       EXPECT_GE(g->object().position().x, -1.85);
       EXPECT_LE(g->object().position().x, -1.55);
     } else if (auto* s = pool().special_named(c.guest)) {
-      // Until the special guests are built, an invited one records the call and is free again.
-      EXPECT_EQ(calls("Guest_Special_" + c.guest + ".Invite_Special_Guest"), 1);
-      EXPECT_FALSE(s->object().active_self());
+      if (c.guest == "HumanBird") {
+        // The promoter walks in and is counted.
+        EXPECT_TRUE(s->object().active_self());
+        EXPECT_EQ(gm().SpecialGuest_Count, 1);
+      } else {
+        // Until the other special guests are built, an invited one records the call and is free again.
+        EXPECT_EQ(calls("Guest_Special_" + c.guest + ".Invite_Special_Guest"), 1);
+        EXPECT_FALSE(s->object().active_self());
+      }
       ASSERT_NE(s->data_special.get(), nullptr);
       EXPECT_EQ(s->data_special.get(), &boot->guests[c.guest == "HumanBird" ? 0 : (c.rows.size() == 1 ? 0 : 1)]);
       EXPECT_EQ(s->object().position().y, c.guest == "Spaceship" ? 10 : 3.5);

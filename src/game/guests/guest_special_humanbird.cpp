@@ -1,0 +1,119 @@
+#include "game/guests/guest_special_humanbird.h"
+
+#include "engine/tween/tween_actions.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/design.h"
+#include "engine/ui/input.h"
+#include "engine/ui/popup.h"
+#include "engine/ui/render.h"
+#include "engine/ui/ui.h"
+#include "game/core/game_manager.h"
+#include "game/core/saved_tables_of.h"
+#include "game/core/sound_manager.h"
+#include "game/guests/pooling_guest.h"
+#include "game/guests/special_guest_manager.h"
+#include "game/save/saved_tables.h"
+#include "game/services/ad_manager.h"
+
+namespace pawspa {
+
+namespace {
+
+constexpr int kTouchSound = 0;
+constexpr double kCancelDelay = 2;
+const engine::Vec3 kPartnerPlace{-2.5, 0.2, 0};
+
+void sort_object(engine::GameObject& o, const char* layer, int order) {
+  if (auto* gm = GameManager::instance(o.world())) gm->Sprite_Sort_Group(o, layer, order);
+}
+
+}  // namespace
+
+Guest_Special_HumanBird* Guest_Special_HumanBird::instance(engine::World& world) {
+  auto* pool = Pooling_Guest::instance(world);
+  return pool ? pool->Special_Guest_HumanBird : nullptr;
+}
+
+void Guest_Special_HumanBird::Tap_Action() {
+  auto* tables = saved_tables_of(world(), "Json_Special_Story");
+  auto* manager = SpecialGuestManager::instance(world());
+  if (!tables || !manager) return;
+  const auto& story = tables->special_story;
+  const bool seen = !story.List_Special_Humanbird_Story.empty() && story.List_Special_Humanbird_Story.front().Story_Get != 0;
+  const auto& list = seen ? story.List_Special_Humanbird_Loop : story.List_Special_Humanbird_Story;
+  manager->Show_SpecialStory(list.empty() ? (seen ? 1100 : 1000) : list.front().index);
+}
+
+void Guest_Special_HumanBird::Popup_Special_Promote() {
+  set_tap_area(false);
+  auto& popups = engine::popups(world());
+  if (popups.exists(kOfferPopup) && popups.show(kOfferPopup)) return;
+  // Without its offer the promoter would stand deaf for ever, holding a special place.
+  world().log().warning("Guest_Special_HumanBird: the offer cannot be shown; the promoter leaves");
+  Exit_Special_Guest();
+}
+
+void Guest_Special_HumanBird::on_leave() {
+  if (auto* gm = GameManager::instance(world())) gm->HumanbirdCoolTime = kCoolSeconds;
+  AnimChange(false);
+}
+
+void UI_SpecialGuest_Humanbird::start() { Active_Cancle(); }
+
+void UI_SpecialGuest_Humanbird::Active_Cancle() {
+  if (!Btn_Cancle) return;
+  auto& button = Btn_Cancle->object();
+  button.transform().local_scale = {0, 0, 1};
+  engine::scale(button, 1, 0).set_delay(kCancelDelay);
+}
+
+void UI_SpecialGuest_Humanbird::Special_Cancle() {
+  engine::World& w = world();
+  if (auto* s = SoundManager::instance(w)) s->SFX_Sound(kTouchSound);
+  if (auto* bird = Guest_Special_HumanBird::instance(w)) bird->Exit_Special_Guest();
+  engine::popups(w).hide(Guest_Special_HumanBird::kOfferPopup);
+}
+
+void UI_SpecialGuest_Humanbird::Special_Promote() {
+  engine::World& w = world();
+  if (auto* s = SoundManager::instance(w)) s->SFX_Sound(kTouchSound);
+  if (auto* ads = ADManager::instance(w)) ads->ViewAD(ADType::Special_Humanbird, 0);
+}
+
+void UI_SpecialGuest_Humanbird_Partner::Active_Partner() {
+  object().transform().local_position = kPartnerPlace;
+  if (Cloud_Effect) Cloud_Effect->set_active(true);
+}
+
+void UI_SpecialGuest_Humanbird_Partner::Exit_Path() {
+  sort_object(object(), "Room_Waiting", 1);
+  walk_special_path(object(), "List_Special_Path_Humanbird", 1, [this] { Door_Exit(); });
+}
+
+void UI_SpecialGuest_Humanbird_Partner::Door_Exit() {
+  sort_object(object(), "Room_Waiting", 0);
+  walk_special_path(object(), "List_Special_Door_Exit", 0, [this] { Exit_Complete(); });
+}
+
+void UI_SpecialGuest_Humanbird_Partner::Exit_Complete() { object().set_active(false); }
+
+void register_humanbird_components(engine::ComponentFactory& f) {
+  f.add<Guest_Special_HumanBird>("Guest_Special_HumanBird", [](Guest_Special_HumanBird& c, engine::FieldReader& r) {
+    r.ref("sprite", c.sprite);
+    r.ref("tap_area", c.tap_area);
+    r.ref("animator", c.animator, false);
+    r.ref("Point", c.Point);
+  });
+  f.add<UI_SpecialGuest_Humanbird>("UI_SpecialGuest_Humanbird", [](UI_SpecialGuest_Humanbird& c, engine::FieldReader& r) {
+    r.ref("Btn_Cancle", c.Btn_Cancle);
+    r.ref("Btn_Ads", c.Btn_Ads);
+    c.Btn_Cancle->on_click.add([&c] { c.Special_Cancle(); });
+    c.Btn_Ads->on_click.add([&c] { c.Special_Promote(); });
+  });
+  f.add<UI_SpecialGuest_Humanbird_Partner>("UI_SpecialGuest_Humanbird_Partner",
+                                           [](UI_SpecialGuest_Humanbird_Partner& c, engine::FieldReader& r) {
+                                             r.ref("Cloud_Effect", c.Cloud_Effect, false);
+                                           });
+}
+
+}  // namespace pawspa

@@ -1,0 +1,109 @@
+#pragma once
+// The pattern every walking special guest follows, built once: arrival (counted or not, tap area
+// off, walk in), ready (sound, sorting, mirroring, tap area and hint on), selection by press and
+// the tap behind the member's gate, the leave (walk out of the room, then through the door) and
+// being free in the pool again. Each member's own values stand in one row of kSpecialMembers;
+// each member class gives its tap action and what its leave adds.
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "engine/ui/pointer.h"
+#include "game/guests/guest_special_stand_ins.h"
+
+namespace engine {
+class SpriteRenderer;
+class Collider2D;
+class Animator;
+}  // namespace engine
+
+namespace pawspa {
+
+enum class SpecialGate {
+  none,             // the cricket
+  learn_skill,      // the learn-skill tutorial chapter done
+  game_started,     // GameManager.isGameInitialize
+};
+
+struct SpecialMember {
+  std::string_view kind;  // the class name after "Guest_Special_"
+  bool counted;           // raises SpecialGuest_Count while in the room
+  std::string_view arrival_list;
+  int arrival_entry;
+  bool tap_at_arrival;
+  std::string_view ready_layer;
+  int ready_order;
+  bool mirrored;
+  SpecialGate gate;
+  std::string_view departure_list;
+  int departure_entry;
+  int departure_order;  // the sorting of the walk out of the room
+};
+
+// The members, one row each (the UFO counts, the rabbit it brings does not; the cricket never).
+inline constexpr std::array<SpecialMember, 8> kSpecialMembers = {{
+    {"HumanBird", true, "List_Special_Path_Humanbird", 0, false, "Room_Main", 1, true, SpecialGate::learn_skill,
+     "List_Special_Path_Humanbird", 1, 2},
+    {"EmperorNyang", true, "List_Special_Path_EmperorNyang", 0, false, "Room_Waiting", 2, true,
+     SpecialGate::learn_skill, "List_Special_Path_Humanbird", 1, 2},
+    {"Giraffe", true, "List_Shop_Enter_Path", 0, false, "Room_Main", 2, false, SpecialGate::learn_skill,
+     "List_Table_Exit_Path", 0, 1},
+    {"Hotdog", true, "List_Table_Enter_Path", 0, true, "Room_Main", 3, false, SpecialGate::learn_skill,
+     "List_Special_Path_Humanbird", 1, 2},
+    {"Polibear", true, "List_Special_Path_Polibear", 0, false, "Room_Waiting", 1, true, SpecialGate::learn_skill,
+     "List_Special_Path_Humanbird", 1, 2},
+    {"Cricket", false, "List_Special_Path_Cricket", 0, false, "Room_Main", 1, false, SpecialGate::none,
+     "List_Special_Path_Cricket", 1, 2},
+    {"Spaceship", true, "List_Special_Path_Spaceship", 0, false, "Room_Main", 1, false, SpecialGate::none,
+     "List_Special_Path_Spaceship", 1, 2},
+    {"Spacerabbit", false, "", 0, false, "Room_Main", 1, false, SpecialGate::game_started, "", 0, 2},
+}};
+
+// The row of a member by its kind name, or nullptr.
+const SpecialMember* special_member(std::string_view kind);
+// Walks `walker` along path `entry` of the PathManager's list `list` (10 points a segment on a
+// Catmull-Rom curve, 1 unit a second, linear), then runs `then`; without that path at once (logged).
+void walk_special_path(engine::GameObject& walker, std::string_view list, int entry, std::function<void()> then);
+
+class Special_Guest_Pattern : public Guest_Special, public engine::PointerHandler {
+ public:
+  explicit Special_Guest_Pattern(std::string kind);
+
+  engine::SpriteRenderer* sprite = nullptr;  // the body, sorted and mirrored
+  engine::Collider2D* tap_area = nullptr;
+  engine::Animator* animator = nullptr;
+  engine::GameObject* Point = nullptr;  // the tap hint
+
+  void Invite_Special_Guest() override;
+  virtual void Ready_Special_Guest();
+  void Enter_Sound();
+  void AnimChange(bool value);
+  // Leaves the room: out of the room, then through the door, then free. A guest that is not in the
+  // room changes no count and walks nowhere; what the member's leave adds runs either way.
+  void Exit_Special_Guest() override;
+  void Door_Exit();
+  void Exit_Complete();
+
+  bool tap_area_on() const;
+  bool in_room() const { return in_room_; }
+  const SpecialMember& member() const { return *member_; }
+
+  void on_pointer_down(const engine::PointerEvent&) override;
+  void on_pointer_up(const engine::PointerEvent& e) override;
+  void on_pointer_exit(const engine::PointerEvent&) override;
+
+ protected:
+  virtual void Tap_Action() {}
+  virtual void on_leave() {}
+  void set_tap_area(bool on);
+  void sort(std::string_view layer, int order);
+  // Walks path `entry` of `list` at 1 unit a second, then runs `then` (at once without the path).
+  void walk(std::string_view list, int entry, std::function<void()> then);
+  bool gate_open() const;
+
+ private:
+  const SpecialMember* member_;
+  bool in_room_ = false;  // counted while true
+};
+
+}  // namespace pawspa
