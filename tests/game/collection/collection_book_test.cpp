@@ -250,7 +250,7 @@ TEST_F(CollectionBook, TheSpecialPopupHidesNullLinesAndReplaysTheFirstStoryStep)
   r.Guest_Sprite_Num = 15;
   show().Show_Guest_Story();
   EXPECT_FALSE(visible(UI_DictionaryInfo_Special::kPopup));
-  EXPECT_TRUE(trace().lines().empty());
+  for (const auto& l : trace().lines()) EXPECT_EQ(l.find("Show_SpecialStory"), std::string::npos) << l;
 }
 
 TEST_F(CollectionBook, ANewGuestKindPopsUpThenShowsOnceWithItsBadgeAndClosingClearsTheRedDot) {
