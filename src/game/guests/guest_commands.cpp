@@ -1,8 +1,11 @@
 #include "game/guests/guest_commands.h"
 
+#include <algorithm>
+
 #include "engine/text/text_parse.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
+#include "game/collection/new_guest_popup.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
 #include "game/guests/pooling_guest.h"
@@ -33,6 +36,12 @@ std::string cmd_collect(engine::World& w, const engine::ScriptLine& l) {
   if (!id) return "'" + l.args[0] + "' is not a guest kind index";
   auto* jm = JsonManager::instance(w);
   if (!jm || !jm->tables()) return "the saved tables are not loaded";
+  // An open kind not yet collected goes the new-guest way (with its detail popup); any other is
+  // simply marked collected.
+  auto& rows = jm->tables()->guest.List_Guest_Normal;
+  const auto row = std::find_if(rows.begin(), rows.end(), [&](const Data_Guest& r) { return r.index == *id; });
+  if (row != rows.end() && row->Guest_Type == 1 && GetDictionary_SpecialGuest(w, row->Guest_Sprite_Num)) return {};
+  if (row != rows.end() && row->Guest_Type != 1 && GetDictionary_Guest(w, *id)) return {};
   jm->tables()->guest.Get_Guest(*id);
   return {};
 }
