@@ -4,6 +4,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
 #include "game/guests/data_path.h"
+#include "game/guests/path_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/waiting_manager.h"
 
@@ -17,6 +18,10 @@ void build_guest_scene(engine::World& w) {
     w.create_object("Guests").add_component<Pooling_Guest>();
   }
   w.create_object("WaitingManager").add_component<WaitingManager>();
+  if (!designs.exists(kPathsDesign) || !designs.try_instantiate(kPathsDesign)) {
+    w.log().error(std::string("scene design ") + kPathsDesign + " not built; guests stand where they are put");
+    w.create_object("PathManager").add_component<PathManager>();
+  }
 }
 
 void register_guest_components(engine::ComponentFactory& f) {
@@ -43,6 +48,7 @@ void register_guest_components(engine::ComponentFactory& f) {
     r.read_optional("Guest_Anims", c.Guest_Anims);
   });
   f.add<Data_Path>("Data_Path", [](Data_Path& c, engine::FieldReader& r) { r.read_optional("points", c.points); });
+  register_path_components(f);
   register_special_guest_stand_ins(f);
 }
 
