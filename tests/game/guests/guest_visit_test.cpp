@@ -266,6 +266,26 @@ TEST_F(GuestVisit, AReservedGuestIsServedOnTheCheckAfterADepartureAndTheStaffRow
   EXPECT_EQ(saved("JsonData_05_staff_massage").at(0).at("Staff_Massage_work"), 1);
 }
 
+TEST_F(GuestVisit, LaterGuestsQueueBehindAReservationEvenWithAFreeStaffMemberAndTakeNoBackOff) {
+  chapters_done();
+  learn_every_skill();
+  hire(0, 1);
+  for (int k = 0; k < 3; ++k) free_table(k);
+  auto& first = seated();
+  tap(first);
+  ASSERT_EQ(first.GS, Guest_State::Massage_Reservation);
+  hire(1);  // free now, but the line comes first
+  auto& second = seated();
+  tap(second);
+  EXPECT_EQ(second.GS, Guest_State::Massage_Reservation);
+  auto& third = seated();
+  third.ReceiveService_Auto();
+  EXPECT_EQ(third.GS, Guest_State::Massage_Reservation);
+  EXPECT_FALSE(third.auto_Delay) << "a reservation forced by the line starts no back-off";
+  EXPECT_EQ(room().List_Massage_Waiting.size(), 3u);
+  EXPECT_EQ(staff()[1].Staff_Massage_work, 0);
+}
+
 TEST_F(GuestVisit, ThreeReservedGuestsWithoutStaffAreEachToldAndSentBackOneAfterTheOther) {
   chapters_done();
   learn_every_skill();
