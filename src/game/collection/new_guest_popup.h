@@ -9,7 +9,8 @@ namespace pawspa {
 
 // The ordinary path (`Guest_BehaviourTree.GetDictionary_Guest`): for the kind with that `index`
 // when it is open and not collected: sound 32, collects it, shows "UI-Popup_Dictionary_Info_Guest"
-// on its row, sets the book's red dot and counts achievement 3. False when nothing happened.
+// on its row, sets the book's red dot and counts achievement 3 (without that popup it is only
+// collected, logged). False when nothing happened.
 bool GetDictionary_Guest(engine::World& w, int index);
 // The special path (`SpecialGuestManager.GetDictionary_SpecialGuest(n)`): the special kind with
 // `Guest_Sprite_Num` n, likewise, in "UI-Popup_Dictionary_Info_Special" (no achievement).

@@ -6,6 +6,8 @@
 #include "game/collection/ui_dictionary.h"
 #include "game/collection/ui_dictionary_info.h"
 #include "game/core/ui_manager.h"
+#include "game/guests/special_guest_manager.h"
+#include "game/guests/ui_special_story.h"
 #include "game/progression/spa_fixture.h"
 
 namespace pawspa::testing {
@@ -234,14 +236,19 @@ TEST_F(CollectionBook, TheSpecialPopupHidesNullLinesAndReplaysTheFirstStoryStep)
   s = &show();
   EXPECT_TRUE(on(s->Guest_Story));
   const int first = tables().special_story.List_Special_Humanbird_Story.at(0).index;
-  const std::string call = "SpecialGuestManager.Show_SpecialStory(" + std::to_string(first) + ")";
+  auto* manager = SpecialGuestManager::instance(*world);
+  ASSERT_NE(manager, nullptr);
+  ASSERT_NE(manager->SpecialStory_Canvas, nullptr);
+  auto* story = manager->SpecialStory_Canvas->get_component<UI_Special_Story>();
+  ASSERT_NE(story, nullptr);
   for (const int n : {5, 6}) {
     r.Guest_Sprite_Num = n;
     show().Show_Guest_Story();
     EXPECT_FALSE(visible(UI_DictionaryInfo_Special::kPopup));
+    EXPECT_TRUE(manager->SpecialStory_Canvas->active_self()) << n;
+    EXPECT_EQ(story->shown_list(), first) << n;
+    manager->SpecialStory_Canvas->set_active(false);
   }
-  EXPECT_EQ(trace().count(call), 2);
-  trace().clear();
   r.Guest_Sprite_Num = 3;
   show().Show_Guest_Story();
   EXPECT_FALSE(visible(UI_DictionaryInfo_Special::kPopup));
@@ -250,7 +257,7 @@ TEST_F(CollectionBook, TheSpecialPopupHidesNullLinesAndReplaysTheFirstStoryStep)
   r.Guest_Sprite_Num = 15;
   show().Show_Guest_Story();
   EXPECT_FALSE(visible(UI_DictionaryInfo_Special::kPopup));
-  for (const auto& l : trace().lines()) EXPECT_EQ(l.find("Show_SpecialStory"), std::string::npos) << l;
+  EXPECT_FALSE(manager->SpecialStory_Canvas->active_self()) << "no story started";
 }
 
 TEST_F(CollectionBook, ANewGuestKindPopsUpThenShowsOnceWithItsBadgeAndClosingClearsTheRedDot) {
