@@ -36,6 +36,7 @@ class UI_Facility final : public StandInWindow {
  public:
   void Select_Menu(int num) { call("Select_Menu(" + std::to_string(num) + ")"); }
   void Go_Menu_Detail_Massage(int id) { call("Go_Menu_Detail_Massage(" + std::to_string(id) + ")"); }
+  void Go_Menu_Detail_Restroom(int id) { call("Go_Menu_Detail_Restroom(" + std::to_string(id) + ")"); }
   void GuideQuest_MassageMat_02() { call("GuideQuest_MassageMat_02"); }
   void GuideQuest_MassageCounter() { call("GuideQuest_MassageCounter"); }
   void GuideQuest_MassageWindow() { call("GuideQuest_MassageWindow"); }
