@@ -1,5 +1,8 @@
 #include "game/rooms/massage_rest/data_rest_cushion.h"
 
+#include "engine/ui/popup.h"
+#include "game/rooms/massage_rest/ui_facility.h"
+
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/animator.h"
@@ -144,6 +147,16 @@ void Data_Rest_Cushion::Equip_Cushion() {
     }
   }
   set_shown(Placeholder, false);
+}
+
+void Data_Rest_Cushion::Open_Facility_Restroom_Cushion() {
+  auto& popups = engine::popups(world());
+  if (!popups.exists(UI_Facility::kPopup)) return;
+  engine::Popup* popup = popups.show(UI_Facility::kPopup);
+  if (auto* shop = popup ? popup->window<UI_Facility>() : nullptr) {
+    shop->Select_Menu(2);
+    shop->Go_Menu_Detail_Restroom(index);
+  }
 }
 
 // A cushion bought again (the tutorial's skip-all after the player's own purchase) is only

@@ -44,6 +44,8 @@ class Data_Rest_Cushion final : public engine::Component {
   void Initialize_Cushion();
   void Equip_Cushion();
   void Buy_Cushion();
+  // Opens the facility shop on the rest-room tab at this cushion's category.
+  void Open_Facility_Restroom_Cushion();
   // Seats a massage or hair staff row here. Only a bought, free cushion takes one, and only an
   // idle staff member (work 0); anything else is refused (false) and logged.
   bool Rest_Staff_Massage(int staff_id);
