@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <string_view>
 
 #include "engine/ui/popup.h"
 #include "engine/ui/ui.h"
@@ -19,6 +20,7 @@
 #include "game/rooms/massage_rest/data_rest_cushion_speech.h"
 #include "game/rooms/massage_rest/data_rest_pc.h"
 #include "game/rooms/massage_rest/rest_manager.h"
+#include "game/rooms/massage_rest/ui_facility.h"
 #include "game/rooms/massage_rest/ui_popup_rest_speechbox.h"
 #include "game/services/sdk_manager.h"
 #include "game/staff/ui_staff_detail.h"
@@ -30,8 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped data folder seen through links, with the shop's and the report book's popups
-// added as plain designs carrying their recording windows.
+// The shipped data folder seen through links, with the report book's popup added as a plain
+// design carrying its recording window.
 void link_over(const fs::path& from, const fs::path& to, const std::string& deeper) {
   fs::create_directories(to);
   for (const auto& e : fs::directory_iterator(from)) {
@@ -50,9 +52,10 @@ class RestTaps : public SpaFixture {
   void SetUp() override {
     const fs::path data = overlay.path() / "data";
     link_over(PAWSPA_SOURCE_DATA_DIR, data, "designs/popups");
-    for (const auto& [name, window] : {std::pair{"UI-Popup_Facility", "UI_Facility"}, {"UI-Popup_Report", "UI_Report"}}) {
-      std::ofstream(data / "designs/popups" / (std::string(name) + ".json"))
-          << "{\"name\": \"" << name << "\", \"components\": [{\"type\": \"" << window << "\"}]}";
+    for (const auto& [name, window] : {std::pair{"UI-Popup_Report", "UI_Report"}}) {
+      const fs::path design = data / "designs/popups" / (std::string(name) + ".json");
+      fs::remove(design);  // a link to a shipped design: never write through it
+      std::ofstream(design) << "{\"name\": \"" << name << "\", \"components\": [{\"type\": \"" << window << "\"}]}";
     }
     data_dir = data;
     SpaFixture::SetUp();
@@ -142,8 +145,10 @@ TEST_F(RestTaps, ACushionReleaseRoutesByItsStateAndAlwaysEndsTheSelection) {
       EXPECT_TRUE(trace().starting_with("UI_Facility").empty());
       continue;
     }
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown.front()->name(), c.popup);
+    // The shop comes with its detail panel; every other window alone.
+    const std::size_t expected = std::string_view(c.popup) == UI_Facility::kPopup ? 2u : 1u;
+    ASSERT_EQ(shown.size(), expected);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const auto* p) { return p->name() == c.popup; }));
   }
 }
 
@@ -166,8 +171,11 @@ TEST_F(RestTaps, EachWindowIsOpenedOnItsCushionOrStaffMember) {
   popups().hide_all();
   trace().clear();
   tap(cushion(3));
-  EXPECT_EQ(trace().count("UI_Facility.Select_Menu(2)"), 1);
-  EXPECT_EQ(trace().count("UI_Facility.Go_Menu_Detail_Restroom(30800)"), 1);
+  // The shop on its rest-room tab, with the fourth cushion's panel open.
+  auto* shop = UI_Facility::instance(*world);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->Menu_Restroom && shop->Menu_Restroom->active_self());
+  EXPECT_TRUE(popups().is_visible("UI-Popup_Facility_Info_Restroom"));
 
   // Presses do not select while the tutorial runs.
   popups().hide_all();

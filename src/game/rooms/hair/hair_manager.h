@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -52,6 +53,11 @@ class Data_Hair_Chair final : public engine::Component {
   void Working_Hair_Cut(Data_Staff_Hair&) { trace_call(world(), "Data_Hair_Chair.Working_Hair_Cut"); }
   void Working_Hair_PermShampoo() { trace_call(world(), "Data_Hair_Chair.Working_Hair_PermShampoo"); }
   void Work_Reaction() { trace_call(world(), "Data_Hair_Chair.Work_Reaction"); }
+  // Makes the chair usable (recorded; the salon's purchase comes with the salon).
+  void Buy_Chair() {
+    trace_call(world(), "Data_Hair_Chair.Buy_Chair(" + std::to_string(id) + ")");
+    isEnable = true;
+  }
 };
 
 class HairManager final : public engine::Singleton<HairManager> {
@@ -66,6 +72,9 @@ class HairManager final : public engine::Singleton<HairManager> {
   std::vector<std::string> Sprite_Popup_HairStaff = portraits("Sprite_Popup_HairStaff");
   void Initialize_HairRoom() { trace_call(world(), "HairManager.Initialize_HairRoom"); }
   void Check_OfflineTime() { trace_call(world(), "HairManager.Check_OfflineTime"); }
+  // Equips a salon object through its table (recorded; the salon's look and cloud come later).
+  void Hair_Object_Equip(std::string_view object_type, int object_num);
+  void Buy_Salestand() { trace_call(world(), "HairManager.Buy_Salestand"); }
   // The resting hair staff's pictures and animator controllers, by look: one placeholder picture
   // per look ("H_NN_01") until the salon's own lists are built.
   std::vector<RoomPicture> Sprite_Hair_Rest;

@@ -10,6 +10,7 @@
 #include "game/guests/waiting_manager.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/room_taps.h"
+#include "game/rooms/massage_rest/ui_facility.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/save/saved_tables.h"
 

@@ -9,6 +9,7 @@
 #include "game/rooms/massage_rest/data_rest_cushion.h"
 #include "game/rooms/massage_rest/rest_manager.h"
 #include "game/rooms/massage_rest/room_taps.h"
+#include "game/rooms/massage_rest/ui_facility.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 #include "game/services/sdk_manager.h"
@@ -20,7 +21,7 @@ namespace pawspa {
 
 namespace {
 
-constexpr const char* kFacilityPopup = "UI-Popup_Facility";
+
 constexpr const char* kRestShownEvent = "RestUI_show";
 
 // A tutorial chapter is open until its first row is marked done.
@@ -51,7 +52,7 @@ void Data_Rest_Cushion::Open_Rest_Staff_Detail() {
 
 void Data_Rest_Cushion::Open_Facility_Restroom_Cushion() {
   auto& popups = engine::popups(world());
-  engine::Popup* popup = popups.exists(kFacilityPopup) ? popups.show(kFacilityPopup) : nullptr;
+  engine::Popup* popup = popups.exists(UI_Facility::kPopup) ? popups.show(UI_Facility::kPopup) : nullptr;
   auto* shop = popup ? popup->window<UI_Facility>() : nullptr;
   if (!shop) return;
   shop->Select_Menu(kShopTab);
