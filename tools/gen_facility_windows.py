@@ -130,8 +130,8 @@ def detail_window(room, slots, special, rest):
             label("Text", 280, 60, 30, key="Facility_Button_Equip", color=CREAM)], active=False),
         image("Button_Equiped", 300, 90, "UI/Btn_Default", "#9a8b7c", (0, -300), active=False, children=[
             label("Text", 280, 60, 30, key="Facility_Button_Equiped", color=CREAM)]),
-        node("AD_Object", [rect(300, 70)], [button("Btn_AD", 300, 70, "#3d8fd6", (0, 0), [
-            label("Text", 280, 50, 24, key="Facility_Button_AD", color=CREAM)])], (0, -385), active=False),
+        button("AD_Object", 300, 70, "#3d8fd6", (0, -385), [
+            label("Text", 280, 50, 24, key="Facility_Button_AD", color=CREAM)], active=False),
         image("GuideArrow", 60, 60, "UI/Guide_Arrow", "#e0523a", (-55, 50), active=False,
               children=[label("Text", 60, 60, 40, text="\u2193", color=CREAM)]),
     ]
