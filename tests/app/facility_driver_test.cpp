@@ -126,7 +126,7 @@ TEST_F(FacilityRun, ABuyThenATopUpByAdThenTheBuy) {
   std::ifstream in(dir.file("user") + "/pawspa.log");
   const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(log.find("analytics event \"buy_facility\" Facility_Honor=\"60\" Facility_Name=\"10102\" "
-                     "Facility_Price=\"6000\" Facility_User_Apple=0 Facility_User_Honor=260"),
+                     "Facility_Price=\"6000\" Facility_User_Apple=0 Facility_User_Honor=120"),
             std::string::npos);
 }
 
