@@ -29,8 +29,9 @@ class FacilityPurchase : public SpaFixture {
  protected:
   engine::PopupLayer& popups() { return engine::popups(*world); }
   ResourcesManager& res() { return *ResourcesManager::instance(*world); }
+  // The balances, and the record that mirrors them.
   void wallet(double honor, int apples) {
-    res().Value_Honor = honor;
+    res().Value_Honor = tables().user_data.UserData.UserData_Honor = honor;
     res().Value_Apple = apples;
   }
   UI_Facility& shop() {

@@ -15,6 +15,7 @@
 #include "game/core/ui_manager.h"
 #include "game/progression/game_events.h"
 #include "game/progression/tutorial_manager.h"
+#include "game/save/saved_tables.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/rest_manager.h"
@@ -166,6 +167,12 @@ double honor(engine::World& w) {
   return res ? res->Value_Honor : 0;
 }
 
+// The honor in the player's record, which mirrors the balance.
+double record_honor(engine::World& w) {
+  auto* t = staff_ui::tables(w);
+  return t ? t->user_data.UserData.UserData_Honor : honor(w);
+}
+
 std::int32_t apples(engine::World& w) {
   auto* res = ResourcesManager::instance(w);
   return res ? res->Value_Apple : 0;
@@ -233,7 +240,7 @@ void FacilityDetail<Self, Kind>::Button_Check() {
     set_active(Button_Equip, false);
     set_active(Button_Equiped, false);
     set_active(Button_Buy, true);
-    set_active(Field_NeedHonor, honor(w) < Field_03_Value);
+    set_active(Field_NeedHonor, record_honor(w) < Field_03_Value);
     Check_AD();
   }
 }
