@@ -122,7 +122,8 @@ def detail_window(room, slots, special, rest):
         label("Detail_Item_Content", 500, 80, 24, (0, 80)),
         label("Field_01_Label", 500, 40, 26, (0, 20), rich=True),
         label("Field_02_Label", 500, 40, 26, (0, -25), rich=True),
-        node("Field_NeedHonor", [rect(500, 40)], [label("Field_03_Label", 500, 40, 26, rich=True)], (0, -70)),
+        label("Field_03_Label", 500, 40, 26, (0, -65), rich=True),
+        label("Field_NeedHonor", 500, 26, 20, (0, -100), color="#d9402b", key="Facility_Need_Honor", active=False),
         node("Strip", [rect(540, 110)], strip, (0, -170)),
         button("Button_Buy", 300, 90, "#6fbf4a", (0, -300), [
             label("Text_Price", 280, 60, 30, color=CREAM)], active=False),
@@ -130,15 +131,15 @@ def detail_window(room, slots, special, rest):
             label("Text", 280, 60, 30, key="Facility_Button_Equip", color=CREAM)], active=False),
         image("Button_Equiped", 300, 90, "UI/Btn_Default", "#9a8b7c", (0, -300), active=False, children=[
             label("Text", 280, 60, 30, key="Facility_Button_Equiped", color=CREAM)]),
-        node("AD_Object", [rect(300, 70)], [button("Btn_AD", 300, 70, "#3d8fd6", (0, 0), [
-            label("Text", 280, 50, 24, key="Facility_Button_AD", color=CREAM)])], (0, -385), active=False),
+        button("AD_Object", 300, 70, "#3d8fd6", (0, -385), [
+            label("Text", 280, 50, 24, key="Facility_Button_AD", color=CREAM)], active=False),
         image("GuideArrow", 60, 60, "UI/Guide_Arrow", "#e0523a", (-55, 50), active=False,
               children=[label("Text", 60, 60, 40, text="\u2193", color=CREAM)]),
     ]
     fields = {"Detail_Item_Name": "Panel/Detail_Item_Name", "Detail_Item_Content": "Panel/Detail_Item_Content",
               "Detail_Icon": "Panel/Detail_Icon", "Text_Price": "Panel/Button_Buy/Text_Price",
               "Field_01_Label": "Panel/Field_01_Label", "Field_02_Label": "Panel/Field_02_Label",
-              "Field_NeedHonor": "Panel/Field_NeedHonor", "Field_03_Label": "Panel/Field_NeedHonor/Field_03_Label",
+              "Field_NeedHonor": "Panel/Field_NeedHonor", "Field_03_Label": "Panel/Field_03_Label",
               "Detail_Item_List": ["Panel/Strip/Slot_%d" % i for i in range(slots)],
               "Button_Buy": "Panel/Button_Buy", "Button_Equip": "Panel/Button_Equip",
               "Button_Equiped": "Panel/Button_Equiped", "AD_Object": "Panel/AD_Object",
@@ -164,18 +165,21 @@ TEXTS = {
            "Facility_Hair_Require": "The hair salon is not open yet. Open it in the salon first!",
            "Facility_Go_HairRoom": "Go to the salon", "Facility_Button_Equip": "Equip",
            "Facility_Button_Equiped": "Equipped", "Facility_Button_AD": "Top up with an ad",
+           "Facility_Need_Honor": "Not enough honor to buy yet",
            "Popup_Salestand_Message_03": "The wig stand is not open yet."},
     "kr": {"Facility_Title": "시설", "Facility_Info_Title": "가구", "Facility_Tab_Massage": "마사지",
            "Facility_Tab_Hair": "미용실", "Facility_Tab_Restroom": "휴게실",
            "Facility_Hair_Require": "미용실이 아직 열리지 않았어요. 먼저 미용실을 열어 주세요!",
            "Facility_Go_HairRoom": "미용실로 가기", "Facility_Button_Equip": "장착",
            "Facility_Button_Equiped": "장착 중", "Facility_Button_AD": "광고 보고 채우기",
+           "Facility_Need_Honor": "아직 명예가 부족해요",
            "Popup_Salestand_Message_03": "가발 판매대가 아직 열리지 않았어요."},
     "cn": {"Facility_Title": "设施", "Facility_Info_Title": "家具", "Facility_Tab_Massage": "按摩",
            "Facility_Tab_Hair": "美发", "Facility_Tab_Restroom": "休息室",
            "Facility_Hair_Require": "美发沙龙还没有开张，请先开张美发沙龙！",
            "Facility_Go_HairRoom": "前往美发沙龙", "Facility_Button_Equip": "装备",
            "Facility_Button_Equiped": "已装备", "Facility_Button_AD": "看广告补足",
+           "Facility_Need_Honor": "荣誉还不够，暂时无法购买",
            "Popup_Salestand_Message_03": "假发售卖台还没有开张。"},
 }
 

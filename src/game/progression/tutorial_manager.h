@@ -26,6 +26,7 @@ class TutorialManager final : public engine::Singleton<TutorialManager> {
   void Tutorial_Skill_Step3() { trace_call(world(), "TutorialManager.Tutorial_Skill_Step3"); }
   void Tutorial_Skill_Step4() { trace_call(world(), "TutorialManager.Tutorial_Skill_Step4"); }
   void Tutorial_Facility_Step3() { trace_call(world(), "TutorialManager.Tutorial_Facility_Step3"); }
+  void Tutorial_Facility_Step4() { trace_call(world(), "TutorialManager.Tutorial_Facility_Step4"); }
   void Tutorial_Rest_Step4() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step4"); }
   void Tutorial_BusinessStaff_Step3() { trace_call(world(), "TutorialManager.Tutorial_BusinessStaff_Step3"); }
 

@@ -6,6 +6,7 @@
 #include "game/guests/special_guest_manager.h"
 #include "game/player/json_user_data.h"
 #include "game/progression/game_events.h"
+#include "game/rooms/massage_rest/ui_facility_detail.h"
 #include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
@@ -25,6 +26,14 @@ namespace {
 Json_UserData* user_record(engine::World& w) {
   auto* jm = JsonManager::instance(w);
   return jm && jm->tables() ? &jm->tables()->user_data : nullptr;
+}
+
+// A facility panel's shortfall top-up, paid to the panel still open.
+template <class Panel>
+bool top_up(engine::World& w) {
+  if (auto* panel = Panel::instance(w)) panel->View_Ad_Complete();
+  else w.log().warning("ADManager: the facility top-up is dropped: its panel is gone");
+  return true;
 }
 
 // The reward targets that are built, by name, when their manager is in the scene; the others
@@ -59,6 +68,9 @@ bool call_built_target(engine::World& w, std::string_view target) {
     else w.log().warning("ADManager: the learn-by-ad reward is dropped: its window is gone");
     return true;
   }
+  if (target == "UI_Facility_Menu_Detail_Massage.View_Ad_Complete") return top_up<UI_Facility_Menu_Detail_Massage>(w);
+  if (target == "UI_Facility_Menu_Detail_Hair.View_Ad_Complete") return top_up<UI_Facility_Menu_Detail_Hair>(w);
+  if (target == "UI_Facility_Menu_Detail_Restroom.View_Ad_Complete") return top_up<UI_Facility_Menu_Detail_Restroom>(w);
   if (target == "UI_Staff_Massage_Detail.Rest_AD_Complete") {
     if (auto* detail = UI_Staff_Massage_Detail::instance(w)) detail->Rest_AD_Complete();
     return true;

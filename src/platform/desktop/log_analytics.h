@@ -9,6 +9,8 @@ class LogAnalytics final : public Analytics {
  public:
   explicit LogAnalytics(engine::Log& log) : log_(log) {}
   void custom_event(const std::string& name, const AnalyticsParams& params = {}) override;
+  // Texts are written quoted, numbers bare.
+  void custom_event(const std::string& name, const AnalyticsParams& texts, const AnalyticsNumbers& numbers) override;
 
  private:
   engine::Log& log_;

@@ -13,9 +13,13 @@ class RecordingAnalytics final : public Analytics {
   struct Event {
     std::string name;
     AnalyticsParams params;
+    AnalyticsNumbers numbers;
   };
   void custom_event(const std::string& name, const AnalyticsParams& params = {}) override {
-    events.push_back({name, params});
+    events.push_back({name, params, {}});
+  }
+  void custom_event(const std::string& name, const AnalyticsParams& texts, const AnalyticsNumbers& numbers) override {
+    events.push_back({name, texts, numbers});
   }
   int count(const std::string& name) const {
     return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.name == name; }));

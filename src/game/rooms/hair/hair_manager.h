@@ -74,7 +74,19 @@ class HairManager final : public engine::Singleton<HairManager> {
   void Check_OfflineTime() { trace_call(world(), "HairManager.Check_OfflineTime"); }
   // Equips a salon object through its table (recorded; the salon's look and cloud come later).
   void Hair_Object_Equip(std::string_view object_type, int object_num);
-  void Buy_Salestand() { trace_call(world(), "HairManager.Buy_Salestand"); }
+  // The sales stand becomes usable (recorded; its look comes with the salon).
+  void Buy_Salestand() {
+    trace_call(world(), "HairManager.Buy_Salestand");
+    if (auto* stand = Object_SaleStand ? Object_SaleStand->get_component<Data_Hair_SaleStand>() : nullptr)
+      stand->isEnable = true;
+  }
+  // First purchase of chair `id` (0 to 3): the chair at that position becomes usable (recorded).
+  void Buy_Chair(int id) {
+    trace_call(world(), "HairManager.Buy_Chair(" + std::to_string(id) + ")");
+    if (id >= 0 && static_cast<std::size_t>(id) < List_Hair_Chair.size() && List_Hair_Chair[static_cast<std::size_t>(id)])
+      List_Hair_Chair[static_cast<std::size_t>(id)]->Buy_Chair();
+    else world().log().warning("HairManager.Buy_Chair: no chair at position " + std::to_string(id));
+  }
   // The resting hair staff's pictures and animator controllers, by look: one placeholder picture
   // per look ("H_NN_01") until the salon's own lists are built.
   std::vector<RoomPicture> Sprite_Hair_Rest;

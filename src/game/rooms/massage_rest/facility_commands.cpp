@@ -34,6 +34,30 @@ ojson tiles(const std::vector<engine::GameObject*>& list) {
   return out;
 }
 
+ojson label(const engine::Label* l) { return l ? ojson(l->text()) : ojson(nullptr); }
+
+// The selected variant as the panel describes it: texts, values, the one visible control
+// ("buy", "equip", "equipped" or null), the need-honor hint and the top-up offer.
+template <class Panel>
+ojson variant(const Panel& p) {
+  const char* control = shown(p.Button_Buy)       ? "buy"
+                        : shown(p.Button_Equip)   ? "equip"
+                        : shown(p.Button_Equiped) ? "equipped"
+                                                  : nullptr;
+  const char* offer = shown(p.AD_Object) ? "shown" : p.offer_pending() ? "pending" : "hidden";
+  return {{"name", label(p.Detail_Item_Name)},
+          {"content", label(p.Detail_Item_Content)},
+          {"special", p.Detail_Item_Special ? ojson(shown(p.Detail_Item_Special)) : ojson(nullptr)},
+          {"price", p.Value_Price},
+          {"price_text", label(p.Text_Price)},
+          {"field_01", {{"value", p.Field_01_Value}, {"label", label(p.Field_01_Label)}}},
+          {"field_02", {{"value", p.Field_02_Value}, {"label", label(p.Field_02_Label)}}},
+          {"field_03", {{"value", p.Field_03_Value}, {"label", label(p.Field_03_Label)}}},
+          {"control", control ? ojson(control) : ojson(nullptr)},
+          {"need_honor_hint", shown(p.Field_NeedHonor)},
+          {"offer", offer}};
+}
+
 template <class Panel>
 ojson panel(engine::World& w, const char* popup) {
   auto* p = Panel::instance(w);
@@ -52,7 +76,8 @@ ojson panel(engine::World& w, const char* popup) {
           {"cur_number", p->cur_number},
           {"icon", p->Detail_Icon && shown(&p->Detail_Icon->object()) ? ojson(p->Detail_Icon->sprite) : ojson(nullptr)},
           {"slots", std::move(slots)},
-          {"arrow", arrow(p->GuideArrow)}};
+          {"arrow", arrow(p->GuideArrow)},
+          {"variant", variant(*p)}};
 }
 
 ojson facility_section(engine::World& w) {

@@ -2,7 +2,8 @@
 // The facility shop's rooms and its category table: every room object is a category id with its
 // object_type key, its room and the window's icon array it takes its pictures from. Each room's
 // kind (MassageFacility, HairFacility, RestFacility) names its table, row flags and category ids,
-// which the shop's tiles and detail panels are built over.
+// which the shop's tiles and detail panels are built over: its row fields, its popup and the
+// placement of its rewarded-ad offer.
 #include <array>
 #include <string>
 #include <string_view>
@@ -50,6 +51,17 @@ struct MassageFacility {
   static constexpr auto get = &Row::Massage_get;
   static constexpr auto set = &Row::Massage_set;
   static constexpr const char* kPopup = "UI-Popup_Facility_Info_Massage";
+  static constexpr auto ability = &Row::Massage_add_ability;
+  static constexpr auto add_honor = &Row::Massage_add_honor;
+  static constexpr auto need_honor = &Row::Massage_need_honor;
+  static constexpr auto buy = &Row::Massage_buy;
+  static constexpr auto name = &Row::Massage_name;
+  static constexpr auto content = &Row::Massage_content;
+  static constexpr auto field_01 = &Row::Massage_field_01;
+  static constexpr auto field_02 = &Row::Massage_field_02;
+  static constexpr auto field_03 = &Row::Massage_field_03;
+  // The rewarded-ad placement of the room's shortfall offer (ADType).
+  static constexpr int kAdType = 3;
 };
 
 struct HairFacility {
@@ -59,6 +71,17 @@ struct HairFacility {
   static constexpr auto get = &Row::Hair_get;
   static constexpr auto set = &Row::Hair_set;
   static constexpr const char* kPopup = "UI-Popup_Facility_Info_Hair";
+  static constexpr auto ability = &Row::Hair_add_ability;
+  static constexpr auto add_honor = &Row::Hair_add_honor;
+  static constexpr auto need_honor = &Row::Hair_need_honor;
+  static constexpr auto buy = &Row::Hair_buy;
+  static constexpr auto name = &Row::Hair_name;
+  static constexpr auto content = &Row::Hair_content;
+  static constexpr auto field_01 = &Row::Hair_field_01;
+  static constexpr auto field_02 = &Row::Hair_field_02;
+  static constexpr auto field_03 = &Row::Hair_field_03;
+  // The rewarded-ad placement of the room's shortfall offer (ADType).
+  static constexpr int kAdType = 4;
 };
 
 struct RestFacility {
@@ -68,6 +91,17 @@ struct RestFacility {
   static constexpr auto get = &Row::Restroom_get;
   static constexpr auto set = &Row::Restroom_set;
   static constexpr const char* kPopup = "UI-Popup_Facility_Info_Restroom";
+  static constexpr auto ability = &Row::Restroom_add_ability;
+  static constexpr auto add_honor = &Row::Restroom_add_honor;
+  static constexpr auto need_honor = &Row::Restroom_need_honor;
+  static constexpr auto buy = &Row::Restroom_buy;
+  static constexpr auto name = &Row::Restroom_name;
+  static constexpr auto content = &Row::Restroom_content;
+  static constexpr auto field_01 = &Row::Restroom_field_01;
+  static constexpr auto field_02 = &Row::Restroom_field_02;
+  static constexpr auto field_03 = &Row::Restroom_field_03;
+  // The rewarded-ad placement of the room's shortfall offer (ADType).
+  static constexpr int kAdType = 5;
 };
 
 // The special flag of a row (rest-room rows have none: -1).

@@ -59,6 +59,9 @@ void FacilityDetailItem<Panel>::Check_Selected() {
 template <class Self, class Kind>
 void FacilityDetail<Self, Kind>::on_awake() {
   staff_ui::on_click(Btn_Close, [this] { Hide_Popup(); });
+  staff_ui::on_click(Button_Buy, [this] { Button_BuyAndEquip(); });
+  staff_ui::on_click(Button_Equip, [this] { Button_BuyAndEquip(); });
+  staff_ui::on_click(AD_Object, [this] { View_Ad(); });
 }
 
 template <class Self, class Kind>
@@ -144,8 +147,8 @@ void FacilityDetail<Self, Kind>::Set_Detail(int id) {
     if (auto* item = Detail_Item_List[static_cast<std::size_t>(cur_number)]->template get_component<FacilityDetailItem<Self>>())
       cur_Index = item->id;
   }
-  Button_Check();
   if (empty) hide_variant_controls();
+  else Button_Check();
   Check_Selected();
   Check_GuideArrow();
 }

@@ -2,8 +2,9 @@
 // The facility shop's detail panels, one popup per room ("UI-Popup_Facility_Info_Massage",
 // "_Hair", "_Restroom"): a strip of variant slots with their icons, the large icon of the
 // selected variant, the selection, and the Luna quest line's arrow carried on from the window.
-// The panel opens a category on its first variant not owned yet, else on the equipped one. The
-// selected variant's texts, values and buttons (`Button_Check`) come with buying and equipping.
+// The panel opens a category on its first variant not owned yet, else on the equipped one. It
+// describes the selected variant, buys or equips it, and offers a rewarded ad that tops up the
+// apples still missing for its price.
 #include <string>
 #include <vector>
 
@@ -62,9 +63,24 @@ class FacilityDetail : public engine::Singleton<Self> {
   void Check_GuideArrow();
   void Show_GuideArrow();
   void Hide_Popup() {}
-  // Fills the selected variant's texts, values and buttons: an empty step until buying and
-  // equipping are built.
-  void Button_Check() {}
+
+  // The selected variant's texts, values and controls (buy, equip or equipped, the need-honor
+  // hint), then the shortfall offer's check while it is not owned (ui_facility_purchase.cpp).
+  void Button_Check();
+  // The buy and equip buttons: equips an owned variant, else buys it when honor and apples suffice.
+  void Button_BuyAndEquip();
+  // The rest of a purchase whose price was just taken.
+  void Buy_Detail_item();
+
+  // The shortfall offer (ui_facility_offer.cpp): hidden at every check, shown kOfferDelay after
+  // a check that finds the missing apples in the band of the player's honor.
+  static constexpr double kOfferDelay = 0.5;
+  void Check_AD();
+  void Active_AD();
+  void View_Ad();
+  void View_Ad_Complete();
+  // Whether a show of the offer is waiting for its delay (for the dump).
+  bool offer_pending() const { return offer_pending_; }
 
  protected:
   void on_awake() override;
@@ -72,29 +88,38 @@ class FacilityDetail : public engine::Singleton<Self> {
   int opening_number();
   // The live slot list of `Detail_Menu` (an empty list for a key of no category).
   const std::vector<typename Kind::Row>& slot_list();
+  // True while no variant of the open category is owned (an empty list too).
+  bool first_buy();
 
  private:
   bool show_sprite(engine::Image* image, int number, double scale, bool resize);
   void hide_variant_controls();
+  // The selected variant's live row, or null (logged) when `cur_number` is outside the list.
+  typename Kind::Row* selected_row(const char* operation);
+  void hide_offer();
   std::vector<typename Kind::Row> none_;
+  bool offer_pending_ = false;
 };
 
 class UI_Facility_Menu_Detail_Massage final : public FacilityDetail<UI_Facility_Menu_Detail_Massage, MassageFacility> {
  public:
   int Get_ObjectNumber_Massage() { return opening_number(); }
+  bool Check_First_Buy_Massage() { return first_buy(); }
   const std::vector<Data_MassageObject>& Get_JsonData_Massage() { return slot_list(); }
 };
 class UI_Facility_Menu_Detail_Hair final : public FacilityDetail<UI_Facility_Menu_Detail_Hair, HairFacility> {
  public:
   int Get_ObjectNumber_Hair() { return opening_number(); }
+  bool Check_First_Buy_Hair() { return first_buy(); }
   const std::vector<Data_HairObject>& Get_JsonData_Hair() { return slot_list(); }
 };
 class UI_Facility_Menu_Detail_Restroom final
     : public FacilityDetail<UI_Facility_Menu_Detail_Restroom, RestFacility> {
  public:
-  // Inline-icon sprite sets of the first stat line (used with buying).
+  // Inline-icon sprite sets of the first stat line: 0 for cushions, 1 for decorations.
   std::vector<std::string> Field_01_Icons;
   int Get_ObjectNumber_Restroom() { return opening_number(); }
+  bool Check_First_Buy_Restroom() { return first_buy(); }
   const std::vector<Data_RestObject>& Get_JsonData_Restroom() { return slot_list(); }
 };
 
