@@ -26,11 +26,12 @@ TEST(GuestVisitDriver, AGuestWalksInLiesDownIsServedOnATapAndTheNextReserves) {
   const std::string hire =
       "staff_set massage 0 Staff_Massage_type=1 Staff_Massage_stat=0 Staff_Massage_lv=1 Staff_Massage_get=1 "
       "Staff_Massage_inven=0\n";
-  // Every guest already in play leaves first, so the pool's first guest is the one spawned.
+  // Every guest already in play leaves first, so the pool's first guest is the one spawned. The
+  // second walks in 2 s behind it, so it asks while the first is still being served.
   dir.write("s.txt", "wait 1\nguests-leave\ncheat massage-skills\nmassage buy 0\nmassage buy 1\n" + hire + "spawn-guest 2\ndump " +
-                         dir.file("walking.json") + "\nwait 15\ndump " + dir.file("seated.json") +
+                         dir.file("walking.json") + "\nwait 2\nspawn-guest\nwait 15\ndump " + dir.file("seated.json") +
                          "\ntap-guest 0\nwait 0.5\ndump " + dir.file("served.json") +
-                         "\nspawn-guest\nwait 15\nauto-serve 1\ndump " + dir.file("reserved.json") +
+                         "\nauto-serve 1\ndump " + dir.file("reserved.json") +
                          "\ntap-guest 49\nquit\n");
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
   EXPECT_EQ(r.status, 2) << r.output;

@@ -27,6 +27,13 @@ std::vector<int> counts(const nlohmann::json& rows, int type, bool accepted_only
   return out;
 }
 
+// The departures of that kind in a dump ("massage", "cancel").
+int departures(const nlohmann::json& dump, const std::string& how) {
+  int n = 0;
+  for (const auto& d : dump["departures"]) n += d["how"] == how;
+  return n;
+}
+
 struct MassageRun : ::testing::Test {
   ScratchDir dir{"massage-service"};
   std::string user = " --user-dir " + quote(dir.file("user"));
@@ -66,7 +73,7 @@ TEST_F(MassageRun, OneStaffMemberServesAReservedGuestToTheEnd) {
   EXPECT_EQ(d["state"], "free") << d;
   EXPECT_EQ(d["isEmpty"], true);
   EXPECT_EQ(d["Behaviour_Skill_Id"], o["Behaviour_Skill_Id"]) << "kept for the payment";
-  EXPECT_EQ(done["stand_in_calls"]["Guest_BehaviourTree.Complete_Massage"], 1);
+  EXPECT_EQ(departures(done, "massage"), 1);
 
   // Achievement 11 and daily quest 1 counted once each.
   for (auto [kind, type, accepted] : {std::tuple{"achievements", 11, false}, std::tuple{"daily", 1, true}}) {
@@ -100,7 +107,7 @@ TEST_F(MassageRun, AllSixTablesServeAtOnceAndATappedOneFinishesFirst) {
   EXPECT_GT(serving[2]["curTime"].get<double>(), serving[1]["curTime"].get<double>());
   const auto after = dump("after");
   for (int k = 0; k < 6; ++k) EXPECT_EQ(after["massage_room"]["tables"][k]["state"], "free") << k;
-  EXPECT_EQ(after["stand_in_calls"]["Guest_BehaviourTree.Complete_Massage"], 6);
+  EXPECT_EQ(departures(after, "massage"), 6);
 }
 
 TEST_F(MassageRun, CommandsOnTablesThatCannotTakeThemAreRefused) {

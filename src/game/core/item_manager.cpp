@@ -271,6 +271,27 @@ void ItemManager::GetAll_Churu_Action() {
   credit_churu(world(), All_Churu_Value);
 }
 
+void ItemManager::Credit_At_Once(PickUpKind kind, int value, const engine::Vec3& at) {
+  engine::World& w = world();
+  int sum = value;
+  switch (kind) {
+    case PickUpKind::Apple:
+      Land(UI_Apple_Icon, kPunchApple);
+      credit_apples(w, sum);
+      break;
+    case PickUpKind::Churu:
+      Land(UI_Churu_Icon, kPunchChuru);
+      credit_churu(w, sum);
+      break;
+    case PickUpKind::Wool:
+      Land(UI_Wool_Icon, kPunchHonorWool);
+      credit_wool(w, sum);
+      break;
+    default: w.log().warning("credit at once: not a guest payment kind"); return;
+  }
+  show_text(w, at, value);
+}
+
 // ---- The sweep and the litter timer ----
 
 void ItemManager::fixed_update(double dt) {

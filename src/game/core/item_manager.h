@@ -16,6 +16,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/render.h"
+#include "game/core/pickup.h"
 
 namespace pawspa {
 
@@ -89,6 +90,10 @@ class ItemManager final : public engine::Singleton<ItemManager> {
   void GetAll_Wool_Action();
   void GetItem_Churu_Action(const std::string& room, int id);
   void GetAll_Churu_Action();
+
+  // A payment whose pool has no free pick-up: credited at once as its collection would be (the
+  // landing's sound, punch and credit), its floating text at `at`. Apples, churu and wool only.
+  void Credit_At_Once(PickUpKind kind, int value, const engine::Vec3& at);
 
   // The running sum of a room's slot (nullptr for an unknown room or a slot out of range).
   int* Apple_Sum(const std::string& room, int slot);

@@ -27,6 +27,7 @@ class PickUp : public engine::Component, public engine::PointerHandler {
   static constexpr double kFlySeconds = 0.6;
 
   int count = 0;           // number within the batch it was collected in, in pool order
+  engine::Vec3 landing;    // where the last drop's hop comes to rest
   bool accepting = false;  // lying and collectable: set at every drop, cleared when its flight starts
 
   virtual PickUpKind kind() const = 0;

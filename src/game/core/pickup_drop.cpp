@@ -95,6 +95,7 @@ PickUp* Drop_Item(engine::World& world, DropSource source, const DropPlace& plac
       .append(engine::jump(*o, settle, kSettleHeight, 1, kSettleSeconds).set_ease(engine::Ease::linear));
   seq.set_target(o);
   p->Set_Hop(seq);
+  p->landing = settle;
   return p;
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/sound_manager.h"
 #include "game/guests/guest_behaviour_tree.h"
 #include "game/guests/path_manager.h"
+#include "game/guests/visit_log.h"
 #include "game/guests/waiting_manager.h"
 #include "game/progression/game_events.h"
 #include "game/progression/tutorial_manager.h"
@@ -26,7 +27,6 @@ namespace pawspa {
 
 namespace {
 
-constexpr double kWalkSpeed = 1;
 constexpr double kSeatSeconds = 0.15;
 constexpr double kSettleSeconds = 0.5;
 constexpr int kPrepareSound = 33;  // Prepare_Guest
@@ -68,9 +68,12 @@ void Guest_BehaviourTree::sort_body(const char* layer, int order) {
 }
 
 void Guest_BehaviourTree::walk_on(const char* list, const std::vector<Data_Path*>& paths, int entry,
-                                  void (Guest_BehaviourTree::*then)()) {
+                                  void (Guest_BehaviourTree::*then)(), double speed) {
   walk = std::string(list) + "[" + std::to_string(entry) + "]";
-  walk_path(object(), PathManager::entry(paths, entry), kWalkSpeed, [this, then] {
+  if (departure_serial != 0) {
+    if (auto* d = VisitLog::of(world()).departure(departure_serial)) d->walks.push_back(walk);
+  }
+  walk_path(object(), PathManager::entry(paths, entry), speed, [this, then] {
     walk.clear();
     (this->*then)();
   });
@@ -83,6 +86,7 @@ bool Guest_BehaviourTree::roll_report() const { return world().random().range(0,
 void Guest_BehaviourTree::Invite_Guest() {
   engine::World& w = world();
   auto* gm = GameManager::instance(w);
+  departure_serial = 0;
   show(Angry, false);
   Get_GeustData();
   prev_behaviour = 0;
@@ -111,6 +115,7 @@ void Guest_BehaviourTree::Invite_Guest() {
 void Guest_BehaviourTree::Invite_Guest_Tutorial() {
   engine::World& w = world();
   auto* gm = GameManager::instance(w);
+  departure_serial = 0;
   show(Angry, false);
   prev_behaviour = 0;
   auto& rows = boot_layer(w).List_Guest_Normal();

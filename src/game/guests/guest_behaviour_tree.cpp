@@ -3,13 +3,8 @@
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
-#include "game/core/call_trace.h"
 
 namespace pawspa {
-
-void Guest_BehaviourTree::record(const char* operation) {
-  trace_call(world(), std::string("Guest_BehaviourTree.") + operation);
-}
 
 void Guest_BehaviourTree::fixed_update(double) {
   auto* marker = promote_Luna ? promote_Luna->get_component<engine::SpriteRenderer>() : nullptr;
@@ -32,13 +27,6 @@ engine::Collider2D* Guest_BehaviourTree::tap_collider() {
 void Guest_BehaviourTree::on_disable() {
   // Routines end with the object's activity; its walks are tweens, which would run on.
   engine::kill_tweens(object());
-}
-
-void Guest_BehaviourTree::Complete_Hair() { record("Complete_Hair"); }
-
-void Guest_BehaviourTree::Exit_Guest() {
-  GS = Guest_State::None;
-  object().set_active(false);
 }
 
 }  // namespace pawspa

@@ -126,12 +126,55 @@ class Guest_BehaviourTree final : public engine::Component, public engine::Point
   void GetRand_Report_IndianChief();
   void GetRand_Report_TrueOfAily();
 
-  // Payment and leaving (recorded until built).
+  // Payment (guest_payment.cpp): the pick-ups dropped by the seat, worked out from the seat as
+  // it was when the service ended (`served`).
+  void Drop_Massage_Apple();
+  void Drop_Massage_Churu();
+  void Drop_Hair_Apple();
+  void Drop_Hair_Churu();
+  void Drop_Hair_Wool();
+
+  // Departure, cancellation and the stand visit (guest_departure.cpp).
   void Complete_Massage();
   void Complete_Hair();
   void Cancled();
+  void Cancled_Hair();
+  void Massage_OutPath();
+  void Massage_Door_Exit();
+  void Exit_Hair();
+  void Hair_Door_Exit();
+  void Enter_Salestand();
+  void Behaviour_Move_Salestand();
+  void Behaviour_Salestand();
+  void Exit_Salestand();
+  // True when a slot of the stand holds a wig; a slot with a wig id and no wigs is emptied (logged).
+  bool Check_Salestand();
+  void GetReport_GuestAngry();
+  void GetRand_Report_CancleService();
+  void GetRand_Report_CompleteService();
+  void GetRand_Report_CutService();
+  void GetReport_BuyWig();
+  void GetRand_Report_Coconut_Salestand();
   // The end of the exit walk: back in the pool.
   void Exit_Guest();
+  // The departure routines (started by the entry points above; `Cancle_Shop_Exit` by nothing).
+  engine::Routine Exit_Massage();
+  engine::Routine Completed_Hair();
+  engine::Routine Cancle_Massage();
+  engine::Routine Cancle_Hair();
+  engine::Routine Cancle_Shop_Exit();
+
+  // The seat as it was when its service ended: its object id, number, service (the massage
+  // skill's position, or 0 cut, 1 perm, 2 shampoo) and place. Copied at `Complete_*`, so the
+  // payment 0.3 s later never depends on what the seat does meanwhile.
+  struct Served_Seat {
+    int id = 0;
+    int num = 0;
+    int service = -1;
+    engine::Vec3 at;
+  };
+  Served_Seat served;
+  int departure_serial = 0;  // this departure's entry in the visit log
 
   void set_tap_area(bool on);
   bool tap_area_on() const;
@@ -148,7 +191,23 @@ class Guest_BehaviourTree final : public engine::Component, public engine::Point
 
  private:
   // Walks a path of `list` (its name for the dump) and runs `then` at the end.
-  void walk_on(const char* list, const std::vector<Data_Path*>& paths, int entry, void (Guest_BehaviourTree::*then)());
+  void walk_on(const char* list, const std::vector<Data_Path*>& paths, int entry, void (Guest_BehaviourTree::*then)(),
+               double speed = 1);
+  // Departure helpers (guest_departure.cpp).
+  void copy_seat(bool massage);
+  void begin_departure(const char* how);
+  void count_report(int position);
+  void hair_out_walk();
+  void set_pose(const char* pose, bool on);
+  engine::Routine loiter(double pause, bool last);
+  engine::Routine cancelled(bool massage);
+  // Payment helpers (guest_payment.cpp).
+  void pay_apple(bool massage);
+  void pay_churu(bool massage);
+  void second_apple(bool massage);
+  void pay_wig(int wig_id, int lv);
+  template <class Kind>
+  typename Kind::Row* serving_row() const;
   // The body sprite's sorting, through the game manager.
   void sort_body(const char* layer, int order);
   // The animation set of a look; one beyond the sets takes set 0 (logged).
@@ -167,7 +226,6 @@ class Guest_BehaviourTree final : public engine::Component, public engine::Point
   void toast(const std::string& key, const std::string& arg = {});
   // The table's chosen skill row, or nullptr.
   const Data_Skill_Massage* table_skill() const;
-  void record(const char* operation);
   template <class Kind>
   typename Kind::Row* choose_staff(const char* call);
   // The tap area, found on the object when the design names none.

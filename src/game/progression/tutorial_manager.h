@@ -29,6 +29,7 @@ class TutorialManager final : public engine::Singleton<TutorialManager> {
   void Tutorial_Facility_Step4() { trace_call(world(), "TutorialManager.Tutorial_Facility_Step4"); }
   void Tutorial_Rest_Step4() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step4"); }
   void Tutorial_BusinessStaff_Step3() { trace_call(world(), "TutorialManager.Tutorial_BusinessStaff_Step3"); }
+  void Tutorial_Working_Step2() { trace_call(world(), "TutorialManager.Tutorial_Working_Step2"); }
 
   // Flags, each true while a tutorial step waits for that one action (tests set them).
   bool Tutorial_Promote = false;

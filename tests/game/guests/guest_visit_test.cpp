@@ -11,6 +11,7 @@
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/core/ui_manager.h"
+#include "game/guests/guest_fixture.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/waiting_manager.h"
 #include "game/progression/spa_fixture.h"
@@ -21,21 +22,8 @@
 namespace pawspa::testing {
 namespace {
 
-constexpr int kSeatedWithin = 20;  // seconds: the longest walk in and the seating
-
-class GuestVisit : public SpaFixture {
+class GuestVisit : public GuestFixture {
  protected:
-  void SetUp() override {
-    SpaFixture::SetUp();
-    for (auto* g : pool().List_Guest) g->Exit_Guest();
-    for (int k = 0; k < MassageManager::kTables; ++k) table(k).isEnable = false;
-    for (auto* c : salon().List_Hair_Chair) c->isEnable = false;
-    trace().clear();
-  }
-  Pooling_Guest& pool() { return *Pooling_Guest::instance(*world); }
-  MassageManager& room() { return *MassageManager::instance(*world); }
-  HairManager& salon() { return *HairManager::instance(*world); }
-  Data_MassageTable& table(int k) { return *room().table(k); }
   Guest_BehaviourTree& guest(std::size_t k) { return *pool().List_Guest.at(k); }
   std::vector<Data_Guest>& kinds() { return tables().guest.List_Guest_Normal; }
   std::vector<Data_Staff_Massage>& staff() { return tables().staff_massage.List_Massage_Staff; }
@@ -61,24 +49,12 @@ class GuestVisit : public SpaFixture {
   void learn_every_skill() {
     for (auto& r : tables().skill_massage.List_Skill_Massage) r.Skill_massage_get = 1;
   }
-  // Steps until the guest waits at its seat (or the limit passes).
-  void until_prepared(Guest_BehaviourTree& g) {
-    for (double t = 0; t < kSeatedWithin && g.GS != Guest_State::Massage_Prepared && g.GS != Guest_State::Hair_Prepared;
-         t += kFrame)
-      world->frame(kFrame);
-  }
   // The next free guest walks in and sits down.
   Guest_BehaviourTree& seated(int promote = 0) {
     Guest_BehaviourTree* g = pool().GetPooled_Guest();
     gm().Spawn_Guest(promote);
     until_prepared(*g);
     return *g;
-  }
-  void tap(Guest_BehaviourTree& g) {
-    engine::popups(*world).hide_all();
-    gm().Select_Scale(g.object());
-    g.ReceiveService();
-    gm().UnSelect_Scale(g.object());
   }
   std::size_t toasts() { return gm().sent_messages().size(); }
   bool playing(const std::string& clip) {

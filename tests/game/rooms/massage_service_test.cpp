@@ -3,6 +3,7 @@
 // reservation retries, completion and cancellation, and rows outside their lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/sound_manager.h"
 #include "game/guests/pooling_guest.h"
+#include "game/guests/visit_log.h"
 #include "game/guests/waiting_manager.h"
 #include "game/progression/spa_fixture.h"
 #include "game/progression/tutorial_manager.h"
@@ -48,6 +50,11 @@ class MassageService : public SpaFixture {
     for (auto& r : tables().tutorial.Tutorial_Working) r.Tutorial_Get = 1;
   }
   int calls(const std::string& line) { return trace().count(line); }
+  // The guests that began a departure of that kind ("massage", "cancel").
+  int departed(const std::string& how) {
+    const auto& all = VisitLog::of(*world).departures();
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const DepartureEntry& d) { return d.how == how; }));
+  }
   // A guest of row 0 with no time of its own orders at table k.
   Guest_BehaviourTree& order(int k) {
     EXPECT_EQ(massage_stand_in::Claim(room(), k, 0), "");
@@ -110,7 +117,7 @@ TEST_F(MassageService, WhileTheFirstServiceChapterIsOpenEveryServiceTakesTwoSeco
   EXPECT_EQ(achievement_count(Data_MassageTable::kMassageServed), served + 2) << "counted at the start";
   ASSERT_FALSE(gm().isGameInitialize);
   EXPECT_NEAR(run_service(0), 2.0, kStep * 1.5) << "the timer runs before start-up is done";
-  EXPECT_EQ(calls("Guest_BehaviourTree.Complete_Massage"), 2);
+  EXPECT_EQ(departed("massage"), 2);
 }
 
 TEST_F(MassageService, AThirtySecondServiceEndsAtThirtyOrTwoAndAHalfEarlierWithOneFullReaction) {
@@ -119,7 +126,7 @@ TEST_F(MassageService, AThirtySecondServiceEndsAtThirtyOrTwoAndAHalfEarlierWithO
   serve(0, 0);
   EXPECT_FLOAT_EQ(table(0).MaxTime, 30.0f);
   EXPECT_NEAR(run_service(0), 30.0, kStep * 1.5);
-  EXPECT_EQ(calls("Guest_BehaviourTree.Complete_Massage"), 1);
+  EXPECT_EQ(departed("massage"), 1);
   EXPECT_TRUE(table(0).isEmpty);
   EXPECT_EQ(table(0).Guest, nullptr);
   EXPECT_EQ(table(0).Behaviour_Skill_Id, 0) << "kept for the guest's payment";
@@ -312,7 +319,7 @@ TEST_F(MassageService, ACancelFreesTheTableSendsTheGuestOffAndOffersTheLineASeat
   engine::GameObject& waiting = world->create_object("Waiting guest");
   WaitingManager::instance(*world)->List_Waiting.push_back(&waiting);
   table(0).Cancle_Massage();
-  EXPECT_EQ(calls("Guest_BehaviourTree.Cancled"), 1);
+  EXPECT_EQ(departed("cancel"), 1);
   EXPECT_TRUE(room().List_Massage_Waiting.empty());
   EXPECT_TRUE(table(0).isEmpty);
   EXPECT_EQ(table(0).Guest, nullptr);

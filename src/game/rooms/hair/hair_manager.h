@@ -16,6 +16,7 @@
 namespace pawspa {
 
 struct Data_Staff_Hair;
+struct Data_Wig;
 
 // Stand-in component of a scene object (its manager points at it).
 class Data_Hair_SaleStand final : public engine::Component {
@@ -23,6 +24,14 @@ class Data_Hair_SaleStand final : public engine::Component {
   // Whether the stand is built (tests and the driver set it until the salon is built).
   bool isEnable = false;
   void Check_OfflineSale() { trace_call(world(), "Data_Hair_SaleStand.Check_OfflineSale"); }
+  // A visiting guest buys: recorded, and the wig of the first filled slot noted (no stock is
+  // taken until wig crafting builds the stand).
+  void Buy_Wig();
+  // The wig row of the last purchase (nullptr when none was noted or the wig table lacks it).
+  Data_Wig* GetData_BuyWig();
+
+ private:
+  int bought_wig_ = -1;
 };
 
 // Stand-in for the toy train (its trip and picture come with the hair salon).
