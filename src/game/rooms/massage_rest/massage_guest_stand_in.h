@@ -3,8 +3,7 @@
 // no walk in, reserves and is served with a chosen staff row, so that scripts can serve at every
 // table without waiting for guests to walk (spawn-guest brings the pool's guests in). One guest
 // object per table, made at its first use under the massage room and reused; it carries the real
-// guest record (its reservation and retry are the record's own; its payment and leaving are
-// still recorded calls).
+// guest record (its reservation, retry, payment and leaving are the record's own).
 #include <string>
 
 namespace pawspa {
