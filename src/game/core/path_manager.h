@@ -15,6 +15,7 @@ class PathManager final : public engine::Singleton<PathManager> {
  public:
   std::vector<Data_Path*> List_Special_Path_Humanbird;  // 0 the promoter's arrival, 1 the common way out
   std::vector<Data_Path*> List_Special_Door_Exit;       // 0 out through the door
+  std::vector<Data_Path*> List_Special_Path_Spaceship;  // the UFO: 0 arrival, 1 departure, 2 recall
 
   // Entry `entry` of the list named `list`, or nullptr.
   Data_Path* path(std::string_view list, int entry) const;

@@ -9,6 +9,7 @@
 #include "game/guests/guest_special_humanbird.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/special_guest_manager.h"
+#include "game/guests/ui_minigame_spacerabbit.h"
 #include "game/guests/ui_special_story.h"
 #include "game/guests/waiting_manager.h"
 
@@ -65,9 +66,12 @@ void register_guest_components(engine::ComponentFactory& f) {
   f.add<PathManager>("PathManager", [](PathManager& c, engine::FieldReader& r) {
     r.refs("List_Special_Path_Humanbird", c.List_Special_Path_Humanbird);
     r.refs("List_Special_Door_Exit", c.List_Special_Door_Exit);
+    r.refs("List_Special_Path_Spaceship", c.List_Special_Path_Spaceship, false);
   });
   register_special_guest_stand_ins(f);
   register_humanbird_components(f);
+  register_spacerabbit_components(f);
+  register_spacerabbit_popup_components(f);
   register_story_components(f);
 }
 
