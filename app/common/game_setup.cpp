@@ -10,6 +10,7 @@
 #include "game/text/text_commands.h"
 #include "game/core/core_script.h"
 #include "game/core/spawning_script.h"
+#include "game/collection/collection_commands.h"
 #include "game/guests/guest_commands.h"
 #include "game/rooms/massage_rest/massage_commands.h"
 #include "game/rooms/massage_rest/rest_commands.h"
@@ -145,6 +146,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_massage_commands(*world);
   pawspa::register_guest_commands(*world);
   pawspa::register_rest_commands(*world);
+  pawspa::register_collection_commands(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);
   return world;

@@ -1,5 +1,5 @@
 // The guest kinds, the pool and the waiting line through the headless driver: three guests join
-// the line at the door, the head leaves when a seat frees, a kind is collected, and bad counts
+// the line at the door, the head leaves for the free table when a seat frees, a kind is collected, and bad counts
 // are refused.
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ TEST(GuestDriver, TheLineFormsAtTheDoorAndMovesUpWhenTheHeadLeaves) {
   dir.write("first.txt", "tutorial-done\nwait 2\nquit\n");
   auto first = run_headless(user + " --until Main --script " + quote(dir.file("first.txt")));
   ASSERT_EQ(first.status, 0) << first.output;
-  dir.write("s.txt", "wait 2\nguest-line 3\nwait 4\ndump " + dir.file("line.json") +
-                         "\nline-next\nwait 2\nguest-collect 1000\nguest-unlock\ndump " + dir.file("after.json") +
+  dir.write("s.txt", "wait 2\nguests-leave\nguest-line 3\nwait 4\ndump " + dir.file("line.json") +
+                         "\nmassage buy 0\nline-next\nwait 2\nguest-collect 1000\nguest-unlock\ndump " + dir.file("after.json") +
                          "\nguest-line 0\nquit\n");
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
   EXPECT_EQ(r.status, 2) << r.output;
@@ -30,7 +30,7 @@ TEST(GuestDriver, TheLineFormsAtTheDoorAndMovesUpWhenTheHeadLeaves) {
   const double ys[] = {1.5, 1.85, 2.2};
   for (int k = 0; k < 3; ++k) {
     EXPECT_NEAR(line["line"][k]["y"].get<double>(), ys[k], 1e-6) << line["line"][k];
-    EXPECT_EQ(line["line"][k]["order"], -1 - k);
+    EXPECT_EQ(line["line"][k]["order"], line["line"][0]["order"].get<int>() - k);
   }
   int waiting = 0;
   for (const auto& g : line["pool"]) waiting += g["GS"] == 1 && g["on"] == true;
@@ -43,7 +43,9 @@ TEST(GuestDriver, TheLineFormsAtTheDoorAndMovesUpWhenTheHeadLeaves) {
   ASSERT_EQ(moved.size(), 2u) << moved;
   EXPECT_NEAR(moved[0]["y"].get<double>(), 1.6, 1e-6);
   EXPECT_NEAR(moved[1]["y"].get<double>(), 1.95, 1e-6);
-  EXPECT_EQ(after["stand_in_calls"]["Guest_BehaviourTree.Decide_Behaviour"], 1);
+  int seated = 0;
+  for (const auto& g : after["guests"]["pool"]) seated += g["on"] == true && g["seat"] != nullptr;
+  EXPECT_EQ(seated, 1) << "the head took the free table";
   EXPECT_EQ(after["guests"]["collected"][0], 1000);
   EXPECT_FALSE(after["stand_in_calls"].contains("Json_Guest.Check_Open_Guest"));
 }

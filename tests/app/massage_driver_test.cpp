@@ -16,7 +16,7 @@ TEST(MassageDriver, BuyEquipAndTheCheatsShowInTheDump) {
   dir.write("first.txt", "tutorial-done\nwait 2\nquit\n");
   auto first = run_headless(user + " --until Main --script " + quote(dir.file("first.txt")));
   ASSERT_EQ(first.status, 0) << first.output;
-  dir.write("s.txt", "wait 2\ndump " + dir.file("new.json") +
+  dir.write("s.txt", "wait 2\nguests-leave\ndump " + dir.file("new.json") +
                          "\nmassage buy 2\nmassage equip Massage_Rug 2\nmassage equip Table_03 1\n"
                          "dump " + dir.file("bought.json") +
                          "\ncheat massage-objects\ncheat massage-skills\ndump " + dir.file("cheat.json") +

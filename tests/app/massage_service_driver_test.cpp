@@ -40,9 +40,9 @@ struct MassageRun : ::testing::Test {
 };
 
 TEST_F(MassageRun, OneStaffMemberServesAReservedGuestToTheEnd) {
-  dir.write("s.txt", "wait 2\ndaily-draw 1\nmassage buy 0\n" + hire(0, 3) + "massage guest 0 0\n" + dump_line("ordered") +
+  dir.write("s.txt", "wait 2\nguests-leave\ndaily-draw 1\nmassage buy 0\n" + hire(0, 3) + "massage guest 0 0\n" + dump_line("ordered") +
                          "massage reserve 0\n" + dump_line("reserved") + "massage serve 0 0\nwait 1\n" +
-                         dump_line("working") + "wait 60\n" + dump_line("done") + "quit\n");
+                         dump_line("working") + "wait 60\nguests-leave\n" + dump_line("done") + "quit\n");
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
   ASSERT_EQ(r.status, 0) << r.output;
 
@@ -79,11 +79,11 @@ TEST_F(MassageRun, OneStaffMemberServesAReservedGuestToTheEnd) {
 }
 
 TEST_F(MassageRun, AllSixTablesServeAtOnceAndATappedOneFinishesFirst) {
-  std::string s = "wait 2\nmassage buy 0\ncheat massage-objects\n";
+  std::string s = "wait 2\nguests-leave\nmassage buy 0\ncheat massage-objects\n";
   for (int k = 0; k < 6; ++k) s += hire(k, k * 3);
   for (int k = 0; k < 6; ++k) s += "massage guest " + std::to_string(k) + " 0\n";
   for (int k = 0; k < 6; ++k) s += "massage serve " + std::to_string(k) + " " + std::to_string(k) + "\n";
-  s += "massage tap 2\nmassage speak 3\nwait 1\n" + dump_line("serving") + "wait 70\n" + dump_line("after") + "quit\n";
+  s += "massage tap 2\nmassage speak 3\nwait 1\n" + dump_line("serving") + "wait 70\nguests-leave\n" + dump_line("after") + "quit\n";
   dir.write("s.txt", s);
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
   ASSERT_EQ(r.status, 0) << r.output;

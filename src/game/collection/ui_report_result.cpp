@@ -1,5 +1,7 @@
 #include "game/collection/ui_report_result.h"
 
+#include "game/collection/ui_report.h"
+
 #include "engine/text/text_format.h"
 #include "engine/ui/design.h"
 #include "engine/ui/popup.h"
@@ -55,6 +57,7 @@ void register_report_components(engine::ComponentFactory& factory) {
     r.ref("Report_Content", c.Report_Content);
     r.ref("Report_Get", c.Report_Get);
   });
+  factory.add<UI_Report>("UI_Report");
 }
 
 }  // namespace pawspa

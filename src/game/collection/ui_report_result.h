@@ -36,7 +36,8 @@ class UI_Report_Result final : public engine::Component {
   int shown_index_ = 0;
 };
 
-// Makes "UI_Report_Result" known to designs: {"Report_Icon", "Report_Content", "Report_Get"}.
+// Makes "UI_Report_Result" known to designs: {"Report_Icon", "Report_Content", "Report_Get"}, and
+// the report book's stand-in "UI_Report".
 void register_report_components(engine::ComponentFactory& factory);
 
 }  // namespace pawspa

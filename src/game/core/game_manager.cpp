@@ -84,6 +84,7 @@ void GameManager::start() {
   start_routine(GameInitialize(), "GameInitialize");
   HumanbirdCoolTime = 0;
   BoostCoolTime = 0;
+  Custom_Guest = world().settings().get_int("custom_guest", Custom_Guest);
   world().log().info("Custom Guest = " + std::to_string(Custom_Guest));
   SpecialGuest_Count = 0;
 }

@@ -155,7 +155,8 @@ class GameManager final : public engine::Singleton<GameManager> {
   engine::GameObject* Tutorial_Fade = nullptr;
   bool isStory = false;
   bool isTutorial = false;
-  int Custom_Guest = -1;
+  int Custom_Guest = -1;  // the developer setting "custom_guest"
+  bool custom_guest_warned = false;  // a Custom_Guest naming no row is logged once
   int EditorMode = 0;
   int SpecialGuest_Count = 0;
   int Promote_Count = 0;

@@ -1,6 +1,7 @@
 #include "game/core/hud_scene.h"
 
 #include "engine/ui/design.h"
+#include "game/collection/ui_dictionary.h"
 #include "game/core/screen_control.h"
 #include "game/core/screen_fitting.h"
 #include "game/core/share_manager.h"
@@ -42,6 +43,7 @@ void register_hud_components(engine::ComponentFactory& f) {
   register_shell_popups(f);
   register_shell_stand_ins(f);
   register_staff_components(f);
+  register_collection_components(f);
 }
 
 }  // namespace pawspa

@@ -1,14 +1,17 @@
 #pragma once
 // Guest_State and Guest_BehaviourTree: one ordinary guest of the pool, its state and its record.
-// The record's fields are all here; its steps (arrival, seat claims, seating, service, payment and
-// leaving) come with the guests' walk and service. Until then each step records its call (the
-// dump's stand_in_calls), and the seat offer of the waiting line answers from the rooms' seats.
-// Switching a guest off ends its moves and routines, so an object taken from the pool again
-// carries nothing of its last visit's walk.
+// A guest walks in (guest_arrival.cpp: its kind, the coin flip between massage and hair, the seat
+// claim or the waiting line, the walk to the seat and the seating), then is served after a tap,
+// by the service business staff or from a reservation (guest_service.cpp: staff choice,
+// reservation lines, the 10 s back-off, the book's first entry). Payment and leaving are still
+// recorded calls (guest_massage_stand_in.cpp). Switching a guest off ends its moves and routines,
+// so an object taken from the pool again carries nothing of its last visit's walk.
 #include <string>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/core/world.h"
+#include "engine/ui/pointer.h"
 #include "game/guests/guest_row_ref.h"
 
 namespace engine {
@@ -22,6 +25,8 @@ class Data_MassageTable;
 class Data_Hair_Chair;
 struct Data_Staff_Massage;
 struct Data_Staff_Hair;
+struct Data_Skill_Massage;
+class Data_Path;
 
 enum class Guest_State : std::int32_t {
   None = 0,
@@ -36,8 +41,10 @@ enum class Guest_State : std::int32_t {
   Hair = 9,
 };
 
-class Guest_BehaviourTree final : public engine::Component {
+class Guest_BehaviourTree final : public engine::Component, public engine::PointerHandler {
  public:
+  static constexpr double kAutoDelaySeconds = 10;
+  static constexpr int kReportChances = 20;  // a roll wins on 0 of 0..19
   Guest_State GS = Guest_State::None;
   GuestRowRef data_Guest;                        // the kind's row, looked up by index
   engine::SpriteRenderer* guest_sprite = nullptr;  // the body; its sorting changes as it moves
@@ -70,7 +77,10 @@ class Guest_BehaviourTree final : public engine::Component {
   bool nowStaffAble = false;
   engine::Collider2D* tap_area = nullptr;  // the guest's box collider
 
-  // Arrival and seating (recorded until built).
+  int look = 0;      // the animation set in use (a position in Guest_Anims)
+  std::string walk;  // the path being walked ("List_TablePath[2]"), empty while standing
+
+  // Arrival and seating (guest_arrival.cpp).
   void Invite_Guest();
   void Invite_Guest_Tutorial();
   void Get_GeustData();
@@ -87,20 +97,48 @@ class Guest_BehaviourTree final : public engine::Component {
   void GetRand_Report_Dictionary20();
   void GetRand_Report_MassageSkill_20();
   void GetRand_Report_Monkey_Trio();
+  void GetRand_Report_TrashCancle();
   // True when some massage table (hair chair) is bought and free.
   bool Check_Empty_Massage() const;
   bool Check_Empty_Hair() const;
-  // The waiting line's offer: a free table, else a free chair (its claim is recorded); false
-  // when neither is free.
+  // The waiting line's offer: a free table, else a free chair; false when neither is free.
   bool Check_Empty_Place();
-  // Service, payment and leaving (recorded until built).
-  void ReservationService();
+
+  // Service start (guest_service.cpp).
+  void ReceiveService();
   void ReceiveService_Auto();
+  void ReservationService();
+  void Get_Staff_Data();
+  void Get_Staff_Data_Hair();
+  // -1 no staff hired, 0 every hired one exhausted or resting, 1 some hired one at work.
+  int Check_Massage_Staff_Tired() const;
+  int Check_Hair_Staff_Tired() const;
+  void Change_Staff_Work(int work, double tired);
+  void Change_Staff_Work_Hair(int work, double tired);
+  void Reservation_Massage();
+  void Reservation_Hair();
+  void Reset_Massage();
+  void Reset_Hair();
+  void GetDictionary_Guest();
+  void GetRand_Report_Penguin();
+  void GetRand_Report_MoutainCrazy();
+  void GetRand_Report_HairStaff_01();
+  void GetRand_Report_IndianChief();
+  void GetRand_Report_TrueOfAily();
+
+  // Payment and leaving (recorded until built).
   void Complete_Massage();
   void Complete_Hair();
   void Cancled();
   // The end of the exit walk: back in the pool.
   void Exit_Guest();
+
+  void set_tap_area(bool on);
+  bool tap_area_on() const;
+
+  void on_pointer_down(const engine::PointerEvent&) override;
+  void on_pointer_up(const engine::PointerEvent&) override;
+  void on_pointer_exit(const engine::PointerEvent&) override;
 
  protected:
   void start() override;
@@ -109,7 +147,33 @@ class Guest_BehaviourTree final : public engine::Component {
   void on_disable() override;
 
  private:
+  // Walks a path of `list` (its name for the dump) and runs `then` at the end.
+  void walk_on(const char* list, const std::vector<Data_Path*>& paths, int entry, void (Guest_BehaviourTree::*then)());
+  // The body sprite's sorting, through the game manager.
+  void sort_body(const char* layer, int order);
+  // The animation set of a look; one beyond the sets takes set 0 (logged).
+  void set_look(int sprite_num);
+  bool roll_report() const;
+  engine::Routine Prepared_Massage();
+  engine::Routine Prepared_Hair();
+  engine::Routine Auto_Delay();
+  void start_auto_delay();
+  void start_massage(bool reserved);
+  void start_cut(bool reserved);
+  void start_perm_shampoo(bool automatic);
+  bool start_hair(bool automatic);
+  bool skill_learned();
+  // The toast of a text key (02 with the skill's name).
+  void toast(const std::string& key, const std::string& arg = {});
+  // The table's chosen skill row, or nullptr.
+  const Data_Skill_Massage* table_skill() const;
   void record(const char* operation);
+  template <class Kind>
+  typename Kind::Row* choose_staff(const char* call);
+  // The tap area, found on the object when the design names none.
+  engine::Collider2D* tap_collider();
+
+  int incharge_index_ = -1;  // the `index` of the chosen staff row
 };
 
 }  // namespace pawspa

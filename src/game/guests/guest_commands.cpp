@@ -1,8 +1,11 @@
 #include "game/guests/guest_commands.h"
 
+#include <algorithm>
+
 #include "engine/text/text_parse.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
+#include "game/collection/new_guest_popup.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
 #include "game/guests/pooling_guest.h"
@@ -10,6 +13,9 @@
 #include "game/guests/special_guest_manager.h"
 #include "game/guests/ui_special_story.h"
 #include "game/guests/waiting_manager.h"
+#include "game/rooms/hair/hair_manager.h"
+#include "game/rooms/massage_rest/data_massage_table.h"
+#include "game/rooms/massage_rest/massage_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 
@@ -34,6 +40,12 @@ std::string cmd_collect(engine::World& w, const engine::ScriptLine& l) {
   if (!id) return "'" + l.args[0] + "' is not a guest kind index";
   auto* jm = JsonManager::instance(w);
   if (!jm || !jm->tables()) return "the saved tables are not loaded";
+  // An open kind not yet collected goes the new-guest way (with its detail popup); any other is
+  // simply marked collected.
+  auto& rows = jm->tables()->guest.List_Guest_Normal;
+  const auto row = std::find_if(rows.begin(), rows.end(), [&](const Data_Guest& r) { return r.index == *id; });
+  if (row != rows.end() && row->Guest_Type == 1 && GetDictionary_SpecialGuest(w, row->Guest_Sprite_Num)) return {};
+  if (row != rows.end() && row->Guest_Type != 1 && GetDictionary_Guest(w, *id)) return {};
   jm->tables()->guest.Get_Guest(*id);
   return {};
 }
@@ -179,6 +191,113 @@ ojson story_section(engine::World& w) {
   return d;
 }
 
+Guest_BehaviourTree* pool_guest(engine::World& w, const std::string& arg, std::string& error) {
+  const auto n = engine::parse_int32(arg);
+  auto* pool = Pooling_Guest::instance(w);
+  if (!pool) error = "no guests here (they live in the main scene)";
+  else if (!n || *n < 0 || static_cast<std::size_t>(*n) >= pool->List_Guest.size())
+    error = "'" + arg + "' is not a guest of the pool (0 to " + std::to_string(pool->List_Guest.size()) + " - 1)";
+  else if (!pool->List_Guest[static_cast<std::size_t>(*n)]->object().active_self()) error = "guest " + arg + " is not in play";
+  else return pool->List_Guest[static_cast<std::size_t>(*n)];
+  return nullptr;
+}
+
+std::string cmd_spawn_guest(engine::World& w, const engine::ScriptLine& l) {
+  std::optional<std::int32_t> promote = 0;
+  if (!l.args.empty()) promote = engine::parse_int32(l.args[0]);
+  if (!promote) return "'" + l.args[0] + "' is not a promote type (0 or 2)";
+  auto* gm = GameManager::instance(w);
+  if (!gm) return "no game manager here (it lives in the main scene)";
+  gm->Spawn_Guest(*promote);
+  return {};
+}
+
+std::string cmd_spawn_tutorial_guest(engine::World& w, const engine::ScriptLine&) {
+  auto* gm = GameManager::instance(w);
+  if (!gm) return "no game manager here (it lives in the main scene)";
+  gm->Spawn_Guest_Tutorial();
+  return {};
+}
+
+// A press and release at a world object's place on the screen, through the driver's tap.
+std::string tap_world_object(engine::World& w, engine::GameObject& o) {
+  engine::ScriptLine tap;
+  tap.command = "tap";
+  tap.args = {o.path()};
+  return w.script_commands().run(w, tap);
+}
+
+std::string cmd_tap_object(engine::World& w, const engine::ScriptLine& l) {
+  auto* o = w.find_object(l.args[0]);
+  if (!o) return "no world object at '" + l.args[0] + "'";
+  if (o->get_component<engine::RectTransform>()) return "'" + l.args[0] + "' is on a canvas (use tap)";
+  return tap_world_object(w, *o);
+}
+
+std::string cmd_tap_guest(engine::World& w, const engine::ScriptLine& l) {
+  std::string error;
+  auto* g = pool_guest(w, l.args[0], error);
+  return g ? tap_world_object(w, g->object()) : error;
+}
+
+std::string cmd_auto_serve(engine::World& w, const engine::ScriptLine& l) {
+  std::string error;
+  auto* g = pool_guest(w, l.args[0], error);
+  if (!g) return error;
+  g->ReceiveService_Auto();
+  return {};
+}
+
+// Every ordinary guest in play leaves at once: its seat frees, it leaves every line, and it is
+// back in the pool (no payment, no angry walk out).
+std::string cmd_guests_leave(engine::World& w, const engine::ScriptLine&) {
+  auto* pool = Pooling_Guest::instance(w);
+  if (!pool) return "no guests here (they live in the main scene)";
+  auto* line = WaitingManager::instance(w);
+  for (auto* g : pool->List_Guest) {
+    if (!g->object().active_self()) continue;
+    if (g->Target_Table && g->Target_Table->Guest == &g->object()) {
+      g->Target_Table->Guest = nullptr;
+      g->Target_Table->isEmpty = true;
+      for (auto* o : {g->Target_Table->Behaviour_Massage, g->Target_Table->Reservation_Icon})
+        if (o) o->set_active(false);
+    }
+    if (g->Target_Chair && g->Target_Chair->Guest == &g->object()) {
+      g->Target_Chair->Guest = nullptr;
+      g->Target_Chair->isEmpty = true;
+    }
+    g->Remove_Massage_Waiting();
+    g->Remove_Hair_Waiting();
+    if (line) std::erase(line->List_Waiting, &g->object());
+    g->Exit_Guest();
+  }
+  return {};
+}
+
+ojson names_of(const std::vector<engine::GameObject*>& line) {
+  ojson out = ojson::array();
+  for (auto* o : line) out.push_back(o ? ojson(o->name()) : ojson(nullptr));
+  return out;
+}
+
+ojson reservations_section(engine::World& w) {
+  ojson d;
+  auto* room = MassageManager::instance(w);
+  auto* salon = HairManager::instance(w);
+  d["massage"] = room ? names_of(room->List_Massage_Waiting) : ojson::array();
+  d["hair"] = salon ? names_of(salon->List_Hair_Waiting) : ojson::array();
+  return d;
+}
+
+bool shown(const engine::GameObject* o) { return o && o->active_self(); }
+
+// Where a guest sits (or is headed): "table K", "chair K" or none.
+ojson seat_of(const Guest_BehaviourTree& g) {
+  if (g.isMassage && g.Target_Table) return "table " + std::to_string(g.Table_Num);
+  if (g.isHair && g.Target_Chair) return "chair " + std::to_string(g.Table_Num);
+  return nullptr;
+}
+
 ojson guests_section(engine::World& w) {
   ojson d;
   ojson opened = ojson::array(), collected = ojson::array();
@@ -201,6 +320,16 @@ ojson guests_section(engine::World& w) {
       e["kind"] = g->data_Guest.held() ? ojson(g->data_Guest.index()) : ojson(nullptr);
       e["at"] = {at.x, at.y};
       e["auto_Delay"] = g->auto_Delay;
+      e["seat"] = seat_of(*g);
+      e["staff"] = g->InCharge_Staff_Num;
+      e["tap"] = g->tap_area_on();
+      e["walk"] = g->walk.empty() ? ojson(nullptr) : ojson(g->walk);
+      e["sorting"] = g->guest_sprite ? ojson({g->guest_sprite->sorting_layer, g->guest_sprite->sorting_order}) : ojson(nullptr);
+      e["Guest_Size"] = g->Guest_Size;
+      e["promote_type"] = g->promote_type;
+      e["look"] = g->look;
+      e["marker"] = shown(g->promote_Luna);
+      e["light"] = shown(g->m_Light);
       list.push_back(std::move(e));
     }
   }
@@ -233,6 +362,7 @@ void register_guest_commands(engine::World& world) {
   world.dump_sections().add("guests", guests_section);
   world.dump_sections().add("specials", specials_section);
   world.dump_sections().add("story", story_section);
+  world.dump_sections().add("reservations", reservations_section);
   auto& c = world.script_commands();
   c.add("guest-unlock", "guest-unlock (opens every guest kind whose conditions are met)", 0, 0, cmd_unlock);
   c.add("guest-collect", "guest-collect ID (collects guest kind ID in the book)", 1, 1, cmd_collect);
@@ -240,6 +370,14 @@ void register_guest_commands(engine::World& world) {
   c.add("spawn-special", "spawn-special NAME (places and invites a special guest as the developer menu does)", 1, 1,
         cmd_spawn_special);
   c.add("story", "story next|skip (the story window's buttons)", 1, 1, cmd_story);
+  c.add("spawn-guest", "spawn-guest [PROMOTE] (an ordinary guest walks in; PROMOTE 2 as brought by the promoter)", 0, 1,
+        cmd_spawn_guest);
+  c.add("spawn-tutorial-guest", "spawn-tutorial-guest (the tutorial's guest walks in)", 0, 0, cmd_spawn_tutorial_guest);
+  c.add("tap-object", "tap-object PATH (press and release at a world object's place on the screen)", 1, 1, cmd_tap_object);
+  c.add("tap-guest", "tap-guest N (press and release on guest N of the pool)", 1, 1, cmd_tap_guest);
+  c.add("auto-serve", "auto-serve N (the service business staff reaches guest N of the pool)", 1, 1, cmd_auto_serve);
+  c.add("guests-leave", "guests-leave (every ordinary guest in play leaves at once; its seat frees)", 0, 0,
+        cmd_guests_leave);
   register_spacerabbit_commands(world);
   c.add("line-next", "line-next (a seat freed: the head of the waiting line looks for one)", 0, 0, cmd_next);
 }

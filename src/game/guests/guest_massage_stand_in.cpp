@@ -1,5 +1,5 @@
 // Stand-in for what the guest behaviour does when a massage table calls it back, until the
-// guests' service and departure are built (that work replaces this file). Each call is recorded
+// guests' payment and departure are built (that work replaces this file). Each call is recorded
 // in the world's call trace; the state moves as the guest's would, a cancelled guest leaves the
 // reservation list, and a guest whose massage ended or was called off walks out (is switched
 // off). Nothing is paid and no staff member is freed here.
@@ -25,7 +25,5 @@ void Guest_BehaviourTree::Cancled() {
   GS = Guest_State::None;
   object().set_active(false);
 }
-
-void Guest_BehaviourTree::ReservationService() { trace_call(world(), "Guest_BehaviourTree.ReservationService"); }
 
 }  // namespace pawspa

@@ -4,9 +4,9 @@
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
 #include "game/core/game_manager.h"
-#include "game/core/path_manager.h"
 #include "game/guests/data_path.h"
 #include "game/guests/guest_special_humanbird.h"
+#include "game/guests/path_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/special_guest_manager.h"
 #include "game/guests/ui_minigame_spacerabbit.h"
@@ -22,7 +22,6 @@ void build_guest_scene(engine::World& w) {
     w.log().error(std::string("scene design ") + kGuestsDesign + " not built; the guest pool stays empty");
     w.create_object("Guests").add_component<Pooling_Guest>();
     w.create_object("SpecialGuestManager").add_component<SpecialGuestManager>();
-    w.create_object("PathManager").add_component<PathManager>();
   }
   w.create_object("WaitingManager").add_component<WaitingManager>();
   // The story canvas is the one the game manager watches for its story flag.
@@ -32,6 +31,10 @@ void build_guest_scene(engine::World& w) {
     auto& gm = *managers.front();
     if (gm.Story_Canvas && gm.Story_Canvas != specials.front()->SpecialStory_Canvas) gm.Story_Canvas->destroy();
     gm.Story_Canvas = specials.front()->SpecialStory_Canvas;
+  }
+  if (!designs.exists(kPathsDesign) || !designs.try_instantiate(kPathsDesign)) {
+    w.log().error(std::string("scene design ") + kPathsDesign + " not built; guests stand where they are put");
+    w.create_object("PathManager").add_component<PathManager>();
   }
 }
 
@@ -63,11 +66,7 @@ void register_guest_components(engine::ComponentFactory& f) {
     r.ref("SpecialStory_Canvas", c.SpecialStory_Canvas);
     r.ref("Humanbird_Partner", c.Humanbird_Partner);
   });
-  f.add<PathManager>("PathManager", [](PathManager& c, engine::FieldReader& r) {
-    r.refs("List_Special_Path_Humanbird", c.List_Special_Path_Humanbird);
-    r.refs("List_Special_Door_Exit", c.List_Special_Door_Exit);
-    r.refs("List_Special_Path_Spaceship", c.List_Special_Path_Spaceship, false);
-  });
+  register_path_components(f);
   register_special_guest_stand_ins(f);
   register_humanbird_components(f);
   register_spacerabbit_components(f);

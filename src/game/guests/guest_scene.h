@@ -2,7 +2,8 @@
 // The main scene's guests: the pool, built from the design "designs/scenes/Main_Guests" (the
 // ordinary guest's template with its body, marker, angry mark, light and tap area, the eight
 // special guests' templates and the two panels), and the waiting line. Without the design the
-// pool is empty (logged) and no guest comes; the line is there either way.
+// pool is empty (logged) and no guest comes; the line is there either way. The walking paths come
+// from "designs/scenes/Main_Paths" (tools/gen_paths.py writes it).
 #include "engine/core/world.h"
 
 namespace engine {

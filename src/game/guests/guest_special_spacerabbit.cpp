@@ -6,7 +6,7 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/render.h"
 #include "game/core/game_manager.h"
-#include "game/core/path_manager.h"
+#include "game/guests/path_manager.h"
 #include "game/core/saved_tables_of.h"
 #include "game/guests/data_path.h"
 #include "game/guests/pooling_guest.h"

@@ -1,6 +1,7 @@
 #include "game/guests/special_guest_manager.h"
 
 #include "engine/ui/popup.h"
+#include "game/collection/new_guest_popup.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
 #include "game/core/saved_tables_of.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr int kMusicMain = 0;
 constexpr int kMusicAd = 1;
 constexpr int kMusicNight = 2;
-constexpr int kDictionarySound = 32;
-constexpr const char* kBookPopup = "UI-Popup_Dictionary_Info_Special";
 // Report positions.
 constexpr int kPromoteAdReport = 51;
 constexpr int kPromoteReport = 52;
@@ -95,19 +94,8 @@ void SpecialGuestManager::Special_Polibear_Complete() {
 }
 
 void SpecialGuestManager::GetDictionary_SpecialGuest(int num) {
-  engine::World& w = world();
-  const Data_Guest* found = nullptr;
-  for (const auto& row : boot_layer(w).List_Guest_Normal())
-    if (row.Guest_Type == 1 && row.Guest_Sprite_Num == num) found = &row;
-  if (!found || found->Guest_Open != 1 || found->Guest_Get != 0) return;
-  const int index = found->index;
-  if (auto* s = SoundManager::instance(w)) s->SFX_Sound(kDictionarySound);
-  if (auto* tables = saved_tables_of(w, "Json_Guest.Get_Guest(" + std::to_string(index) + ")"))
-    tables->guest.Get_Guest(index);
-  auto& popups = engine::popups(w);
-  if (!popups.exists(kBookPopup)) return;  // the book's entry window comes with the book
-  popups.show(kBookPopup);
-  if (auto* ui = UIManager::instance(w)) ui->Dictionary_Notice = true;
+  // The book's new-guest popup: sound, the kind collected and saved, its detail popup, the red dot.
+  pawspa::GetDictionary_SpecialGuest(world(), num);
 }
 
 void SpecialGuestManager::GetRand_Report_SpecialPromote() {

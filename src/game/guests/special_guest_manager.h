@@ -7,6 +7,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/world.h"
+#include "game/core/call_trace.h"
 
 namespace pawspa {
 

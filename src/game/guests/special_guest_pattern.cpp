@@ -10,7 +10,7 @@
 #include "game/core/call_trace.h"
 #include "game/core/core_popups.h"
 #include "game/core/game_manager.h"
-#include "game/core/path_manager.h"
+#include "game/guests/path_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/guests/data_path.h"
 

@@ -18,11 +18,15 @@ class TutorialManager final : public engine::Singleton<TutorialManager> {
   void Tutorial_Employee_Step2() { trace_call(world(), "TutorialManager.Tutorial_Employee_Step2"); }
   void Tutorial_Rest_Step2() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step2"); }
   void Tutorial_Rest_Step5() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step5"); }
+  void Tutorial_Rest_Step6() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step6"); }
+  void Tutorial_Rest_Instant_Step2() { trace_call(world(), "TutorialManager.Tutorial_Rest_Instant_Step2"); }
   void Tutorial_Employee_Step3() { trace_call(world(), "TutorialManager.Tutorial_Employee_Step3"); }
   void Tutorial_Employee_Step4() { trace_call(world(), "TutorialManager.Tutorial_Employee_Step4"); }
   void Tutorial_Skill_Step2() { trace_call(world(), "TutorialManager.Tutorial_Skill_Step2"); }
   void Tutorial_Skill_Step3() { trace_call(world(), "TutorialManager.Tutorial_Skill_Step3"); }
   void Tutorial_Skill_Step4() { trace_call(world(), "TutorialManager.Tutorial_Skill_Step4"); }
+  void Tutorial_Facility_Step3() { trace_call(world(), "TutorialManager.Tutorial_Facility_Step3"); }
+  void Tutorial_Rest_Step4() { trace_call(world(), "TutorialManager.Tutorial_Rest_Step4"); }
   void Tutorial_BusinessStaff_Step3() { trace_call(world(), "TutorialManager.Tutorial_BusinessStaff_Step3"); }
 
   // Flags, each true while a tutorial step waits for that one action (tests set them).

@@ -28,6 +28,13 @@ inline void Complete_Tutorial_Rest_Instant(engine::World& world) {
   boot.Save_Json_Tutorial();
 }
 
+// The salon's three chapters the developer grant marks done (sales stand, wig crafting, wig sale).
+inline void Complete_Tutorial_Salestand_Complete(engine::World& world) {
+  trace_call(world, "Json_Tutorial.Complete_Tutorial_Salestand_Complete");
+}
+inline void Complete_Tutorial_Craft_Wig(engine::World& world) { trace_call(world, "Json_Tutorial.Complete_Tutorial_Craft_Wig"); }
+inline void Complete_Tutorial_Sale_Wig(engine::World& world) { trace_call(world, "Json_Tutorial.Complete_Tutorial_Sale_Wig"); }
+
 // Json_AilyQuest.PutData_AilyQuest_Value: adds to one quest of the Aily line.
 inline void PutData_AilyQuest_Value(engine::World& world, int id, int value) {
   trace_call(world, "Json_AilyQuest.PutData_AilyQuest_Value(" + std::to_string(id) + "," + std::to_string(value) + ")");

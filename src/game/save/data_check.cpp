@@ -5,11 +5,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/storage/json_read.h"
 #include "engine/storage/resources.h"
 #include "game/player/data_user.h"
+#include "game/text/json_text_data.h"
 #include "game/text/language_check.h"
 #include "game/collection/collection_rows.h"
 #include "game/guests/guest_rows.h"
@@ -17,6 +19,7 @@
 #include "game/rooms/hair/hair_rows.h"
 #include "game/rooms/massage_rest/room_rows.h"
 #include "game/services/store_rows.h"
+#include "game/staff/staff_portraits.h"
 #include "game/staff/staff_rows.h"
 
 namespace pawspa {
@@ -65,6 +68,14 @@ class Checker {
   }
 
   void fail(const std::string& line) { problems_.push_back(line); }
+  // The English text table (the one every other language falls back to), or null when unreadable
+  // (the language check reports that).
+  json english_texts() {
+    auto text = resources_.load_text(Json_TextData::kLanguages[1].text_resource);
+    if (!text) return nullptr;
+    json parsed = engine::read_json(*text, engine::JsonLimits::shipped_data()).json;
+    return parsed.is_array() && !parsed.empty() && parsed[0].is_object() ? parsed[0] : json();
+  }
   void require(bool ok, const std::string& line) {
     if (!ok) fail(line);
   }
@@ -156,6 +167,32 @@ void check_guest_layout(Checker& c, const std::vector<Data_Guest>& guests) {
   }
 }
 
+void require_text(Checker& c, const json& english, const std::string& where, const std::string& key) {
+  if (english.is_object() && !key.empty()) c.require(english.contains(key), where + ": the text " + key + " is not authored");
+}
+
+// A staff book: row k describes staff type k in the shipped order, and the `index` values ascend
+// so that the sorted reload keeps that order; one row for every staff type hiring can draw; every
+// text key authored.
+template <class Row>
+void check_staff_book(Checker& c, const json& english, const std::string& name, const std::vector<Row>& rows,
+                      std::int32_t Row::*type) {
+  ascending_unique(c, name, rows);
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    c.require(rows[k].*type == static_cast<int>(k),
+              name + " row " + std::to_string(k) + ": describes staff type " + std::to_string(rows[k].*type) +
+                  ", want type " + std::to_string(k) + " at this position");
+  }
+  c.require(rows.size() >= static_cast<std::size_t>(kStaffLooks),
+            name + ": want a row for each of the " + std::to_string(kStaffLooks) + " staff types");
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    for (const auto& field : RowFields<Row>::list) {
+      if (const auto* text = std::get_if<std::string Row::*>(&field.member))
+        require_text(c, english, name + " row " + std::to_string(k), rows[k].**text);
+    }
+  }
+}
+
 void check_all(Checker& c) {
   // 00: the player's record, one object.
   if (const json* user = c.load("JsonData_00_UserData", true)) {
@@ -223,15 +260,21 @@ void check_all(Checker& c) {
   }
   auto reports = c.rows<Data_Report>("JsonData_15_Report");
   ids_exactly(c, "JsonData_15_Report", reports, 1000, 1056);
-  auto dm = c.rows<Data_Dictionary_Staff_Massage>("JsonData_16_Dictionary_Staff_Massage");
-  for (std::size_t k = 0; k < dm.size(); ++k) {
-    c.require(dm[k].Dictionary_Staff_Massage_Type == static_cast<int>(k),
-              "JsonData_16_Dictionary_Staff_Massage row " + std::to_string(k) + " field Dictionary_Staff_Massage_Type: want " + std::to_string(k));
-  }
-  auto dh = c.rows<Data_Dictionary_Staff_Hair>("JsonData_17_Dictionary_Staff_Hair");
-  for (std::size_t k = 0; k < dh.size(); ++k) {
-    c.require(dh[k].Dictionary_Staff_Hair_Type == static_cast<int>(k),
-              "JsonData_17_Dictionary_Staff_Hair row " + std::to_string(k) + " field Dictionary_Staff_Hair_Type: want " + std::to_string(k));
+  const json english = c.english_texts();
+  check_staff_book(c, english, "JsonData_16_Dictionary_Staff_Massage",
+                   c.rows<Data_Dictionary_Staff_Massage>("JsonData_16_Dictionary_Staff_Massage"),
+                   &Data_Dictionary_Staff_Massage::Dictionary_Staff_Massage_Type);
+  check_staff_book(c, english, "JsonData_17_Dictionary_Staff_Hair",
+                   c.rows<Data_Dictionary_Staff_Hair>("JsonData_17_Dictionary_Staff_Hair"),
+                   &Data_Dictionary_Staff_Hair::Dictionary_Staff_Hair_Type);
+  for (const char* key : {"Book_Field_00", "Book_Field_01"}) require_text(c, english, "the collection book", key);
+  const auto guests = c.rows<Data_Guest>("JsonData_13_Guest");
+  for (std::size_t k = 0; k < guests.size(); ++k) {
+    const auto& g = guests[k];
+    for (const std::string* key : {&g.Guest_Name, &g.Guest_Content, &g.Guest_Field_01, &g.Guest_Field_02, &g.Guest_Field_03,
+                                   &g.Guest_Field_04, &g.Guest_Field_05, &g.Guest_Field_06, &g.Guest_Field_07}) {
+      if (*key != "null") require_text(c, english, "JsonData_13_Guest row " + std::to_string(k), *key);
+    }
   }
   auto ach = c.rows<Data_Achievement>("JsonData_19_Achievement_Quest");
   ascending_unique(c, "JsonData_19_Achievement_Quest", ach);

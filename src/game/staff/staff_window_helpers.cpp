@@ -1,5 +1,7 @@
 #include "game/staff/staff_window_helpers.h"
 
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_actions.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/rooms/hair/business_manager.h"
@@ -30,6 +32,16 @@ void sound(engine::World& w, int id) {
 
 void on_click(engine::GameObject* obj, std::function<void()> fn) {
   if (auto* b = obj ? obj->get_component<engine::Button>() : nullptr) b->on_click.add(std::move(fn));
+}
+
+void bob_arrow(engine::GameObject* arrow, double x, double y, double end_y) {
+  if (!arrow) return;
+  arrow->set_active(true);
+  engine::kill_tweens(*arrow);
+  arrow->transform().local_position = {x, y, 0};
+  engine::move_local_y(*arrow, end_y, 0.7)
+      .set_ease(engine::Ease::linear)
+      .set_loops(engine::kEndless, engine::LoopType::yoyo);
 }
 
 void on_press(engine::GameObject* obj, std::function<void()> fn) {

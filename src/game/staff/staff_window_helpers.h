@@ -29,6 +29,9 @@ inline void set_active(engine::GameObject* o, bool on) {
 inline void set_text(engine::Label* l, std::string t) {
   if (l) l->set_text(std::move(t));
 }
+// A window's guide arrow shown at (x, y), bobbing to end_y and back over 0.7 s without end (any
+// running tween on it stopped first).
+void bob_arrow(engine::GameObject* arrow, double x, double y, double end_y);
 // A tiredness band's mood picture and gauge colour; band -1 changes nothing.
 void draw_band(engine::World& w, int band, engine::Image* mood, engine::Image* gauge,
                const std::vector<engine::Color>& colours);

@@ -19,7 +19,6 @@ using staff_ui::set_active;
 using staff_ui::set_text;
 
 constexpr int kClick = 0;
-constexpr double kArrowSeconds = 0.7;
 
 
 void tab_picture(engine::Image* button, const std::vector<std::string>& pair, std::size_t k) {
@@ -137,15 +136,7 @@ void UI_Staff::Refresh_Staff_Hair() {
   refresh_entries<UI_Staff_Hair_Info, HairStaffKind>(List_Hair_Staff, staff_ui::tables(world()));
 }
 
-void UI_Staff::point_arrow(double x, double y, double end_y) {
-  if (!GuideArrow) return;
-  GuideArrow->set_active(true);
-  engine::kill_tweens(*GuideArrow);
-  GuideArrow->transform().local_position = {x, y, 0};
-  engine::move_local_y(*GuideArrow, end_y, kArrowSeconds)
-      .set_ease(engine::Ease::linear)
-      .set_loops(engine::kEndless, engine::LoopType::yoyo);
-}
+void UI_Staff::point_arrow(double x, double y, double end_y) { staff_ui::bob_arrow(GuideArrow, x, y, end_y); }
 
 void UI_Staff::LunaQuest_MenuBisiness() { point_arrow(70, 485, 470); }
 void UI_Staff::LunaQuest_HirePang() { point_arrow(-110, 360, 330); }

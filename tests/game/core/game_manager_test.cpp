@@ -3,6 +3,8 @@
 
 #include "core_fixture.h"
 #include "game/core/item_manager.h"
+#include "game/guests/waiting_manager.h"
+#include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/core/resources_manager.h"
 #include "engine/ui/render.h"
 #include "game/services/sdk_manager.h"
@@ -10,6 +12,16 @@
 #include "platform/fake/fake_channel_activity.h"
 
 namespace pawspa::testing {
+
+// Guests walk in and queue when no seat is free; the promote hint shows only while nobody waits:
+// every table is free and the line empty.
+void seats_for_everyone(engine::World& w) {
+  for (auto* t : w.find_components<Data_MassageTable>(true)) {
+    t->isEnable = true;
+    t->isEmpty = true;
+  }
+  if (auto* line = WaitingManager::instance(w)) line->List_Waiting.clear();
+}
 namespace {
 
 class GameManagerTest : public CoreFixture {
@@ -44,7 +56,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
       "Json_Rest_Cushion.Check_RestStaff",     "MassageManager.Initialize_MassageRoom",
       "HairManager.Initialize_HairRoom",      "RestManager.Initialize_RestRoom",
       "CraftManager.Check_MultipleCraft",
-      "Guest_BehaviourTree.Invite_Guest"};
+      "Json_Daily_Quest.Count_DailyQuest(4,1)"};  // a guest came for the hour away
   auto all = step0;
   all.insert(all.end(), step1.begin(), step1.end());
 
@@ -77,7 +89,7 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   EXPECT_TRUE(popup().back_button_enabled());
   EXPECT_EQ(gm().counters().offline_spawn_runs, 1);
   EXPECT_EQ(gm().counters().guest_requests, 1);
-  EXPECT_EQ(calls("Guest_BehaviourTree.Invite_Guest"), 2);  // the hour away and the start of play
+  EXPECT_EQ(gm().spawn_log().arrivals(), 2);  // the hour away and the start of play
   EXPECT_EQ(calls("GuideQuestManager.Check_RemainGuide"), 1);
   EXPECT_TRUE(popup().is_visible("UI-Popup_Attendance"));
   EXPECT_EQ(calls("UI_Popup_Attendance.Check_Attendance"), 1);
@@ -107,7 +119,7 @@ TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
       {0, 0, 0, 0, 0, {"TutorialManager.Show_Tutorial(100)"}},
       {0, 0, 1, 1, 1, {"TutorialManager.Show_Tutorial(100)"}},
       {1, 0, 0, 0, 0, {"TutorialManager.Show_Tutorial(110)"}},
-      {1, 0, 1, 0, 0, {"Guest_BehaviourTree.Invite_Guest_Tutorial"}},
+      {1, 0, 1, 0, 0, {"tutorial guest"}},
       {1, 0, 2, 0, 0, {}},
       {1, 1, 1, 0, 0, {"TutorialManager.Show_Tutorial(160)"}},
       {0, 1, 0, 0, 1, {"TutorialManager.Show_Tutorial(170)"}},
@@ -118,7 +130,7 @@ TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
   const std::vector<std::string> names = {
       "TutorialManager.Show_Tutorial(100)", "TutorialManager.Show_Tutorial(110)",
       "TutorialManager.Show_Tutorial(160)", "TutorialManager.Show_Tutorial(170)",
-      "Guest_BehaviourTree.Invite_Guest_Tutorial", "GuideQuestManager.Tutorial_OpenGuide",
+      "GuideQuestManager.Tutorial_OpenGuide",
       "Json_Daily_Quest.Count_DailyQuest(4,1)"};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.F << c.W << c.P << c.RI << c.R);
@@ -129,7 +141,10 @@ TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
     boot->set_Tutorial_Get(TutorialList::Tutorial_Rest_Instant, c.RI);
     boot->set_Tutorial_Get(TutorialList::Tutorial_Rest, c.R);
     start_main();
-    EXPECT_EQ(only(names), c.expected);
+    auto seen = only(names);
+    for (const auto& r : gm().spawn_log().records())
+      if (r.guest == "tutorial") seen.push_back("tutorial guest");
+    EXPECT_EQ(seen, c.expected);
     EXPECT_FALSE(gm().isGameInitialize);
     // Rule 1 plays the button sound first.
     auto* sound = SoundManager::instance(*world);
@@ -266,6 +281,7 @@ TEST_F(GameManagerTest, AMissingPopupIsSkipped) {
 
 TEST_F(GameManagerTest, SpecialGuestsAndPromoteHintFollowTheirTimers) {
   play();
+  seats_for_everyone(*world);
   run(170);
   EXPECT_FALSE(gm().isSpecialGuest);
   run(11);
@@ -348,6 +364,7 @@ TEST_F(GameManagerFeedback, SelectionScalesAndRemembersTheObject) {
 
 TEST_F(GameManagerFeedback, PromoteHintMovesBackAndForth) {
   popup().hide_all();
+  seats_for_everyone(*world);
   run(10.1);
   auto& hint = *gm().Promote_Guide;
   ASSERT_TRUE(hint.active_self());

@@ -25,6 +25,11 @@ constexpr const char* kPromoted = "Json_Achievement_Quest.Count_Achievement(12,1
 class SpawningTest : public SpawningFixture {
  protected:
   const SpawnRecord& last() { return gm().spawn_log().records().back(); }
+  int tutorial_arrivals() {
+    int n = 0;
+    for (const auto& r : gm().spawn_log().records()) n += r.guest == "tutorial";
+    return n;
+  }
   void fill_waiting_line(int n) {
     auto& line = WaitingManager::instance(*world)->List_Waiting;
     line.assign(static_cast<std::size_t>(n), &gm().object());
@@ -133,11 +138,12 @@ TEST_F(SpawningTest, SpecialGuestStandInsCountNothingAndTheBirdsCoolDownRunsOut)
 TEST_F(SpawningTest, AFullPoolStillCountsTheDailyQuest) {
   play();
   for (auto* g : pool().List_Guest) g->object().set_active(true);
+  const int arrivals = gm().spawn_log().arrivals();
   gm().Spawn_Guest(2);
   EXPECT_EQ(last().guest, "none");
   EXPECT_EQ(last().source, "direct");
   EXPECT_EQ(calls(kDailyGuest), 1);
-  EXPECT_EQ(calls("Guest_BehaviourTree.Invite_Guest"), 0);
+  EXPECT_EQ(gm().spawn_log().arrivals(), arrivals) << "nobody walks in";
 }
 
 TEST_F(SpawningTest, TheCricketComesOnlyForItsOpenRowAndAFreeCricket) {
@@ -160,7 +166,8 @@ TEST_F(SpawningTest, TheTutorialGuestHidesTheDimmingLayerAndCountsNothing) {
   TutorialManager::instance(*world)->Tutorial_Alpha = &alpha;
   gm().Spawn_Guest_Tutorial();
   EXPECT_FALSE(alpha.active_self());
-  EXPECT_EQ(calls("Guest_BehaviourTree.Invite_Guest_Tutorial"), 1);
+  EXPECT_EQ(tutorial_arrivals(), 1);
+  EXPECT_EQ(pool().List_Guest.front()->Guest_Size, "Small");
   EXPECT_EQ(pool().List_Guest.front()->promote_type, 0);
   EXPECT_EQ(calls(kDailyGuest), 0);
 }
@@ -226,9 +233,9 @@ TEST_F(PromoteTest, TheTutorialsTenthPressBringsItsGuestEvenWithALongLine) {
   press(9);
   EXPECT_EQ(gm().tuto_count, 1);
   EXPECT_EQ(gm().Tutorial_Promote_Count_Value->text(), "Tap 1 more times!");
-  EXPECT_EQ(calls("Guest_BehaviourTree.Invite_Guest_Tutorial"), 0);
+  EXPECT_EQ(tutorial_arrivals(), 0);
   press(1);
-  EXPECT_EQ(calls("Guest_BehaviourTree.Invite_Guest_Tutorial"), 1);
+  EXPECT_EQ(tutorial_arrivals(), 1);
   EXPECT_EQ(calls(kPromoted), 1);
   EXPECT_EQ(calls("Json_Tutorial.Complete_Tutorial_Promote"), 1);
   EXPECT_EQ(boot->Tutorial_Get(TutorialList::Tutorial_Promote), 1);

@@ -1,7 +1,7 @@
 #pragma once
 // The main scene's core with the HUD and room designs, and plain designs of the windows the HUD
 // opens, each carrying its window's stand-in so the calls made on it are recorded (the staff
-// window is the shipped one). Tests start
+// window and the facility shop are the shipped ones). Tests start
 // before or after start-up and read the call trace, the popups and the sound count.
 #include "core_fixture.h"
 #include "engine/ui/ui.h"
@@ -18,7 +18,6 @@ class HudFixture : public CoreFixture {
     CoreFixture::SetUp();
     // The SDK bridge of the title scene, kept across scenes: the HUD and the menu ask it for ads.
     world->create_object("SdkManager").add_component<SdkManager>();
-    window_design("UI-Popup_Facility", "UI_Facility");
     window_design("UI-Popup_Employee_Staff_Select", "UI_Staff_Employee");
     window_design("UI-Popup_Quest", "");
     window_design("UI-Popup_Rank", "");

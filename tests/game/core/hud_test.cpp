@@ -5,6 +5,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/shell_popups.h"
 #include "game/core/shell_stand_ins.h"
+#include "game/rooms/massage_rest/ui_facility.h"
 #include "game/staff/ui_staff.h"
 #include "game/staff/ui_staff_employee.h"
 
@@ -66,8 +67,9 @@ TEST_F(Hud, AfterStartUpEveryButtonActsAndOnlyTheQuestButtonIsSilent) {
     popup().hide_all();
     const int before = sounds();
     press(b);
-    // The staff window's tab choice plays its own click after the button's.
-    EXPECT_EQ(sounds(), before + (std::string(b) == "Btn_Staff" ? 2 : 1));
+    // The staff window's and the shop's tab choices play their own click after the button's.
+    const std::string name = b;
+    EXPECT_EQ(sounds(), before + (name == "Btn_Staff" || name == "Btn_Facility" ? 2 : 1));
   }
   popup().hide_all();
   const int before = sounds();
@@ -88,7 +90,8 @@ TEST_F(Hud, TabsFollowTheRoomAndTheWaterParkOnlyToasts) {
     clear_calls();
     ui().UI_Popup_Facility();
     ui().UI_Popup_Staff();
-    EXPECT_EQ(calls("UI_Facility.Select_Menu(" + std::to_string(facility_tab[room]) + ")"), 1);
+    ASSERT_NE(UI_Facility::instance(*world), nullptr);
+    EXPECT_EQ(UI_Facility::instance(*world)->tab(), facility_tab[room]);
     ASSERT_NE(UI_Staff::instance(*world), nullptr);
     EXPECT_EQ(UI_Staff::instance(*world)->tab(), staff_tab[room]);
     EXPECT_EQ(asked("SdkManager.ShowAd(2,867)"), 1);
@@ -128,7 +131,11 @@ TEST_F(Hud, GuideArrowsPointByLineAndQuest) {
   guide().isLuna = true;
   guide().Current_LunaQuest = 104;
   ui().UI_Popup_Facility();
-  EXPECT_EQ(calls("UI_Facility.LunaQuest_Rug_01_BodyScrub"), 1);
+  auto* shop_arrow = UI_Facility::instance(*world)->GuideArrow;
+  ASSERT_NE(shop_arrow, nullptr);
+  EXPECT_TRUE(shop_arrow->active_self()) << "Luna 104 points at the massage rug";
+  EXPECT_DOUBLE_EQ(shop_arrow->transform().local_position.x, -165);
+  EXPECT_DOUBLE_EQ(shop_arrow->transform().local_position.y, -100);
   EXPECT_FALSE(arrow->active_self());
 
   popup().hide_all();
@@ -138,7 +145,7 @@ TEST_F(Hud, GuideArrowsPointByLineAndQuest) {
   guide().Current_AilyQuest = 999;  // no arrow in the window for it
   clear_calls();
   ui().UI_Popup_Facility();
-  EXPECT_TRUE(trace().starting_with("UI_Facility.Aily").empty());
+  EXPECT_FALSE(UI_Facility::instance(*world)->GuideArrow->active_self()) << "a fresh window, no arrow";
   EXPECT_FALSE(arrow->active_self());
 
   // Staff window: guide quest 110 wins over the Aily line; with no line the HUD arrow stays.

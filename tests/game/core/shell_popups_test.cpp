@@ -58,13 +58,17 @@ TEST_F(Shell, RankingPressesOnceAMenu) {
   EXPECT_TRUE(rank(again).is_interactable());
 }
 
-TEST_F(Shell, AMissingTargetKeepsTheMenuOpenWithoutItsInterstitial) {
+TEST_F(Shell, TheBookAndTheOptionsReplaceTheMenuWithTheirInterstitials) {
   play();
   auto& menu = open_menu();
-  menu.Btn_Dictionary->click();  // there is no book yet
-  EXPECT_TRUE(popup().is_visible("UI-Popup_Menu"));
-  EXPECT_EQ(asked("SdkManager.ShowAd(2,890)"), 0);
-  menu.Btn_Option->click();
+  menu.Btn_Dictionary->click();
+  EXPECT_TRUE(popup().is_visible("UI-Popup_Dictionary"));
+  EXPECT_FALSE(popup().is_visible("UI-Popup_Menu"));
+  EXPECT_EQ(asked("SdkManager.ShowAd(2,890)"), 1);
+  popup().hide("UI-Popup_Dictionary");
+  run(0.05);
+  auto& again = open_menu();
+  again.Btn_Option->click();
   EXPECT_TRUE(popup().is_visible("UI-Popup_Option"));
   EXPECT_EQ(asked("SdkManager.ShowAd(2,898)"), 1);
   EXPECT_FALSE(popup().is_visible("UI-Popup_Menu"));

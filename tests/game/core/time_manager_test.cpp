@@ -160,7 +160,7 @@ TEST_F(TimeManagerTest, OfflineFanOutRunsInItsFixedOrder) {
   start("3/5/2024 9:00:00 AM");
   // An hour away: the guest it brings comes first.
   const std::vector<std::string> pause_order = {
-      "Guest_BehaviourTree.Invite_Guest",     "BusinessManager.Check_OfflineTime",
+      "Json_Daily_Quest.Count_DailyQuest(4,1)", "BusinessManager.Check_OfflineTime",
       "CraftManager.Check_OfflineTime",       "HairManager.Check_OfflineTime",
       "RestManager.Check_StaffTired_OfflineTime", "RestManager.Check_Rest_OfflineTime",
       "Json_UserData.Save_Json_UserData",  // the counter's catch-up saves the record

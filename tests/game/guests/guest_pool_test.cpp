@@ -35,6 +35,11 @@ class GuestPool : public SpaFixture {
     line().Enter_Waiting(guest(k).object());
   }
   int calls(const std::string& line) { return trace().count(line); }
+  void free_table(int k) {
+    auto* t = MassageManager::instance(*world)->table(k);
+    t->isEnable = true;
+    t->isEmpty = true;
+  }
 };
 
 TEST_F(GuestPool, FiftyGuestsAndEightSpecialsAreMadeFromTheDesignsUnderTheirPanels) {
@@ -56,12 +61,12 @@ TEST_F(GuestPool, AFullPoolGivesNoneAndTheNextSpawnTakesExactlyTheGuestThatLeft)
   for (auto* g : pool().List_Guest) g->object().set_active(true);
   EXPECT_EQ(pool().GetPooled_Guest(), nullptr);
   gm().Spawn_Guest(0);
-  EXPECT_EQ(calls("Guest_BehaviourTree.Invite_Guest"), 0);
+  for (auto* g : pool().List_Guest) EXPECT_TRUE(g->walk.empty());
   guest(17).Exit_Guest();
   EXPECT_EQ(pool().GetPooled_Guest(), &guest(17));
   gm().Spawn_Guest(0);
   EXPECT_TRUE(guest(17).object().active_self());
-  EXPECT_EQ(calls("Guest_BehaviourTree.Invite_Guest"), 1);
+  EXPECT_EQ(guest(17).walk, "List_Shop_Enter_Path[0]");
 }
 
 TEST_F(GuestPool, AutomaticServiceTakesTheFirstSeatedGuestOutOfItsBackOff) {
@@ -109,20 +114,22 @@ TEST_F(GuestPool, JoinersStandInAColumnAndMoveUpWhenTheHeadLeaves) {
   }
   const double x1 = guest(1).object().position().x;
   line().Next_Guest();
-  EXPECT_EQ(calls("Guest_BehaviourTree.Decide_Behaviour"), 1);
-  ASSERT_EQ(line().List_Waiting.size(), 2u);
+  // No seat is free: the head joins again at the end.
+  ASSERT_EQ(line().List_Waiting.size(), 3u);
+  EXPECT_EQ(line().List_Waiting.back(), &guest(0).object());
+  EXPECT_EQ(guest(0).GS, Guest_State::Waiting);
   run(2);
   EXPECT_NEAR(guest(1).object().position().y, 1.6, 1e-9);
   EXPECT_NEAR(guest(2).object().position().y, 1.95, 1e-9);
   EXPECT_DOUBLE_EQ(guest(1).object().position().x, x1);
-  // The order keeps falling for the whole run.
+  // The order keeps falling for the whole run (the head's return took -4).
   join(3);
-  EXPECT_EQ(guest(3).guest_sprite->sorting_order, -4);
+  EXPECT_EQ(guest(3).guest_sprite->sorting_order, -5);
 
   // An empty line only logs.
   line().List_Waiting.clear();
   line().Next_Guest();
-  EXPECT_EQ(calls("Guest_BehaviourTree.Decide_Behaviour"), 1);
+  EXPECT_TRUE(line().List_Waiting.empty());
 }
 
 TEST_F(GuestPool, TheOfferEvery30sFindsNoSeatKeepsTheLineAndStartsAgain) {
@@ -130,26 +137,27 @@ TEST_F(GuestPool, TheOfferEvery30sFindsNoSeatKeepsTheLineAndStartsAgain) {
   join(0);
   join(1);
   run(29.5);
-  EXPECT_EQ(calls("Guest_BehaviourTree.Check_Empty_Place"), 0);
+  EXPECT_NEAR(line().waitingTime, 29.5, 0.05);
   run(1);
-  EXPECT_EQ(calls("Guest_BehaviourTree.Check_Empty_Place"), 1);
   EXPECT_EQ(line().List_Waiting.size(), 2u);
   EXPECT_LT(line().waitingTime, 1);
+  EXPECT_EQ(guest(0).GS, Guest_State::Waiting);
   run(29);
-  EXPECT_EQ(calls("Guest_BehaviourTree.Check_Empty_Place"), 1);
+  EXPECT_GT(line().waitingTime, 28);
 }
 
 TEST_F(GuestPool, TimeGatheredBeforeTheLineEmptiedServesALaterJoinerEarly) {
   gm().isGameInitialize = true;
   join(0);
   run(20);
+  free_table(0);  // the head takes it
   line().Next_Guest();
   ASSERT_TRUE(line().List_Waiting.empty());
   run(40);  // nobody waits: nothing gathers, nothing is lost
   EXPECT_NEAR(line().waitingTime, 20, 0.05);
   join(1);
   run(10.5);
-  EXPECT_EQ(calls("Guest_BehaviourTree.Check_Empty_Place"), 1);
+  EXPECT_LT(line().waitingTime, 1) << "the offer came 10 s after the joiner";
 }
 
 TEST_F(GuestPool, TheOfferPrefersAFreeTableOverAFreeChair) {
@@ -165,7 +173,7 @@ TEST_F(GuestPool, TheOfferPrefersAFreeTableOverAFreeChair) {
   join(2);
   run(31);
   EXPECT_EQ(guest(0).GS, Guest_State::Massage_Waiting);
-  EXPECT_EQ(calls("Guest_BehaviourTree.Enter_Massage"), 1);
+  EXPECT_EQ(table->Guest, &guest(0).object());
   ASSERT_EQ(line().List_Waiting.size(), 2u);
   EXPECT_EQ(line().List_Waiting.front(), &guest(1).object());
   run(2);
@@ -175,7 +183,7 @@ TEST_F(GuestPool, TheOfferPrefersAFreeTableOverAFreeChair) {
   table->isEnable = false;
   run(30);
   EXPECT_EQ(guest(1).GS, Guest_State::Hair_Waiting);
-  EXPECT_EQ(calls("Guest_BehaviourTree.Enter_Hair"), 1);
+  EXPECT_EQ(chair->Guest, &guest(1).object());
 }
 
 TEST_F(GuestPool, TheGiraffeIsOnlyAppendedMovesOnlyUpAndIsNeverOfferedASeat) {
@@ -189,14 +197,15 @@ TEST_F(GuestPool, TheGiraffeIsOnlyAppendedMovesOnlyUpAndIsNeverOfferedASeat) {
   run(3);
   EXPECT_DOUBLE_EQ(giraffe.position().x, 0.5);
   EXPECT_DOUBLE_EQ(giraffe.position().y, 3.0);
+  free_table(0);  // the guest at the head takes it
   line().Next_Guest();
   run(3);
   EXPECT_DOUBLE_EQ(giraffe.position().x, 0.5);
   EXPECT_NEAR(giraffe.position().y, 1.6, 1e-9);
   // At the head it is not asked every 30 s; a freed seat calls it.
   run(31);
-  EXPECT_EQ(calls("Guest_BehaviourTree.Check_Empty_Place"), 0);
   EXPECT_EQ(line().List_Waiting.size(), 1u);
+  EXPECT_NEAR(giraffe.position().y, 1.6, 1e-9);
   line().Next_Guest();
   EXPECT_EQ(calls("Guest_Special_Giraffe.Move_Special_Guest"), 1);
   EXPECT_TRUE(line().List_Waiting.empty());

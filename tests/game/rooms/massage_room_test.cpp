@@ -12,6 +12,8 @@
 #include "game/progression/spa_fixture.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage_rest/ui_facility.h"
+#include "game/rooms/massage_rest/ui_facility_detail.h"
 #include "game/services/pay_health.h"
 
 namespace pawspa::testing {
@@ -196,9 +198,12 @@ TEST_F(MassageRoom, TapsOnAnUnboughtTableSelectItAndEveryReleaseOrLeaveEndsTheSe
   EXPECT_EQ(gm().Select_Guest, nullptr);
   gm().isGameInitialize = true;
   t.on_pointer_down(e);
-  t.on_pointer_up(e);  // the shop popup is not in this build's designs: only the punch
+  t.on_pointer_up(e);  // the shop opens on the massage tab at the table's category
   EXPECT_EQ(gm().Select_Guest, nullptr);
-  EXPECT_TRUE(trace().starting_with("UI_Facility").empty());
+  ASSERT_NE(UI_Facility::instance(*world), nullptr);
+  EXPECT_EQ(UI_Facility::instance(*world)->tab(), 0);
+  ASSERT_NE(UI_Facility_Menu_Detail_Massage::instance(*world), nullptr);
+  EXPECT_EQ(UI_Facility_Menu_Detail_Massage::instance(*world)->Detail_Menu, "Table_05");
 }
 
 TEST_F(MassageRoom, AClickOnAnUnboughtTablePunchesItOncePlayHasStarted) {

@@ -286,19 +286,23 @@ TEST_F(MassageService, ACompletionElsewhereClearsTheFlagButTheBubbleStaysToItsEn
 TEST_F(MassageService, ReservationRetriesEachTryTheHeadAfterTheirOwnWait) {
   room().Check_Massage_Reservation();
   run(0.2);
-  EXPECT_EQ(calls("Guest_BehaviourTree.ReservationService"), 0) << "an empty list";
+  EXPECT_TRUE(gm().sent_messages().empty()) << "an empty list";
   working_chapter_done();
-  order(0);
-  order(1);
+  for (int n = 0; n < 6; ++n) staff(n).Staff_Massage_work = 1;  // every one busy: each retry fails
+  auto& first = order(0);
+  auto& second = order(1);
   massage_stand_in::Reserve(room(), 0);
   massage_stand_in::Reserve(room(), 1);
   room().Check_Massage_Reservation();
   room().Check_Massage_Reservation();
   world->frame(0.03);
-  EXPECT_EQ(calls("Guest_BehaviourTree.ReservationService"), 0);
+  EXPECT_EQ(room().List_Massage_Waiting.size(), 2u);
   world->frame(0.03);
-  EXPECT_EQ(calls("Guest_BehaviourTree.ReservationService"), 2);
-  EXPECT_EQ(room().List_Massage_Waiting.size(), 2u) << "only the guest takes itself off";
+  // Each request retried the head it found when it resumed: both guests, one after the other.
+  EXPECT_TRUE(room().List_Massage_Waiting.empty());
+  EXPECT_EQ(first.GS, Guest_State::Massage_Prepared);
+  EXPECT_EQ(second.GS, Guest_State::Massage_Prepared);
+  EXPECT_EQ(gm().sent_messages().size(), 2u);
 }
 
 TEST_F(MassageService, ACancelFreesTheTableSendsTheGuestOffAndOffersTheLineASeat) {

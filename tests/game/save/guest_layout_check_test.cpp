@@ -2,14 +2,7 @@
 // the wrong look or a missing row is reported by row and field.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
-#include "game/save/data_check.h"
-#include "support/temp_dir.h"
+#include "support/data_check_copy.h"
 
 namespace {
 
@@ -30,17 +23,9 @@ TEST(GuestLayoutCheck, KindsOutOfTheirPlacesAreReported) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    testsupport::TempDir d;
-    const auto src = std::filesystem::path(PAWSPA_SOURCE_DATA_DIR);
-    for (const char* folder : {"00_Json", "00_JSON"})
-      std::filesystem::copy(src / folder, d.path() / folder, std::filesystem::copy_options::recursive);
-    const auto file = d.path() / "00_Json/JsonData_13_Guest.json";
-    auto rows = nlohmann::json::parse(std::ifstream(file));
-    c.change(rows);
-    std::ofstream(file, std::ios::trunc) << rows.dump();
-    std::ostringstream out;
-    EXPECT_EQ(pawspa::run_data_check(d.path(), out), 1);
-    EXPECT_NE(out.str().find(c.problem), std::string::npos) << out.str();
+    const auto r = testsupport::data_check_with("JsonData_13_Guest", c.change);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.report.find(c.problem), std::string::npos) << r.report;
   }
 }
 

@@ -71,7 +71,7 @@ TEST_F(EmployeeManagerTest, TheHireChaptersCandidateIsFixedAndThePickFillsRowSlo
   EXPECT_TRUE(UIManager::instance(*world)->Dictionary_Notice);
   EXPECT_EQ(achievement_staff_hired(), hired_before + 1);
   run(0.1);
-  EXPECT_EQ(trace().count("Guest_BehaviourTree.ReservationService"), 1) << "the hire retried the reservation list";
+  EXPECT_TRUE(MassageManager::instance(*world)->List_Massage_Waiting.empty()) << "the hire retried the reservation list";
 
   // The same look again leaves the badge alone.
   UIManager::instance(*world)->Dictionary_Notice = false;
@@ -148,7 +148,7 @@ TEST_F(EmployeeManagerTest, TheTutorialSkipHireFillsRowAndSlotZeroWithoutCountin
   EXPECT_EQ(report(EmployeeManager::kReportTenStaff), 0);
   EXPECT_EQ(achievement_staff_hired(), hired_before);
   run(0.1);
-  EXPECT_EQ(trace().count("Guest_BehaviourTree.ReservationService"), 0);
+  EXPECT_EQ(MassageManager::instance(*world)->List_Massage_Waiting.size(), 1u) << "no retry";
 }
 
 }  // namespace

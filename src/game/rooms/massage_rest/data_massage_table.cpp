@@ -10,6 +10,7 @@
 #include "game/guests/waiting_manager.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/room_taps.h"
+#include "game/rooms/massage_rest/ui_facility.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/save/saved_tables.h"
 
@@ -104,10 +105,7 @@ void Data_MassageTable::on_pointer_up(const engine::PointerEvent& e) {
   engine::World& w = world();
   auto* gm = GameManager::instance(w);
   if (!gm) return;
-  const auto* special = SpecialGuestManager::instance(w);
-  const bool story = special && special->SpecialStory_Canvas && special->SpecialStory_Canvas->active_in_hierarchy();
-  if (e.over && gm->Select_Guest == &object() && !any_popup_visible(w) && !story && gm->isGameInitialize)
-    Open_Facility_Massage();
+  if (room_taps::release_acts(object(), e) && gm->isGameInitialize) Open_Facility_Massage();
   gm->UnSelect_Scale(object());
 }
 

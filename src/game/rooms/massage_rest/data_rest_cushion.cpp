@@ -1,5 +1,8 @@
 #include "game/rooms/massage_rest/data_rest_cushion.h"
 
+#include "engine/ui/popup.h"
+#include "game/rooms/massage_rest/ui_facility.h"
+
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/animator.h"

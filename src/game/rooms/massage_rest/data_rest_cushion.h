@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/ui/pointer.h"
 #include "game/rooms/massage_rest/room_rows.h"
 
 namespace engine {
@@ -21,11 +22,15 @@ struct Data_Staff_Hair;
 struct Data_Staff_Massage;
 class SavedTables;
 
-class Data_Rest_Cushion final : public engine::Component {
+class Data_Rest_Cushion final : public engine::Component, public engine::PointerHandler {
  public:
   static constexpr int kRestSound = 3;         // Staff_Rest
   static constexpr double kInstantRest = 3600;  // seconds an instant rest takes off
   static constexpr double kShortestRest = 300;
+  static constexpr int kTouchSound = 0;         // Touch
+  static constexpr float kHonorLow = 1.0f;      // an honor drop is worth 1 to 4, both ends possible
+  static constexpr float kHonorHigh = 4.0f;
+  static constexpr int kShopTab = 2;            // the shop's rest-room tab
 
   int id = 0;         // cushion number 0 to 3: position in the manager's list and row of the table
   int index = 30100;  // facility category id: 30100, 30200, 30300 or 30800
@@ -59,6 +64,19 @@ class Data_Rest_Cushion final : public engine::Component {
   const std::vector<Data_RestObject>& Get_CushionData() const;
   void OnSpeech();
   void Check_GuideArrow();
+  // One honor pick-up worth 1 to 4 (a real number) hops out of the cushion; with no free
+  // pick-up in the pool nothing drops (logged).
+  void Drop_Honor();
+  // The windows a tap opens: the resting staff member's detail window, the shop at this
+  // cushion's category.
+  void Open_Rest_Staff_Detail();
+  void Open_Facility_Restroom_Cushion();
+
+  // Taps: a press selects the cushion; the release opens the send-to-rest window (free), the
+  // staff member's window (resting) or the shop (not bought); leaving ends the selection.
+  void on_pointer_down(const engine::PointerEvent& e) override;
+  void on_pointer_up(const engine::PointerEvent& e) override;
+  void on_pointer_exit(const engine::PointerEvent& e) override;
 
   // The cushion's row of Json_Rest_Cushion (null when the table has no row `id`).
   Data_Cushion* row() const;

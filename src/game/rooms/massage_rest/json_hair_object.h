@@ -11,6 +11,8 @@
 
 namespace pawspa {
 
+class HairManager;
+
 class Json_Hair_Object : public FacilityObjectTable<Json_Hair_Object, Data_HairObject, SaveData_HairObject> {
  public:
   static constexpr TableInfo kInfo{"JsonData_03_object_hair", "Object_Hair", "GetUserData - Object Hair Success"};
@@ -101,6 +103,10 @@ class Json_Hair_Object : public FacilityObjectTable<Json_Hair_Object, Data_HairO
   void Refresh_Total_Hair_Object(const std::vector<SaveData_HairObject>& data) { refresh_total(data); }
   // Equips one variant of a category by its object_type key and position, then saves.
   void Json_Equip(std::string_view object_name, int object_num) { equip(object_name, object_num); }
+
+  // The developer grant: the salon's three chapters done, every object owned with its first
+  // variant equipped, the sales stand and every chair not bought yet bought, saved.
+  void Cheat_GetAll(HairManager& room);
 
   void new_game_step() override { Parsing_Json_HairObject(); }
   void merge_step() override { Load_Json_HairObject(); }

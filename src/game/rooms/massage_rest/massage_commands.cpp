@@ -10,6 +10,8 @@
 #include "game/rooms/massage_rest/calcuration_massage_skill.h"
 #include "game/rooms/massage_rest/data_counter.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
+#include "game/rooms/massage_rest/facility_commands.h"
+#include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/massage_guest_stand_in.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/ui_popup_counter_reward.h"
@@ -105,7 +107,13 @@ std::string cmd_cheat(engine::World& w, const engine::ScriptLine& l) {
     t->skill_massage.GetAll_Skill();
     return {};
   }
-  return "'" + l.args[0] + "' is not massage-objects, massage-skills or rest-objects";
+  if (l.args[0] == "hair-objects") {
+    auto* room = HairManager::instance(w);
+    if (!room) return "no hair salon here (it lives in the main scene)";
+    t->hair_object.Cheat_GetAll(*room);
+    return {};
+  }
+  return "'" + l.args[0] + "' is not massage-objects, massage-skills, rest-objects or hair-objects";
 }
 
 // unbought, free, held (claimed, nothing ordered yet), ordered, reserved or working.
@@ -278,11 +286,13 @@ void register_massage_commands(engine::World& world) {
         "row ROW at table K lies down and orders, reserves, is served by massage staff row STAFF; a tap on it; a "
         "cancel; the staff member there speaks)",
         2, 3, cmd_massage);
-  c.add("cheat", "cheat massage-objects|massage-skills|rest-objects (owns every massage-room object, learns every skill, or owns every rest-room object)", 1, 1,
+  c.add("cheat", "cheat massage-objects|massage-skills|rest-objects|hair-objects (owns every massage-room object, learns "
+        "every skill, owns every rest-room object, or grants the whole hair salon)", 1, 1,
         cmd_cheat);
   world.dump_sections().add("massage_room", massage_room_section);
   world.dump_sections().add("massage_skills", massage_skills_section);
   world.dump_sections().add("counter", counter_section);
+  register_facility_commands(world);
 }
 
 }  // namespace pawspa

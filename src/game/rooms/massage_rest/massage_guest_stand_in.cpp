@@ -58,6 +58,10 @@ std::string Claim(MassageManager& room, int position, int row) {
   guest.GS = Guest_State::Massage_Waiting;
   t->isEmpty = false;
   t->Guest = &guest.object();
+  guest.isMassage = true;
+  guest.prev_behaviour = 1;
+  guest.Target_Table = t;
+  guest.Table_Num = position;
   guest.GS = Guest_State::Massage_Prepared;
   if (boot_layer(w).Tutorial_Get(TutorialList::Tutorial_Working) == 0) t->Select_Behaviour_Tutorial();
   else if (const Data_Guest* kind = guest.data_Guest.get()) t->Select_Behaviour(*kind);
@@ -69,9 +73,7 @@ std::string Reserve(MassageManager& room, int position) {
   Guest_BehaviourTree* g = holder(room, position, error);
   if (!g) return error;
   if (g->GS == Guest_State::Massage_Reservation || g->GS == Guest_State::Massage) return "the guest is not waiting to order";
-  g->GS = Guest_State::Massage_Reservation;
-  room.List_Massage_Waiting.push_back(&g->object());
-  room.table(position)->Reservation_Massage();
+  g->Reservation_Massage();
   return {};
 }
 

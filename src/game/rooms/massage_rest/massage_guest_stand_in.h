@@ -1,9 +1,10 @@
 #pragma once
-// The driver's stand-in guest at a massage table, until guests walk in by themselves: it plays
-// the guest behaviour's side toward the table (claim and lie down, reserve, be served) through
-// the real table operations, so that scripts can serve at every table. One guest object per
-// table, made at its first use under the massage room and reused; its callbacks are the guest
-// behaviour's recording stand-ins.
+// The driver's shortcut guest at a massage table: it claims the table and lies down at once, with
+// no walk in, reserves and is served with a chosen staff row, so that scripts can serve at every
+// table without waiting for guests to walk (spawn-guest brings the pool's guests in). One guest
+// object per table, made at its first use under the massage room and reused; it carries the real
+// guest record (its reservation and retry are the record's own; its payment and leaving are
+// still recorded calls).
 #include <string>
 
 namespace pawspa {

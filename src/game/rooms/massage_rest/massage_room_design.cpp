@@ -8,6 +8,7 @@
 #include "game/core/world_overlay.h"
 #include "game/rooms/massage_rest/data_counter.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
+#include "game/rooms/massage_rest/facility_design.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/ui_popup_counter_reward.h"
 #include "game/rooms/massage_rest/ui_popup_massage_skill.h"
@@ -59,6 +60,7 @@ void register_massage_room_components(engine::ComponentFactory& factory) {
     r.ref("Btn_Close", c.Btn_Close, false);
   });
   register_world_overlay(factory);
+  register_facility_components(factory);
   factory.add<UI_Popup_Massage_Skill_Open>("UI_Popup_Massage_Skill_Open",
                                            [](UI_Popup_Massage_Skill_Open& b, engine::FieldReader& r) {
                                              r.ref("skill_notice", b.skill_notice);

@@ -4,6 +4,7 @@
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/rooms/massage_rest/data_rest_cushion.h"
+#include "game/rooms/massage_rest/data_rest_pc.h"
 #include "game/rooms/massage_rest/rest_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
@@ -13,6 +14,8 @@ namespace pawspa {
 namespace {
 
 using ojson = nlohmann::ordered_json;
+
+constexpr const char* kComputer = "Computer";  // under the rest room
 
 const char* const kUsage =
     "usage: rest seat K massage|hair ROW | rest instant K | rest buy K | rest speech K | rest equip KEY POS";
@@ -59,6 +62,7 @@ std::string cmd_rest(engine::World& w, const engine::ScriptLine& l) {
   }
   if (what == "speech") {
     if (c->isEmpty) return "nobody rests on cushion " + l.args[1];
+    c->TimeSync();  // the bubble learns who rests, as the cushion step tells it
     c->OnSpeech();  // as a speech roll that hits
     return {};
   }
@@ -140,6 +144,10 @@ ojson rest_room_section(engine::World& w) {
   d["GetAble_Cushion"] = room->GetAble_Cushion();
   d["speech_rate"] = room->speech_rate;
   if (t) d["Check_GuideRest"] = t->rest_cushion.Check_GuideRest();
+  const auto* computer_object = room->object().find(kComputer);
+  const auto* computer = computer_object ? computer_object->get_component<Data_Rest_PC>() : nullptr;
+  d["Count_Pc"] = computer ? ojson(computer->Count_Pc) : ojson(nullptr);
+  d["Count_Time"] = computer ? ojson(computer->Count_Time) : ojson(nullptr);
   return d;
 }
 

@@ -75,7 +75,8 @@ class RestManager final : public engine::Singleton<RestManager> {
   void cushion_step(int k, float dt);
 };
 
-// Registers the rest room's design components (the manager, the cushions and their bubbles).
+// Registers the rest room's design components (the manager, the cushions and their bubbles, the
+// computer and the speech window).
 void register_rest_room_components(engine::ComponentFactory& factory);
 
 }  // namespace pawspa

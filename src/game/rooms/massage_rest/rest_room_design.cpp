@@ -1,11 +1,13 @@
 // The rest room's design components: the manager with its room objects, the cushions and their
-// speech bubbles.
+// speech bubbles, the computer and the speech window.
 #include "engine/ui/design.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/rooms/massage_rest/data_rest_cushion.h"
 #include "game/rooms/massage_rest/data_rest_cushion_speech.h"
+#include "game/rooms/massage_rest/data_rest_pc.h"
 #include "game/rooms/massage_rest/rest_manager.h"
+#include "game/rooms/massage_rest/ui_popup_rest_speechbox.h"
 
 namespace pawspa {
 
@@ -32,6 +34,13 @@ void register_rest_room_components(engine::ComponentFactory& factory) {
                                         [](Data_Rest_Cushion_Speech& s, engine::FieldReader& r) {
                                           r.ref("data_cushion", s.data_cushion);
                                         });
+  factory.add<Data_Rest_PC>("Data_Rest_PC");
+  factory.add<UI_Popup_Rest_SpeechBox>("UI_Popup_Rest_SpeechBox", [](UI_Popup_Rest_SpeechBox& c, engine::FieldReader& r) {
+    r.ref("Icon", c.Icon);
+    r.ref("Name", c.Name);
+    r.ref("Content", c.Content);
+    r.ref("Btn_Close", c.Btn_Close);
+  });
 }
 
 }  // namespace pawspa

@@ -1,0 +1,86 @@
+#pragma once
+// The facility shop's rooms and its category table: every room object is a category id with its
+// object_type key, its room and the window's icon array it takes its pictures from. Each room's
+// kind (MassageFacility, HairFacility, RestFacility) names its table, row flags and category ids,
+// which the shop's tiles and detail panels are built over.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/rooms/massage_rest/json_hair_object.h"
+#include "game/rooms/massage_rest/json_massage_object.h"
+#include "game/rooms/massage_rest/json_rest_object.h"
+#include "game/save/saved_tables.h"
+
+namespace pawspa {
+
+class UI_Facility;
+
+// The sprite set every facility icon comes from.
+inline constexpr const char* kFacilityIconSet = "Sprites/Icons_Facility";
+
+using IconArray = std::vector<std::string> UI_Facility::*;
+
+struct FacilityCategory {
+  int id;
+  std::string_view key;
+  int room;  // the shop's tab: 0 massage room, 1 hair salon, 2 rest room
+  IconArray icons;
+};
+
+// The 32 categories in window order (the fourth cushion, 30800, last of the rest room's).
+const std::array<FacilityCategory, 32>& facility_categories();
+// The category of an id or a key within one room, or null.
+const FacilityCategory* facility_category(int room, int id);
+const FacilityCategory* facility_category(int room, std::string_view key);
+
+// The slot list of a key in a facility table (the table's live list), or null.
+template <class Table>
+auto* facility_slot_list(Table& table, std::string_view key) {
+  for (std::size_t i = 0; i < Table::kKeys.size(); ++i)
+    if (Table::kKeys[i] == key) return &(table.*Table::kLists[i]);
+  return static_cast<std::remove_reference_t<decltype(table.*Table::kLists[0])>*>(nullptr);
+}
+
+struct MassageFacility {
+  static constexpr int kRoom = 0;
+  using Row = Data_MassageObject;
+  static Json_MassageObject& table(SavedTables& t) { return t.massage_object; }
+  static constexpr auto get = &Row::Massage_get;
+  static constexpr auto set = &Row::Massage_set;
+  static constexpr const char* kPopup = "UI-Popup_Facility_Info_Massage";
+};
+
+struct HairFacility {
+  static constexpr int kRoom = 1;
+  using Row = Data_HairObject;
+  static Json_Hair_Object& table(SavedTables& t) { return t.hair_object; }
+  static constexpr auto get = &Row::Hair_get;
+  static constexpr auto set = &Row::Hair_set;
+  static constexpr const char* kPopup = "UI-Popup_Facility_Info_Hair";
+};
+
+struct RestFacility {
+  static constexpr int kRoom = 2;
+  using Row = Data_RestObject;
+  static Json_Rest_Object& table(SavedTables& t) { return t.rest_object; }
+  static constexpr auto get = &Row::Restroom_get;
+  static constexpr auto set = &Row::Restroom_set;
+  static constexpr const char* kPopup = "UI-Popup_Facility_Info_Restroom";
+};
+
+// The special flag of a row (rest-room rows have none: -1).
+inline int special_flag(const Data_MassageObject& r) { return r.Massage_special; }
+inline int special_flag(const Data_HairObject& r) { return r.Hair_special; }
+inline int special_flag(const Data_RestObject&) { return -1; }
+
+// The slot list of a category key in the loaded tables, or null.
+SavedTables* facility_tables(engine::World& w);
+template <class Kind>
+std::vector<typename Kind::Row>* facility_rows(engine::World& w, std::string_view key) {
+  auto* t = facility_tables(w);
+  return t ? facility_slot_list(Kind::table(*t), key) : nullptr;
+}
+
+}  // namespace pawspa

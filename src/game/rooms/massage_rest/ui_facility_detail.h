@@ -1,0 +1,105 @@
+#pragma once
+// The facility shop's detail panels, one popup per room ("UI-Popup_Facility_Info_Massage",
+// "_Hair", "_Restroom"): a strip of variant slots with their icons, the large icon of the
+// selected variant, the selection, and the Luna quest line's arrow carried on from the window.
+// The panel opens a category on its first variant not owned yet, else on the equipped one. The
+// selected variant's texts, values and buttons (`Button_Check`) come with buying and equipping.
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/ui/ui.h"
+#include "game/rooms/massage_rest/facility_rooms.h"
+
+namespace pawspa {
+
+template <class Panel>
+class FacilityDetailItem : public engine::Component {
+ public:
+  int id = 0;
+  engine::Image* icon = nullptr;
+  int num = 0;
+  engine::GameObject* Selected = nullptr;
+
+  void Select_Item();
+  void Check_Selected();
+
+ protected:
+  void awake() override;
+};
+
+template <class Self, class Kind>
+class FacilityDetail : public engine::Singleton<Self> {
+ public:
+  int cur_Index = 0;
+  int cur_number = 0;
+  std::string Detail_Menu;
+  std::vector<std::string> Detail_Item_Sprites;
+  engine::Label* Detail_Item_Name = nullptr;
+  engine::Label* Detail_Item_Content = nullptr;
+  engine::GameObject* Detail_Item_Special = nullptr;  // massage and hair panels
+  engine::Image* Detail_Icon = nullptr;
+  int Value_Price = 0;
+  engine::Label* Text_Price = nullptr;
+  int Field_01_Value = 0;
+  engine::Label* Field_01_Label = nullptr;
+  int Field_02_Value = 0;
+  engine::Label* Field_02_Label = nullptr;
+  engine::GameObject* Field_NeedHonor = nullptr;
+  int Field_03_Value = 0;
+  engine::Label* Field_03_Label = nullptr;
+  std::vector<engine::GameObject*> Detail_Item_List;
+  engine::GameObject* Button_Buy = nullptr;
+  engine::GameObject* Button_Equip = nullptr;
+  engine::GameObject* Button_Equiped = nullptr;
+  engine::GameObject* AD_Object = nullptr;
+  engine::GameObject* GuideArrow = nullptr;
+  engine::GameObject* Btn_Close = nullptr;
+
+  void Set_Detail(int id);
+  void Select_Detail_Item(int index, int number);
+  void Check_Selected();
+  void Check_GuideArrow();
+  void Show_GuideArrow();
+  void Hide_Popup() {}
+  // Fills the selected variant's texts, values and buttons: an empty step until buying and
+  // equipping are built.
+  void Button_Check() {}
+
+ protected:
+  void on_awake() override;
+  // The first variant to show: the first not owned, else the first equipped, else -1.
+  int opening_number();
+  // The live slot list of `Detail_Menu` (an empty list for a key of no category).
+  const std::vector<typename Kind::Row>& slot_list();
+
+ private:
+  bool show_sprite(engine::Image* image, int number, double scale, bool resize);
+  void hide_variant_controls();
+  std::vector<typename Kind::Row> none_;
+};
+
+class UI_Facility_Menu_Detail_Massage final : public FacilityDetail<UI_Facility_Menu_Detail_Massage, MassageFacility> {
+ public:
+  int Get_ObjectNumber_Massage() { return opening_number(); }
+  const std::vector<Data_MassageObject>& Get_JsonData_Massage() { return slot_list(); }
+};
+class UI_Facility_Menu_Detail_Hair final : public FacilityDetail<UI_Facility_Menu_Detail_Hair, HairFacility> {
+ public:
+  int Get_ObjectNumber_Hair() { return opening_number(); }
+  const std::vector<Data_HairObject>& Get_JsonData_Hair() { return slot_list(); }
+};
+class UI_Facility_Menu_Detail_Restroom final
+    : public FacilityDetail<UI_Facility_Menu_Detail_Restroom, RestFacility> {
+ public:
+  // Inline-icon sprite sets of the first stat line (used with buying).
+  std::vector<std::string> Field_01_Icons;
+  int Get_ObjectNumber_Restroom() { return opening_number(); }
+  const std::vector<Data_RestObject>& Get_JsonData_Restroom() { return slot_list(); }
+};
+
+class UI_Facility_Menu_Detail_Massage_Item final : public FacilityDetailItem<UI_Facility_Menu_Detail_Massage> {};
+class UI_Facility_Menu_Detail_Hair_Item final : public FacilityDetailItem<UI_Facility_Menu_Detail_Hair> {};
+class UI_Facility_Menu_Detail_Restroom_Item final : public FacilityDetailItem<UI_Facility_Menu_Detail_Restroom> {};
+
+}  // namespace pawspa
