@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/text/text_parse.h"
+#include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
 #include "game/guests/guest_special_spacerabbit.h"
 #include "game/guests/ui_minigame_spacerabbit.h"
@@ -25,8 +26,14 @@ std::string cmd_quiz(engine::World& w, const engine::ScriptLine& l) {
   const auto k = engine::parse_int32(l.args[1]);
   if (!k || *k < 0 || *k > 2) return "'" + l.args[1] + "' is not an answer of 0 to 2";
   if (!quiz->isGame || std::string_view(quiz->phase()) != "answer") return "the answer buttons are not shown yet";
-  quiz->Select_Answer(*k);
-  return {};
+  // The button bound to answer K, wherever the shuffle put it.
+  for (std::size_t i = 0; i < quiz->Btn_Answer.size(); ++i) {
+    if (quiz->Btn_Answer[i] != *k) continue;
+    auto* button = quiz->Answer_Btn[i] ? quiz->Answer_Btn[i]->get_component<engine::Button>() : nullptr;
+    if (!button || !button->click()) return "the button of answer " + l.args[1] + " cannot be pressed";
+    return {};
+  }
+  return "no button is bound to answer " + l.args[1];
 }
 
 ojson quiz_section(engine::World& w) {
