@@ -75,4 +75,20 @@ TEST(SpaceRabbitDriver, TwoTimeoutsEndTheVisitUnpaidAndTheUfoTakesTheRabbitBack)
   EXPECT_EQ(after["specials"]["SpecialGuest_Count"], 0);
 }
 
+TEST(SpaceRabbitDriver, QuizAnswerPressesTheButtonBoundToTheAnswer) {
+  ScratchDir dir("space-rabbit-answer");
+  const std::string user = " --user-dir " + quote(dir.file("user"));
+  dir.write("first.txt", "tutorial-done\nwait 2\nquit\n");
+  ASSERT_EQ(run_headless(user + " --until Main --script " + quote(dir.file("first.txt"))).status, 0);
+  dir.write("s.txt", "wait 2\nspawn-special ufo\nwait 8\ntap Guests/Panel_Special/SpaceRabbit\nstory skip\nstory skip\n"
+                     "press UI-Popup_Special_SpaceRabbit/Panel/Btn_Play\nwait 4\ndump " + dir.file("q.json") +
+                     "\nquiz answer 1\ndump " + dir.file("a.json") + "\nquit\n");
+  auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const int right = testsupport::read_json(dir.file("q.json"))["quiz"]["answer"];
+  auto a = testsupport::read_json(dir.file("a.json"));
+  EXPECT_EQ(a["quiz"]["shown"], false);
+  EXPECT_EQ(a["story"]["list"], right == 1 ? 5300 : 5200) << a["story"];
+}
+
 }  // namespace

@@ -56,7 +56,9 @@ void build_waterpark_room(engine::World& w) {
 
 bool Cheat_Open_Waterpark(engine::World& w) {
   auto* room = waterpark_room(w);
-  auto* screen = ScreenControl::instance(w);
+  // Also while the scene is being built, before its camera has woken.
+  const auto cameras = w.find_components<ScreenControl>(true);
+  auto* screen = cameras.empty() ? nullptr : cameras.front();
   if (!room || !screen) return false;
   screen->Cheat_Pool = true;
   room->set_active(true);

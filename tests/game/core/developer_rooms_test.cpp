@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "game/core/developer_rooms.h"
+#include "game/guests/path_manager.h"
 #ifdef PAWSPA_DEVELOPER_BUILD
 #include "game/waterpark/waterpark_room.h"
 #endif
@@ -39,11 +40,27 @@ TEST_F(DeveloperRooms, TheWaterParkWaitsHiddenUntilTheDeveloperSwitch) {
   EXPECT_FALSE(room->active_self());
   EXPECT_DOUBLE_EQ(room->transform().local_position.x, ScreenControl::kRoomX[3]);
   EXPECT_EQ(swipe_past_the_salon(), 2);
+  // The eight path lists the test guests' move table reads, with their exact lengths.
+  const std::vector<std::size_t> lengths{7, 8, 8, 8, 8, 6, 7, 6};
+  std::size_t k = 0;
+  for (auto& [name, list] : PathManager::instance(*world)->waterpark_lists()) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(list->size(), lengths[k++]);
+  }
   ASSERT_TRUE(Cheat_Open_Waterpark(*world));
   EXPECT_TRUE(screen().Cheat_Pool);
   EXPECT_TRUE(room->active_in_hierarchy());
   run(0.5);
   EXPECT_EQ(swipe_past_the_salon(), 3);
+}
+
+TEST_F(DeveloperRooms, TheDeveloperSettingOpensItAtStart) {
+  world->settings().set(kWaterparkSetting, true);
+  play();
+  auto* room = world->find_object("Rooms/Room_Waterpark");
+  ASSERT_NE(room, nullptr);
+  EXPECT_TRUE(room->active_in_hierarchy());
+  EXPECT_TRUE(screen().Cheat_Pool);
 }
 
 #else
