@@ -63,6 +63,10 @@ add("List_Salestand_Zigzag_Path", [STAND, (-9.2, -1.2), (-9.7, -1.7), STAND])
 add("List_Special_Path_Humanbird", [(-1.5, 3.4), (-0.6, 3.1), (0.4, 3.15), (0.9, 3.2)])
 add("List_Special_Path_Humanbird", [(0.4, 3.25), (-0.6, 3.4), (-1.6, 3.6)])
 add("List_Special_Door_Exit", [(-1.7, 4.0), (-1.7, 4.8)])
+# The UFO over the waiting room: arrival, departure, and the recall from its free place at (0, 10).
+add("List_Special_Path_Spaceship", [(2.5, 6.0), (0.5, 4.5), (-1.9, 3.1)])
+add("List_Special_Path_Spaceship", [(-1.9, 3.1), (-3.5, 5.0), (-5.0, 8.0)])
+add("List_Special_Path_Spaceship", [(0.0, 10.0), (-1.0, 6.0), (-1.9, 3.1)])
 
 children = []
 manager = {"type": "PathManager"}

@@ -58,13 +58,24 @@ LINES = {
 }
 
 
-# The story window's skip button and the promoter's offer popup.
+# The story window's skip button, the promoter's offer popup and the space rabbit's quiz.
 CAPTIONS = {
     "Story_Skip": ("Skip", "건너뛰기", "跳过"),
     "Popup_Special_Humanbird_Title": ("Promotion", "홍보", "宣传"),
     "Popup_Special_Humanbird_Message": ("Watch an ad and the Promoter Bird calls guests for 60 seconds!",
                                         "광고를 보면 홍보왕 새가 60초 동안 손님을 불러 와요!",
                                         "看广告，宣传鸟会在60秒内召唤客人！"),
+    "Popup_Special_SpaceRabbit_Title": ("Picture Quiz", "그림 퀴즈", "看图猜谜"),
+    "Popup_Special_SpaceRabbit_Message": ("Look at the picture for 3 seconds, then pick its name!",
+                                          "그림을 3초 동안 보고 이름을 골라요!",
+                                          "看图3秒，然后选出它的名字！"),
+    "Popup_Special_SpaceRabbit_Play": ("Play", "도전", "挑战"),
+    "Popup_Special_SpaceRabbitToAD_Message": ("Watch an ad for one more try!",
+                                              "광고를 보면 한 번 더 도전할 수 있어요!",
+                                              "看广告再挑战一次！"),
+    "Minigame_SpaceRabbit_Answer_0": ("Apple", "사과", "苹果"),
+    "Minigame_SpaceRabbit_Answer_1": ("Fish", "생선", "鱼"),
+    "Minigame_SpaceRabbit_Answer_2": ("Yarn", "털실", "毛线"),
 }
 
 

@@ -3,14 +3,18 @@
 #include "game/core/item_manager.h"
 #include "game/core/object_pools.h"
 #include "game/core/resources_manager.h"
+#include "game/guests/guest_special_spacerabbit.h"
 
 namespace pawspa {
 
 void Data_Minigame_Apple::Get_Minigame_Apple() {
   auto* pool = Pooling_Item::instance(world());
   auto* items = ItemManager::instance(world());
-  const engine::Vec3 from =
-      pool && pool->Panel_MinigameReward_Apple ? pool->Panel_MinigameReward_Apple->position() : object().position();
+  // The apples jump out of the space rabbit (its pool panel's place without the rabbit).
+  auto* rabbit = Guest_Special_Spacerabbit::instance(world());
+  const engine::Vec3 from = rabbit                                        ? rabbit->object().position()
+                            : pool && pool->Panel_MinigameReward_Apple ? pool->Panel_MinigameReward_Apple->position()
+                                                                       : object().position();
   burst(from, kStartScale, from, items ? items->UI_Apple_Icon : nullptr);
 }
 

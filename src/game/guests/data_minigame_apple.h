@@ -1,7 +1,6 @@
 #pragma once
-// One flyer of the quiz minigame's apple reward: it jumps out from the space rabbit (its pool
-// panel's place until the rabbit is built) at scale 0.7 and flies to the HUD apple icon; the
-// first to land pays.
+// One flyer of the quiz minigame's apple reward: it jumps out from the space rabbit at scale 0.7
+// and flies to the HUD apple icon; the first to land pays.
 #include "game/core/reward_flyer.h"
 
 namespace pawspa {

@@ -9,6 +9,7 @@
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
 #include "game/guests/pooling_guest.h"
+#include "game/guests/spacerabbit_commands.h"
 #include "game/guests/special_guest_manager.h"
 #include "game/guests/ui_special_story.h"
 #include "game/guests/waiting_manager.h"
@@ -98,9 +99,11 @@ std::string cmd_spawn_special(engine::World& w, const engine::ScriptLine& l) {
   auto* pool = Pooling_Guest::instance(w);
   if (!pool) return "no guests here (they live in the main scene)";
   const SpecialName* known = nullptr;
+  // "ufo" is the space rabbit's visit: its UFO.
+  const std::string name = l.args[0] == "ufo" ? "SpaceShip" : l.args[0];
   for (const auto& n : kSpecialNames)
-    if (l.args[0] == n.name) known = &n;
-  if (!known) return "no special guest " + l.args[0] + " (HumanBird, EmperorNyang, Hotdog, Giraffe, SpaceShip, SpaceRabbit, Polibear, Cricket)";
+    if (name == n.name) known = &n;
+  if (!known) return "no special guest " + l.args[0] + " (HumanBird, EmperorNyang, Hotdog, Giraffe, SpaceShip or ufo, SpaceRabbit, Polibear, Cricket)";
   Guest_Special* guest = special_by_field(*pool, known->name);
   if (!guest) return "the pool has no " + l.args[0];
   if (guest->object().active_self()) return l.args[0] + " is already here";
@@ -375,6 +378,7 @@ void register_guest_commands(engine::World& world) {
   c.add("auto-serve", "auto-serve N (the service business staff reaches guest N of the pool)", 1, 1, cmd_auto_serve);
   c.add("guests-leave", "guests-leave (every ordinary guest in play leaves at once; its seat frees)", 0, 0,
         cmd_guests_leave);
+  register_spacerabbit_commands(world);
   c.add("line-next", "line-next (a seat freed: the head of the waiting line looks for one)", 0, 0, cmd_next);
 }
 

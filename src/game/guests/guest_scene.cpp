@@ -9,6 +9,7 @@
 #include "game/guests/path_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/special_guest_manager.h"
+#include "game/guests/ui_minigame_spacerabbit.h"
 #include "game/guests/ui_special_story.h"
 #include "game/guests/waiting_manager.h"
 
@@ -68,6 +69,8 @@ void register_guest_components(engine::ComponentFactory& f) {
   register_path_components(f);
   register_special_guest_stand_ins(f);
   register_humanbird_components(f);
+  register_spacerabbit_components(f);
+  register_spacerabbit_popup_components(f);
   register_story_components(f);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The special guests' common base, and the stand-ins of the classes not built yet (each built
-// class replaces its stand-in here; the promoter is built, special_guest_pattern.h). An invitation records the call and
+// class replaces its stand-in here; the promoter and the space rabbit are built, special_guest_pattern.h). An invitation records the call and
 // switches the object off again, so the guest is free for the next spawn and counts nowhere; the
 // cricket stays until `Exit_Special_Guest`, which ends the night. A leaving records its call and
 // switches the object off.
@@ -47,15 +47,6 @@ class Guest_Special_Giraffe final : public Guest_Special {
  public:
   Guest_Special_Giraffe() : Guest_Special("Giraffe") {}
   void Move_Special_Guest();
-};
-class Guest_Special_Spaceship final : public Guest_Special {
- public:
-  Guest_Special_Spaceship() : Guest_Special("Spaceship") {}
-};
-class Guest_Special_Spacerabbit final : public Guest_Special {
- public:
-  Guest_Special_Spacerabbit() : Guest_Special("Spacerabbit") {}
-  void Return_Spacerabbit();
 };
 class Guest_Special_Polibear final : public Guest_Special {
  public:

@@ -27,7 +27,19 @@ std::vector<std::pair<const char*, PathManager::PathList*>> PathManager::lists()
           {"List_TableToSalestand_Path", &List_TableToSalestand_Path},
           {"List_HairCutToSalestand_Path", &List_HairCutToSalestand_Path},
           {"List_Special_Path_Humanbird", &List_Special_Path_Humanbird},
-          {"List_Special_Door_Exit", &List_Special_Door_Exit}};
+          {"List_Special_Door_Exit", &List_Special_Door_Exit},
+          {"List_Special_Path_Spaceship", &List_Special_Path_Spaceship}};
+}
+
+std::vector<std::pair<const char*, PathManager::PathList*>> PathManager::waterpark_lists() {
+  return {{"List_Waterpark_Base_Path", &List_Waterpark_Base_Path},
+          {"List_Waterpark_Chair_01_Path", &List_Waterpark_Chair_01_Path},
+          {"List_Waterpark_Chair_02_Path", &List_Waterpark_Chair_02_Path},
+          {"List_Waterpark_Deco_01_Path", &List_Waterpark_Deco_01_Path},
+          {"List_Waterpark_Deco_02_Path", &List_Waterpark_Deco_02_Path},
+          {"List_Waterpark_Bottom_Path", &List_Waterpark_Bottom_Path},
+          {"List_Waterpark_Bottom_Tree_Path", &List_Waterpark_Bottom_Tree_Path},
+          {"List_Waterpark_Pool_Exit_Path", &List_Waterpark_Pool_Exit_Path}};
 }
 
 Data_Path* PathManager::entry(const PathList& list, int k) {
@@ -36,6 +48,8 @@ Data_Path* PathManager::entry(const PathList& list, int k) {
 
 Data_Path* PathManager::path(std::string_view list, int k) {
   for (auto& [name, paths] : lists())
+    if (name == list) return entry(*paths, k);
+  for (auto& [name, paths] : waterpark_lists())
     if (name == list) return entry(*paths, k);
   return nullptr;
 }

@@ -46,9 +46,22 @@ class PathManager final : public engine::Singleton<PathManager> {
   PathList List_HairCutToSalestand_Path;  // one per hair chair
   PathList List_Special_Path_Humanbird;   // 0 the promoter's arrival, 1 the common way out
   PathList List_Special_Door_Exit;        // 0 out through the door
+  PathList List_Special_Path_Spaceship;   // the UFO: 0 arrival, 1 departure, 2 recall
+  // The water park's walking paths, one list per point, path k ending at the point the test
+  // guests' move table gives for k. The water park room fills them (developer builds only).
+  PathList List_Waterpark_Base_Path;
+  PathList List_Waterpark_Chair_01_Path;
+  PathList List_Waterpark_Chair_02_Path;
+  PathList List_Waterpark_Deco_01_Path;
+  PathList List_Waterpark_Deco_02_Path;
+  PathList List_Waterpark_Bottom_Path;
+  PathList List_Waterpark_Bottom_Tree_Path;
+  PathList List_Waterpark_Pool_Exit_Path;
 
-  // Every list by its name, in the order above.
+  // Every list of the spa's paths design by its name, in the order above.
   std::vector<std::pair<const char*, PathList*>> lists();
+  // The water park's eight lists by their names.
+  std::vector<std::pair<const char*, PathList*>> waterpark_lists();
   // Entry `k` of a list, or nullptr.
   static Data_Path* entry(const PathList& list, int k);
   // Entry `k` of the list named `list`, or nullptr.

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "game/guests/guest_behaviour_tree.h"
 #include "game/guests/guest_special_humanbird.h"
+#include "game/guests/guest_special_spacerabbit.h"
 #include "game/guests/guest_special_stand_ins.h"
 
 namespace pawspa {

@@ -3,6 +3,7 @@
 #include "game/boot/boot_popups.h"
 #include "game/core/game_manager.h"
 #include "game/core/resources_manager.h"
+#include "game/guests/guest_special_spacerabbit.h"
 #include "game/guests/special_guest_manager.h"
 #include "game/player/json_user_data.h"
 #include "game/progression/game_events.h"
@@ -49,6 +50,12 @@ bool call_built_target(engine::World& w, std::string_view target) {
     if (auto* special = SpecialGuestManager::instance(w)) {
       if (target == "SpecialGuestManager.Special_Promote") special->Special_Promote();
       else special->Special_Polibear();
+      return true;
+    }
+  }
+  if (target == "Guest_Special_Spacerabbit.Start_Minigame") {
+    if (auto* rabbit = Guest_Special_Spacerabbit::instance(w)) {
+      rabbit->Start_Minigame();
       return true;
     }
   }

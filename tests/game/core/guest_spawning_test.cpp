@@ -93,8 +93,8 @@ TEST_F(SpawningTest, DrawsPickTheBranchAndFallBackToAnOrdinaryGuest) {
       EXPECT_GE(g->object().position().x, -1.85);
       EXPECT_LE(g->object().position().x, -1.55);
     } else if (auto* s = pool().special_named(c.guest)) {
-      if (c.guest == "HumanBird") {
-        // The promoter walks in and is counted.
+      if (c.guest == "HumanBird" || c.guest == "Spaceship") {
+        // The promoter walks in and is counted; so is the space rabbit's UFO.
         EXPECT_TRUE(s->object().active_self());
         EXPECT_EQ(gm().SpecialGuest_Count, 1);
       } else {

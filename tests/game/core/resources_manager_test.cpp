@@ -250,6 +250,23 @@ TEST_F(ResourcesTest, MinigamePaysTwentyApplesPerWholeHonorWithAFloatingText) {
   EXPECT_EQ(shown(texts->List_UI_Item_Text), 0);  // risen and hidden
 }
 
+TEST_F(ResourcesTest, MinigameRewardTruncatesHonorAndSaturates) {
+  struct Case {
+    double honor;
+    int paid;
+  };
+  for (const Case& c : {Case{7.99, 140}, Case{0.99, 0}, Case{1e12, 2147483647}}) {
+    SCOPED_TRACE(c.honor);
+    boot->user.UserData_Honor = r().Value_Honor = c.honor;
+    r().Value_Apple = 0;
+    boot->user.UserData_Apple = 0;
+    r().Get_MinigameReward();
+    run(0.05 * r().MinigameReward_Apple + 0.5 + 0.65);
+    EXPECT_EQ(r().Value_Apple, c.paid);
+    run(1.6);
+  }
+}
+
 TEST_F(ResourcesTest, TrainRewardCreditsItsCurrencySavesOnceAndResetsTheTrain) {
   r().Get_TrainAdventure_Reward(2, 15);
   boot->user.UserData_TrainAdventure_Time = 12;
