@@ -77,7 +77,7 @@ TEST_F(FacilityRun, TheSalonGrantOwnsEveryObjectAndTheMassageGrantShowsOnTheTile
   const auto& calls = all["stand_in_calls"];
   EXPECT_EQ(calls["HairManager.Buy_Salestand"], 1);
   EXPECT_EQ(calls["HairManager.Hair_Object_Equip(Hair_Train,0)"], 1);
-  EXPECT_EQ(calls["Json_Tutorial.Complete_Tutorial_Sale_Wig"], 1);
+  for (const char* chapter : {"180", "190", "200"}) EXPECT_EQ(all["tutorial"]["done"][chapter], true) << chapter;
   EXPECT_EQ(calls["Data_Hair_Chair.Buy_Chair(20500)"], 1);
 }
 

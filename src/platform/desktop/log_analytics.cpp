@@ -6,6 +6,7 @@ void LogAnalytics::custom_event(const std::string& name, const AnalyticsParams& 
   std::string line = "analytics event \"" + name + "\"";
   for (const auto& [k, v] : params) line += " " + k + "=" + v;
   log_.info(line);
+  sent_.push_back(name);
 }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 // Analytics for the desktop build: every event becomes a log line, nothing leaves the machine.
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "platform/analytics.h"
 
@@ -9,9 +12,12 @@ class LogAnalytics final : public Analytics {
  public:
   explicit LogAnalytics(engine::Log& log) : log_(log) {}
   void custom_event(const std::string& name, const AnalyticsParams& params = {}) override;
+  // The names of the events sent, oldest first (the driver's dump reads them).
+  const std::vector<std::string>& sent() const { return sent_; }
 
  private:
   engine::Log& log_;
+  std::vector<std::string> sent_;
 };
 
 }  // namespace platform
