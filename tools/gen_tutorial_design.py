@@ -64,7 +64,7 @@ dialogue = {
               [{"type": "GetText", "text_id": "Tutorial_Next", "isAwake": True}]},
          ]},
         button("Btn_Skip", [400, 840], [200, 90], "Tutorial_Skip"),
-        button("Btn_AllSkip", [150, 840], [260, 90], "Tutorial_AllSkip", "UI/Button_Blue"),
+        button("Btn_AllSkip", [120, 840], [260, 90], "Tutorial_AllSkip"),
     ],
 }
 
