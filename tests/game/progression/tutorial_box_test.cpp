@@ -237,7 +237,9 @@ TEST_F(TutorialBox, ACompletionCalledTwiceSendsAndSavesTwice) {
   EXPECT_EQ(count("Tutorial10_CatRested (edited)"), 2);
   const auto rows = saved("JsonData_14_Tutorial");
   for (const auto& r : rows) {
-    if (r["index"] >= 170 && r["index"] < 180) EXPECT_EQ(r["Tutorial_Get"], 1) << r;
+    if (r["index"] >= 170 && r["index"] < 180) {
+      EXPECT_EQ(r["Tutorial_Get"], 1) << r;
+    }
   }
 }
 
