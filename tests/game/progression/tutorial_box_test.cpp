@@ -89,6 +89,14 @@ TEST_F(TutorialBox, SkippingTheWelcomeChapterStartsTheSameStepWithoutTheFocusEve
 }
 
 TEST_F(TutorialBox, PortraitsSitRightLeftMirroredOrWhereTheLastLineLeftThem) {
+  const auto& portraits = box().tutorial_sprites;
+  ASSERT_EQ(portraits.size(), 22u);
+  EXPECT_EQ(portraits[0].sprite, "Tutorial_Image_01");
+  EXPECT_EQ(portraits[8].sprite, "Tutorial_Image_09");
+  EXPECT_EQ(portraits[9].sprite, "Luna_00");
+  EXPECT_EQ(portraits[20].sprite, "Mai_03");
+  EXPECT_EQ(portraits[21].sprite, "Alie_03");
+  EXPECT_NE(portraits[8].sprite_set, portraits[9].sprite_set) << "the tutorial atlas, then the story atlas";
   table().Tutorial_Facility[2].Tutorial_Image_Position = 2;
   tm().Show_Tutorial(100);
   auto& npc = *box().Tutorial_NPC;
