@@ -11,10 +11,12 @@
 #include "game/progression/game_events.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/quest_manager.h"
+#include "game/progression/tutorial_commands.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 #include "game/services/store_manager.h"
+#include "platform/desktop/log_analytics.h"
 
 namespace app {
 
@@ -161,7 +163,7 @@ ordered_json store_section(engine::World& w) {
   return d;
 }
 
-// The stand-ins' flags the driver sets by name, until the tutorial and quest lines are built.
+// The tutorial's gates and the guide stand-in's flags, set by name.
 std::string cmd_flag(engine::World& w, const engine::ScriptLine& l) {
   const auto v = parse_int(l.args[1]);
   if (!v || (*v != 0 && *v != 1)) return "'" + l.args[1] + "' is not 0 or 1";
@@ -179,19 +181,10 @@ std::string cmd_flag(engine::World& w, const engine::ScriptLine& l) {
     auto* t = pawspa::TutorialManager::instance(w);
     if (!t) return "no tutorial manager here (it lives in the main scene)";
     const std::string member = name.substr(16);
-    const std::pair<const char*, bool*> flags[] = {{"Tutorial_Promote", &t->Tutorial_Promote},
-                                                   {"Tutorial_Facility_Massage", &t->Tutorial_Facility_Massage},
-                                                   {"Tutorial_BuyCushion", &t->Tutorial_BuyCushion},
-                                                   {"Tutorial_Business_Staff", &t->Tutorial_Business_Staff},
-                                                   {"Tutorial_ScreenMove", &t->Tutorial_ScreenMove},
-                                                   {"Tutorial_Employee_Staff", &t->Tutorial_Employee_Staff},
-                                                   {"Tutorial_MassageSkill", &t->Tutorial_MassageSkill}};
-    for (const auto& [n, flag] : flags) {
-      if (member != n) continue;
-      *flag = *v == 1;
-      return {};
-    }
-    return "the tutorial manager has no flag " + member;
+    bool* flag = t->flag(member);
+    if (!flag) return "the tutorial manager has no flag " + member;
+    *flag = *v == 1;
+    return {};
   }
   return "'" + name + "' is not a TutorialManager. or GuideQuestManager. flag";
 }
@@ -210,6 +203,20 @@ std::string cmd_quest(engine::World& w, const engine::ScriptLine& l) {
 
 }  // namespace
 
+// The tutorial's commands and its dump section, with the funnel events the analytics port sent.
+static void register_tutorial_app(engine::World& world) {
+  pawspa::register_tutorial_commands(world);
+  world.dump_sections().add("tutorial", [](engine::World& w) {
+    ordered_json d = pawspa::tutorial_section(w);
+    ordered_json events = ordered_json::array();
+    if (auto* log = dynamic_cast<platform::LogAnalytics*>(w.service<platform::Analytics>()))
+      for (const std::string& name : log->sent())
+        if (name.starts_with("Tutorial")) events.push_back(name);
+    d["events"] = events;
+    return d;
+  });
+}
+
 void register_progression_commands(engine::World& world) {
   auto& c = world.script_commands();
   c.add("count", "count achievement|daily TYPE VALUE", 3, 3, cmd_count);
@@ -223,6 +230,7 @@ void register_progression_commands(engine::World& world) {
   dumps.add("quests", quests_section);
   dumps.add("reports", reports_section);
   dumps.add("store", store_section);
+  register_tutorial_app(world);
 }
 
 }  // namespace app

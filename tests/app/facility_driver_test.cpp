@@ -77,7 +77,7 @@ TEST_F(FacilityRun, TheSalonGrantOwnsEveryObjectAndTheMassageGrantShowsOnTheTile
   const auto& calls = all["stand_in_calls"];
   EXPECT_EQ(calls["HairManager.Buy_Salestand"], 1);
   EXPECT_EQ(calls["HairManager.Hair_Object_Equip(Hair_Train,0)"], 1);
-  EXPECT_EQ(calls["Json_Tutorial.Complete_Tutorial_Sale_Wig"], 1);
+  for (const char* chapter : {"180", "190", "200"}) EXPECT_EQ(all["tutorial"]["done"][chapter], true) << chapter;
   EXPECT_EQ(calls["Data_Hair_Chair.Buy_Chair(20500)"], 1);
 }
 
@@ -105,7 +105,7 @@ TEST_F(FacilityRun, ABuyThenATopUpByAdThenTheBuy) {
 
   const auto bought = testsupport::read_json(dir.file("bought.json"));
   EXPECT_EQ(bought["facility"]["open"], false) << "a purchase closes the shop";
-  EXPECT_EQ(bought["stand_in_calls"]["TutorialManager.Tutorial_Facility_Step4"], 1);
+  EXPECT_EQ(bought["tutorial"]["last_step"], "Tutorial_Facility_Step4");
   EXPECT_EQ(bought["massage_room"]["tables"][0]["isEnable"], true) << bought["massage_room"]["tables"][0];
 
   const auto pending = facility("pending")["panel"];

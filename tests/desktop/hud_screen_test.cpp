@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/tutorial_probe.h"
 #include "boot_road_options.h"
 #include "desktop/desktop_app.h"
 #include "desktop/screenshot.h"
@@ -99,6 +100,7 @@ TEST_F(HudScreen, SwipeMenuCaptureAndExitByMouseAndKeys) {
   auto& w = app_->world();
   // Play as after the opening tutorial.
   pawspa::GameManager::instance(w)->isGameInitialize = true;
+  testsupport::hide_tutorial(w);
   engine::popups(w).hide_all();
   frames(0.1);
 

@@ -21,6 +21,8 @@
 #include "game/core/main_scene_core.h"
 #include "game/core/spawning_scene.h"
 #include "game/guests/guest_scene.h"
+#include "game/progression/tutorial_manager.h"
+#include "game/progression/tutorial_scene.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/rest_manager.h"
 #include "game/services/services_setup.h"
@@ -72,6 +74,7 @@ void build_main(engine::World& w) {
   build_guest_scene(w);
   bind_main_scene_design(w);
   build_main_hud(w);
+  build_tutorial_scene(w);
 }
 
 }  // namespace
@@ -89,6 +92,7 @@ void register_scenes(engine::World& world) {
   register_massage_room_components(engine::designs(world).factory());
   register_guest_components(engine::designs(world).factory());
   register_rest_room_components(engine::designs(world).factory());
+  register_tutorial_components(engine::designs(world).factory());
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);

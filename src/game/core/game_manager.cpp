@@ -29,6 +29,7 @@
 #include "game/guests/waiting_manager.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/quest_manager.h"
+#include "game/progression/json_tutorial.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/craft_manager.h"
@@ -171,8 +172,11 @@ void GameManager::Tutorial_Resume() {
   } else if (W == 1 && RI == 0) {
     if (R == 0) show(160);
     else if (R == 1) show(170);
-  } else if (auto* g = find<GuideQuestManager>(w)) {
-    g->Tutorial_OpenGuide();
+  } else {
+    // Chapters 140 and 170 done, 150 not: the closing chapter counts as done now, as its own end
+    // does, so that no later start plays this hand-over (and its day-one reset) again.
+    Json_Tutorial::Complete_Tutorial_Complete(w);
+    if (auto* g = find<GuideQuestManager>(w)) g->Tutorial_OpenGuide();
   }
 }
 

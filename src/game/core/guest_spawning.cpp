@@ -12,6 +12,7 @@
 #include "game/guests/waiting_manager.h"
 #include "game/progression/game_events.h"
 #include "game/progression/guide_quest_manager.h"
+#include "game/progression/json_tutorial.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/services/sdk_manager.h"
 #include "game/text/json_text_data.h"
@@ -49,15 +50,6 @@ Data_Guest* last_open_special(std::vector<Data_Guest>& rows, int index) {
 std::string text_of(engine::World& w, const std::string& key) {
   auto* texts = Json_TextData::instance(w);
   return texts ? texts->GetTextData(key) : key;
-}
-
-// The tutorial table's promote chapter is marked done (its analytics event and the rest of the
-// chapter's ending belong to the tutorial, not built yet; the call is recorded).
-void Complete_Tutorial_Promote(engine::World& w) {
-  trace_call(w, "Json_Tutorial.Complete_Tutorial_Promote");
-  auto& boot = boot_layer(w);
-  boot.set_Tutorial_Get(TutorialList::Tutorial_Promote, 1);
-  boot.Save_Json_Tutorial();
 }
 
 // A free ordinary guest is put at its spawn point, shown and readied for its arrival.
@@ -289,7 +281,7 @@ void GameManager::Promote_Guest() {
   if (boot.Tutorial_Get(TutorialList::Tutorial_Promote) == 0) {
     if (auto* tm = TutorialManager::instance(w)) tm->Tutorial_Promote = false;
     if (Tutorial_Promote_Count) Tutorial_Promote_Count->set_active(false);
-    Complete_Tutorial_Promote(w);
+    Json_Tutorial::Complete_Tutorial_Promote(w);
     Spawn_Guest_Tutorial();
     Count_Achievement(w, kAchievementGuestPromoted, 1);
   } else if (auto* line = WaitingManager::instance(w);

@@ -8,6 +8,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
 #include "game/progression/quest_manager.h"
+#include "game/progression/tutorial_scene.h"
 #include "game/services/store_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/staff_time_manager.h"
@@ -23,8 +24,6 @@ void build_main_scene_core(engine::World& world) {
   gm.Resources_Apple = &world.create_object("Resources_Apple", &gm_object);
   gm.Story_Canvas = &world.create_object("Story_Canvas", &gm_object);
   gm.Story_Canvas->set_active(false);
-  gm.Tutorial_Canvas = &world.create_object("Tutorial_Canvas", &gm_object);
-  gm.Tutorial_Canvas->set_active(false);
   gm.Tutorial_Fade = &world.create_object("Tutorial_Fade", &gm_object);
   gm.Tutorial_Fade->set_active(false);
   gm.Promote_Guide = &world.create_object("Promote_Guide", &gm_object);
@@ -38,6 +37,7 @@ void build_main_scene_core(engine::World& world) {
   world.create_object("StaffTimeManager").add_component<StaffTimeManager>();
   world.create_object("StoreManager").add_component<StoreManager>();
   build_main_scene_stand_ins(world);
+  build_tutorial_manager(world);
   world.end_awake_batch();
 }
 

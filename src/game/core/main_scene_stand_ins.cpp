@@ -3,7 +3,6 @@
 #include "game/boot/backend_cloud_save.h"
 #include "game/core/main_scene_core.h"
 #include "game/progression/guide_quest_manager.h"
-#include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/hair_manager.h"
@@ -27,7 +26,6 @@ void build_main_scene_stand_ins(engine::World& w) {
   make<CraftManager>(w, "CraftManager");
   make<BusinessManager>(w, "BusinessManager");
   make<GuideQuestManager>(w, "GuideQuestManager");
-  make<TutorialManager>(w, "TutorialManager");
 }
 
 }  // namespace pawspa

@@ -9,7 +9,7 @@
 #include "game/core/item_manager.h"
 #include "game/core/object_pools.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/progression/tutorial_quest_stand_ins.h"
+#include "game/progression/json_tutorial.h"
 
 namespace pawspa {
 
@@ -55,7 +55,7 @@ void first_service_step(engine::World& w, void (ItemManager::*collect_other)()) 
     if (tm->Tutorial_Guide) tm->Tutorial_Guide->set_active(false);
     tm->Show_Tutorial(160);
   }
-  Complete_Tutorial_Working(w);
+  Json_Tutorial::Complete_Tutorial_Working(w);
 }
 
 }  // namespace

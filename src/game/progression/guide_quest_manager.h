@@ -11,7 +11,11 @@ namespace pawspa {
 class GuideQuestManager final : public engine::Singleton<GuideQuestManager> {
  public:
   void Check_RemainGuide() { trace_call(world(), "GuideQuestManager.Check_RemainGuide"); }
-  void Tutorial_OpenGuide() { trace_call(world(), "GuideQuestManager.Tutorial_OpenGuide"); }
+  // The guide line's HUD button pops in; until the quest lines are built it hands over to the
+  // game manager at once, as the end of the pop-in does.
+  void Tutorial_OpenGuide();
+  void Tutorial_OpenLuna() { trace_call(world(), "GuideQuestManager.Tutorial_OpenLuna"); }
+  void Tutorial_OpenAily() { trace_call(world(), "GuideQuestManager.Tutorial_OpenAily"); }
   // Which quest line's button runs, read in this order; isGuide is also true while one of the
   // guide quest's arrows is shown.
   bool isGuide = false;

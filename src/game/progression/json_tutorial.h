@@ -9,6 +9,10 @@
 #include "game/save/table_merge.h"
 #include "game/progression/progression_rows.h"
 
+namespace engine {
+class World;
+}
+
 namespace pawspa {
 
 class Json_Tutorial : public IndexMergedTable<Json_Tutorial, Data_Tutorial, SaveData_Tutorial> {
@@ -130,11 +134,35 @@ class Json_Tutorial : public IndexMergedTable<Json_Tutorial, Data_Tutorial, Save
   void OverwriteData() { overwrite_lists(); }
   void overwrite_step() { OverwriteData(); }
   void Save_Json_Tutorial() { write_save(); }
-  // The hire chapter is done: every row of it marked, the table saved.
-  void Complete_Tutorial_EmployeeStaff() {
-    for (auto& row : Tutorial_EmployeeStaff) row.Tutorial_Get = 1;
-    Save_Json_Tutorial();
-  }
+  // The list of chapter `id` (100 to 270 in steps of ten), or nothing for an id that is no chapter.
+  std::vector<Data_Tutorial>* chapter(int id);
+  // A chapter is done when its first line is marked (an empty or unknown chapter reads as not done).
+  bool is_done(int id) const;
+  // The same test on the world's tables through the boot layer (false for an id that is no chapter).
+  static bool done(engine::World& world, int id);
+
+  // The completions: each marks its chapter (every line), sends the chapter's funnel event when it
+  // has one and saves the whole table; a second call marks, sends and saves again. They work on
+  // the world's tables through the boot layer, so worlds without saved tables count them too.
+  static void Complete_Tutorial_Facility(engine::World& world);
+  static void Complete_Tutorial_Promote(engine::World& world);
+  static void Complete_Tutorial_EmployeeStaff(engine::World& world);
+  static void Complete_Tutorial_LearnSkill(engine::World& world);
+  static void Complete_Tutorial_Working(engine::World& world);
+  static void Complete_Tutorial_Complete(engine::World& world);
+  static void Complete_Tutorial_Rest(engine::World& world);
+  static void Complete_Tutorial_Rest_Instant(engine::World& world);
+  static void Complete_Tutorial_Craft_Wig(engine::World& world);
+  static void Complete_Tutorial_Sale_Wig(engine::World& world);
+  static void Complete_Tutorial_Salestand_Complete(engine::World& world);
+  static void Complete_Tutorial_Trash(engine::World& world);
+  static void Complete_Tutorial_Staff_Training(engine::World& world);
+  static void Complete_Tutorial_BusinessStaff(engine::World& world);
+  static void Complete_Tutorial_LunaQuest(engine::World& world);
+  static void Complete_Tutorial_UpgradeFacility(engine::World& world);
+  static void Complete_Tutorial_AilyQuest(engine::World& world);
+  // The opening chapters marked at once, their eight funnel events in funnel order, one save.
+  static void Complete_Tutorial_All_Skip(engine::World& world);
 
   void new_game_step() override { Parsing_Json_Tutorial(); }
   void merge_step() override { Load_Json_Tutorial(); }

@@ -15,6 +15,7 @@
 #include "game/text/language_check.h"
 #include "game/collection/collection_rows.h"
 #include "game/guests/guest_rows.h"
+#include "game/progression/json_tutorial.h"
 #include "game/progression/progression_rows.h"
 #include "game/rooms/hair/hair_rows.h"
 #include "game/rooms/massage_rest/room_rows.h"
@@ -137,6 +138,34 @@ std::map<int, int> categories(Checker& c, const std::string& name, const std::ve
 // kinds 1000 to 1029, 30 to 44 kinds 1031 to 1045, then the cricket 1047 and the guard bear 1048;
 // the special kinds at their positions with their looks; the ordinary kinds with the looks 0 to 38
 // in order, the first two open from the start.
+// Every chapter has between one and ten lines, the first carrying the chapter id, and every
+// portrait is one of the dialogue box's 22.
+void check_tutorial(Checker& c, const std::vector<Data_Tutorial>& lines) {
+  constexpr int kPortraits = 22;
+  constexpr std::size_t kMaxLines = 10;
+  std::map<int, std::vector<int>> chapters;
+  for (const Data_Tutorial& t : lines) {
+    const int list = Json_Tutorial::route(t.index);
+    if (list < 0) continue;
+    chapters[list].push_back(t.index);
+    c.require(t.Tutorial_Image >= 0 && t.Tutorial_Image < kPortraits,
+              "JsonData_14_Tutorial line " + std::to_string(t.index) + " field Tutorial_Image: " +
+                  std::to_string(t.Tutorial_Image) + ", want 0 to 21");
+  }
+  for (int chapter = 100; chapter <= 270; chapter += 10) {
+    const std::string name = "JsonData_14_Tutorial: chapter " + std::to_string(chapter);
+    const auto it = chapters.find(Json_Tutorial::route(chapter));
+    if (it == chapters.end()) {
+      c.require(false, name + " has no line");
+      continue;
+    }
+    const int first = *std::min_element(it->second.begin(), it->second.end());
+    c.require(first == chapter, name + " starts with line " + std::to_string(first) + ", want " + std::to_string(chapter));
+    c.require(it->second.size() <= kMaxLines,
+              name + " has " + std::to_string(it->second.size()) + " lines, want at most 10");
+  }
+}
+
 void check_guest_layout(Checker& c, const std::vector<Data_Guest>& guests) {
   const std::string name = "JsonData_13_Guest";
   ascending_unique(c, name, guests);
@@ -251,13 +280,7 @@ void check_all(Checker& c) {
 
   check_guest_layout(c, c.rows<Data_Guest>("JsonData_13_Guest"));
 
-  auto tutorial = c.rows<Data_Tutorial>("JsonData_14_Tutorial");
-  for (int chapter = 100; chapter <= 270; chapter += 10) {
-    const bool has = std::any_of(tutorial.begin(), tutorial.end(), [&](const Data_Tutorial& t) {
-      return t.index / 10 * 10 == chapter || (chapter == 100 && t.index < 110);
-    });
-    c.require(has, "JsonData_14_Tutorial: chapter " + std::to_string(chapter) + " has no line");
-  }
+  check_tutorial(c, c.rows<Data_Tutorial>("JsonData_14_Tutorial"));
   auto reports = c.rows<Data_Report>("JsonData_15_Report");
   ids_exactly(c, "JsonData_15_Report", reports, 1000, 1056);
   const json english = c.english_texts();

@@ -50,6 +50,10 @@ class UI_Staff final : public engine::Singleton<UI_Staff> {
   void UnActive_GuideQuest();
   int Get_TrainingAbleStaff();
   void Go_HairRoom();
+  // The banner flag the staff-training chapter clears while it plays (nothing shows it).
+  bool loadBanner = true;
+  void Show_Banner() { loadBanner = true; }
+  void Hide_Banner() { loadBanner = false; }
 
   // Which tab was chosen last (-1 before any); for the dump.
   int tab() const { return tab_; }

@@ -12,7 +12,7 @@
 #include "game/core/tmp_icon.h"
 #include "game/core/ui_manager.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/progression/tutorial_quest_stand_ins.h"
+#include "game/progression/json_tutorial.h"
 #include "game/staff/staff_gauge.h"
 #include "game/staff/staff_training.h"
 #include "game/staff/staff_window_helpers.h"
@@ -184,7 +184,7 @@ void StaffDetail<K, D>::Rest_Decrease() {
     if (auto* ads = ADManager::instance(w)) ads->ViewAD(K::kInstantRestAd, 0);
     return;
   }
-  Complete_Tutorial_Rest_Instant(w);
+  Json_Tutorial::Complete_Tutorial_Rest_Instant(w);
   if (auto* tm = TutorialManager::instance(w)) {
     set_active(tm->Tutorial_Alpha, false);
     set_active(tm->Tutorial_Guide, false);

@@ -5,6 +5,7 @@
 #include "engine/ui/popup.h"
 #include "game/core/resources_manager.h"
 #include "game/core/share_picture.h"
+#include "game/progression/json_tutorial.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/massage_manager.h"
@@ -146,7 +147,7 @@ void UI_Staff_Employee_Result::Employee_Pick() {
   engine::popups(w).hide(kPopup);
   if (!chapter_done) {
     if (auto* tm = TutorialManager::instance(w)) tm->Tutorial_Employee_Step4();
-    if (auto* t = staff_ui::tables(w)) t->tutorial.Complete_Tutorial_EmployeeStaff();
+    Json_Tutorial::Complete_Tutorial_EmployeeStaff(w);
   }
 }
 

@@ -8,6 +8,7 @@ void LogAnalytics::custom_event(const std::string& name, const AnalyticsParams& 
   std::string line = "analytics event \"" + name + "\"";
   for (const auto& [k, v] : params) line += " " + k + "=" + v;
   log_.info(line);
+  sent_.push_back(name);
 }
 
 void LogAnalytics::custom_event(const std::string& name, const AnalyticsParams& texts, const AnalyticsNumbers& numbers) {
@@ -15,6 +16,7 @@ void LogAnalytics::custom_event(const std::string& name, const AnalyticsParams& 
   for (const auto& [k, v] : texts) line += " " + k + "=\"" + v + "\"";
   for (const auto& [k, v] : numbers) line += " " + k + "=" + engine::format_at_most(v, 6, true);
   log_.info(line);
+  sent_.push_back(name);
 }
 
 }  // namespace platform

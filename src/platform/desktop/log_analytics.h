@@ -1,5 +1,8 @@
 #pragma once
 // Analytics for the desktop build: every event becomes a log line, nothing leaves the machine.
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "platform/analytics.h"
 
@@ -11,9 +14,12 @@ class LogAnalytics final : public Analytics {
   void custom_event(const std::string& name, const AnalyticsParams& params = {}) override;
   // Texts are written quoted, numbers bare.
   void custom_event(const std::string& name, const AnalyticsParams& texts, const AnalyticsNumbers& numbers) override;
+  // The names of the events sent, oldest first (the driver's dump reads them).
+  const std::vector<std::string>& sent() const { return sent_; }
 
  private:
   engine::Log& log_;
+  std::vector<std::string> sent_;
 };
 
 }  // namespace platform

@@ -101,32 +101,39 @@ TEST_F(Camera, TutorialHooksRunWhenTheSwipeEnds) {
   play();
   boot->set_Tutorial_Get(TutorialList::Tutorial_EmployeeStaff, 0);
   screen().Swipe_Direction("W");
-  EXPECT_EQ(calls("TutorialManager.Tutorial_Employee_Step2"), 0);
+  EXPECT_FALSE(tut().Tutorial_Employee_Staff);
   run(0.5);
-  EXPECT_EQ(calls("TutorialManager.Tutorial_Employee_Step2"), 1);
+  EXPECT_EQ(tutorial_step(), "Tutorial_Employee_Step2");
+  EXPECT_TRUE(tut().Tutorial_Employee_Staff);
 
   boot->set_Tutorial_Get(TutorialList::Tutorial_LearnSkill, 0);
   auto& alpha = world->create_object("Tutorial_Alpha");
   tut().Tutorial_Alpha = &alpha;
   screen().Swipe_Direction("E");
   run(0.5);
-  EXPECT_EQ(calls("TutorialManager.Show_Tutorial(130)"), 1);
+  EXPECT_EQ(tutorial_shown(), 130);
   EXPECT_FALSE(alpha.active_self());
+  hide_tutorial();
+  run(0.05);
 
   // Hiring done, rest not done: the first cushion (not bought without tables) picks step 2.
   boot->set_Tutorial_Get(TutorialList::Tutorial_EmployeeStaff, 1);
   boot->set_Tutorial_Get(TutorialList::Tutorial_Rest, 0);
   screen().Swipe_Direction("W");
   run(0.5);
-  EXPECT_EQ(calls("TutorialManager.Tutorial_Rest_Step2"), 1);
+  EXPECT_EQ(tutorial_step(), "Tutorial_Rest_Step2");
+  EXPECT_TRUE(tut().Tutorial_BuyCushion);
   // Rest done: nothing.
   screen().Swipe_Direction("E");
   run(0.5);
   boot->set_Tutorial_Get(TutorialList::Tutorial_Rest, 1);
-  trace().clear();
+  tut().Tutorial_BuyCushion = false;
+  hide_tutorial();
   screen().Swipe_Direction("W");
   run(0.5);
-  EXPECT_TRUE(trace().starting_with("TutorialManager.").empty());
+  EXPECT_EQ(tutorial_step(), "Tutorial_Rest_Step2");
+  EXPECT_FALSE(tut().Tutorial_BuyCushion);
+  EXPECT_EQ(tutorial_shown(), 0);
 }
 
 // Direct moves take 0.35 s and apply no rule, play no sound and run no hook; swipes take 0.4 s.
@@ -140,7 +147,7 @@ TEST_F(Camera, DirectMovesAreFasterAndQuiet) {
   run(0.36);
   EXPECT_DOUBLE_EQ(cam_x(screen()), 10.8);
   EXPECT_EQ(sounds(), before);
-  EXPECT_EQ(calls("TutorialManager.Tutorial_Employee_Step2"), 0);
+  EXPECT_EQ(tutorial_step(), "");
   EXPECT_FALSE(screen().Right_Arrow->active_self());
   screen().SwipeToHair();
   EXPECT_FALSE(screen().Left_Arrow->active_self());

@@ -25,9 +25,11 @@
 #include "game/core/stand_in_boot_layer.h"
 #include "game/core/time_manager.h"
 #include "game/services/sdk_manager.h"
+#include "platform/fake/recording_analytics.h"
 #include "platform/fake/fake_device.h"
 #include "platform/fake/virtual_time_server.h"
 #include "support/temp_dir.h"
+#include "support/tutorial_probe.h"
 
 namespace pawspa::testing {
 
@@ -63,6 +65,8 @@ class CoreFixture : public ::testing::Test {
     world->provide<platform::Reachability>(reach);
     net = std::make_shared<platform::VirtualTimeServer>([w = world.get()] { return w->device_clock().utc_now(); });
     world->provide<platform::TimeServer>(net);
+    analytics = std::make_shared<platform::RecordingAnalytics>();
+    world->provide<platform::Analytics>(analytics);
     register_scenes(*world);
   }
 
@@ -104,6 +108,12 @@ class CoreFixture : public ::testing::Test {
     return out;
   }
 
+  // The tutorial: the chapter on the dialogue box while its canvas shows (0 while hidden), and the
+  // spotlight step run last.
+  int tutorial_shown() { return testsupport::tutorial_shown(*world); }
+  std::string tutorial_step() { return testsupport::tutorial_step(*world); }
+  void hide_tutorial() { testsupport::hide_tutorial(*world); }
+
   engine::PopupLayer& popup() { return engine::popups(*world); }
   void press_key(const char* key) { engine::input(*world).key_down(key); }
 
@@ -113,6 +123,7 @@ class CoreFixture : public ::testing::Test {
   std::shared_ptr<StandInBootLayer> boot;
   std::shared_ptr<platform::FakeReachability> reach;
   std::shared_ptr<platform::VirtualTimeServer> net;
+  std::shared_ptr<platform::RecordingAnalytics> analytics;
 };
 
 }  // namespace pawspa::testing

@@ -229,11 +229,12 @@ TEST_F(FloorTest, TheFirstAppleTapOfTheFirstServiceSendsEveryChuruAndOpensTheRes
   EXPECT_TRUE(c1->flying());
   EXPECT_TRUE(c2->flying());
   EXPECT_EQ(items().All_Churu_Value, 2);
-  EXPECT_EQ(calls("TutorialManager.Show_Tutorial(160)"), 1);
+  EXPECT_EQ(tutorial_shown(), 160);
   EXPECT_EQ(boot->Tutorial_Get(TutorialList::Tutorial_Working), 1);
+  hide_tutorial();
   tap(b.object());
-  EXPECT_EQ(calls("TutorialManager.Show_Tutorial(160)"), 1);
-  EXPECT_EQ(calls("Json_Tutorial.Complete_Tutorial_Working"), 1);
+  EXPECT_EQ(tutorial_shown(), 0);
+  EXPECT_EQ(analytics->count("Tutorial8_FirstRecollect"), 1);
 }
 
 TEST_F(FloorTest, WoolCreditsFeedTheAilyQuestFirstAndItsCollectAllTextNeedsTheSalon) {
@@ -316,8 +317,11 @@ TEST_F(FloorTest, APileBeforeTheLitterChapterLiesInTheMassageRoomAndOpensTheChap
   auto* camera = ScreenControl::instance(*world);
   ASSERT_NE(camera, nullptr);
   const int moves = camera->moves_started();
-  for (int i = 0; i < 3; ++i) items().Create_Trash_CurrentTime();
-  EXPECT_EQ(calls("TutorialManager.Show_Tutorial(210)"), 3);
+  for (int i = 0; i < 3; ++i) {
+    hide_tutorial();
+    items().Create_Trash_CurrentTime();
+    EXPECT_EQ(tutorial_shown(), 210);
+  }
   EXPECT_EQ(camera->moves_started() - moves, 3);  // each pile brings the camera to the massage room
   EXPECT_EQ(camera->Room_Num, 0);
   for (auto* o : pool().List_Item_Trash) {

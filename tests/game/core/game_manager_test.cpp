@@ -127,11 +127,7 @@ TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
       {1, 1, 1, 1, 1, {"GuideQuestManager.Tutorial_OpenGuide"}},
       {2, 0, 0, 0, 0, {"GuideQuestManager.Tutorial_OpenGuide"}},
   };
-  const std::vector<std::string> names = {
-      "TutorialManager.Show_Tutorial(100)", "TutorialManager.Show_Tutorial(110)",
-      "TutorialManager.Show_Tutorial(160)", "TutorialManager.Show_Tutorial(170)",
-      "GuideQuestManager.Tutorial_OpenGuide",
-      "Json_Daily_Quest.Count_DailyQuest(4,1)"};
+  const std::vector<std::string> names = {"GuideQuestManager.Tutorial_OpenGuide", "Json_Daily_Quest.Count_DailyQuest(4,1)"};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.F << c.W << c.P << c.RI << c.R);
     make_world(at(2024, 3, 5, 10, 0, 0));
@@ -142,6 +138,7 @@ TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
     boot->set_Tutorial_Get(TutorialList::Tutorial_Rest, c.R);
     start_main();
     auto seen = only(names);
+    if (const int chapter = tutorial_shown()) seen.push_back("TutorialManager.Show_Tutorial(" + std::to_string(chapter) + ")");
     for (const auto& r : gm().spawn_log().records())
       if (r.guest == "tutorial") seen.push_back("tutorial guest");
     EXPECT_EQ(seen, c.expected);

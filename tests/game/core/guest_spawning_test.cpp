@@ -237,7 +237,7 @@ TEST_F(PromoteTest, TheTutorialsTenthPressBringsItsGuestEvenWithALongLine) {
   press(1);
   EXPECT_EQ(tutorial_arrivals(), 1);
   EXPECT_EQ(calls(kPromoted), 1);
-  EXPECT_EQ(calls("Json_Tutorial.Complete_Tutorial_Promote"), 1);
+  EXPECT_EQ(analytics->count("Tutorial4_Promote"), 1);
   EXPECT_EQ(boot->Tutorial_Get(TutorialList::Tutorial_Promote), 1);
   EXPECT_FALSE(TutorialManager::instance(*world)->Tutorial_Promote);
   EXPECT_FALSE(gm().Tutorial_Promote_Count->active_self());

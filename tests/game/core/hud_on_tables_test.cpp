@@ -7,6 +7,7 @@
 #include "game/core/ui_manager.h"
 #include "game/progression/spa_fixture.h"
 #include "game/progression/tutorial_manager.h"
+#include "support/tutorial_probe.h"
 
 namespace pawspa::testing {
 namespace {
@@ -73,10 +74,9 @@ TEST_F(HudOnTables, TheRestRoomSwipeFollowsTheFirstCushion) {
   for (int get : {0, 1}) {
     SCOPED_TRACE(get);
     boot.rest_object.List_Rest_Cushion_01.at(0).Restroom_get = get;
-    trace().clear();
     screen.Check_Tutorial();
-    EXPECT_EQ(trace().count("TutorialManager.Tutorial_Rest_Step2"), get == 0 ? 1 : 0);
-    EXPECT_EQ(trace().count("TutorialManager.Tutorial_Rest_Step5"), get == 1 ? 1 : 0);
+    EXPECT_EQ(testsupport::tutorial_step(*world), get == 0 ? "Tutorial_Rest_Step2" : "Tutorial_Rest_Step5");
+    EXPECT_EQ(TutorialManager::instance(*world)->Tutorial_BuyCushion, get == 0);
   }
 }
 

@@ -57,7 +57,7 @@ TEST_F(Hud, GuardsBeforeStartUpFollowTheTutorialFlags) {
     EXPECT_EQ(acted, c.acts);
     EXPECT_EQ(sounds() > before, c.sound);
   }
-  EXPECT_EQ(calls("TutorialManager.Tutorial_Facility_Step2"), 0);
+  EXPECT_NE(tutorial_step(), "Tutorial_Facility_Step2");
 }
 
 TEST_F(Hud, AfterStartUpEveryButtonActsAndOnlyTheQuestButtonIsSilent) {
@@ -169,12 +169,13 @@ TEST_F(Hud, TutorialStepsRunWhenTheFacilityShopOpens) {
   tutorial();
   tut().Tutorial_Facility_Massage = true;
   ui().UI_Popup_Facility();
-  EXPECT_EQ(calls("TutorialManager.Tutorial_Facility_Step2"), 1);
+  EXPECT_EQ(tutorial_step(), "Tutorial_Facility_Step2");
+  EXPECT_EQ(analytics->count("Tutorial3-3_OpenFacility"), 1);
   popup().hide_all();
   tut().Tutorial_Facility_Massage = false;
   tut().Tutorial_BuyCushion = true;
   ui().UI_Popup_Facility();
-  EXPECT_EQ(calls("TutorialManager.Tutorial_Rest_Step3"), 1);
+  EXPECT_EQ(tutorial_step(), "Tutorial_Rest_Step3");
 }
 
 TEST_F(Hud, HireRouteHidesTheStaffWindowMovesToTheRestRoomAndPreselects) {

@@ -13,6 +13,7 @@
 #include "game/guests/pooling_guest.h"
 #include "game/guests/visit_log.h"
 #include "game/progression/spa_fixture.h"
+#include "support/tutorial_probe.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/rooms/massage_rest/massage_manager.h"
@@ -193,13 +194,13 @@ TEST_F(GuestDeparture, PaymentAtPointThreeFreesTheStaffAndServesTheReservedGuest
   EXPECT_EQ(mstaff(0).Staff_Massage_work, 1);
   run(0.18);  // 0.56 s
   EXPECT_TRUE(g.walk.empty());
-  EXPECT_EQ(trace().count("TutorialManager.Tutorial_Working_Step2"), 0);
+  EXPECT_EQ(testsupport::tutorial_step_runs(*world, "Tutorial_Working_Step2"), 0);
   run(0.06);  // 0.62 s
   EXPECT_FALSE(g.walk.empty());
   EXPECT_TRUE(g.walk.starts_with("List_TableOutPath_01[") || g.walk == "List_TableToSalestand_Path[0]") << g.walk;
   EXPECT_EQ(g.guest_sprite->sorting_layer, "Room_Waiting");
   EXPECT_EQ(g.guest_sprite->sorting_order, 1);
-  EXPECT_EQ(trace().count("TutorialManager.Tutorial_Working_Step2"), 1);
+  EXPECT_EQ(testsupport::tutorial_step_runs(*world, "Tutorial_Working_Step2"), 1);
   ASSERT_TRUE(until_gone(g));
   const auto& entry = visits().departures().front();
   EXPECT_EQ(entry.how, "massage");

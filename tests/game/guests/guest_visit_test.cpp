@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/tutorial_probe.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/render.h"
 #include "game/core/screen_control.h"
@@ -157,7 +158,7 @@ TEST_F(GuestVisit, TheNightLightAndThePromotionMarkerGoAtTheSeatAndTheTutorialOf
   EXPECT_FALSE(g.promote_Luna->active_self());
   // A new game: neither the working nor the hiring chapter is done.
   EXPECT_EQ(table(0).Behaviour_Skill_Id, 0);
-  EXPECT_EQ(calls("TutorialManager.Show_Tutorial(120)"), 1);
+  EXPECT_EQ(testsupport::tutorial_shown(*world), 120);
 }
 
 TEST_F(GuestVisit, CustomGuestOutsideTheRowsDrawsAtRandomAndALookBeyondTheSetsTakesSetZero) {

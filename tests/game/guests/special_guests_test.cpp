@@ -3,6 +3,7 @@
 // reports, and the HUD's promotion with no promoter in the room.
 #include <gtest/gtest.h>
 
+#include "support/tutorial_probe.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
@@ -23,6 +24,7 @@ class SpecialGuests : public SpaFixture {
     SpaFixture::SetUp();
     boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_LearnSkill, 1);
     gm().isGameInitialize = true;
+    testsupport::hide_tutorial(*world);  // out of the new game's first chapter
     for (auto* g : pool().List_Guest) g->Exit_Guest();
     trace().clear();
   }

@@ -10,6 +10,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/shell_popups.h"
 #include "game/progression/spa_fixture.h"
+#include "support/tutorial_probe.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/rooms/massage_rest/data_rest_cushion.h"
@@ -128,14 +129,14 @@ TEST_F(FacilityPurchase, TheFirstTableMakesItUsableOnceAndReport29CountsFromItsS
   trace().clear();
   buy<UI_Facility_Menu_Detail_Massage>(10100, 0);
   EXPECT_TRUE(table->isEnable);
-  EXPECT_EQ(trace().count("TutorialManager.Tutorial_Facility_Step4"), 1);
+  EXPECT_EQ(testsupport::tutorial_step_runs(*world, "Tutorial_Facility_Step4"), 1);
   EXPECT_EQ(sdk_hooks("ShowYouMeng(Beginner's_guide,Guide_1_First_Buy)"), 1);
   EXPECT_EQ(report(29), 0) << "the second variant is not owned yet";
   EXPECT_FALSE(popups().is_visible(MassageFacility::kPopup));
   EXPECT_FALSE(popups().is_visible(UI_Facility::kPopup));
 
   buy<UI_Facility_Menu_Detail_Massage>(10100, 1);
-  EXPECT_EQ(trace().count("TutorialManager.Tutorial_Facility_Step4"), 1) << "later purchases are no tutorial step";
+  EXPECT_EQ(testsupport::tutorial_step_runs(*world, "Tutorial_Facility_Step4"), 1) << "later purchases are no tutorial step";
   EXPECT_EQ(sdk_hooks("ShowYouMeng(Beginner's_guide,Guide_1_First_Buy)"), 1);
   EXPECT_EQ(report(29), 1) << "the purchase of the second variant itself counts";
   EXPECT_EQ(table1()[1].Massage_set, 1);
@@ -155,7 +156,7 @@ TEST_F(FacilityPurchase, TheFirstTableMakesItUsableOnceAndReport29CountsFromItsS
   buy<UI_Facility_Menu_Detail_Massage>(10200, 0);
   EXPECT_TRUE(MassageManager::instance(*world)->table(1)->isEnable);
   EXPECT_EQ(report(29), 2);
-  EXPECT_EQ(trace().count("TutorialManager.Tutorial_Facility_Step4"), 1);
+  EXPECT_EQ(testsupport::tutorial_step_runs(*world, "Tutorial_Facility_Step4"), 1);
   const auto saved_rows = saved("JsonData_01_object_massage");
   EXPECT_EQ(saved_rows[3]["Massage_get"], 1) << saved_rows[3];
   EXPECT_EQ(saved_rows[3]["Massage_set"], 1);
@@ -171,7 +172,7 @@ TEST_F(FacilityPurchase, AnEquipSpendsAndGrantsNothingAndClosesTheShop) {
   EXPECT_DOUBLE_EQ(res().Value_Honor, 5);
   EXPECT_EQ(table1()[2].Massage_set, 1);
   EXPECT_EQ(std::count_if(table1().begin(), table1().end(), [](auto& r) { return r.Massage_set == 1; }), 1);
-  EXPECT_EQ(trace().count("TutorialManager.Tutorial_Facility_Step4"), 0);
+  EXPECT_EQ(testsupport::tutorial_step_runs(*world, "Tutorial_Facility_Step4"), 0);
   EXPECT_FALSE(popups().is_visible(MassageFacility::kPopup));
   EXPECT_FALSE(popups().is_visible(UI_Facility::kPopup));
 }
@@ -182,9 +183,9 @@ TEST_F(FacilityPurchase, CushionsChairsAndTheStandAreMadeUsableByTheirFirstPurch
   trace().clear();
   buy<UI_Facility_Menu_Detail_Restroom>(30100, 0);
   EXPECT_TRUE(cushion->isEnable);
-  EXPECT_EQ(trace().count("TutorialManager.Tutorial_Rest_Step5"), 1);
+  EXPECT_EQ(testsupport::tutorial_step_runs(*world, "Tutorial_Rest_Step5"), 1);
   buy<UI_Facility_Menu_Detail_Restroom>(30100, 1);
-  EXPECT_EQ(trace().count("TutorialManager.Tutorial_Rest_Step5"), 1);
+  EXPECT_EQ(testsupport::tutorial_step_runs(*world, "Tutorial_Rest_Step5"), 1);
   const auto& cushions = tables().rest_object.List_Rest_Cushion_01;
   EXPECT_EQ(cushions[1].Restroom_set, 1);
   EXPECT_EQ(cushions[0].Restroom_set, 0);
@@ -205,7 +206,7 @@ TEST_F(FacilityPurchase, CushionsChairsAndTheStandAreMadeUsableByTheirFirstPurch
 
   buy<UI_Facility_Menu_Detail_Hair>(20100, 0);
   EXPECT_EQ(trace().count("HairManager.Buy_Salestand"), 1);
-  EXPECT_EQ(trace().count("TutorialManager.Show_Tutorial(180)"), 1);
+  EXPECT_EQ(testsupport::tutorial_shown(*world), 180);
   EXPECT_TRUE(HairManager::instance(*world)->Object_SaleStand->get_component<Data_Hair_SaleStand>()->isEnable);
   buy<UI_Facility_Menu_Detail_Hair>(20100, 1);
   EXPECT_EQ(trace().count("HairManager.Buy_Salestand"), 1);

@@ -313,13 +313,12 @@ TEST_F(FacilityShop, TheSalonGrantOwnsEverythingAndBuysOnlyUnboughtChairs) {
   trace().clear();
   tables().hair_object.Cheat_GetAll(room);
   const auto& lines = trace().lines();
-  const std::vector<std::string> expect_first = {"Json_Tutorial.Complete_Tutorial_Salestand_Complete",
-                                                 "Json_Tutorial.Complete_Tutorial_Craft_Wig",
-                                                 "Json_Tutorial.Complete_Tutorial_Sale_Wig",
-                                                 "HairManager.Hair_Object_Equip(Hair_SaleStand,0)",
+  // The stand's, the crafting and the selling chapters are marked done.
+  for (int chapter : {180, 190, 200}) EXPECT_TRUE(tables().tutorial.is_done(chapter)) << chapter;
+  const std::vector<std::string> expect_first = {"HairManager.Hair_Object_Equip(Hair_SaleStand,0)",
                                                  "HairManager.Buy_Salestand"};
   ASSERT_GE(lines.size(), expect_first.size());
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5), expect_first);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), expect_first);
   EXPECT_EQ(trace().starting_with("Data_Hair_Chair.Buy_Chair"),
             (std::vector<std::string>{"Data_Hair_Chair.Buy_Chair(20200)", "Data_Hair_Chair.Buy_Chair(20400)",
                                       "Data_Hair_Chair.Buy_Chair(20500)"}));

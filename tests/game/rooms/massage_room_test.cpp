@@ -3,6 +3,7 @@
 // buy-everything cheat and a second purchase of a held table.
 #include <gtest/gtest.h>
 
+#include "support/tutorial_probe.h"
 #include "game/core/object_pools.h"
 #include "game/core/screen_control.h"
 #include "engine/ui/input.h"
@@ -211,6 +212,7 @@ TEST_F(MassageRoom, AClickOnAnUnboughtTablePunchesItOncePlayHasStarted) {
   const auto p = t.object().position();
   const auto screen = engine::Camera::main_camera(*world)->world_to_screen({p.x, p.y});
   if (auto* notice = health::instance(*world); notice && notice->shown()) notice->YesBtn();  // the first-run notice
+  testsupport::hide_tutorial(*world);  // the new game's first chapter would take the click
   world->frame(kFrame);
   engine::input(*world).pointer_down(screen);
   world->frame(kFrame);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "support/tutorial_probe.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/core/assets_manager.h"
@@ -132,8 +133,8 @@ TEST_F(RestRoom, SeatingSavesStaffAndRowAndOnlyTakesAnIdleStaffMemberOnABoughtFr
   EXPECT_EQ(saved("JsonData_08_cushion_restroom")[0]["Cushion_staff"], 0);
   EXPECT_EQ(saved("JsonData_05_staff_massage")[0]["Staff_Massage_work"], 2);
   // The rest chapter is still open in a new game: it completes and the instant-rest one shows.
-  EXPECT_EQ(trace().count("Json_Tutorial.Complete_Tutorial_Rest"), 1);
-  EXPECT_EQ(trace().count("TutorialManager.Show_Tutorial(170)"), 1);
+  EXPECT_TRUE(tables().tutorial.is_done(160));
+  EXPECT_EQ(testsupport::tutorial_shown(*world), 170);
   EXPECT_EQ(tables().rest_cushion.Check_GuideRest(), 1);
 
   EXPECT_FALSE(cushion(0).Rest_Staff_Hair(0)) << "taken";
@@ -146,12 +147,12 @@ TEST_F(RestRoom, SeatingSavesStaffAndRowAndOnlyTakesAnIdleStaffMemberOnABoughtFr
 
   // The hair side seats at position 1 and leaves the tutorial alone.
   tired_hair(2, 10, 100);
-  trace().clear();
+  for (auto& line : tables().tutorial.Tutorial_Rest) line.Tutorial_Get = 0;
   ASSERT_TRUE(cushion(1).Rest_Staff_Hair(2));
   EXPECT_EQ(row(1).Cushion_position, 1);
   EXPECT_EQ(hair(2).Staff_Hair_work, 2);
   EXPECT_DOUBLE_EQ(hair(2).Staff_Hair_time, 600);
-  EXPECT_EQ(trace().count("Json_Tutorial.Complete_Tutorial_Rest"), 0);
+  EXPECT_FALSE(tables().tutorial.is_done(160));
 }
 
 TEST_F(RestRoom, AFreeCushionIsTheFirstBoughtAndEmptyOne) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string_view>
 
+#include "support/tutorial_probe.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/ui.h"
 #include "game/core/item_manager.h"
@@ -155,18 +156,21 @@ TEST_F(RestTaps, ACushionReleaseRoutesByItsStateAndAlwaysEndsTheSelection) {
 TEST_F(RestTaps, EachWindowIsOpenedOnItsCushionOrStaffMember) {
   seat_massage(0, 2);
   room().Restroom_Cushion_Buy(1);
+  // The seating ended the rest chapter and opened the next one: reopen it, close the box.
+  for (auto& line : tables().tutorial.Tutorial_Rest) line.Tutorial_Get = 0;
+  tutorial_canvas->set_active(false);
 
   tap(cushion(1));
   ASSERT_NE(UI_Staff_Rest::instance(*world), nullptr);
   EXPECT_EQ(UI_Staff_Rest::instance(*world)->cushion_num, 1);
   EXPECT_EQ(sdk_asked("ShowYouMeng(view_show,RestUI_show)"), 1);
-  EXPECT_EQ(trace().count("TutorialManager.Tutorial_Rest_Step6"), 1);  // the rest chapter is still open
+  EXPECT_EQ(testsupport::tutorial_step(*world), "Tutorial_Rest_Step6");  // the rest chapter is still open
 
   popups().hide_all();
   tap(cushion(0));
   ASSERT_NE(UI_Staff_Massage_Detail::instance(*world), nullptr);
   EXPECT_EQ(UI_Staff_Massage_Detail::instance(*world)->staff_num, 2);
-  EXPECT_EQ(trace().count("TutorialManager.Tutorial_Rest_Instant_Step2"), 1);
+  EXPECT_EQ(testsupport::tutorial_step(*world), "Tutorial_Rest_Instant_Step2");
 
   popups().hide_all();
   trace().clear();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "support/tutorial_probe.h"
+#include "game/core/small_behaviours.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/ui.h"
 #include "game/core/resources_manager.h"
@@ -128,6 +130,9 @@ TEST_F(SkillBoard, BoardTapsFollowTheirPaths) {
     popups().hide("UI-Popup_Option");
     run(0.1);
     trace().clear();
+    auto* hole = tm->Tutorial_Alpha->get_component<AlphaModule>();
+    ASSERT_NE(hole, nullptr);
+    hole->alpha_width = 0;
     gm().isGameInitialize = c.started;
     gm().isStory = c.story;
     tm->Tutorial_MassageSkill = c.flag;
@@ -139,7 +144,10 @@ TEST_F(SkillBoard, BoardTapsFollowTheirPaths) {
     if (c.opens) {
       EXPECT_EQ(window()->Scroll_Skill->scroll_enabled, c.scroll);
     }
-    EXPECT_EQ(calls("TutorialManager.Tutorial_Skill_Step2"), c.step2 ? 1 : 0);
+    EXPECT_EQ(hole->alpha_width == 165, c.step2) << "the hole moves to the first skill row";
+    if (c.step2) {
+      EXPECT_FALSE(tm->Tutorial_MassageSkill) << "the gate lets one tap through";
+    }
   }
   gm().isStory = false;
 }
@@ -212,7 +220,7 @@ TEST_F(SkillBoard, LearningTakesThePriceCountsOnceAndOneAppleShortChangesNothing
   EXPECT_EQ(achievement(), learned_before + 1);
   EXPECT_EQ(kind.Guest_Open, 1) << "the guest kinds were checked";
   EXPECT_FALSE(popups().is_visible(UI_Popup_Massage_Skill_Info::kPopup));
-  EXPECT_EQ(calls("TutorialManager.Tutorial_Skill_Step4"), 0) << "the chapter is done";
+  EXPECT_NE(testsupport::tutorial_step(*world), "Tutorial_Skill_Step4") << "the chapter is done";
 }
 
 TEST_F(SkillBoard, TheSkillChapterStepsOnAtTheRowTapAndTheLearningAndClosesTheGrid) {
@@ -224,10 +232,12 @@ TEST_F(SkillBoard, TheSkillChapterStepsOnAtTheRowTapAndTheLearningAndClosesTheGr
   ASSERT_NE(window(), nullptr);
   EXPECT_FALSE(window()->Scroll_Skill->scroll_enabled);
   row(0).Open_Skill_Info();
-  EXPECT_EQ(calls("TutorialManager.Tutorial_Skill_Step3"), 1);
+  EXPECT_EQ(testsupport::tutorial_step(*world), "Tutorial_Skill_Step3");
   res().Value_Apple = skills()[0].Skill_massage_buy;
   info()->Buy_Skill();
-  EXPECT_EQ(calls("TutorialManager.Tutorial_Skill_Step4"), 1);
+  EXPECT_EQ(testsupport::tutorial_step(*world), "Tutorial_Skill_Step4");
+  EXPECT_TRUE(tables().tutorial.is_done(130));
+  EXPECT_EQ(testsupport::tutorial_shown(*world), 140);
   EXPECT_FALSE(popups().is_visible(UI_Popup_Massage_Skill_Open::kPopup)) << "the grid closes for the next step";
   EXPECT_FALSE(popups().is_visible(UI_Popup_Massage_Skill_Info::kPopup));
 }

@@ -1,5 +1,6 @@
 // The hire window and the result window on the shipped tables and designs: prices, the hire
 // checks in their order, the charge, the pick, the gifts and the pause with a paid candidate.
+#include "support/tutorial_probe.h"
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/popup.h"
 #include "game/core/object_pools.h"
@@ -126,7 +127,8 @@ TEST_F(HireWindows, PickingStoresTheHireAndClosesTheWindow) {
   EXPECT_EQ(saved("JsonData_05_staff_massage").at(0).at("Staff_Massage_get"), 1);
   EXPECT_EQ(saved("JsonData_11_Staff_Massage_Inven").at(0).at("Staff_Massage_inven_index"), 0);
   EXPECT_EQ(tables().tutorial.Tutorial_EmployeeStaff.front().Tutorial_Get, 1);  // the chapter is done
-  EXPECT_EQ(trace().count("TutorialManager.Tutorial_Employee_Step4"), 1);
+  EXPECT_EQ(testsupport::tutorial_step(*world), "Tutorial_Employee_Step4");
+  EXPECT_TRUE(TutorialManager::instance(*world)->Tutorial_ScreenMove);
 }
 
 TEST_F(HireWindows, APauseWithAPaidCandidatePicksItOnce) {

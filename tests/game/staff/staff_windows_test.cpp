@@ -1,6 +1,7 @@
 // The staff window, its list entries, the detail windows with resting and the instant rest, and
 // the send-to-rest window, on the shipped tables and designs, with the rest room's own cushions:
 // what a seat or an instant rest did is read from the cushion rows and the staff rows.
+#include "support/tutorial_probe.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/popup.h"
@@ -195,20 +196,21 @@ TEST_F(StaffWindows, TheTrainingChapterOpensAtEveryDrawingWhileNotDone) {
   gm().isGameInitialize = true;
   chapter(TutorialList::Tutorial_Staff_Training, 0);
   hire(0, 0, 1);
-  trace().clear();
   auto& d = detail(0);
+  EXPECT_EQ(testsupport::tutorial_shown(*world), 220);
+  testsupport::hide_tutorial(*world);
   d.Get_Data();
-  EXPECT_EQ(trace().count("TutorialManager.Show_Tutorial(220)"), 2);
+  EXPECT_EQ(testsupport::tutorial_shown(*world), 220);
+  testsupport::hide_tutorial(*world);
   chapter(TutorialList::Tutorial_Staff_Training, 1);
   d.Get_Data();
-  EXPECT_EQ(trace().count("TutorialManager.Show_Tutorial(220)"), 2);
+  EXPECT_EQ(testsupport::tutorial_shown(*world), 0);
   // Not for a resting member.
   engine::popups(*world).hide_all();
   chapter(TutorialList::Tutorial_Staff_Training, 0);
   hire(1, 2, 1, 100);
-  trace().clear();
   detail(1);
-  EXPECT_EQ(trace().count("TutorialManager.Show_Tutorial(220)"), 0);
+  EXPECT_EQ(testsupport::tutorial_shown(*world), 0);
 }
 
 TEST_F(StaffWindows, GotoRestNeedsTirednessAndAFreeCushion) {
@@ -243,9 +245,9 @@ TEST_F(StaffWindows, InstantRestShortensOnlyThisMembersRest) {
   auto& w = staff_window();
   auto& d = detail(0);
   EXPECT_EQ(d.cushion_num, 2);
-  trace().clear();
+  testsupport::hide_tutorial(*world);
   d.Rest_Decrease();
-  EXPECT_EQ(trace().count("TutorialManager.Show_Tutorial(150)"), 0);
+  EXPECT_EQ(testsupport::tutorial_shown(*world), 0);
   hire(3);  // the live list is refreshed by the reward
   reward(ADType::InstantRest_Massage);
   EXPECT_DOUBLE_EQ(cushion_row(2).Cushion_time, 1800);
@@ -274,11 +276,10 @@ TEST_F(StaffWindows, TheFirstMassageInstantRestIsFreeAndHairAlwaysAsksAnAd) {
   cushion(1, 0, 0);
   chapter(TutorialList::Tutorial_Rest_Instant, 0);
   auto& d = detail(0);
-  trace().clear();
   d.Rest_Decrease();
-  EXPECT_EQ(trace().count("Json_Tutorial.Complete_Tutorial_Rest_Instant"), 1);
   EXPECT_EQ(boot_layer(*world).Tutorial_Get(TutorialList::Tutorial_Rest_Instant), 1);
-  EXPECT_EQ(trace().count("TutorialManager.Show_Tutorial(150)"), 1);
+  EXPECT_EQ(testsupport::tutorial_shown(*world), 150);
+  EXPECT_EQ(world->prefs().get_int("TutorialFinish", 0), 1);
   EXPECT_DOUBLE_EQ(cushion_row(1).Cushion_time, 1800);
 
   engine::popups(*world).hide_all();
@@ -287,10 +288,9 @@ TEST_F(StaffWindows, TheFirstMassageInstantRestIsFreeAndHairAlwaysAsksAnAd) {
   cushion(3, 0, 1);
   auto& h = detail<UI_Staff_Hair_Detail>(0);
   EXPECT_EQ(h.cushion_num, 3);
-  trace().clear();
   h.Rest_Decrease();
   EXPECT_EQ(ADManager::instance(*world)->AD_Placement, ADType::InstantRest_Hair);
-  EXPECT_EQ(trace().count("Json_Tutorial.Complete_Tutorial_Rest_Instant"), 0);
+  EXPECT_EQ(boot_layer(*world).Tutorial_Get(TutorialList::Tutorial_Rest_Instant), 0);
   ADManager::instance(*world)->List_Reward_Complete();
   EXPECT_DOUBLE_EQ(cushion_row(3).Cushion_time, 1800);
 }

@@ -13,6 +13,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/progression/game_events.h"
+#include "game/progression/json_tutorial.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/calcuration_restroom.h"
@@ -242,7 +243,7 @@ void Data_Rest_Cushion::take_seat(int staff_id, int position, double t) {
   Count_Achievement(w, kAchievementRested, 1);
   Count_DailyQuest(w, kDailyRested, 1);
   if (position == kPositionMassage && (tb->tutorial.Tutorial_Rest.empty() || tb->tutorial.Tutorial_Rest.front().Tutorial_Get == 0)) {
-    Complete_Tutorial_Rest(w);
+    Json_Tutorial::Complete_Tutorial_Rest(w);
     if (auto* tm = TutorialManager::instance(w)) {
       set_shown(tm->Tutorial_Alpha, false);
       set_shown(tm->Tutorial_Guide, false);

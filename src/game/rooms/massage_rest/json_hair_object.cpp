@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/progression/tutorial_quest_stand_ins.h"
+#include "game/progression/json_tutorial.h"
 #include "game/rooms/hair/hair_manager.h"
 
 namespace pawspa {
@@ -25,9 +25,9 @@ void find_chairs(HairManager& room) {
 
 void Json_Hair_Object::Cheat_GetAll(HairManager& room) {
   engine::World& w = room.world();
-  Complete_Tutorial_Salestand_Complete(w);
-  Complete_Tutorial_Craft_Wig(w);
-  Complete_Tutorial_Sale_Wig(w);
+  Json_Tutorial::Complete_Tutorial_Salestand_Complete(w);
+  Json_Tutorial::Complete_Tutorial_Craft_Wig(w);
+  Json_Tutorial::Complete_Tutorial_Sale_Wig(w);
   find_chairs(room);
   for (std::size_t i = 0; i < kLists.size(); ++i) {
     for (Data_HairObject& row : this->*kLists[i]) row.Hair_get = 1;
