@@ -58,13 +58,17 @@ LINES = {
 }
 
 
-# The story window's skip button and the promoter's offer popup.
+# The story window's skip button and the promoter's and the guard bear's offer popups.
 CAPTIONS = {
     "Story_Skip": ("Skip", "건너뛰기", "跳过"),
     "Popup_Special_Humanbird_Title": ("Promotion", "홍보", "宣传"),
     "Popup_Special_Humanbird_Message": ("Watch an ad and the Promoter Bird calls guests for 60 seconds!",
                                         "광고를 보면 홍보왕 새가 60초 동안 손님을 불러 와요!",
                                         "看广告，宣传鸟会在60秒内召唤客人！"),
+    "Popup_Special_Polibear_Title": ("Guard Bear", "경비 곰", "警卫熊"),
+    "Popup_Special_Polibear_Message": ("Watch an ad and the Guard Bear chases pests from the tables for 5 minutes!",
+                                       "광고를 보면 경비 곰이 5분 동안 테이블의 훼방꾼을 쫓아내요!",
+                                       "看广告，警卫熊会在5分钟内赶走按摩床上的捣蛋鬼！"),
 }
 
 

@@ -2,7 +2,6 @@
 
 #include "engine/ui/design.h"
 #include "game/core/call_trace.h"
-#include "game/core/game_manager.h"
 
 namespace pawspa {
 
@@ -19,31 +18,13 @@ void Guest_Special::Exit_Special_Guest() {
   object().set_active(false);
 }
 
-void Guest_Special_EmperorNyang::Emperor_Active() { trace_call(world(), "Guest_Special_EmperorNyang.Emperor_Active"); }
 void Guest_Special_Spacerabbit::Return_Spacerabbit() {
   trace_call(world(), "Guest_Special_Spacerabbit.Return_Spacerabbit");
 }
-void Guest_Special_Polibear::Active_Polibear() { trace_call(world(), "Guest_Special_Polibear.Active_Polibear"); }
-void Guest_Special_Polibear::Popup_Special_Polibeaer() {
-  trace_call(world(), "Guest_Special_Polibear.Popup_Special_Polibeaer");
-}
-void Guest_Special_Giraffe::Move_Special_Guest() { trace_call(world(), "Guest_Special_Giraffe.Move_Special_Guest"); }
-
-void Guest_Special_Cricket::on_exit() {
-  if (auto* gm = GameManager::instance(world())) {
-    gm->ChangeNightTime(1);
-    gm->OffNightTime();
-  }
-}
 
 void register_special_guest_stand_ins(engine::ComponentFactory& f) {
-  f.add<Guest_Special_EmperorNyang>("Guest_Special_EmperorNyang");
-  f.add<Guest_Special_Hotdog>("Guest_Special_Hotdog");
-  f.add<Guest_Special_Giraffe>("Guest_Special_Giraffe");
   f.add<Guest_Special_Spaceship>("Guest_Special_Spaceship");
   f.add<Guest_Special_Spacerabbit>("Guest_Special_Spacerabbit");
-  f.add<Guest_Special_Polibear>("Guest_Special_Polibear");
-  f.add<Guest_Special_Cricket>("Guest_Special_Cricket");
 }
 
 }  // namespace pawspa

@@ -1,9 +1,8 @@
 #pragma once
 // The special guests' common base, and the stand-ins of the classes not built yet (each built
-// class replaces its stand-in here; the promoter is built, special_guest_pattern.h). An invitation records the call and
-// switches the object off again, so the guest is free for the next spawn and counts nowhere; the
-// cricket stays until `Exit_Special_Guest`, which ends the night. A leaving records its call and
-// switches the object off.
+// class replaces its stand-in here; the walking pattern is special_guest_pattern.h). An
+// invitation records the call and switches the object off again, so the guest is free for the
+// next spawn and counts nowhere. A leaving records its call and switches the object off.
 #include <string>
 
 #include "engine/core/world.h"
@@ -33,21 +32,6 @@ class Guest_Special : public engine::Component {
   std::string kind_;
 };
 
-class Guest_Special_EmperorNyang final : public Guest_Special {
- public:
-  Guest_Special_EmperorNyang() : Guest_Special("EmperorNyang") {}
-  void Emperor_Active();
-};
-class Guest_Special_Hotdog final : public Guest_Special {
- public:
-  Guest_Special_Hotdog() : Guest_Special("Hotdog") {}
-};
-// The giraffe waits in the guests' line when no table is free; the line calls it when a seat frees.
-class Guest_Special_Giraffe final : public Guest_Special {
- public:
-  Guest_Special_Giraffe() : Guest_Special("Giraffe") {}
-  void Move_Special_Guest();
-};
 class Guest_Special_Spaceship final : public Guest_Special {
  public:
   Guest_Special_Spaceship() : Guest_Special("Spaceship") {}
@@ -57,22 +41,8 @@ class Guest_Special_Spacerabbit final : public Guest_Special {
   Guest_Special_Spacerabbit() : Guest_Special("Spacerabbit") {}
   void Return_Spacerabbit();
 };
-class Guest_Special_Polibear final : public Guest_Special {
- public:
-  Guest_Special_Polibear() : Guest_Special("Polibear") {}
-  void Active_Polibear();
-  void Popup_Special_Polibeaer();
-};
-class Guest_Special_Cricket final : public Guest_Special {
- public:
-  Guest_Special_Cricket() : Guest_Special("Cricket") {}
 
- protected:
-  bool stays() const override { return true; }
-  void on_exit() override;
-};
-
-// Registers the stand-in classes as design components ("Guest_Special_EmperorNyang", ...).
+// Registers the stand-in classes as design components ("Guest_Special_Spaceship", ...).
 void register_special_guest_stand_ins(engine::ComponentFactory& factory);
 
 }  // namespace pawspa

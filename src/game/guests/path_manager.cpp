@@ -27,7 +27,11 @@ std::vector<std::pair<const char*, PathManager::PathList*>> PathManager::lists()
           {"List_TableToSalestand_Path", &List_TableToSalestand_Path},
           {"List_HairCutToSalestand_Path", &List_HairCutToSalestand_Path},
           {"List_Special_Path_Humanbird", &List_Special_Path_Humanbird},
-          {"List_Special_Door_Exit", &List_Special_Door_Exit}};
+          {"List_Special_Door_Exit", &List_Special_Door_Exit},
+          {"List_Special_Path_EmperorNyang", &List_Special_Path_EmperorNyang},
+          {"List_Special_Path_EmperorNyang_Loop", &List_Special_Path_EmperorNyang_Loop},
+          {"List_Special_Path_Polibear", &List_Special_Path_Polibear},
+          {"List_Special_Path_Cricket", &List_Special_Path_Cricket}};
 }
 
 Data_Path* PathManager::entry(const PathList& list, int k) {

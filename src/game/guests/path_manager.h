@@ -46,6 +46,10 @@ class PathManager final : public engine::Singleton<PathManager> {
   PathList List_HairCutToSalestand_Path;  // one per hair chair
   PathList List_Special_Path_Humanbird;   // 0 the promoter's arrival, 1 the common way out
   PathList List_Special_Door_Exit;        // 0 out through the door
+  PathList List_Special_Path_EmperorNyang;       // 0 the emperor's arrival
+  PathList List_Special_Path_EmperorNyang_Loop;  // the emperor's loops while it drops pick-ups
+  PathList List_Special_Path_Polibear;           // 0 the guard bear's arrival
+  PathList List_Special_Path_Cricket;            // 0 the cricket's arrival, 1 its way out
 
   // Every list by its name, in the order above.
   std::vector<std::pair<const char*, PathList*>> lists();
