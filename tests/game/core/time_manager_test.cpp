@@ -275,7 +275,9 @@ TEST_F(TimeManagerTest, CricketHoursFollowTheClockHour) {
     ASSERT_EQ(pool->Check_Active_Cricket(), c.present);
     day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, c.hour, c.minute, 0));
     EXPECT_EQ(cricket.in_room(), c.stays);
-    if (!c.stays) EXPECT_TRUE(gone());
+    if (!c.stays) {
+      EXPECT_TRUE(gone());
+    }
   }
   EXPECT_EQ(gm().SpecialGuest_Count, 0);  // never counted
 

@@ -348,7 +348,17 @@ TEST_F(TableGuests, TheHotdogBitesOnlyOrdinaryGuestsWaitingForTheirMassage) {
 
 TEST_F(TableGuests, AChasedHotdogStandsForItsFirstStoryThenLeaves) {
   auto& hotdog = arrive(pool().Special_Guest_Hotdog, 9);
-  tap(hotdog, 20);
+  tap(hotdog);  // the hit effect shows and hides at the end of its animation
+  ASSERT_TRUE(hotdog.Tap_Effect->active_self());
+  const auto spot = hotdog.Tap_Effect->transform().local_position;
+  EXPECT_GE(spot.x, 0.2);
+  EXPECT_LE(spot.y, 0.9);
+  run(0.5);
+  EXPECT_FALSE(hotdog.Tap_Effect->active_self());
+  tap(hotdog);
+  run(0.2);
+  EXPECT_TRUE(hotdog.Tap_Effect->active_self());
+  tap(hotdog, 18);
   EXPECT_FALSE(hotdog.isActive);
   EXPECT_FALSE(hotdog.tap_area_on());
   EXPECT_EQ(story().shown_list(), 3000);
