@@ -28,6 +28,7 @@ engine::Vec3 point_of(const std::vector<engine::Vec3>& points, std::size_t k, co
 }  // namespace
 
 void Guest_Special_Polibear::Invite_Special_Guest() {
+  ready_ = false;
   target_table = nullptr;
   isActive = false;
   Attack.kill();
@@ -37,6 +38,7 @@ void Guest_Special_Polibear::Invite_Special_Guest() {
 }
 
 void Guest_Special_Polibear::Ready_Special_Guest() {
+  ready_ = true;
   Special_Guest_Pattern::Ready_Special_Guest();
   Move_Polibear();
 }
@@ -50,11 +52,11 @@ void Guest_Special_Polibear::run_to(const engine::Vec3& to, double speed, double
 }
 
 void Guest_Special_Polibear::Move_Polibear() {
-  if (!in_room()) return;
-  // A strike lands first; its end re-plans.
-  if (striking()) return;
+  // Walking in, it re-plans once it stands ready (stopping the walk in would leave it without
+  // its tap area); a strike lands first, and its end re-plans.
+  if (!in_room() || !ready_ || striking()) return;
   sort("Room_Main", 4);
-  step_.kill();
+  engine::kill_tweens(object());
   auto* pool = Pooling_Guest::instance(world());
   auto* hotdog = pool ? pool->Special_Guest_Hotdog : nullptr;
   auto* giraffe = pool ? pool->Special_Guest_Giraffe : nullptr;
@@ -139,6 +141,7 @@ void Guest_Special_Polibear::Active_Polibear() {
 }
 
 void Guest_Special_Polibear::on_leave() {
+  ready_ = false;
   Attack.kill();
   step_.kill();
   if (animator) animator->set_bool("Attack", false);

@@ -60,6 +60,7 @@ class Guest_Special_Polibear final : public Special_Guest_Pattern {
   // The strike landed on `pest` (when there is one); then a re-plan.
   void land_on(Special_Guest_Pest* pest);
   engine::Tween step_;
+  bool ready_ = false;  // it has walked in
 };
 
 // The offer popup's window.

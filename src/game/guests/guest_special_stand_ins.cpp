@@ -7,14 +7,13 @@ namespace pawspa {
 
 void Guest_Special::Invite_Special_Guest() {
   trace_call(world(), "Guest_Special_" + kind_ + ".Invite_Special_Guest");
-  if (!stays()) object().set_active(false);
+  object().set_active(false);
 }
 
 void Guest_Special::Exit_Special_Guest() {
   trace_call(world(), "Guest_Special_" + kind_ + ".Exit_Special_Guest");
   // A guest that is not here has nothing to leave.
   if (!object().active_self()) return;
-  on_exit();
   object().set_active(false);
 }
 

@@ -23,11 +23,6 @@ class Guest_Special : public engine::Component {
   // "HumanBird", "Cricket", ...: the class name after "Guest_Special_".
   const std::string& kind() const { return kind_; }
 
- protected:
-  // Whether the object stays on after its invitation.
-  virtual bool stays() const { return false; }
-  virtual void on_exit() {}
-
  private:
   std::string kind_;
 };

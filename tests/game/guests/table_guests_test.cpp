@@ -412,6 +412,17 @@ TEST_F(GuardBear, ItsFirstTapTellsBothStoriesThenTheOfferWhoseCloseSendsItAway) 
   EXPECT_EQ(gm().SpecialGuest_Count, 0);
 }
 
+TEST_F(GuardBear, APestsReplanWhileItWalksInLeavesItsArrivalAlone) {
+  auto& b = arrive(pool().Special_Guest_Polibear, 12, false);
+  run(0.3);
+  b.Move_Polibear();  // as a giraffe starting its table walk would
+  run(kWalkIn);
+  EXPECT_TRUE(b.tap_area_on());
+  EXPECT_TRUE(b.Point->active_self());
+  EXPECT_EQ(b.sprite->sorting_layer, "Room_Main");
+  EXPECT_EQ(b.sprite->sorting_order, 4);
+}
+
 TEST_F(GuardBear, AMissingOfferSendsItAwayInsteadOfStandingDeaf) {
   see(stories().List_Special_Polibear_Story);
   auto& b = arrive(pool().Special_Guest_Polibear, 12);
