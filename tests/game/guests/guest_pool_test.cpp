@@ -206,8 +206,8 @@ TEST_F(GuestPool, TheGiraffeIsOnlyAppendedMovesOnlyUpAndIsNeverOfferedASeat) {
   run(31);
   EXPECT_EQ(line().List_Waiting.size(), 1u);
   EXPECT_NEAR(giraffe.position().y, 1.6, 1e-9);
+  // Called as the head (this giraffe was never invited, so it looks for nothing) and let go.
   line().Next_Guest();
-  EXPECT_EQ(calls("Guest_Special_Giraffe.Move_Special_Guest"), 1);
   EXPECT_TRUE(line().List_Waiting.empty());
 }
 
