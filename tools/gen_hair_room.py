@@ -147,7 +147,7 @@ def canvas():
     children.append(overlay("Salestand_Cooltime_Text", "../../HairRoom/Hairshop_Open/Salestand_Cooltime", [0, 0],
                             [{"type": "RectTransform", "size": [260, 60]},
                              {"type": "Label", "font_size": 34, "alignment": "center", "color": "#3b2f28", "text": "",
-                              "raycast_target": False}], active=True))
+                              "raycast_target": False}]))
     return {"name": "Canvas_HairRoom", "components": [{"type": "Canvas", "sorting_order": 9}, {"type": "RectTransform"}],
             "children": children}
 

@@ -100,6 +100,8 @@ TEST_F(HairSalon, TheSalonSellsAtFiftyThousandApplesOnceHonorHasReachedTwoHundre
   }
   EXPECT_TRUE(salon().Hairshop_Open->active_self());
   EXPECT_FALSE(salon().Hairshop_Buy->active_self());
+  auto* sign = salon().Hairshop_Buy->find("Sign")->get_component<UI_Buy_Hairshop>();
+  EXPECT_FALSE(sign->buy_text->object().active_self()) << "the sign's label goes with the sign";
   EXPECT_TRUE(salon().Salestand_Buy->active_self());
   EXPECT_EQ(money().Value_Honor, 200) << "honor is a threshold, never spent";
 }
@@ -107,8 +109,10 @@ TEST_F(HairSalon, TheSalonSellsAtFiftyThousandApplesOnceHonorHasReachedTwoHundre
 TEST_F(HairSalon, TheStandFieldCountsDownInWholeMinutesAndCatchesUpWhileAway) {
   salon().Cheat_HairOpen();
   ASSERT_EQ(user().UserData_Hair_Salestand_Open, 2);
+  EXPECT_FALSE(salon().Text_Salestand_Cooltime->object().active_self());
   salon().Buy_Salestand_Field();
   EXPECT_EQ(user().UserData_Hair_Salestand_Open, 1);
+  EXPECT_TRUE(salon().Text_Salestand_Cooltime->object().active_self());
   EXPECT_DOUBLE_EQ(user().UserData_Hair_Salestand_Cooltime, 36000);
   steps(1);
   EXPECT_EQ(salon().Text_Salestand_Cooltime->text(), "9h 59m");

@@ -16,6 +16,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
 #include "game/guests/guest_behaviour_tree.h"
+#include "game/rooms/hair/ui_buy_hairshop.h"
 #include "game/progression/game_events.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
@@ -108,19 +109,32 @@ int HairManager::Check_Get_Data(std::string_view type) const {
   return std::any_of(rows->begin(), rows->end(), [](const Data_HairObject& r) { return r.Hair_get == 1; }) ? 1 : 0;
 }
 
+// The closed salon with its sign's label (a canvas widget over it).
+void HairManager::show_closed(bool on) {
+  show(Hairshop_Buy, on);
+  auto* sign = Hairshop_Buy ? Hairshop_Buy->get_component_in_children<UI_Buy_Hairshop>(true) : nullptr;
+  if (sign && sign->buy_text) sign->buy_text->object().set_active(on);
+}
+
+// The stand's building site with its countdown label (a canvas widget over it).
+void HairManager::show_site(bool on) {
+  show(Salestand_Cooltime, on);
+  if (Text_Salestand_Cooltime) Text_Salestand_Cooltime->object().set_active(on);
+}
+
 // The open salon's stand field by its state (0 sign, 1 building site, 2 the stand).
 void HairManager::show_open_salon(int stand_state) {
-  show(Hairshop_Buy, false);
+  show_closed(false);
   show(Hairshop_Open, true);
   if (stand_state == 0) {
     show(Salestand_Buy, true);
-    show(Salestand_Cooltime, false);
+    show_site(false);
   } else if (stand_state == 1) {
     show(Salestand_Buy, false);
-    show(Salestand_Cooltime, true);
+    show_site(true);
   } else if (stand_state == 2) {
     show(Salestand_Buy, false);
-    show(Salestand_Cooltime, false);
+    show_site(false);
     if (Object_SaleStand) {
       Object_SaleStand->set_active(true);
       Object_SaleStand->set_name("Hair_SaleStand");
@@ -138,7 +152,7 @@ void HairManager::Initialize_HairRoom() {
   if (!t) return;
   const Data_User& user = t->user_data.UserData;
   if (user.UserData_Hair_Open == 0) {
-    show(Hairshop_Buy, true);
+    show_closed(true);
     show(Hairshop_Open, false);
   } else if (user.UserData_Hair_Open == 1) {
     show_open_salon(user.UserData_Hair_Salestand_Open);
@@ -261,9 +275,9 @@ void HairManager::Buy_Hairshop() {
     Count_Achievement(w, kSalonBought, 1);
     Get_Report(w, kSalonReport);
     show(Hairshop_Open, true);
-    show(Hairshop_Buy, false);
+    show_closed(false);
     show(Salestand_Buy, true);
-    show(Salestand_Cooltime, false);
+    show_site(false);
     if (auto* sdk = SdkManager::instance(w)) sdk->ShowYouMeng(kSalonEvent);
   } else if (money->Value_Honor >= kSalonHonor) {
     staff_ui::toast(w, kAppleShort);
@@ -281,9 +295,9 @@ void HairManager::Buy_Salestand_Field() {
   t->user_data.UserData.UserData_Hair_Salestand_Cooltime = kBuildSeconds;
   t->user_data.Save_Json_UserData();
   show(Hairshop_Open, true);
-  show(Hairshop_Buy, false);
+  show_closed(false);
   show(Salestand_Buy, false);
-  show(Salestand_Cooltime, true);
+  show_site(true);
 }
 
 void HairManager::Salestand_Cooltime_Text(double dt) {
@@ -311,9 +325,9 @@ void HairManager::Cheat_HairOpen() {
   t->user_data.UserData.UserData_Hair_Open = 1;
   t->user_data.Save_Json_UserData();
   show(Hairshop_Open, true);
-  show(Hairshop_Buy, false);
+  show_closed(false);
   show(Salestand_Buy, true);
-  show(Salestand_Cooltime, false);
+  show_site(false);
   Cooltime_Complete_Salestand();
 }
 

@@ -112,6 +112,8 @@ class HairManager final : public engine::Singleton<HairManager> {
   // Steps 2 to 4 of putting a look in place: the table's equip, the look, the cloud puff.
   void put_look(std::string_view type, int position);
   void show_open_salon(int stand_state);
+  void show_closed(bool on);
+  void show_site(bool on);
 };
 
 }  // namespace pawspa
