@@ -77,6 +77,7 @@ def chair(k, pos):
 
 def room():
     stand_slots = [obj(f"Slot_0{k + 1}", (-0.5 + 0.2 * k, 0.1), [sprite("", 7)], scale=(0.18, 0.18)) for k in range(6)]
+    stand_slots.append({"name": "Offline_Drop", "position": [0, -0.75]})  # where the offline sale's apples land
     manager = {
         "type": "HairManager",
         "Hairshop_Buy": "Hairshop_Buy", "Hairshop_Open": "Hairshop_Open",

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 
 #include "app_world.h"
@@ -111,18 +112,20 @@ BENCHMARK(BM_FullGuestPoolStep)->Unit(benchmark::kMicrosecond);
 void BM_HourOfPlayEveryTableBought(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    Spa spa;
-    if (!open_spa(spa, "pawspa-bench-hour-", 60)) {
+    auto spa = std::make_unique<Spa>();
+    if (!open_spa(*spa, "pawspa-bench-hour-", 60)) {
       state.SkipWithError("the start did not reach the main scene");
       return;
     }
     state.ResumeTiming();
-    auto& w = *spa.world;
+    auto& w = *spa->world;
     for (int s = 0; s < 3600; ++s) {
       serve_seated(w);
       w.run_for(1.0, 1.0 / 60.0);
     }
     state.PauseTiming();
+    spa.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_HourOfPlayEveryTableBought)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,6 @@
 // The driver's view of the hair salon: the dump section "hair" (the salon's and the stand's
 // states, the build countdown and its label, each chair's service state, the cut reservation
-// line, the speech flag, the rail and the train).
+// line, the speech flag, the rail and the train), and the command "hair-open".
 #include "game/rooms/hair/hair_commands.h"
 
 #include "engine/ui/ui.h"
@@ -65,8 +65,20 @@ ojson hair_section(engine::World& w) {
   return d;
 }
 
+// As the developer menu's opener does: the salon and the stand open at once, nothing paid.
+std::string cmd_hair_open(engine::World& w, const engine::ScriptLine&) {
+  auto* salon = HairManager::instance(w);
+  if (!salon) return "no hair salon here (it lives in the main scene)";
+  salon->Cheat_HairOpen();
+  return {};
+}
+
 }  // namespace
 
-void register_hair_commands(engine::World& world) { world.dump_sections().add("hair", hair_section); }
+void register_hair_commands(engine::World& world) {
+  world.dump_sections().add("hair", hair_section);
+  world.script_commands().add("hair-open", "hair-open (opens the salon and its stand at once, as the developer menu does)",
+                              0, 0, cmd_hair_open);
+}
 
 }  // namespace pawspa
