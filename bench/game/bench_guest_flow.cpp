@@ -6,7 +6,11 @@
 //   (200 us).
 // - an hour of play (guests arriving, served by taps every second, paying, leaving): the
 //   headless driver's `--seconds 3600` on such a save. Goal: under one second of wall time.
-// Release build.
+// Release build. Measured on a loaded machine: the full pool's step 150 us (goal met; the plain
+// main-scene step 138 us); the driver's `--seconds 3600` on such a save 26.9 s of wall time (goal
+// not met, as the older BM_MainSceneHourOfPlay, 23.9 s against its 0.18 s): about nine tenths of
+// a frame go to whole-tree component searches, chiefly `Camera::main_camera` asked every frame
+// by the HUD's icon anchors and followers.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
