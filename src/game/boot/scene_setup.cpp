@@ -23,6 +23,8 @@
 #include "game/guests/guest_scene.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/progression/tutorial_scene.h"
+#include "game/rooms/hair/hair_manager.h"
+#include "game/rooms/hair/hair_room_design.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/rest_manager.h"
 #include "game/services/services_setup.h"
@@ -69,6 +71,7 @@ void build_main(engine::World& w) {
   build_scene_design(w, "designs/scenes/Main", [](engine::World& world) {
     world.create_object("MassageManager").add_component<MassageManager>();
     world.create_object("RestManager").add_component<RestManager>();
+    world.create_object("HairManager").add_component<HairManager>();
   });
   build_spawning_scene(w);
   build_guest_scene(w);
@@ -90,6 +93,7 @@ void register_scenes(engine::World& world) {
   register_storename_components(engine::designs(world).factory());
   register_cloud_popup_components(engine::designs(world).factory());
   register_massage_room_components(engine::designs(world).factory());
+  register_hair_room_components(engine::designs(world).factory());
   register_guest_components(engine::designs(world).factory());
   register_rest_room_components(engine::designs(world).factory());
   register_tutorial_components(engine::designs(world).factory());

@@ -309,9 +309,9 @@ void ResourcesManager::Get_TrainAdventure_Reward_Complete() {
   auto& boot = boot_layer(w);
   boot.UserData().UserData_TrainAdventure_Time = 0;
   boot.UserData().UserData_TrainAdventure_Reward = 0;
-  if (auto* hair = HairManager::instance(w); hair && hair->Train) {
-    hair->Train->Train_Reset();
-    hair->Train->Train_Standby();
+  if (auto* hair = HairManager::instance(w); hair && hair->_Train) {
+    hair->_Train->Train_Reset();
+    hair->_Train->Train_Standby();
   }
   boot.Save_Json_UserData();
 }

@@ -163,7 +163,7 @@ TEST_F(GuestPool, TimeGatheredBeforeTheLineEmptiedServesALaterJoinerEarly) {
 TEST_F(GuestPool, TheOfferPrefersAFreeTableOverAFreeChair) {
   gm().isGameInitialize = true;
   auto* chair = world->find_components<Data_Hair_Chair>(true).at(0);
-  chair->isEnable = true;
+  chair->Buy_Chair();
   auto* table = MassageManager::instance(*world)->table(2);
   ASSERT_NE(table, nullptr);
   table->isEnable = true;
