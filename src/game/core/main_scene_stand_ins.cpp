@@ -4,7 +4,6 @@
 #include "game/core/main_scene_core.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/rooms/hair/business_manager.h"
-#include "game/rooms/hair/craft_manager.h"
 
 namespace pawspa {
 
@@ -18,7 +17,6 @@ T& make(engine::World& w, const char* name) {
 }  // namespace
 
 void build_main_scene_stand_ins(engine::World& w) {
-  make<CraftManager>(w, "CraftManager");
   make<BusinessManager>(w, "BusinessManager");
   make<GuideQuestManager>(w, "GuideQuestManager");
 }

@@ -1,6 +1,7 @@
 // The driver's view of the hair salon: the dump section "hair" (the salon's and the stand's
 // states, the build countdown and its label, each chair's service state, the cut reservation
-// line, the speech flag, the rail and the train), and the command "hair-open".
+// line, the speech flag, the rail and the train, the stand object's slots and displays), and the
+// command "hair-open".
 #include "game/rooms/hair/hair_commands.h"
 
 #include "engine/ui/ui.h"
@@ -15,6 +16,23 @@ namespace {
 using ojson = nlohmann::ordered_json;
 
 bool shown(const engine::GameObject* o) { return o && o->active_self(); }
+
+// The stand object: its state, whether a look is owned, which slot displays show, the last sold
+// wig (the slots themselves are the section "salestand_slots").
+ojson stand_entry(engine::World& w, const Data_Hair_SaleStand* stand) {
+  ojson e;
+  auto* jm = JsonManager::instance(w);
+  if (auto* t = jm ? jm->tables() : nullptr) {
+    e["state"] = t->user_data.UserData.UserData_Hair_Salestand_Open;
+  }
+  if (!stand) return e;
+  e["isEnable"] = stand->isEnable;
+  ojson displays = ojson::array();
+  for (const auto* o : stand->Wig_Stand) displays.push_back(shown(o));
+  e["displays"] = std::move(displays);
+  e["sold_wig"] = stand->sold_wig();
+  return e;
+}
 
 ojson hair_section(engine::World& w) {
   ojson d;
@@ -62,6 +80,7 @@ ojson hair_section(engine::World& w) {
   ojson line = ojson::array();
   for (auto* o : salon->List_Hair_Waiting) line.push_back(o ? ojson(o->name()) : ojson(nullptr));
   d["List_Hair_Waiting"] = std::move(line);
+  d["sale_stand"] = stand_entry(w, salon->stand());
   return d;
 }
 
