@@ -188,11 +188,13 @@ TEST(TutorialDriver, ARestartAtEveryChapterBoundaryResumesTheWalk) {
   EXPECT_EQ(w.tutorial("130")["chapter"], 130);
   EXPECT_EQ(w.tutorial("150")["chapter"], 150);
   expect_end(w);
-  EXPECT_EQ(w.dump("end")["stand_in_calls"]["GuideQuestManager.Tutorial_OpenGuide"], 1);
+  EXPECT_EQ(w.dump("end")["quest_lines"]["guide"]["button"], true) << "the guide button pops in";
+  EXPECT_EQ(w.dump("end")["game_manager"]["isGameInitialize"], false) << "play starts after the pop-in";
   const auto after = w.dump("after");
   EXPECT_EQ(after["game_manager"]["isGameInitialize"], true);
   EXPECT_EQ(after["tutorial"]["canvas"], false);
-  EXPECT_FALSE(after["stand_in_calls"].contains("GuideQuestManager.Tutorial_OpenGuide")) << "rule 1, not rule 5 again";
+  EXPECT_EQ(after["quest_lines"]["guide"]["button"], true) << "rule 1 shows the guide button at once";
+  EXPECT_EQ(after["quest_lines"]["guide"]["current"], 100);
   EXPECT_EQ(after["quests"]["achievements"]["rows"][0]["count"], 1) << "the first day is not counted twice";
 }
 

@@ -2,7 +2,6 @@
 // manager when its subsystem is built.
 #include "game/boot/backend_cloud_save.h"
 #include "game/core/main_scene_core.h"
-#include "game/progression/guide_quest_manager.h"
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/hair_manager.h"
@@ -25,7 +24,6 @@ void build_main_scene_stand_ins(engine::World& w) {
   hair.Train = &w.create_object("Hair_Train", &hair.object()).add_component<Data_Hair_Train>();
   make<CraftManager>(w, "CraftManager");
   make<BusinessManager>(w, "BusinessManager");
-  make<GuideQuestManager>(w, "GuideQuestManager");
 }
 
 }  // namespace pawspa
