@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
+#include "game/core/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/progression/json_tutorial.h"
 #include "game/progression/quest_line_checks.h"
@@ -86,7 +87,7 @@ void GuideQuestManager::Check_RemainGuide() {
   engine::World& w = world();
   set_shown(UI_Guide, false);
   set_shown(UI_Guide_ClearLight, false);
-  auto* t = quest_tables(w);
+  auto* t = saved_tables_of(w, "GuideQuestManager.Check_RemainGuide");
   // The line is finished when no unclaimed row is left, whatever shows the button's parents.
   if (first_unclaimed(t ? &t->guide_quest.List_GuideQuest : nullptr, &Data_GuideQuest::Guide_Clear_Check, cur_Guide)) {
     set_shown(UI_Guide, true);

@@ -75,8 +75,10 @@ void add_window(engine::ComponentFactory& factory, const char* type) {
 }  // namespace
 
 void build_quest_line_scene(engine::World& w) {
-  auto* g = GuideQuestManager::instance(w);
-  if (!g) return;
+  // Found by type: the scene's objects wake together once the scene is built.
+  const auto managers = w.find_components<GuideQuestManager>(true);
+  if (managers.empty()) return;
+  GuideQuestManager* g = managers.front();
   engine::GameObject* hud = object_of<UIManager>(w);
   if (hud) {
     g->UI_Guide = make_button(w, hud, "UI_Guide", -235, g->UI_Guide_Icons[0], &GuideQuestManager::Open_GuideQuest, g->UI_Guide_ClearLight);
@@ -85,7 +87,8 @@ void build_quest_line_scene(engine::World& w) {
   }
   g->GuideArrow_Massage_Skill = make_arrow(w, object_of<UI_Popup_Massage_Skill_Open>(w), "GuideArrow_Massage_Skill");
   g->GuideArrow_Employee = make_arrow(w, object_of<UI_Employee_Staff_Select>(w), "GuideArrow_Employee");
-  if (auto* hair = HairManager::instance(w)) {
+  if (const auto hairs = w.find_components<HairManager>(true); !hairs.empty()) {
+    HairManager* hair = hairs.front();
     g->GuideArrow_Salestand = make_arrow(w, hair->Object_SaleStand, "GuideArrow_Salestand");
     g->GuideArrow_HasSalestand = make_arrow(w, hair->Object_SaleStand, "GuideArrow_HasSalestand");
     g->GuideArrow_Train = make_arrow(w, hair->Train ? &hair->Train->object() : nullptr, "GuideArrow_Train");

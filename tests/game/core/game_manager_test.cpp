@@ -145,8 +145,8 @@ TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
     // Rule 1 plays the button sound first.
     auto* sound = SoundManager::instance(*world);
     EXPECT_EQ(sound->effects_played(), c.F == 0 && c.W == 0 ? 1 : 0);
-    // Opening the guide line (no HUD button here to pop in) starts play half a second later.
-    run(0.6);
+    // Opening the guide line pops its button in (2.5 s); play starts half a second later.
+    run(3.1);
     if (gm().isGameInitialize) seen.push_back("guide line opens");
     EXPECT_EQ(seen, c.expected);
   }

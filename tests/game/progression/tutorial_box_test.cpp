@@ -168,6 +168,7 @@ TEST_F(TutorialBox, EveryChapterEndsWithItsOwnStepOrMarking) {
   }
   EXPECT_TRUE(table().is_done(230)) << "the business chapter's end marks both of its chapters";
   EXPECT_TRUE(tm().Tutorial_Business_Staff);
+  run(2.6);  // the pop-ins
   EXPECT_TRUE(GuideQuestManager::instance(*world)->isLunaActive) << "chapter 250's end opens the Luna line";
   EXPECT_TRUE(GuideQuestManager::instance(*world)->isAilyActive) << "chapter 270's end opens the Aily line";
   EXPECT_TRUE(gm().Tutorial_Promote_Count->active_self()) << "the promote step shows the counter";
@@ -178,8 +179,8 @@ TEST_F(TutorialBox, TheClosingChapterOpensTheAdsAndItsEndStartsPlay) {
   EXPECT_EQ(world->prefs().get_int("TutorialFinish", 0), 1);
   read_to_end();
   EXPECT_TRUE(table().is_done(150));
-  EXPECT_FALSE(gm().isGameInitialize) << "play starts once the guide line has opened";
-  run(0.6);
+  EXPECT_FALSE(gm().isGameInitialize) << "play starts once the guide button has popped in";
+  run(3.1);
   EXPECT_TRUE(gm().isGameInitialize);
   EXPECT_EQ(boot_layer(*world).UserData_D_Day(), 1);
   EXPECT_EQ(shown(), 0);

@@ -50,6 +50,8 @@ TEST_F(TutorialGates, CompletionsMarkSendAndSaveAgainOnASecondCall) {
   // The Luna chapter opens its line after marking and before saving.
   clear_calls();
   Json_Tutorial::Complete_Tutorial_LunaQuest(*world);
+  EXPECT_FALSE(GuideQuestManager::instance(*world)->isLunaActive) << "the Luna button pops in first";
+  run(2.6);
   EXPECT_TRUE(GuideQuestManager::instance(*world)->isLunaActive) << "the Luna line opens";
   EXPECT_EQ(calls("Json_Tutorial.Save_Json_Tutorial"), 1);
 }
@@ -75,7 +77,7 @@ TEST_F(TutorialGates, AStartAfterTheInstantRestEndsTheOpeningTutorialForGood) {
   saved_game("3/5/2024 9:00:00 AM", true);
   boot->set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
   start_main();
-  run(0.6);
+  run(3.1);  // the guide button's pop-in, then play
   EXPECT_EQ(boot->Tutorial_Get(TutorialList::Tutorial_Complete), 1);
   EXPECT_TRUE(gm().isGameInitialize);
   EXPECT_EQ(tutorial_shown(), 0) << "the closing lines are not played again";
