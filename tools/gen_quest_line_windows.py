@@ -19,6 +19,7 @@ def rect(w, h, **extra):
 def label(name, w, h, y, size, text_id=None, x=0, color="#3b2a1e", sprite_set=None):
     comps = [rect(w, h), {"type": "Label", "font_size": size, "alignment": "center", "color": color, "text": ""}]
     if sprite_set:
+        comps[1]["rich"] = True
         comps[1]["sprite_set"] = sprite_set
     if text_id:
         comps.append({"type": "GetText", "text_id": text_id, "isAwake": True})
