@@ -6,11 +6,13 @@
 //   (200 us).
 // - an hour of play (guests arriving, served by taps every second, paying, leaving): the
 //   headless driver's `--seconds 3600` on such a save. Goal: under one second of wall time.
-// Release build. Measured on a loaded machine: the full pool's step 150 us (goal met; the plain
-// main-scene step 138 us); the driver's `--seconds 3600` on such a save 26.9 s of wall time (goal
-// not met, as the older BM_MainSceneHourOfPlay, 23.9 s against its 0.18 s): about nine tenths of
-// a frame go to whole-tree component searches, chiefly `Camera::main_camera` asked every frame
-// by the HUD's icon anchors and followers.
+// Release build. Measured on a loaded machine: the full pool's step 8.3 us (goal met; the plain
+// main-scene step 14 us); the driver's `--seconds 3600` on such a save 3.1 s of wall time (goal
+// not met, as the older BM_MainSceneHourOfPlay, 1.6 s against its 0.18 s). Both were ten times
+// slower while `Camera::main_camera`, asked every frame by the HUD's icon anchors and followers,
+// searched the whole tree (now the world keeps it). About half of what is left is the frame's
+// start pass looking over every component not started yet, most of them on objects that are
+// switched off (pooled guests and pick-ups, closed windows).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

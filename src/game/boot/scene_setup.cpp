@@ -22,6 +22,7 @@
 #include "game/core/spawning_scene.h"
 #include "game/guests/guest_scene.h"
 #include "game/progression/tutorial_manager.h"
+#include "game/progression/quest_line_scene.h"
 #include "game/progression/tutorial_scene.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/hair_room_design.h"
@@ -78,6 +79,7 @@ void build_main(engine::World& w) {
   bind_main_scene_design(w);
   build_main_hud(w);
   build_tutorial_scene(w);
+  build_quest_line_scene(w);
 }
 
 }  // namespace
@@ -97,6 +99,7 @@ void register_scenes(engine::World& world) {
   register_guest_components(engine::designs(world).factory());
   register_rest_room_components(engine::designs(world).factory());
   register_tutorial_components(engine::designs(world).factory());
+  register_quest_line_components(engine::designs(world).factory());
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);

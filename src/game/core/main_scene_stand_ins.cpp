@@ -2,7 +2,6 @@
 // manager when its subsystem is built.
 #include "game/boot/backend_cloud_save.h"
 #include "game/core/main_scene_core.h"
-#include "game/progression/guide_quest_manager.h"
 #include "game/rooms/hair/business_manager.h"
 
 namespace pawspa {
@@ -18,7 +17,6 @@ T& make(engine::World& w, const char* name) {
 
 void build_main_scene_stand_ins(engine::World& w) {
   make<BusinessManager>(w, "BusinessManager");
-  make<GuideQuestManager>(w, "GuideQuestManager");
 }
 
 }  // namespace pawspa

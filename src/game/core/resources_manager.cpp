@@ -8,6 +8,7 @@
 #include "engine/ui/popup.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
+#include "game/core/quest_flyer.h"
 #include "game/core/item_manager.h"
 #include "game/core/object_pools.h"
 #include "game/core/screen_control.h"
@@ -320,6 +321,7 @@ void ResourcesManager::Pay_Pending_Rewards() {
   if (pending_[index(Sequence::Counter)]) Get_CounterReward_Apple_Complete();
   if (pending_[index(Sequence::Minigame)]) Get_MinigameReward_Apple_Complete();
   if (pending_[index(Sequence::Train)]) Get_TrainAdventure_Reward_Complete();
+  land_quest_flyers(world());
 }
 
 void ResourcesManager::on_application_quit() {

@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/screen_control.h"
 #include "game/progression/guide_quest_manager.h"
+#include "game/progression/quest_line_checks.h"
 #include "game/progression/spa_fixture.h"
 #include "engine/ui/render.h"
 #include "game/rooms/hair/hair_manager.h"
@@ -225,9 +226,8 @@ TEST_F(FacilityShop, EmptyListsAndOtherRoomsIdsOpenNothingToBuy) {
 }
 
 TEST_F(FacilityShop, LunaArrowsGoOnFromTheWindowIntoThePanel) {
-  auto& g = *GuideQuestManager::instance(*world);
   UI_Facility& s = shop();
-  g.Current_LunaQuest = 101;
+  make_current(*world, QuestLineKind::luna, 101);
   s.LunaQuest_MassageMat_01_Bread();
   EXPECT_TRUE(on(s.GuideArrow));
   EXPECT_DOUBLE_EQ(s.GuideArrow->transform().local_position.x, -165);
@@ -249,21 +249,21 @@ TEST_F(FacilityShop, LunaArrowsGoOnFromTheWindowIntoThePanel) {
   EXPECT_TRUE(on(p->GuideArrow));
   EXPECT_FALSE(on(s.GuideArrow));
 
-  g.Current_LunaQuest = 103;
+  make_current(*world, QuestLineKind::luna, 103);
   s.LunaQuest_MassageMat_01_Bread();
   p->Set_Detail(10100);
   EXPECT_FALSE(on(p->GuideArrow));
   EXPECT_FALSE(on(s.GuideArrow));
 
   // With the window arrow hidden, neither arrow changes.
-  g.Current_LunaQuest = 101;
+  make_current(*world, QuestLineKind::luna, 101);
   p->Show_GuideArrow();
   p->Set_Detail(10100);
   EXPECT_TRUE(on(p->GuideArrow));
   EXPECT_FALSE(on(s.GuideArrow));
 
   // The rest room's panel follows Luna 102 at the first cushion.
-  g.Current_LunaQuest = 102;
+  make_current(*world, QuestLineKind::luna, 102);
   s.LunaQuest_Cushion_01_Box();
   s.Go_Menu_Detail_Restroom(30100);
   ASSERT_NE(rest(), nullptr);

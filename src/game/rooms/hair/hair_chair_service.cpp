@@ -16,7 +16,6 @@
 #include "game/guests/waiting_manager.h"
 #include "game/progression/game_events.h"
 #include "game/progression/guide_quest_manager.h"
-#include "game/progression/tutorial_quest_stand_ins.h"
 #include "game/rooms/hair/data_hair_chair.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/seat_bubbles.h"
@@ -104,7 +103,8 @@ void Data_Hair_Chair::count_start(int quest) {
   Count_Achievement(w, kHairServed, 1);
   Count_DailyQuest(w, kHairServedDaily, 1);
   auto* guide = GuideQuestManager::instance(w);
-  if (guide && guide->GetCurrent_AilyQuest() == quest) PutData_AilyQuest_Value(w, quest, 1);
+  if (guide && guide->GetCurrent_AilyQuest().index == quest)
+    if (auto* t = saved_tables_of(w, "Data_Hair_Chair.Aily_Quest")) t->aily_quest.PutData_AilyQuest_Value(quest, 1);
 }
 
 void Data_Hair_Chair::Working_Hair_PermShampoo() {
