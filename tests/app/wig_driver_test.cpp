@@ -14,7 +14,7 @@ using testsupport::ScratchDir;
 TEST(WigRun, ACraftRunsWhileClosedAndTheStandSellsEveryHalfHour) {
   ScratchDir dir{"wigs"};
   const std::string user = " --user-dir " + quote(dir.file("user"));
-  dir.write("first.txt", "tutorial-done\nhair-open\nwait 1\nwig-craft 100 2\nwig-craft 101 1\nslot 0 100 3\nslot 2 101 2\nwait 1\ndump " +
+  dir.write("first.txt", "tutorial-done\nhair-open\ncurrency apple +5000\ncurrency wool +50\nwait 1\nwig-craft 100 2\nwig-craft 101 1\nslot 0 100 3\nslot 2 101 2\nwait 1\ndump " +
                              dir.file("before.json") + "\nquit\n");
   auto first = run_headless(user + " --clock \"3/5/2024 10:00:00 AM\" --until Main --script " + quote(dir.file("first.txt")));
   ASSERT_EQ(first.status, 0) << first.output;

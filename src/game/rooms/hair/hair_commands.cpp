@@ -4,6 +4,7 @@
 // command "hair-open".
 #include "game/rooms/hair/hair_commands.h"
 
+#include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/save/json_manager.h"
@@ -28,8 +29,14 @@ ojson stand_entry(engine::World& w, const Data_Hair_SaleStand* stand) {
   if (!stand) return e;
   e["isEnable"] = stand->isEnable;
   ojson displays = ojson::array();
-  for (const auto* o : stand->Wig_Stand) displays.push_back(shown(o));
+  ojson pictures = ojson::array();
+  for (const auto* o : stand->Wig_Stand) {
+    displays.push_back(shown(o));
+    const auto* r = o ? o->get_component<engine::SpriteRenderer>() : nullptr;
+    pictures.push_back(r && shown(o) ? r->sprite : "");
+  }
   e["displays"] = std::move(displays);
+  e["display_pictures"] = std::move(pictures);
   e["sold_wig"] = stand->sold_wig();
   return e;
 }

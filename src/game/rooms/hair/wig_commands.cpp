@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/text/text_parse.h"
+#include "game/core/resources_manager.h"
 #include "game/rooms/hair/calcuration_wig.h"
 #include "game/rooms/hair/craft_manager.h"
 #include "game/save/saved_tables.h"
@@ -67,9 +68,13 @@ std::string cmd_wig_craft(engine::World& w, const engine::ScriptLine& l) {
   if (auto error = read_wig(*t, l, wig, count); !error.empty()) return error;
   if (wig->Hair_Wig_Craft_Time > 0) return "wig " + l.args[0] + " is crafting already";
   const int id = wig->index, lv = wig->Hair_Wig_Lv;
-  if (!craft->Craft_Wig(*wig, CalcurationCraftWig::CalcurationCraftWigTime(id, lv, count), count,
-                        CalcurationCraftWig::CalcurationCraftWigPrice(id, lv, count),
-                        CalcurationCraftWig::CalcurationCraftWigMaterial(id, lv, count)))
+  const int price = CalcurationCraftWig::CalcurationCraftWigPrice(id, lv, count);
+  const int wool = CalcurationCraftWig::CalcurationCraftWigMaterial(id, lv, count);
+  // The craft window never offers more than the player can pay for.
+  if (const auto* res = ResourcesManager::instance(w); res && (res->Value_Apple < price || res->Value_Wool < wool))
+    return "wig-craft: " + std::to_string(count) + " of wig " + l.args[0] + " cost " + std::to_string(price) +
+           " apples and " + std::to_string(wool) + " wool, more than the player has";
+  if (!craft->Craft_Wig(*wig, CalcurationCraftWig::CalcurationCraftWigTime(id, lv, count), count, price, wool))
     w.log().warning("wig-craft: the craft of wig " + l.args[0] + " was refused (as many kinds craft as may at once)");
   return {};
 }
