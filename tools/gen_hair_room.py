@@ -76,7 +76,7 @@ def chair(k, pos):
 
 
 def room():
-    stand_slots = [obj(f"Slot_0{k + 1}", (-0.5 + 0.2 * k, 0.1), [sprite("", 7)], scale=(0.18, 0.18)) for k in range(6)]
+    stand_slots = [obj(f"Slot_0{k + 1}", (round(-0.4 + 0.16 * k, 2), 0.1), [sprite("", 7)], scale=(0.18, 0.18)) for k in range(6)]
     stand_slots.append({"name": "Offline_Drop", "position": [0, -0.75]})  # where the offline sale's apples land
     manager = {
         "type": "HairManager",
@@ -99,10 +99,12 @@ def room():
             obj("Train", (0, 1.6), [sprite("Hair_object_Train_01_01", 2), {"type": "Animator"},
                                     {"type": "BoxCollider2D", "size": [1.0, 1.0]}, {"type": "Data_Hair_Train"}],
                 scale=(0.2, 5.0))]),
-        obj("Salestand_Buy", (1.6, -2.2), [sprite("Hair_Salestand_Field", 2)], scale=(1.4, 0.8)),
+        obj("Salestand_Buy", (1.6, -2.2), [sprite("Hair_Salestand_Field", 2), {"type": "UI_Buy_Salestand"},
+                                           {"type": "BoxCollider2D", "size": [1.0, 1.0]}], scale=(1.4, 0.8)),
         obj("Salestand_Cooltime", (1.6, -2.2), [sprite("Hair_Salestand_Building", 2)], scale=(1.4, 0.8), active=False),
-        obj("SaleStand", (1.6, -2.2), [sprite("Hair_object_Salestand_01", 5), {"type": "Data_Hair_SaleStand"}],
-            stand_slots, scale=(1.4, 0.8), active=False),
+        obj("SaleStand", (1.6, -2.2), [sprite("Hair_object_Salestand_01", 5), {"type": "Data_Hair_SaleStand"},
+                                       {"type": "BoxCollider2D", "size": [1.0, 1.0]}],
+            [obj("Stand_Look", (0, 0), [sprite("", 6)])] + stand_slots, scale=(1.4, 0.8), active=False),
     ], active=False)
     closed = obj("Hairshop_Buy", (0, 0), [], [
         obj("Sign", (0, -0.6), [sprite("Hair_Open_Sign", 20, "#f7d9a8"), {"type": "UI_Buy_Hairshop", "buy_text": "../../../Canvas_HairRoom/Sign_Text"},

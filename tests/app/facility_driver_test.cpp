@@ -74,8 +74,7 @@ TEST_F(FacilityRun, TheSalonGrantOwnsEveryObjectAndTheMassageGrantShowsOnTheTile
     EXPECT_EQ(t["shown"], 0) << t;
     EXPECT_EQ(t["empty"], false) << t;
   }
-  const auto& calls = all["stand_in_calls"];
-  EXPECT_EQ(calls["Data_Hair_SaleStand.Buy_SaleStand"], 1);
+  EXPECT_EQ(all["hair"]["sale_stand"]["isEnable"], true);
   for (const char* chapter : {"180", "190", "200"}) EXPECT_EQ(all["tutorial"]["done"][chapter], true) << chapter;
   const auto& hair = all["hair"];
   EXPECT_EQ(hair["rail"], true) << "the train's row owned and equipped";

@@ -3,7 +3,6 @@
 #include "game/boot/backend_cloud_save.h"
 #include "game/core/main_scene_core.h"
 #include "game/rooms/hair/business_manager.h"
-#include "game/rooms/hair/craft_manager.h"
 
 namespace pawspa {
 
@@ -17,7 +16,6 @@ T& make(engine::World& w, const char* name) {
 }  // namespace
 
 void build_main_scene_stand_ins(engine::World& w) {
-  make<CraftManager>(w, "CraftManager");
   make<BusinessManager>(w, "BusinessManager");
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/text/text_parse.h"
 #include "game/guests/visit_log.h"
+#include "game/rooms/hair/hair_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 
@@ -27,6 +28,8 @@ std::string cmd_slot(engine::World& w, const engine::ScriptLine& l) {
   slots[static_cast<std::size_t>(*k)].Salestand_Item_Index = empty ? -1 : *wig;
   slots[static_cast<std::size_t>(*k)].Salestand_Item_Value = empty ? 0 : *count;
   jm->tables()->salestand_item.Save_Json_Salestand_Item();
+  auto* salon = HairManager::instance(w);
+  if (auto* stand = salon ? salon->stand() : nullptr) stand->Check_WigStand();
   return {};
 }
 

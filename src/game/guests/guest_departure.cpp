@@ -302,15 +302,11 @@ void Guest_BehaviourTree::Behaviour_Salestand() {
     auto* stand = salon && salon->Object_SaleStand ? salon->Object_SaleStand->get_component<Data_Hair_SaleStand>() : nullptr;
     if (stand) {
       stand->Buy_Wig();
-      const Data_Wig* wig = stand->GetData_BuyWig();
+      const Data_Wig wig = stand->GetData_BuyWig();
       GetReport_BuyWig();
       GetRand_Report_Coconut_Salestand();
-      if (wig) {
-        if (auto* d = VisitLog::of(w).departure(departure_serial)) d->wig = wig->index;
-        pay_wig(wig->index, wig->Hair_Wig_Lv);
-      } else {
-        w.log().error(object().name() + ": the stand sold no wig row; nothing is paid");
-      }
+      if (auto* d = VisitLog::of(w).departure(departure_serial)) d->wig = wig.index;
+      pay_wig(wig.index, wig.Hair_Wig_Lv);
     } else {
       w.log().error(object().name() + ": no sales stand to buy from");
     }

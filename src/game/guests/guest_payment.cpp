@@ -165,7 +165,7 @@ void Guest_BehaviourTree::Drop_Hair_Wool() {
 // A wig sold at the stand: its price, boosted but never halved by litter, lands by the guest.
 void Guest_BehaviourTree::pay_wig(int wig_id, int lv) {
   engine::World& w = world();
-  const int price = CalcurationWig::CalcurationWigSellPrice(w, wig_id, lv);
+  const int price = CalcurationWig::CalcurationWigSellPrice(wig_id, lv);
   const Guest_Income income = Boosted_Income(price, Check_BoosterPack(w), boost_running(w), false);
   const engine::Vec3 at = object().position();
   drop_or_credit(*this, DropSource::Salestand_Apple, {kSalestandId, 0, double(income.value), income.image_num}, "stand", at);

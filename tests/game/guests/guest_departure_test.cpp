@@ -351,7 +351,7 @@ TEST_F(GuestDeparture, TheStandVisitLoitersFourTimesAndSellsABoostedWigUnhalvedB
 
   slots[1] = {1, 104, 2};
   for (auto& wig : tables().hair_wig.List_Hair_Wig)
-    if (wig.index == 104) wig.Hair_Wig_Lv = 1;  // the fallback price: 400
+    if (wig.index == 104) wig.Hair_Wig_Lv = 1;  // sells for 2500
   booster(true);
   litter(3);
   const int bought = report(46);
@@ -363,12 +363,12 @@ TEST_F(GuestDeparture, TheStandVisitLoitersFourTimesAndSellsABoostedWigUnhalvedB
   const auto d = drops_since(before);
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0].seat, "stand");
-  EXPECT_EQ(d[0].value, 800);
+  EXPECT_EQ(d[0].value, 5000);
   EXPECT_EQ(d[0].look, 1);
   EXPECT_NEAR(d[0].landing.y, g.object().position().y - 0.2, 1e-9);
   EXPECT_EQ(report(46), bought + 1);
-  EXPECT_EQ(trace().count("Data_Hair_SaleStand.Buy_Wig"), 1);
-  EXPECT_EQ(trace().count("CalcurationWig.CalcurationWigSellPrice(104,1)"), 1);
+  EXPECT_EQ(slots[1].Salestand_Item_Value, 1) << "the guest took one wig from the slot";
+  EXPECT_EQ(saved("JsonData_10_Salestand_Item").at(1).at("Salestand_Item_Value"), 1);
   booster(false);
 }
 

@@ -206,12 +206,13 @@ TEST_F(FacilityPurchase, CushionsChairsAndTheStandAreMadeUsableByTheirFirstPurch
   buy<UI_Facility_Menu_Detail_Hair>(20600, 0);  // a mirror: no chair, no report
   EXPECT_EQ(report(17), 1);
 
+  auto* stand = HairManager::instance(*world)->stand();
+  ASSERT_FALSE(stand->isEnable);
   buy<UI_Facility_Menu_Detail_Hair>(20100, 0);
-  EXPECT_EQ(trace().count("Data_Hair_SaleStand.Buy_SaleStand"), 1);
   EXPECT_EQ(testsupport::tutorial_shown(*world), 180);
-  EXPECT_TRUE(HairManager::instance(*world)->Object_SaleStand->get_component<Data_Hair_SaleStand>()->isEnable);
+  EXPECT_TRUE(stand->isEnable) << "the first stand look makes the stand usable";
   buy<UI_Facility_Menu_Detail_Hair>(20100, 1);
-  EXPECT_EQ(trace().count("Data_Hair_SaleStand.Buy_SaleStand"), 1);
+  EXPECT_TRUE(stand->isEnable);
 }
 
 TEST_F(FacilityPurchase, TheFirstStatLineFollowsTheCategory) {

@@ -317,13 +317,12 @@ TEST_F(FacilityShop, TheSalonGrantOwnsEverythingAndBuysOnlyUnboughtChairs) {
   }
   trace().clear();
   tables().hair_object.Cheat_GetAll(room);
-  const auto& lines = trace().lines();
   // The stand's, the crafting and the selling chapters are marked done.
   for (int chapter : {180, 190, 200}) EXPECT_TRUE(tables().tutorial.is_done(chapter)) << chapter;
-  const std::vector<std::string> expect_first = {"Data_Hair_SaleStand.Equip_SaleStand",
-                                                 "Data_Hair_SaleStand.Buy_SaleStand"};
-  ASSERT_GE(lines.size(), expect_first.size());
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), expect_first);
+  // The stand is bought and shows its first look.
+  EXPECT_TRUE(room.stand()->isEnable);
+  ASSERT_NE(room.stand()->SaleStand, nullptr);
+  EXPECT_EQ(room.stand()->SaleStand->sprite, room.Sprite_SaleStand.at(0).sprite);
   for (auto* c : chairs) {
     EXPECT_TRUE(c->isEnable) << c->id;
     EXPECT_EQ(c->isEmpty, c->id != 20300) << c->id;

@@ -1,18 +1,33 @@
 #pragma once
-// Stand-in for the wig formulas: the sale price records its call and gives the fallback price of
-// a wig, 200 + 200 per level, until wig crafting brings the wig table's own prices.
-#include <string>
+// The wig formulas: what a wig costs to craft (apples, seconds, wool), what it sells for, the
+// experience at which its price level can be raised, and the two figures nothing asks for yet
+// (the largest batch the apples pay for, the old upgrade price). Recipes 100 to 115 take their
+// figures from one table; any other id falls back on simple rules.
+namespace engine {
+class World;
+}
 
-#include "engine/core/world.h"
-#include "game/core/call_trace.h"
+namespace pawspa::Calcuration_Data_Hair {
 
-namespace pawspa {
+struct CalcurationCraftWig {
+  static constexpr int kMaximum = 99;
 
-struct CalcurationWig {
-  static int CalcurationWigSellPrice(engine::World& world, int wig_id, int lv) {
-    trace_call(world, "CalcurationWig.CalcurationWigSellPrice(" + std::to_string(wig_id) + "," + std::to_string(lv) + ")");
-    return 200 + 200 * lv;
-  }
+  static int CalcurationCraftWigPrice(int id, int lv, int count);
+  static double CalcurationCraftWigTime(int id, int lv, int count);
+  static int CalcurationCraftWigMaterial(int id, int lv, int count);
+  // The largest batch the current apples pay for, at most 99.
+  static int CalcurationCraftMaximum(engine::World& world, int id, int lv);
 };
 
+struct CalcurationWig {
+  static int CalcurationWigSellPrice(int id, int lv);
+  static int CalcurationWigMaxExp(int id, int lv);
+  static int CalcurationWigUpgradePrice(int id, int lv);
+};
+
+}  // namespace pawspa::Calcuration_Data_Hair
+
+namespace pawspa {
+using Calcuration_Data_Hair::CalcurationCraftWig;
+using Calcuration_Data_Hair::CalcurationWig;
 }  // namespace pawspa

@@ -1,8 +1,10 @@
 // The driver's view of the hair salon: the dump section "hair" (the salon's and the stand's
 // states, the build countdown and its label, each chair's service state, the cut reservation
-// line, the speech flag, the rail and the train), and the command "hair-open".
+// line, the speech flag, the rail and the train, the stand object's slots and displays), and the
+// command "hair-open".
 #include "game/rooms/hair/hair_commands.h"
 
+#include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/save/json_manager.h"
@@ -15,6 +17,29 @@ namespace {
 using ojson = nlohmann::ordered_json;
 
 bool shown(const engine::GameObject* o) { return o && o->active_self(); }
+
+// The stand object: its state, whether a look is owned, which slot displays show, the last sold
+// wig (the slots themselves are the section "salestand_slots").
+ojson stand_entry(engine::World& w, const Data_Hair_SaleStand* stand) {
+  ojson e;
+  auto* jm = JsonManager::instance(w);
+  if (auto* t = jm ? jm->tables() : nullptr) {
+    e["state"] = t->user_data.UserData.UserData_Hair_Salestand_Open;
+  }
+  if (!stand) return e;
+  e["isEnable"] = stand->isEnable;
+  ojson displays = ojson::array();
+  ojson pictures = ojson::array();
+  for (const auto* o : stand->Wig_Stand) {
+    displays.push_back(shown(o));
+    const auto* r = o ? o->get_component<engine::SpriteRenderer>() : nullptr;
+    pictures.push_back(r && shown(o) ? r->sprite : "");
+  }
+  e["displays"] = std::move(displays);
+  e["display_pictures"] = std::move(pictures);
+  e["sold_wig"] = stand->sold_wig();
+  return e;
+}
 
 ojson hair_section(engine::World& w) {
   ojson d;
@@ -62,6 +87,7 @@ ojson hair_section(engine::World& w) {
   ojson line = ojson::array();
   for (auto* o : salon->List_Hair_Waiting) line.push_back(o ? ojson(o->name()) : ojson(nullptr));
   d["List_Hair_Waiting"] = std::move(line);
+  d["sale_stand"] = stand_entry(w, salon->stand());
   return d;
 }
 

@@ -66,6 +66,8 @@ void HairManager::ResourcesLoad() {
     Sprite_Hair_Lamp = numbered_pictures(w, objects, "Hair_object_Lamp_", h.List_Hair_Lamp.size());
     Sprite_Hair_Train = numbered_pictures(w, objects, "Hair_object_Train_", h.List_Hair_Train.size(), "_01");
   }
+  Wig_Sprites.clear();
+  for (const RoomPicture& p : numbered_pictures(w, objects, "Hair_Wig_", kWigKinds)) Wig_Sprites.push_back(p.sprite);
   if (assets) {
     Anim_Hair_Train = assets->Anim_Objects_Hair_Train;
     Anims_HairStaff = assets->Anim_Staff_Hair;

@@ -8,8 +8,8 @@
 // the train's trip down, and catches both timers up on the time the game was closed. It also
 // holds the hair staff's and the room objects' picture lists other rooms read.
 //
-// A design component of the main scene's hair room (designs/scenes/Main.json). The stand object
-// and the train are stand-ins (hair_room_stand_ins.h) until wig crafting and the business staff.
+// A design component of the main scene's hair room (designs/scenes/Main.json). The train is a
+// stand-in (hair_room_stand_ins.h) until the business staff.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "engine/core/world.h"
 #include "game/core/assets_manager.h"
 #include "game/rooms/hair/data_hair_chair.h"
+#include "game/rooms/hair/data_hair_sale_stand.h"
 #include "game/rooms/hair/hair_room_stand_ins.h"
 #include "game/rooms/massage_rest/room_picture.h"
 #include "game/rooms/massage_rest/room_rows.h"
@@ -32,6 +33,7 @@ namespace pawspa {
 class HairManager final : public engine::Singleton<HairManager> {
  public:
   static constexpr int kChairs = 4;
+  static constexpr int kWigKinds = 16;  // wigs 100 to 115
   static constexpr int kSalonApples = 50000;
   static constexpr double kSalonHonor = 200;
   static constexpr double kBuildSeconds = 36000;

@@ -82,6 +82,7 @@ void register_hair_room_components(engine::ComponentFactory& f) {
   f.add<Object_Perm_Machine>("Object_Perm_Machine");
   f.add<UI_Buy_Hairshop>("UI_Buy_Hairshop", [](UI_Buy_Hairshop& s, engine::FieldReader& r) { r.ref("buy_text", s.buy_text); });
   f.add<Data_Hair_SaleStand>("Data_Hair_SaleStand");
+  f.add<UI_Buy_Salestand>("UI_Buy_Salestand");
   f.add<Data_Hair_Train>("Data_Hair_Train");
 }
 
