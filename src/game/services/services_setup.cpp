@@ -8,6 +8,7 @@
 #include "game/services/pay_health.h"
 #include "game/services/placeholder_ads.h"
 #include "game/services/sdk_manager.h"
+#include "game/services/ui_store.h"
 
 namespace pawspa {
 
@@ -53,6 +54,7 @@ void register_service_components(engine::World& world) {
   f.add<UI_TempAD>("UI_TempAD");
   register_gift_code_components(f);
   register_ranking_components(f);
+  register_store_components(f);
   f.add<UI_Popup_Offerwall>("UI_Popup_Offerwall", [](UI_Popup_Offerwall& c, engine::FieldReader& r) {
     r.ref("Btn_Cancle", c.Btn_Cancle);
     r.ref("Btn_Offer", c.Btn_Offer);
