@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/notification_section.h"
 #include "common/progression_commands.h"
 #include "game/boot/scene_setup.h"
 #include "game/save/json_manager.h"
@@ -20,6 +21,7 @@
 #include "game/rooms/massage_rest/rest_commands.h"
 #include "game/services/ads_commands.h"
 #include "game/services/online_commands.h"
+#include "game/services/store_commands.h"
 #include "game/staff/staff_commands.h"
 #include "platform/embedded/stand_in_channel_activity.h"
 #include "platform/fake/held_rewarded_ad_presenter.h"
@@ -172,6 +174,8 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_developer_room_commands(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);
+  pawspa::register_store_commands(*world);
+  register_notification_section(*world);
   return world;
 }
 
