@@ -51,7 +51,7 @@ def pack(kind, k):
                        "EnoughHonor": "EnoughHonor", "noEnoughHonor": "noEnoughHonor"})
     else:
         children.append(buy_button((190, 0)))
-    comps = [rect(600, 140), {"type": "Image", "sprite": "UI/Entry_Back", "color": "#fffaf2"},
+    comps = [rect(600, 140), {"type": "Image", "color": "#fffaf2"},
              dict({"type": component}, **fields)]
     return node("Item_%02d" % k, comps, children, (0, y))
 
@@ -69,7 +69,7 @@ def tab(kind, x, on):
 
 def store():
     booster = node("Store_BoostPack", [
-        rect(600, 170), {"type": "Image", "sprite": "UI/Entry_Back", "color": "#fde9c8"},
+        rect(600, 170), {"type": "Image", "color": "#fde9c8"},
         {"type": "UI_Store_Item_BoosterPack", "iap_price": "", "Store_Price": "Btn_Buy/Store_Price", "Btn_Buy": "Btn_Buy"},
     ], [
         image("Icon", 120, 120, "Store_Booster", "#ffffff", (-225, 0)),
