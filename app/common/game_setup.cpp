@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/notification_section.h"
 #include "common/progression_commands.h"
 #include "game/boot/scene_setup.h"
 #include "game/save/json_manager.h"
@@ -20,9 +21,12 @@
 #include "game/rooms/massage_rest/rest_commands.h"
 #include "game/services/ads_commands.h"
 #include "game/services/online_commands.h"
+#include "game/services/store_commands.h"
 #include "game/staff/staff_commands.h"
 #include "platform/embedded/stand_in_channel_activity.h"
 #include "platform/fake/held_rewarded_ad_presenter.h"
+#include "platform/fake/fake_local_notifications.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "game/core/floor_script.h"
 #include "game/core/hud_script.h"
 #include "platform/fake/virtual_time_server.h"
@@ -137,6 +141,19 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   world->provide<platform::ShareSheet>(std::make_shared<platform::LogShareSheet>(world->log()));
   world->provide<platform::CacheFolder>(
       std::make_shared<platform::CacheFolder>(platform::CacheFolder{platform::default_cache_folder(o.user_dir)}));
+  // Reminders: recorded and shown on the virtual clock (the driver, tests), else the desktop's
+  // service; either is moved on every frame (the window program also while minimised).
+  {
+    auto* w = world.get();
+    auto local_now = [w] { return w->device_clock().local_now(); };
+    if (o.virtual_clock)
+      world->provide<platform::LocalNotifications>(std::make_shared<platform::FakeLocalNotifications>(local_now));
+    else
+      world->provide<platform::LocalNotifications>(std::make_shared<platform::DesktopNotifications>(world->log(), local_now));
+    world->add_phase_hook(engine::FramePhase::end_of_frame, [w](double) {
+      if (auto* n = w->service<platform::LocalNotifications>()) n->poll();
+    });
+  }
   pawspa::register_scenes(*world);
   pawspa::register_boot_commands(*world);
   pawspa::register_text_commands(*world);
@@ -157,6 +174,8 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_developer_room_commands(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);
+  pawspa::register_store_commands(*world);
+  register_notification_section(*world);
   return world;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/picture_store.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
+#include "platform/local_notifications.h"
 
 namespace desktop {
 
@@ -279,8 +280,9 @@ int DesktopApp::run() {
     pump_events();
     if (!running_) break;
     if (minimised_) {
-      // In the background the game does not run.
+      // In the background the game does not run; its reminders fall due.
       SDL_WaitEventTimeout(nullptr, 100);
+      if (auto* n = world_->service<platform::LocalNotifications>()) n->poll();
       last = SDL_GetPerformanceCounter();
       continue;
     }

@@ -40,7 +40,7 @@ TEST(AdsDriver, AnAdPaysOnlyThroughTheBridgesAnswer) {
   EXPECT_EQ(ads["placement"]["AD_Placement"], "BoostMode");
   ASSERT_EQ(ads["rows"].size(), 2u);
   EXPECT_EQ(ads["rows"][0]["type"], "Store_Apple");
-  EXPECT_EQ(ads["rows"][0]["run"], false);  // the store window is not open
+  EXPECT_EQ(ads["rows"][0]["run"], true);  // a store pack is paid also with its window closed
   EXPECT_EQ(ads["rows"][1]["type"], "BoostMode");
   EXPECT_EQ(ads["rows"][1]["run"], true);
   // The boost row reaches the game manager: the boost runs.

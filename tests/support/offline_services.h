@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "platform/fake/fake_device.h"
+#include "platform/fake/fake_local_notifications.h"
 #include "platform/fake/recording_analytics.h"
 #include "platform/fake/virtual_time_server.h"
 #include "platform/fake_game_backend.h"
@@ -18,6 +19,8 @@ inline void provide_offline_services(engine::World& world) {
   auto* w = &world;
   world.provide<platform::TimeServer>(
       std::make_shared<platform::VirtualTimeServer>([w] { return w->device_clock().utc_now(); }));
+  world.provide<platform::LocalNotifications>(
+      std::make_shared<platform::FakeLocalNotifications>([w] { return w->device_clock().local_now(); }));
 }
 
 }  // namespace testsupport

@@ -11,7 +11,6 @@
 #include "game/guests/data_minigame_apple.h"
 #include "game/rooms/hair/data_train_reward_item.h"
 #include "game/rooms/massage_rest/data_counter_reward_apple.h"
-#include "game/services/ui_store.h"
 
 namespace pawspa {
 
@@ -63,7 +62,6 @@ void register_core_components(engine::ComponentFactory& f) {
   f.add<HudIconAnchor>("HudIconAnchor", [](HudIconAnchor& c, engine::FieldReader& r) { r.ref("icon", c.icon); });
   f.add<HudWorldFollower>("HudWorldFollower",
                           [](HudWorldFollower& c, engine::FieldReader& r) { r.ref("target", c.target); });
-  f.add<UI_Store>("UI_Store");
 }
 
 }  // namespace pawspa

@@ -52,7 +52,10 @@ constexpr const char* kRoutineNames[] = {"Get_CounterReward_Apple", "Get_Minigam
 
 }  // namespace
 
-void ResourcesManager::on_awake() { pending_.fill(false); }
+void ResourcesManager::on_awake() {
+  pending_.fill(false);
+  if (auto* b = Btn_Store ? Btn_Store->get_component<engine::Button>() : nullptr) b->on_click.add([this] { Popup_Open_Store(); });
+}
 
 // --- Balances ---------------------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include "game/services/ad_reward_rows.h"
 #include "game/services/ad_stand_ins.h"
 #include "game/services/sdk_manager.h"
+#include "game/services/ui_store.h"
 #include "game/staff/ui_staff_business_detail.h"
 #include "game/staff/ui_staff_detail.h"
 #include "game/staff/ui_staff_employee.h"
@@ -100,13 +101,29 @@ bool call_built_target(engine::World& w, std::string_view target) {
   return false;
 }
 
+// The store's pack rewards, by slot: to the open window, else paid from the pack's row.
+bool call_store_target(engine::World& w, std::string_view target, int videoId) {
+  const bool apple = target == "UI_Store.Buy_Complete_Apple";
+  if (!apple && target != "UI_Store.Buy_Complete_Wool") return false;
+  auto* store = UI_Store::instance(w);
+  if (store && popup_visible(w, UI_Store::kPopup)) {
+    if (apple) store->Buy_Complete_Apple(videoId, 0);
+    else store->Buy_Complete_Wool(videoId, 0);
+  } else {
+    UI_Store::Buy_Complete_Closed(w, apple ? StoreColumn::apple : StoreColumn::wool, videoId);
+  }
+  return true;
+}
+
 void run_step(engine::World& w, const RewardStep& s, int videoId) {
   using K = RewardStep::Kind;
   switch (s.kind) {
     case K::call:
       if (!call_built_target(w, s.name)) call_reward_target(w, s.name);
       break;
-    case K::call_with_slot: call_reward_target(w, s.name, "(" + std::to_string(videoId) + ",0)"); break;
+    case K::call_with_slot:
+      if (!call_store_target(w, s.name, videoId)) call_reward_target(w, s.name, "(" + std::to_string(videoId) + ",0)");
+      break;
     case K::report: Get_Report(w, s.value); break;
     case K::double_counter:
       if (auto* u = user_record(w)) u->UserData.UserData_Counter_Apple *= 2;

@@ -30,9 +30,10 @@ const std::array<RewardRow, 21>& rows() {
       {ADType::Learn_Skill_Massage, "UI-Popup_Massage_Skill_Info", {{K::call, "UI_Popup_Massage_Skill_Info.View_Ad_Complete"}}},
       {ADType::Increase_BusinessStaff_UpgradeTime, "UI-Popup_Staff_Business_Detail",
        {{K::call, "UI_Staff_Business_Detail.Ad_Complete"}}},
-      {ADType::Store_Apple, "UI-Popup_Store",
+      // The store's packs are paid also when the window has closed meanwhile.
+      {ADType::Store_Apple, "",
        {{K::call_with_slot, "UI_Store.Buy_Complete_Apple"}, {K::analytics, "CoinUI_Getcoin_Vclick"}}},
-      {ADType::Store_Wool, "UI-Popup_Store", {{K::call_with_slot, "UI_Store.Buy_Complete_Wool"}}},
+      {ADType::Store_Wool, "", {{K::call_with_slot, "UI_Store.Buy_Complete_Wool"}}},
       {ADType::BoostMode, "",
        {{K::call, "GameManager.Active_Boostmode"}, {K::hide, "UI-Popup_AD_Boostmode"}, {K::analytics, "GetDoubleCoin_Vclick"}}},
       {ADType::Special_Humanbird, "",

@@ -4,10 +4,12 @@
 #include "game/services/ad_manager.h"
 #include "game/services/http_password_request.h"
 #include "game/services/http_request_core.h"
+#include "game/services/notification_manager.h"
 #include "game/services/ui_popup_ranking.h"
 #include "game/services/pay_health.h"
 #include "game/services/placeholder_ads.h"
 #include "game/services/sdk_manager.h"
+#include "game/services/ui_store.h"
 
 namespace pawspa {
 
@@ -53,6 +55,7 @@ void register_service_components(engine::World& world) {
   f.add<UI_TempAD>("UI_TempAD");
   register_gift_code_components(f);
   register_ranking_components(f);
+  register_store_components(f);
   f.add<UI_Popup_Offerwall>("UI_Popup_Offerwall", [](UI_Popup_Offerwall& c, engine::FieldReader& r) {
     r.ref("Btn_Cancle", c.Btn_Cancle);
     r.ref("Btn_Offer", c.Btn_Offer);
@@ -73,6 +76,7 @@ void build_title_services(engine::World& w) {
 void build_main_services(engine::World& w) {
   w.create_object("ADManager").add_component<ADManager>();
   w.create_object("HttpRequestCore").add_component<Quobrix::Http::HttpRequestCore>();
+  w.create_object("NotificationManager").add_component<NotificationManager>();
 }
 
 }  // namespace pawspa

@@ -10,6 +10,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/screen_control.h"
 #include "game/core/ui_get_item_text.h"
+#include "game/services/ui_store.h"
 
 namespace pawspa::testing {
 namespace {
@@ -163,7 +164,8 @@ TEST_F(ResourcesTest, StoreOpenerStopsAtAttendanceAndSparesTheReportResult) {
   gm().isGameInitialize = true;
   r().Popup_Open_Store();
   EXPECT_EQ(names(), (std::vector<std::string>{"UI-Popup_Report_Result", "UI-Popup_Store"}));
-  EXPECT_EQ(calls("UI_Store.Open_Store"), 1);
+  ASSERT_NE(UI_Store::instance(*world), nullptr);
+  EXPECT_TRUE(UI_Store::instance(*world)->isOpen);
 }
 
 TEST_F(ResourcesTest, WoolSectionNeedsTheSalonAndARoomOrWindowThatShowsWool) {

@@ -52,7 +52,7 @@ TEST_F(StoreTimers, OfflineTimeShortensTheBoosterAndTheFirstPacks) {
 
 TEST_F(StoreTimers, ABoosterCaughtUpToItsEndRunsOutInTheNextTenthOfASecond) {
   gm().isGameInitialize = true;
-  world->create_object("UI_Store").add_component<UI_Store>();
+  auto& window = world->create_object("UI_Store").add_component<UI_Store>();
   store().Data_BoosterPack.Shop_Remaintime = 30;
   offline(3600);
   EXPECT_DOUBLE_EQ(store().Data_BoosterPack.Shop_Remaintime, 0.1);
@@ -60,18 +60,20 @@ TEST_F(StoreTimers, ABoosterCaughtUpToItsEndRunsOutInTheNextTenthOfASecond) {
   settle();
   std::filesystem::remove(save_file("JsonData_20_Shop"));
   trace().clear();
+  EXPECT_FALSE(window.isOpen);
 
   run(0.05);
   EXPECT_TRUE(Check_BoosterPack(*world));
   run(0.1);
   EXPECT_FALSE(Check_BoosterPack(*world));
   EXPECT_DOUBLE_EQ(store().Data_BoosterPack.Shop_Remaintime, 0);
-  EXPECT_EQ(trace().count("UI_Store.Open_Store"), 1);
+  EXPECT_TRUE(window.isOpen);  // refreshed by the end
+  window.Close_Popup();
   EXPECT_DOUBLE_EQ(saved("JsonData_20_Shop")[0].value("Shop_Remaintime", -1.0), 0);
   // Nothing starts it again.
   run(5);
   EXPECT_FALSE(Check_BoosterPack(*world));
-  EXPECT_EQ(trace().count("UI_Store.Open_Store"), 1);
+  EXPECT_FALSE(window.isOpen);  // not refreshed again
 }
 
 TEST_F(StoreTimers, CooldownsEndWithTheBadgeAndTheWoolAdWaitsForTheSalon) {

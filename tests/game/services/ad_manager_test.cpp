@@ -54,16 +54,24 @@ TEST_F(ADManagerTest, PromoteRunsTheSpecialPromoteBeforeItsReport) {
 }
 
 TEST_F(ADManagerTest, AWindowRowPaysOnlyWhileItsWindowIsOpen) {
-  watch(ADType::Store_Apple, 3);
-  EXPECT_EQ(calls("UI_Store.Buy_Complete_Apple(3,0)"), 0);
-  EXPECT_EQ(analytics->count("CoinUI_Getcoin_Vclick"), 0);
+  watch(ADType::TrainReward);
+  EXPECT_EQ(calls("UI_Popup_Train_Adventure.Ad_Complete"), 0);
   ASSERT_FALSE(ads().rows.empty());
   EXPECT_FALSE(ads().rows.back().run);
-  show_popup(*world, "UI-Popup_Store");
-  watch(ADType::Store_Apple, 3);
-  EXPECT_EQ(calls("UI_Store.Buy_Complete_Apple(3,0)"), 1);
-  EXPECT_EQ(analytics->count("CoinUI_Getcoin_Vclick"), 1);
+  show_popup(*world, "UI-Popup_Train_Adventure");
+  watch(ADType::TrainReward);
+  EXPECT_EQ(calls("UI_Popup_Train_Adventure.Ad_Complete"), 1);
   EXPECT_TRUE(ads().rows.back().run);
+}
+
+TEST_F(ADManagerTest, StorePacksPayAlsoWithTheWindowClosed) {
+  auto& jm = world->create_object("JsonManager").add_component<JsonManager>();
+  jm.tables()->load_all_new_game();
+  watch(ADType::Store_Apple, 3);
+  ASSERT_FALSE(ads().rows.empty());
+  EXPECT_TRUE(ads().rows.back().run);
+  EXPECT_EQ(analytics->count("CoinUI_Getcoin_Vclick"), 1);
+  EXPECT_EQ(world->prefs().get_int("apple_3", -1), 0);  // one ad pays pack 3
 }
 
 TEST_F(ADManagerTest, RowsOnManagersAlwaysPayAndNoneNothing) {

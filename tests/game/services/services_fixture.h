@@ -29,7 +29,8 @@ class ServicesFixture : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;
   // Windows the reward rows go to or hide, as plain popups.
   static constexpr const char* kPlainPopups[] = {"UI-Popup_Store", "UI-Popup_Special_Humanbird",
-                                                 "UI-Popup_Confirm_Counter_Apple", "UI-Popup_AD_Boostmode"};
+                                                 "UI-Popup_Confirm_Counter_Apple", "UI-Popup_AD_Boostmode",
+                                                 "UI-Popup_Train_Adventure"};
 
   void SetUp() override {
     namespace fs = std::filesystem;
