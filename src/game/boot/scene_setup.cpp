@@ -23,6 +23,7 @@
 #include "game/guests/guest_scene.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/progression/tutorial_scene.h"
+#include "game/progression/ui_popup_attendance.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/rest_manager.h"
 #include "game/services/services_setup.h"
@@ -86,6 +87,7 @@ void register_scenes(engine::World& world) {
   register_floor_components(engine::designs(world).factory());
   register_hud_components(engine::designs(world).factory());
   register_report_components(engine::designs(world).factory());
+  register_attendance_components(engine::designs(world).factory());
   register_option_components(engine::designs(world).factory());
   register_storename_components(engine::designs(world).factory());
   register_cloud_popup_components(engine::designs(world).factory());
