@@ -67,6 +67,17 @@ add("List_Special_Door_Exit", [(-1.7, 4.0), (-1.7, 4.8)])
 add("List_Special_Path_Spaceship", [(2.5, 6.0), (0.5, 4.5), (-1.9, 3.1)])
 add("List_Special_Path_Spaceship", [(-1.9, 3.1), (-3.5, 5.0), (-5.0, 8.0)])
 add("List_Special_Path_Spaceship", [(0.0, 10.0), (-1.0, 6.0), (-1.9, 3.1)])
+# The emperor walks in to stand by the aisle's top; its loops start and end there.
+EMPEROR = (0.9, 2.95)
+add("List_Special_Path_EmperorNyang", [(-1.5, 3.4), (-0.6, 3.05), (0.3, 2.95), EMPEROR])
+add("List_Special_Path_EmperorNyang_Loop", [EMPEROR, (0.3, 1.2), (-0.3, 1.2), (0.0, 2.6), EMPEROR])
+add("List_Special_Path_EmperorNyang_Loop", [EMPEROR, (0.2, -0.6), (-0.2, -0.6), (0.3, 1.9), EMPEROR])
+add("List_Special_Path_EmperorNyang_Loop", [EMPEROR, (-0.5, 2.6), (-0.2, 3.3), (0.5, 3.3), EMPEROR])
+# The guard bear walks in to the lobby; the cricket sits by the window at the top right and
+# hops back to the lobby when it leaves.
+add("List_Special_Path_Polibear", [(-1.5, 3.4), (-1.0, 3.15), (-0.6, 3.0)])
+add("List_Special_Path_Cricket", [(-1.5, 3.4), (-0.4, 3.3), (0.8, 3.45), (1.6, 3.6)])
+add("List_Special_Path_Cricket", [(1.6, 3.6), (0.6, 3.5), (-0.6, 3.4), (-1.6, 3.6)])
 
 children = []
 manager = {"type": "PathManager"}

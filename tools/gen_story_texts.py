@@ -58,7 +58,8 @@ LINES = {
 }
 
 
-# The story window's skip button, the promoter's offer popup and the space rabbit's quiz.
+# The story window's skip button, the promoter's and the guard bear's offer popups and the
+# space rabbit's quiz.
 CAPTIONS = {
     "Story_Skip": ("Skip", "건너뛰기", "跳过"),
     "Popup_Special_Humanbird_Title": ("Promotion", "홍보", "宣传"),
@@ -76,6 +77,10 @@ CAPTIONS = {
     "Minigame_SpaceRabbit_Answer_0": ("Apple", "사과", "苹果"),
     "Minigame_SpaceRabbit_Answer_1": ("Fish", "생선", "鱼"),
     "Minigame_SpaceRabbit_Answer_2": ("Yarn", "털실", "毛线"),
+    "Popup_Special_Polibear_Title": ("Guard Bear", "경비 곰", "警卫熊"),
+    "Popup_Special_Polibear_Message": ("Watch an ad and the Guard Bear chases pests from the tables for 5 minutes!",
+                                       "광고를 보면 경비 곰이 5분 동안 테이블의 훼방꾼을 쫓아내요!",
+                                       "看广告，警卫熊会在5分钟内赶走按摩床上的捣蛋鬼！"),
 }
 
 

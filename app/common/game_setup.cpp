@@ -16,6 +16,7 @@
 #include "game/core/developer_rooms.h"
 #include "game/guests/departure_commands.h"
 #include "game/guests/guest_commands.h"
+#include "game/rooms/hair/hair_commands.h"
 #include "game/rooms/massage_rest/massage_commands.h"
 #include "game/rooms/massage_rest/rest_commands.h"
 #include "game/services/ads_commands.h"
@@ -150,6 +151,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_massage_commands(*world);
   pawspa::register_guest_commands(*world);
   pawspa::register_departure_commands(*world);
+  pawspa::register_hair_commands(*world);
   pawspa::register_rest_commands(*world);
   pawspa::register_collection_commands(*world);
   pawspa::register_report_book_commands(*world);

@@ -10,6 +10,7 @@
 #include "game/core/game_manager.h"
 #include "game/progression/game_events.h"
 #include "game/progression/guide_quest_manager.h"
+#include "game/progression/quest_line_commands.h"
 #include "game/progression/quest_manager.h"
 #include "game/progression/tutorial_commands.h"
 #include "game/progression/tutorial_manager.h"
@@ -170,7 +171,7 @@ ordered_json store_section(engine::World& w) {
   return d;
 }
 
-// The tutorial's gates and the guide stand-in's flags, set by name.
+// The tutorial's gates and the quest lines' arrow flags, set by name.
 std::string cmd_flag(engine::World& w, const engine::ScriptLine& l) {
   const auto v = parse_int(l.args[1]);
   if (!v || (*v != 0 && *v != 1)) return "'" + l.args[1] + "' is not 0 or 1";
@@ -196,18 +197,6 @@ std::string cmd_flag(engine::World& w, const engine::ScriptLine& l) {
   return "'" + name + "' is not a TutorialManager. or GuideQuestManager. flag";
 }
 
-std::string cmd_quest(engine::World& w, const engine::ScriptLine& l) {
-  auto* g = pawspa::GuideQuestManager::instance(w);
-  if (!g) return "no guide quest manager here (it lives in the main scene)";
-  const auto id = parse_int(l.args[1]);
-  if (!id) return "'" + l.args[1] + "' is not a quest id";
-  if (l.args[0] == "guide") g->Current_GuideQuest = *id;
-  else if (l.args[0] == "luna") g->Current_LunaQuest = *id;
-  else if (l.args[0] == "aily") g->Current_AilyQuest = *id;
-  else return "'" + l.args[0] + "' is not guide, luna or aily";
-  return {};
-}
-
 }  // namespace
 
 // The tutorial's commands and its dump section, with the funnel events the analytics port sent.
@@ -230,9 +219,9 @@ void register_progression_commands(engine::World& world) {
   c.add("daily-draw", "daily-draw 0|1 (the day's quest draw; 1 forces it)", 1, 1, cmd_daily_draw);
   c.add("report", "report POSITION (one event of the report at that position)", 1, 1, cmd_report);
   c.add("report-result", "report-result confirm|share", 1, 1, cmd_report_result);
-  c.add("flag", "flag NAME 0|1 (a stand-in's flag, e.g. TutorialManager.Tutorial_MassageSkill, GuideQuestManager.isGuide)",
+  c.add("flag", "flag NAME 0|1 (a gate or arrow flag, e.g. TutorialManager.Tutorial_MassageSkill, GuideQuestManager.isGuide)",
         2, 2, cmd_flag);
-  c.add("quest", "quest guide|luna|aily ID (the current quest that line's stand-in gives)", 2, 2, cmd_quest);
+  pawspa::register_quest_line_commands(world);
   auto& dumps = world.dump_sections();
   dumps.add("quests", quests_section);
   dumps.add("reports", reports_section);

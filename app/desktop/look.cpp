@@ -27,6 +27,9 @@ struct Keyword {
 
 // First match wins: creatures and people, then pick-ups, furniture, places and services, UI.
 constexpr Keyword kGlyphs[] = {
+    {"giraffe", "\U0001F992", Kind::creature},  {"bear", "\U0001F43B", Kind::creature},
+    {"cricket", "\U0001F997", Kind::creature},  {"emperor", "\U0001F451", Kind::creature},
+    {"hotdog", "\U0001F32D", Kind::creature},
     {"guest", "\U0001F431", Kind::creature},     {"cat", "\U0001F431", Kind::creature},
     {"kitty", "\U0001F431", Kind::creature},     {"dog", "\U0001F436", Kind::creature},
     {"staff", "\U0001F9D1", Kind::person},       {"employee", "\U0001F9D1", Kind::person},
@@ -49,7 +52,7 @@ constexpr Keyword kGlyphs[] = {
     {"pond", "\U0001F41F", Kind::place},         {"fish", "\U0001F41F", Kind::place},
     {"palm", "\U0001F334", Kind::place},         {"parasol", "\u26F1", Kind::place},
     {"train", "\U0001F682", Kind::place},        {"ufo", "\U0001F6F8", Kind::place},
-    {"hotdog", "\U0001F32D", Kind::place},       {"swatter", "\U0001FAB0", Kind::place},
+    {"swatter", "\U0001FAB0", Kind::place},
     {"business", "\U0001F4BC", Kind::place},     {"heart", "\u2764", Kind::ui},
     {"star", "\u2B50", Kind::ui},                {"gem", "\U0001F48E", Kind::ui},
     {"diamond", "\U0001F48E", Kind::ui},         {"coin", "\U0001F4B0", Kind::ui},

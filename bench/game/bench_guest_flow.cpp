@@ -6,10 +6,17 @@
 //   (200 us).
 // - an hour of play (guests arriving, served by taps every second, paying, leaving): the
 //   headless driver's `--seconds 3600` on such a save. Goal: under one second of wall time.
-// Release build.
+// Release build. Measured on a loaded machine: the full pool's step 8.3 us (goal met; the plain
+// main-scene step 14 us); the driver's `--seconds 3600` on such a save 3.1 s of wall time (goal
+// not met, as the older BM_MainSceneHourOfPlay, 1.6 s against its 0.18 s). Both were ten times
+// slower while `Camera::main_camera`, asked every frame by the HUD's icon anchors and followers,
+// searched the whole tree (now the world keeps it). About half of what is left is the frame's
+// start pass looking over every component not started yet, most of them on objects that are
+// switched off (pooled guests and pick-ups, closed windows).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 
 #include "app_world.h"
@@ -111,18 +118,20 @@ BENCHMARK(BM_FullGuestPoolStep)->Unit(benchmark::kMicrosecond);
 void BM_HourOfPlayEveryTableBought(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    Spa spa;
-    if (!open_spa(spa, "pawspa-bench-hour-", 60)) {
+    auto spa = std::make_unique<Spa>();
+    if (!open_spa(*spa, "pawspa-bench-hour-", 60)) {
       state.SkipWithError("the start did not reach the main scene");
       return;
     }
     state.ResumeTiming();
-    auto& w = *spa.world;
+    auto& w = *spa->world;
     for (int s = 0; s < 3600; ++s) {
       serve_seated(w);
       w.run_for(1.0, 1.0 / 60.0);
     }
     state.PauseTiming();
+    spa.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_HourOfPlayEveryTableBought)->Unit(benchmark::kMillisecond)->Iterations(1);

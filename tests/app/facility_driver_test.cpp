@@ -75,10 +75,12 @@ TEST_F(FacilityRun, TheSalonGrantOwnsEveryObjectAndTheMassageGrantShowsOnTheTile
     EXPECT_EQ(t["empty"], false) << t;
   }
   const auto& calls = all["stand_in_calls"];
-  EXPECT_EQ(calls["HairManager.Buy_Salestand"], 1);
-  EXPECT_EQ(calls["HairManager.Hair_Object_Equip(Hair_Train,0)"], 1);
+  EXPECT_EQ(calls["Data_Hair_SaleStand.Buy_SaleStand"], 1);
   for (const char* chapter : {"180", "190", "200"}) EXPECT_EQ(all["tutorial"]["done"][chapter], true) << chapter;
-  EXPECT_EQ(calls["Data_Hair_Chair.Buy_Chair(20500)"], 1);
+  const auto& hair = all["hair"];
+  EXPECT_EQ(hair["rail"], true) << "the train's row owned and equipped";
+  ASSERT_EQ(hair["chairs"].size(), 4u);
+  for (const auto& c : hair["chairs"]) EXPECT_EQ(c["bought"], true) << c;
 }
 
 // A purchase through the buy button, then a variant short of apples: the top-up offer shows half a

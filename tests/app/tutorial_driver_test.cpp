@@ -55,7 +55,8 @@ const std::string kChapter160 = "dump @160\n" + next(3) + "swipe W\nwait 0.6\ndu
 const std::string kChapter170 = "dump @170\n" + next(2) + "wait 0.6\ndump @170_step1\ntap RestRoom/Cushion_01\nwait 0.6\n" +
                                 "dump @170_step2\npress UI-Popup_Staff_Massage_Detail/Panel/Field_Rest/Btn_Rest_Decrease\n"
                                 "wait 0.3\n";
-const std::string kChapter150 = "dump @150\n" + next(3) + "wait 1\ndump @end\n";
+// The guide button pops in (2.5 s) before play starts.
+const std::string kChapter150 = "dump @150\n" + next(3) + "wait 3.1\ndump @end\n";
 
 struct Walk {
   ScratchDir dir{"tutorial"};
@@ -179,7 +180,7 @@ TEST(TutorialDriver, ARestartAtEveryChapterBoundaryResumesTheWalk) {
   w.run("wait 2\nmassage buy 0\nguests-leave\nspawn-tutorial-guest\nwait 20\n" + kChapter140);                             // guest ready: 140
   w.run("wait 2\n" + kChapter160);                              // rule 4: 160
   w.run("wait 2\nrest buy 0\n" + kChapter170 + "dump @150\n" + next(1));    // rule 4: 170, then a stop in 150's lines
-  w.run("wait 2\ndump @end\n");                                 // rule 5: the guide line opens, play starts
+  w.run("wait 5\ndump @end\n");                                 // rule 5: the guide line pops in, play starts
   w.run("wait 2\ndump @after\n");                               // rule 1: play
   EXPECT_EQ(w.tutorial("r110")["chapter"], 110);
   EXPECT_EQ(w.tutorial("r110")["canvas"], true);
@@ -188,11 +189,12 @@ TEST(TutorialDriver, ARestartAtEveryChapterBoundaryResumesTheWalk) {
   EXPECT_EQ(w.tutorial("130")["chapter"], 130);
   EXPECT_EQ(w.tutorial("150")["chapter"], 150);
   expect_end(w);
-  EXPECT_EQ(w.dump("end")["stand_in_calls"]["GuideQuestManager.Tutorial_OpenGuide"], 1);
+  EXPECT_EQ(w.dump("end")["quest_lines"]["guide"]["button"], true) << "the guide button pops in";
   const auto after = w.dump("after");
   EXPECT_EQ(after["game_manager"]["isGameInitialize"], true);
   EXPECT_EQ(after["tutorial"]["canvas"], false);
-  EXPECT_FALSE(after["stand_in_calls"].contains("GuideQuestManager.Tutorial_OpenGuide")) << "rule 1, not rule 5 again";
+  EXPECT_EQ(after["quest_lines"]["guide"]["button"], true) << "rule 1 shows the guide button at once";
+  EXPECT_EQ(after["quest_lines"]["guide"]["current"], 100);
   EXPECT_EQ(after["quests"]["achievements"]["rows"][0]["count"], 1) << "the first day is not counted twice";
 }
 

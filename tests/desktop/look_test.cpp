@@ -26,6 +26,8 @@ TEST(Look, NamesChooseShapeAndGlyph) {
       {"Btn_Close", LookShape::pill, "\u2716"},           {"Btn_Hire", LookShape::pill, ""},
       {"Btn_Start", LookShape::pill, ""},                 {"Icon_Stars", LookShape::circle, "\u2B50"},
       {"IconApple", LookShape::circle, "\U0001F34E"},     {"Catalog_Box", LookShape::panel, ""},
+      {"Guest_Special_Giraffe", LookShape::circle, "\U0001F992"},
+      {"Guest_Special_Hotdog", LookShape::circle, "\U0001F32D"},
   };
   for (const auto& c : cases) {
     const Look l = look_for(c.name);

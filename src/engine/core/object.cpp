@@ -16,6 +16,15 @@ bool Component::is_active_and_enabled() const {
 
 void Component::refresh_live() {
   live_ = awoken_ && enabled_ && !destroyed_ && object_ && !object_->destroyed() && object_->active_in_hierarchy();
+  note_watched();
+}
+
+void Component::note_watched() {
+  if (!watched_ || !object_) return;
+  const bool now = is_active_and_enabled();
+  if (now == watched_state_) return;
+  watched_state_ = now;
+  ++object_->world().watched_changes_;
 }
 
 void Component::set_enabled(bool e) {
@@ -206,6 +215,7 @@ void GameObject::propagate_active(bool was_active) {
 Component& GameObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;
+  raw->note_watched();
   components_.push_back(std::move(c));
   world_->register_component(raw);
   return *raw;
@@ -219,7 +229,10 @@ void GameObject::destroy() {
 
 void GameObject::mark_destroyed() {
   destroyed_ = true;
-  for (auto& c : components_) c->live_ = false;
+  for (auto& c : components_) {
+    c->live_ = false;
+    c->note_watched();
+  }
   for (auto& ch : children_) ch->mark_destroyed();
 }
 

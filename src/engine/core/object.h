@@ -15,6 +15,9 @@
 // that keeps every default costs nothing per frame once it has started. Each object caches
 // whether it is active in the hierarchy and refreshes the cache of its subtree when its own
 // flag changes or it moves to another parent, so activity checks never walk up the parents.
+// A kind may have the world count when one of its components becomes active and enabled or
+// stops being so (`watch_activity()`, `World::watched_changes()`): a search over the whole
+// tree for that kind (the main camera) is then kept until the count moves.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -92,6 +95,9 @@ class Component {
   virtual void on_application_pause(bool /*paused*/) {}
   virtual void on_application_focus(bool /*focused*/) {}
   virtual void on_application_quit() {}
+  // Has the world count every change of this component's is_active_and_enabled() (see
+  // World::watched_changes()); called from the constructor of a kind whose search is cached.
+  void watch_activity() { watched_ = true; }
 
  private:
   GameObject* object_ = nullptr;
@@ -104,6 +110,9 @@ class Component {
   // checks. Kept current wherever one of those changes, so a pass never looks at the object.
   bool live_ = false;
   void refresh_live();
+  bool watched_ = false;
+  bool watched_state_ = false;  // is_active_and_enabled() when the world last heard of it
+  void note_watched();
   std::uint8_t phases_ = kPhaseFixed | kPhaseUpdate | kPhaseLate;  // PhaseBits
   std::array<std::uint32_t, kComponentListCount> slots_ = [] {
     std::array<std::uint32_t, kComponentListCount> a{};

@@ -263,6 +263,7 @@ void World::destroy_now(GameObject& obj) {
     if (comp->awoken_) comp->on_destroy();
     comp->destroyed_ = true;
     comp->live_ = false;
+    comp->note_watched();
     routines_.stop_all(comp);
     registry_.release_all(comp);
     for (ComponentList* l : {&all_, &start_, &fixed_, &update_, &late_}) l->remove(comp);

@@ -94,6 +94,16 @@ class World {
   template <class T>
   std::vector<T*> find_components(bool include_inactive = false) const;
   std::size_t object_count() const;
+  // How many times a watched component (Component::watch_activity) has become active and enabled
+  // or stopped being so: attached, enabled, disabled, its object (or a parent) switched on or
+  // off, destroyed. A cached search over such components holds while this stays the same.
+  std::uint64_t watched_changes() const { return watched_changes_; }
+  // The main camera's cache (engine/ui/render.cpp): what it found and the count it found it at.
+  struct CachedSearch {
+    std::uint64_t at = ~std::uint64_t{0};
+    Component* found = nullptr;
+  };
+  CachedSearch& main_camera_cache() const { return main_camera_cache_; }
 
   // Awake calls are held back while a batch is open (a design being built), then run in order.
   void begin_awake_batch() { ++batch_depth_; }
@@ -167,6 +177,8 @@ class World {
   ComponentList late_{ComponentListKind::late};
   std::vector<Component*> pending_awake_;
   int batch_depth_ = 0;
+  std::uint64_t watched_changes_ = 0;
+  mutable CachedSearch main_camera_cache_;
   bool has_marked_ = false;
   bool paused_ = false;
   bool quit_requested_ = false;

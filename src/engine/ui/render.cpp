@@ -111,13 +111,20 @@ Rect Camera::view_rect() const {
 }
 
 Camera* Camera::main_camera(const World& world) {
+  World::CachedSearch& cache = world.main_camera_cache();
+  if (cache.at == world.watched_changes()) return static_cast<Camera*>(cache.found);
   Camera* first = nullptr;
+  Camera* chosen = nullptr;
+  int active = 0;
   for (auto* c : world.find_components<Camera>()) {
     if (!c->is_active_and_enabled()) continue;
-    if (c->main) return c;
+    ++active;
     if (!first) first = c;
+    if (c->main && !chosen) chosen = c;
   }
-  return first;
+  if (!chosen) chosen = first;
+  cache = {active <= 1 ? world.watched_changes() : ~std::uint64_t{0}, chosen};
+  return chosen;
 }
 
 std::vector<SpriteDraw> collect_sprites(World& world) {

@@ -111,6 +111,7 @@ class SpriteRenderer : public Component {
 // is half the view's height in world units.
 class Camera : public Component {
  public:
+  Camera() { watch_activity(); }
   double orthographic_size = 5;
   bool main = true;
   Color background = {0, 0, 0, 1};
@@ -121,7 +122,9 @@ class Camera : public Component {
   double units_per_pixel() const;
   Rect view_rect() const;  // the visible world rectangle
 
-  // The first active main camera (else the first active camera), or nullptr.
+  // The first active main camera (else the first active camera), or nullptr. The answer is kept
+  // while no camera is switched on or off, added or removed, when the search saw at most one
+  // active camera (then neither the tree order nor `main` can change it); with more it searches.
   static Camera* main_camera(const World& world);
 };
 

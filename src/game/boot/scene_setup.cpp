@@ -22,8 +22,11 @@
 #include "game/core/spawning_scene.h"
 #include "game/guests/guest_scene.h"
 #include "game/progression/tutorial_manager.h"
+#include "game/progression/quest_line_scene.h"
 #include "game/progression/tutorial_scene.h"
 #include "game/progression/ui_popup_attendance.h"
+#include "game/rooms/hair/hair_manager.h"
+#include "game/rooms/hair/hair_room_design.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 #include "game/rooms/massage_rest/rest_manager.h"
 #include "game/services/services_setup.h"
@@ -70,12 +73,14 @@ void build_main(engine::World& w) {
   build_scene_design(w, "designs/scenes/Main", [](engine::World& world) {
     world.create_object("MassageManager").add_component<MassageManager>();
     world.create_object("RestManager").add_component<RestManager>();
+    world.create_object("HairManager").add_component<HairManager>();
   });
   build_spawning_scene(w);
   build_guest_scene(w);
   bind_main_scene_design(w);
   build_main_hud(w);
   build_tutorial_scene(w);
+  build_quest_line_scene(w);
 }
 
 }  // namespace
@@ -92,9 +97,11 @@ void register_scenes(engine::World& world) {
   register_storename_components(engine::designs(world).factory());
   register_cloud_popup_components(engine::designs(world).factory());
   register_massage_room_components(engine::designs(world).factory());
+  register_hair_room_components(engine::designs(world).factory());
   register_guest_components(engine::designs(world).factory());
   register_rest_room_components(engine::designs(world).factory());
   register_tutorial_components(engine::designs(world).factory());
+  register_quest_line_components(engine::designs(world).factory());
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);

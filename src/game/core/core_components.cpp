@@ -3,8 +3,7 @@
 #include "engine/ui/design.h"
 #include "game/core/hud_space.h"
 #include "game/core/object_pools.h"
-#include "game/core/quest_apple.h"
-#include "game/core/quest_churu.h"
+#include "game/core/quest_flyer.h"
 #include "game/core/resources_manager.h"
 #include "game/core/ui_get_item_text.h"
 #include "game/core/ui_resource_sort.h"
@@ -48,8 +47,10 @@ void register_core_components(engine::ComponentFactory& f) {
   });
   f.add<Data_CounterReward_Apple>("Data_CounterReward_Apple");
   f.add<Data_Minigame_Apple>("Data_Minigame_Apple");
-  f.add<Quest_Churu>("Quest_Churu");
   f.add<Quest_Apple>("Quest_Apple");
+  f.add<Quest_Churu>("Quest_Churu");
+  f.add<Quest_Honor>("Quest_Honor");
+  f.add<Quest_Wool>("Quest_Wool");
   f.add<Data_TrainReward_Item>("Data_TrainReward_Item");
   f.add<UI_SystemMessage>("UI_SystemMessage", [](UI_SystemMessage& c, engine::FieldReader& r) {
     r.ref("panel", c.panel);

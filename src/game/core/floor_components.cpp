@@ -4,7 +4,6 @@
 #include "game/core/data_trash.h"
 #include "game/core/item_manager.h"
 #include "game/core/pickup.h"
-#include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/massage_manager.h"
 
 namespace pawspa {
@@ -31,7 +30,6 @@ void register_floor_components(engine::ComponentFactory& f) {
   });
   f.add<Data_Honor_ByEmperor>("Data_Honor_ByEmperor");
   f.add<Data_Trash>("Data_Trash");
-  f.add<Data_Hair_Chair>("Data_Hair_Chair", [](Data_Hair_Chair& c, engine::FieldReader& r) { r.read("id", c.id); });
 }
 
 }  // namespace pawspa

@@ -63,13 +63,13 @@ std::string place_of(engine::World& w, DropSource s, int id, DropPlace& out) {
       start = anchor = seat_with_id<Data_Hair_Chair>(w, id);
       if (!start) return "no hair chair has id " + std::to_string(id);
       break;
-    case DropSource::Salestand_Apple: start = anchor = place(w, "HairRoom/SaleStand"); break;
+    case DropSource::Salestand_Apple: start = anchor = place(w, "HairRoom/Hairshop_Open/SaleStand"); break;
     case DropSource::Rest_Honor: start = anchor = place(w, "RestRoom/Cushion_0" + std::to_string(id + 1)); break;
     case DropSource::Emperor_Apple:
     case DropSource::Emperor_Honor: start = anchor = place(w, "MassageRoom/Emperor_Spot"); break;
     case DropSource::OfflineSale_Apple:
-      start = place(w, "HairRoom/SaleStand");
-      anchor = place(w, "HairRoom/SaleStand/Offline_Drop");
+      start = place(w, "HairRoom/Hairshop_Open/SaleStand");
+      anchor = place(w, "HairRoom/Hairshop_Open/SaleStand/Offline_Drop");
       break;
   }
   if (!start || !anchor) return "the scene has no place for this source";

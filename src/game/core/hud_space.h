@@ -15,7 +15,7 @@ namespace pawspa {
 
 // The local position under `ui_object`'s parent rect that shows over `world_point`.
 engine::Vec3 world_to_canvas_local(const engine::GameObject& ui_object, const engine::Vec3& world_point);
-// The same through a camera the caller already holds (finding the main camera walks the scene).
+// The same through a camera the caller already holds.
 engine::Vec3 world_to_canvas_local(const engine::GameObject& ui_object, const engine::Vec3& world_point,
                                    const engine::Camera& camera);
 // `units` world units in the canvas units of `ui_object`'s canvas.

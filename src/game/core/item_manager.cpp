@@ -13,7 +13,8 @@
 #include "game/core/sound_manager.h"
 #include "game/core/ui_get_item_text.h"
 #include "game/progression/guide_quest_manager.h"
-#include "game/progression/tutorial_quest_stand_ins.h"
+#include "game/progression/quest_line_checks.h"
+#include "game/save/saved_tables.h"
 
 namespace pawspa {
 
@@ -214,8 +215,8 @@ void credit_churu(engine::World& w, int& sum) {
 // The Aily quest step comes before the wool reaches the balance.
 void credit_wool(engine::World& w, int& sum) {
   const int v = take(sum);
-  if (auto* guide = GuideQuestManager::instance(w); guide && guide->GetCurrent_AilyQuest() == ItemManager::kAilyWoolQuest)
-    PutData_AilyQuest_Value(w, ItemManager::kAilyWoolQuest, v);
+  if (auto* guide = GuideQuestManager::instance(w); guide && guide->GetCurrent_AilyQuest().index == ItemManager::kAilyWoolQuest)
+    if (auto* t = quest_tables(w)) t->aily_quest.PutData_AilyQuest_Value(ItemManager::kAilyWoolQuest, v);
   if (auto* r = balances(w)) r->Update_Wool("+", v);
 }
 

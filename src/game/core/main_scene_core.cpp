@@ -7,6 +7,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
+#include "game/progression/guide_quest_manager.h"
 #include "game/progression/quest_manager.h"
 #include "game/progression/tutorial_scene.h"
 #include "game/services/store_manager.h"
@@ -32,6 +33,7 @@ void build_main_scene_core(engine::World& world) {
   world.create_object("TimeManager").add_component<TimeManager>();
   world.create_object("SoundManager").add_component<SoundManager>();
   world.create_object("QuestManager").add_component<QuestManager>();
+  world.create_object("GuideQuestManager").add_component<GuideQuestManager>();
   world.create_object("ReportManager").add_component<ReportManager>();
   world.create_object("EmployeeManager").add_component<EmployeeManager>();
   world.create_object("StaffTimeManager").add_component<StaffTimeManager>();

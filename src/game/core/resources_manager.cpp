@@ -8,6 +8,7 @@
 #include "engine/ui/popup.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
+#include "game/core/quest_flyer.h"
 #include "game/core/item_manager.h"
 #include "game/core/object_pools.h"
 #include "game/core/screen_control.h"
@@ -309,9 +310,9 @@ void ResourcesManager::Get_TrainAdventure_Reward_Complete() {
   auto& boot = boot_layer(w);
   boot.UserData().UserData_TrainAdventure_Time = 0;
   boot.UserData().UserData_TrainAdventure_Reward = 0;
-  if (auto* hair = HairManager::instance(w); hair && hair->Train) {
-    hair->Train->Train_Reset();
-    hair->Train->Train_Standby();
+  if (auto* hair = HairManager::instance(w); hair && hair->_Train) {
+    hair->_Train->Train_Reset();
+    hair->_Train->Train_Standby();
   }
   boot.Save_Json_UserData();
 }
@@ -320,6 +321,7 @@ void ResourcesManager::Pay_Pending_Rewards() {
   if (pending_[index(Sequence::Counter)]) Get_CounterReward_Apple_Complete();
   if (pending_[index(Sequence::Minigame)]) Get_MinigameReward_Apple_Complete();
   if (pending_[index(Sequence::Train)]) Get_TrainAdventure_Reward_Complete();
+  land_quest_flyers(world());
 }
 
 void ResourcesManager::on_application_quit() {

@@ -39,9 +39,9 @@ struct RunningLine {
 RunningLine running_line(engine::World& w) {
   auto* g = GuideQuestManager::instance(w);
   if (!g) return {};
-  if (g->isGuide) return {QuestLine::guide, g->GetCurrent_GuideQuest()};
-  if (g->isLuna) return {QuestLine::luna, g->GetCurrent_LunaQuest()};
-  if (g->isAily) return {QuestLine::aily, g->GetCurrent_AilyQuest()};
+  if (g->isGuide) return {QuestLine::guide, g->GetCurrent_GuideQuest().index};
+  if (g->isLuna) return {QuestLine::luna, g->GetCurrent_LunaQuest().index};
+  if (g->isAily) return {QuestLine::aily, g->GetCurrent_AilyQuest().index};
   return {};
 }
 

@@ -6,15 +6,13 @@
 
 namespace pawspa {
 
-// The main camera is looked up once and again only when it is switched off: walking the scene
-// for it at every frame of every overlay costs more than the rest of the room's step.
 void WorldOverlay::Follow() {
   if (!target) return;
-  if (!camera_ || !camera_->is_active_and_enabled()) camera_ = engine::Camera::main_camera(world());
-  if (!camera_) return;
+  const engine::Camera* camera = engine::Camera::main_camera(world());
+  if (!camera) return;
   const engine::Vec3 p = target->position();
   object().transform().local_position =
-      world_to_canvas_local(object(), {p.x + offset.x, p.y + offset.y, p.z}, *camera_);
+      world_to_canvas_local(object(), {p.x + offset.x, p.y + offset.y, p.z}, *camera);
 }
 
 void register_world_overlay(engine::ComponentFactory& factory) {

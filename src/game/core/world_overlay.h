@@ -20,9 +20,6 @@ class WorldOverlay final : public engine::Component {
  protected:
   void start() override { Follow(); }
   void late_update(double) override { Follow(); }
-
- private:
-  engine::Camera* camera_ = nullptr;  // the scene's main camera, which lives as long as the scene
 };
 
 void register_world_overlay(engine::ComponentFactory& factory);

@@ -8,6 +8,7 @@
 #include "game/collection/new_guest_popup.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
+#include "game/core/small_behaviours.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/spacerabbit_commands.h"
 #include "game/guests/special_guest_manager.h"
@@ -129,6 +130,60 @@ std::string cmd_story(engine::World& w, const engine::ScriptLine& l) {
   return {};
 }
 
+// A table's position in the massage room, or null.
+ojson table_number(engine::World& w, const Data_MassageTable* table) {
+  auto* room = MassageManager::instance(w);
+  if (!table || !room) return nullptr;
+  for (std::size_t k = 0; k < room->List_Massage.size(); ++k)
+    if (room->List_Massage[k] == &table->object()) return k;
+  return nullptr;
+}
+
+void add_chase(const Special_Guest_Pest& pest, ojson& e) {
+  e["Tap_Count"] = pest.Tap_Count;
+  e["bar"] = pest.Tap_Bar ? ojson(pest.Tap_Bar->fill_amount()) : ojson(nullptr);
+  e["bar_shown"] = pest.Tap_Canvas && pest.Tap_Canvas->active_self();
+}
+
+// What each built member adds: its chase, bites, targets, active time and hire.
+void add_member_state(engine::World& w, Guest_Special& g, ojson& e) {
+  if (auto* giraffe = dynamic_cast<Guest_Special_Giraffe*>(&g)) {
+    add_chase(*giraffe, e);
+    e["isAction"] = giraffe->isAction;
+    e["table"] = table_number(w, giraffe->Target_Table);
+    e["asleep"] = giraffe->SleepEffect && giraffe->SleepEffect->active_self();
+  } else if (auto* hotdog = dynamic_cast<Guest_Special_Hotdog*>(&g)) {
+    add_chase(*hotdog, e);
+    e["isActive"] = hotdog->isActive;
+    e["isAction"] = hotdog->isAction;
+    e["attack_count"] = hotdog->attack_count;
+    e["biting"] = hotdog->Attack.active();
+    e["target"] = table_number(w, hotdog->target_table);
+    e["searchTime"] = hotdog->searchTime;
+  } else if (auto* bear = dynamic_cast<Guest_Special_Polibear*>(&g)) {
+    e["isActive"] = bear->isActive;
+    e["striking"] = bear->striking();
+    e["target"] = table_number(w, bear->target_table);
+  } else if (auto* emperor = dynamic_cast<Guest_Special_EmperorNyang*>(&g)) {
+    e["isActive"] = emperor->isActive;
+    e["ActiveTime"] = emperor->ActiveTime;
+    const bool counting = emperor->TextCanvas && emperor->TextCanvas->active_self();
+    e["countdown"] = counting && emperor->Countdown ? ojson(emperor->Countdown->text()) : ojson(nullptr);
+  }
+}
+
+// The night look: the game manager's flag, the overlay and the cricket's spotlight.
+ojson night_look(engine::World& w) {
+  ojson d;
+  auto* gm = GameManager::instance(w);
+  d["isNight"] = gm && gm->isNight;
+  d["overlay"] = gm && gm->NightObject && gm->NightObject->active_self();
+  d["background_alpha"] = gm && gm->NightBackground ? ojson(gm->NightBackground->alpha()) : ojson(nullptr);
+  auto* night = NightManager::instance(w);
+  d["spotlight"] = night && night->Special_Guest_Spotlight && night->Special_Guest_Spotlight->active_self();
+  return d;
+}
+
 ojson specials_section(engine::World& w) {
   ojson d;
   auto* pool = Pooling_Guest::instance(w);
@@ -149,6 +204,7 @@ ojson specials_section(engine::World& w) {
         e["mirrored"] = walker->sprite && walker->sprite->object().transform().local_scale.x < 0;
         e["layer"] = walker->sprite ? walker->sprite->sorting_layer : std::string();
         e["order"] = walker->sprite ? walker->sprite->sorting_order : 0;
+        add_member_state(w, *g, e);
       } else {
         e["stand_in"] = true;
       }
@@ -170,6 +226,7 @@ ojson specials_section(engine::World& w) {
     d["partner_on"] = partner && partner->active_self();
     d["partner_at"] = partner ? ojson({partner->position().x, partner->position().y}) : ojson(nullptr);
   }
+  d["night"] = night_look(w);
   return d;
 }
 
@@ -225,6 +282,22 @@ std::string tap_world_object(engine::World& w, engine::GameObject& o) {
   tap.command = "tap";
   tap.args = {o.path()};
   return w.script_commands().run(w, tap);
+}
+
+// N taps (default 1) at a special guest's place on the screen, as the player makes them.
+std::string cmd_tap_special(engine::World& w, const engine::ScriptLine& l) {
+  auto* pool = Pooling_Guest::instance(w);
+  if (!pool) return "no guests here (they live in the main scene)";
+  Guest_Special* guest = special_by_field(*pool, l.args[0]);
+  if (!guest) return "no special guest " + l.args[0];
+  if (!guest->object().active_self()) return l.args[0] + " is not here";
+  std::optional<std::int32_t> n = 1;
+  if (l.args.size() > 1) n = engine::parse_int32(l.args[1]);
+  if (!n || *n < 1 || *n > 100) return "'" + l.args[1] + "' is not a count of 1 to 100";
+  for (int i = 0; i < *n; ++i) {
+    if (auto error = tap_world_object(w, guest->object()); !error.empty()) return error;
+  }
+  return {};
 }
 
 std::string cmd_tap_object(engine::World& w, const engine::ScriptLine& l) {
@@ -370,6 +443,7 @@ void register_guest_commands(engine::World& world) {
   c.add("spawn-special", "spawn-special NAME (places and invites a special guest as the developer menu does)", 1, 1,
         cmd_spawn_special);
   c.add("story", "story next|skip (the story window's buttons)", 1, 1, cmd_story);
+  c.add("tap-special", "tap-special NAME [N] (N taps at a special guest's place on the screen)", 1, 2, cmd_tap_special);
   c.add("spawn-guest", "spawn-guest [PROMOTE] (an ordinary guest walks in; PROMOTE 2 as brought by the promoter)", 0, 1,
         cmd_spawn_guest);
   c.add("spawn-tutorial-guest", "spawn-tutorial-guest (the tutorial's guest walks in)", 0, 0, cmd_spawn_tutorial_guest);

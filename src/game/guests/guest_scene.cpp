@@ -1,8 +1,10 @@
 #include "game/guests/guest_scene.h"
 
+#include "engine/ui/animator.h"
 #include "engine/ui/design.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
+#include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
 #include "game/guests/data_path.h"
 #include "game/guests/guest_special_humanbird.h"
@@ -38,6 +40,29 @@ void build_guest_scene(engine::World& w) {
   }
 }
 
+namespace {
+
+// The cricket, the emperor, the two table pests with their hit effect, and the guard bear.
+void register_table_guest_components(engine::ComponentFactory& f) {
+  register_cricket_components(f);
+  register_emperor_components(f);
+  register_polibear_components(f);
+  const auto pest = [](Special_Guest_Pest& c, engine::FieldReader& r) {
+    Special_Guest_Pattern::read_fields(c, r, nullptr);
+    r.ref("Tap_Canvas", c.Tap_Canvas, false);
+    r.ref("Tap_Bar", c.Tap_Bar, false);
+    r.ref("Tap_Effect", c.Tap_Effect, false);
+  };
+  f.add<Guest_Special_Giraffe>("Guest_Special_Giraffe", [pest](Guest_Special_Giraffe& c, engine::FieldReader& r) {
+    pest(c, r);
+    r.ref("SleepEffect", c.SleepEffect, false);
+  });
+  f.add<Guest_Special_Hotdog>("Guest_Special_Hotdog", pest);
+  f.add<Guest_Special_Hotdog_Effect>("Guest_Special_Hotdog_Effect");
+}
+
+}  // namespace
+
 void register_guest_components(engine::ComponentFactory& f) {
   f.add<Pooling_Guest>("Pooling_Guest", [](Pooling_Guest& c, engine::FieldReader& r) {
     r.ref("Guest", c.Guest);
@@ -65,12 +90,13 @@ void register_guest_components(engine::ComponentFactory& f) {
   f.add<SpecialGuestManager>("SpecialGuestManager", [](SpecialGuestManager& c, engine::FieldReader& r) {
     r.ref("SpecialStory_Canvas", c.SpecialStory_Canvas);
     r.ref("Humanbird_Partner", c.Humanbird_Partner);
+    r.read_optional("Polibear_RandomPosition", c.Polibear_RandomPosition);
   });
   register_path_components(f);
-  register_special_guest_stand_ins(f);
   register_humanbird_components(f);
   register_spacerabbit_components(f);
   register_spacerabbit_popup_components(f);
+  register_table_guest_components(f);
   register_story_components(f);
 }
 

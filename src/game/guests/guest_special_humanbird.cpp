@@ -20,7 +20,6 @@ namespace pawspa {
 namespace {
 
 constexpr int kTouchSound = 0;
-constexpr double kCancelDelay = 2;
 const engine::Vec3 kPartnerPlace{-2.5, 0.2, 0};
 
 void sort_object(engine::GameObject& o, const char* layer, int order) {
@@ -44,27 +43,11 @@ void Guest_Special_HumanBird::Tap_Action() {
   manager->Show_SpecialStory(list.empty() ? (seen ? 1100 : 1000) : list.front().index);
 }
 
-void Guest_Special_HumanBird::Popup_Special_Promote() {
-  set_tap_area(false);
-  auto& popups = engine::popups(world());
-  if (popups.exists(kOfferPopup) && popups.show(kOfferPopup)) return;
-  // Without its offer the promoter would stand deaf for ever, holding a special place.
-  world().log().warning("Guest_Special_HumanBird: the offer cannot be shown; the promoter leaves");
-  Exit_Special_Guest();
-}
+void Guest_Special_HumanBird::Popup_Special_Promote() { show_offer(kOfferPopup); }
 
 void Guest_Special_HumanBird::on_leave() {
   if (auto* gm = GameManager::instance(world())) gm->HumanbirdCoolTime = kCoolSeconds;
   AnimChange(false);
-}
-
-void UI_SpecialGuest_Humanbird::start() { Active_Cancle(); }
-
-void UI_SpecialGuest_Humanbird::Active_Cancle() {
-  if (!Btn_Cancle) return;
-  auto& button = Btn_Cancle->object();
-  button.transform().local_scale = {0, 0, 1};
-  engine::scale(button, 1, 0).set_delay(kCancelDelay);
 }
 
 void UI_SpecialGuest_Humanbird::Special_Cancle() {
@@ -99,16 +82,10 @@ void UI_SpecialGuest_Humanbird_Partner::Exit_Complete() { object().set_active(fa
 
 void register_humanbird_components(engine::ComponentFactory& f) {
   f.add<Guest_Special_HumanBird>("Guest_Special_HumanBird", [](Guest_Special_HumanBird& c, engine::FieldReader& r) {
-    r.ref("sprite", c.sprite);
-    r.ref("tap_area", c.tap_area);
-    r.ref("animator", c.animator, false);
-    r.ref("Point", c.Point);
+    Special_Guest_Pattern::read_fields(c, r, "Point");
   });
   f.add<UI_SpecialGuest_Humanbird>("UI_SpecialGuest_Humanbird", [](UI_SpecialGuest_Humanbird& c, engine::FieldReader& r) {
-    r.ref("Btn_Cancle", c.Btn_Cancle);
-    r.ref("Btn_Ads", c.Btn_Ads);
-    c.Btn_Cancle->on_click.add([&c] { c.Special_Cancle(); });
-    c.Btn_Ads->on_click.add([&c] { c.Special_Promote(); });
+    UI_Special_Offer::bind(c, r, [&c] { c.Special_Cancle(); }, [&c] { c.Special_Promote(); });
   });
   f.add<UI_SpecialGuest_Humanbird_Partner>("UI_SpecialGuest_Humanbird_Partner",
                                            [](UI_SpecialGuest_Humanbird_Partner& c, engine::FieldReader& r) {

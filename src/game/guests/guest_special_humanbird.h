@@ -32,18 +32,10 @@ class Guest_Special_HumanBird final : public Special_Guest_Pattern {
 };
 
 // The offer popup's window.
-class UI_SpecialGuest_Humanbird final : public engine::Component {
+class UI_SpecialGuest_Humanbird final : public UI_Special_Offer {
  public:
-  engine::Button* Btn_Cancle = nullptr;
-  engine::Button* Btn_Ads = nullptr;
-
-  // The close button can be pressed only 2 s after the popup shows.
-  void Active_Cancle();
   void Special_Cancle();
   void Special_Promote();
-
- protected:
-  void start() override;
 };
 
 // The promoter's partner, shown beside it during the promotion event.

@@ -28,6 +28,10 @@ std::vector<std::pair<const char*, PathManager::PathList*>> PathManager::lists()
           {"List_HairCutToSalestand_Path", &List_HairCutToSalestand_Path},
           {"List_Special_Path_Humanbird", &List_Special_Path_Humanbird},
           {"List_Special_Door_Exit", &List_Special_Door_Exit},
+          {"List_Special_Path_EmperorNyang", &List_Special_Path_EmperorNyang},
+          {"List_Special_Path_EmperorNyang_Loop", &List_Special_Path_EmperorNyang_Loop},
+          {"List_Special_Path_Polibear", &List_Special_Path_Polibear},
+          {"List_Special_Path_Cricket", &List_Special_Path_Cricket},
           {"List_Special_Path_Spaceship", &List_Special_Path_Spaceship}};
 }
 

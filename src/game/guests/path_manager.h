@@ -57,6 +57,10 @@ class PathManager final : public engine::Singleton<PathManager> {
   PathList List_Waterpark_Bottom_Path;
   PathList List_Waterpark_Bottom_Tree_Path;
   PathList List_Waterpark_Pool_Exit_Path;
+  PathList List_Special_Path_EmperorNyang;       // 0 the emperor's arrival
+  PathList List_Special_Path_EmperorNyang_Loop;  // the emperor's loops while it drops pick-ups
+  PathList List_Special_Path_Polibear;           // 0 the guard bear's arrival
+  PathList List_Special_Path_Cricket;            // 0 the cricket's arrival, 1 its way out
 
   // Every list of the spa's paths design by its name, in the order above.
   std::vector<std::pair<const char*, PathList*>> lists();

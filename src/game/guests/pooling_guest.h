@@ -9,7 +9,12 @@
 
 #include "engine/core/world.h"
 #include "game/guests/guest_behaviour_tree.h"
+#include "game/guests/guest_special_cricket.h"
+#include "game/guests/guest_special_emperor.h"
+#include "game/guests/guest_special_giraffe.h"
+#include "game/guests/guest_special_hotdog.h"
 #include "game/guests/guest_special_humanbird.h"
+#include "game/guests/guest_special_polibear.h"
 #include "game/guests/guest_special_spacerabbit.h"
 #include "game/guests/guest_special_stand_ins.h"
 

@@ -27,14 +27,15 @@ constexpr int kPolibearReport = 56;
 constexpr int kPolibearNeeds = 7;
 constexpr int kPromoteAdCountCap = 99;
 
-// One in 20.
-bool one_in_20(engine::World& w) { return w.random().range(0, 20) == 0; }
-
 void music(engine::World& w, int track) {
   if (auto* s = SoundManager::instance(w)) s->Change_BGM(track);
 }
 
 }  // namespace
+
+void Roll_Report_OneIn20(engine::World& world, int position) {
+  if (world.random().range(0, 20) == 0) Get_Report(world, position);
+}
 
 void SpecialGuestManager::Show_SpecialStory(int id) {
   if (!SpecialStory_Canvas) {
@@ -99,11 +100,11 @@ void SpecialGuestManager::GetDictionary_SpecialGuest(int num) {
 }
 
 void SpecialGuestManager::GetRand_Report_SpecialPromote() {
-  if (one_in_20(world())) Get_Report(world(), kPromoteReport);
+  Roll_Report_OneIn20(world(), kPromoteReport);
 }
 
 void SpecialGuestManager::GetRand_Report_EaterPolibear() {
-  if (one_in_20(world())) Get_Report(world(), kPolibearReport);
+  Roll_Report_OneIn20(world(), kPolibearReport);
 }
 
 void SpecialGuestManager::fixed_update(double dt) {

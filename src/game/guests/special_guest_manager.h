@@ -11,6 +11,10 @@
 
 namespace pawspa {
 
+// A special guest's report roll: one in 20 (a whole number of 0 to 19 that comes out 0) counts
+// the report at `position` once.
+void Roll_Report_OneIn20(engine::World& world, int position);
+
 class SpecialGuestManager final : public engine::Singleton<SpecialGuestManager> {
  public:
   static constexpr double kPromoteSeconds = 60;

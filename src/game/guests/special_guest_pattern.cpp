@@ -4,14 +4,20 @@
 
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/animator.h"
+#include "engine/ui/design.h"
 #include "engine/ui/input.h"
+#include "engine/ui/popup.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/render.h"
 #include "game/core/boot_layer.h"
 #include "game/core/call_trace.h"
 #include "game/core/core_popups.h"
 #include "game/core/game_manager.h"
 #include "game/guests/path_manager.h"
+#include "game/core/saved_tables_of.h"
 #include "game/core/sound_manager.h"
+#include "game/guests/special_guest_manager.h"
+#include "game/save/saved_tables.h"
 #include "game/guests/data_path.h"
 
 namespace pawspa {
@@ -22,6 +28,7 @@ constexpr int kVisitSound = 28;  // Special_Visit
 constexpr int kTouchSound = 0;
 constexpr double kWalkSpeed = 1;  // units per second
 constexpr const char* kWaitingLayer = "Room_Waiting";
+constexpr double kCloseDelay = 2;
 
 }  // namespace
 
@@ -33,6 +40,13 @@ const SpecialMember* special_member(std::string_view kind) {
 
 Special_Guest_Pattern::Special_Guest_Pattern(std::string kind) : Guest_Special(kind), member_(special_member(kind)) {
   if (!member_) member_ = &kSpecialMembers.front();
+}
+
+void Special_Guest_Pattern::read_fields(Special_Guest_Pattern& c, engine::FieldReader& r, const char* hint) {
+  r.ref("sprite", c.sprite);
+  r.ref("tap_area", c.tap_area);
+  r.ref("animator", c.animator, false);
+  if (hint) r.ref(hint, c.Point);
 }
 
 bool Special_Guest_Pattern::tap_area_on() const { return tap_area && tap_area->enabled(); }
@@ -95,17 +109,14 @@ void Special_Guest_Pattern::Invite_Special_Guest() {
   if (Point) Point->set_active(false);
   sort(kWaitingLayer, 0);
   AnimChange(false);
-  if (sprite) sprite->object().transform().local_scale.x = std::abs(sprite->object().transform().local_scale.x);
-  walk(member_->arrival_list, member_->arrival_entry, [this] { Ready_Special_Guest(); });
+  set_mirrored(false);
+  walk(member_->arrival_list, member_->arrival_entry, [this] { Arrival_End(); });
 }
 
 void Special_Guest_Pattern::Ready_Special_Guest() {
   Enter_Sound();
   sort(member_->ready_layer, member_->ready_order);
-  if (sprite && member_->mirrored) {
-    auto& scale = sprite->object().transform().local_scale;
-    scale.x = -std::abs(scale.x);
-  }
+  if (member_->mirrored) set_mirrored(true);
   set_tap_area(true);
   if (Point) Point->set_active(true);
 }
@@ -123,7 +134,54 @@ void Special_Guest_Pattern::Exit_Special_Guest() {
   set_tap_area(false);
   sort(kWaitingLayer, member_->departure_order);
   engine::kill_tweens(object());
+  Walk_Out();
+  after_leave();
+}
+
+void Special_Guest_Pattern::Walk_Out() {
   walk(member_->departure_list, member_->departure_entry, [this] { Door_Exit(); });
+}
+
+void Special_Guest_Pattern::set_mirrored(bool on) {
+  if (!sprite) return;
+  auto& scale = sprite->object().transform().local_scale;
+  scale.x = on ? -std::abs(scale.x) : std::abs(scale.x);
+}
+
+int Special_Guest_Pattern::first_story(const std::vector<Data_Special_Story>& list, int fallback) {
+  return list.empty() ? fallback : list.front().index;
+}
+
+Json_Special_Story* Special_Guest_Pattern::stories() {
+  auto* tables = saved_tables_of(world(), "Json_Special_Story");
+  return tables ? &tables->special_story : nullptr;
+}
+
+void UI_Special_Offer::Active_Cancle() {
+  if (!Btn_Cancle) return;
+  auto& o = Btn_Cancle->object();
+  o.transform().local_scale = {0, 0, 1};
+  engine::scale(o, 1, 0).set_delay(kCloseDelay);
+}
+
+void UI_Special_Offer::bind(UI_Special_Offer& offer, engine::FieldReader& r, std::function<void()> cancel,
+                            std::function<void()> ads) {
+  r.ref("Btn_Cancle", offer.Btn_Cancle);
+  r.ref("Btn_Ads", offer.Btn_Ads);
+  offer.Btn_Cancle->on_click.add(std::move(cancel));
+  offer.Btn_Ads->on_click.add(std::move(ads));
+}
+
+void Special_Guest_Pattern::show_offer(const char* popup) {
+  set_tap_area(false);
+  auto& popups = engine::popups(world());
+  if (popups.exists(popup) && popups.show(popup)) return;
+  world().log().warning(object().name() + ": the offer " + popup + " cannot be shown; it leaves");
+  Exit_Special_Guest();
+}
+
+void Special_Guest_Pattern::show_story(int id) {
+  if (auto* manager = SpecialGuestManager::instance(world())) manager->Show_SpecialStory(id);
 }
 
 void Special_Guest_Pattern::Door_Exit() {

@@ -7,14 +7,18 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/pointer.h"
 #include "game/guests/guest_special_stand_ins.h"
+#include "game/guests/json_special_story.h"
 
 namespace engine {
 class SpriteRenderer;
 class Collider2D;
 class Animator;
+class Button;
+class FieldReader;
 }  // namespace engine
 
 namespace pawspa {
@@ -65,6 +69,23 @@ const SpecialMember* special_member(std::string_view kind);
 // Catmull-Rom curve, 1 unit a second, linear), then runs `then`; without that path at once (logged).
 void walk_special_path(engine::GameObject& walker, std::string_view list, int entry, std::function<void()> then);
 
+// A special guest's offer popup: a close button that shows (scale 1) only 2 s after the popup,
+// so the offer can be declined only then, and an advertisement button.
+class UI_Special_Offer : public engine::Component {
+ public:
+  engine::Button* Btn_Cancle = nullptr;
+  engine::Button* Btn_Ads = nullptr;
+
+  void Active_Cancle();
+
+  // Reads both buttons from the design and binds their clicks.
+  static void bind(UI_Special_Offer& offer, engine::FieldReader& r, std::function<void()> cancel,
+                   std::function<void()> ads);
+
+ protected:
+  void start() override { Active_Cancle(); }
+};
+
 class Special_Guest_Pattern : public Guest_Special, public engine::PointerHandler {
  public:
   explicit Special_Guest_Pattern(std::string kind);
@@ -85,6 +106,9 @@ class Special_Guest_Pattern : public Guest_Special, public engine::PointerHandle
   void Exit_Complete();
 
   bool tap_area_on() const;
+  // Reads the design fields every member has: "sprite", "tap_area", "animator" (optional) and
+  // its tap hint under `hint` ("Point" or "point").
+  static void read_fields(Special_Guest_Pattern& c, engine::FieldReader& r, const char* hint);
   bool in_room() const { return in_room_; }
   const SpecialMember& member() const { return *member_; }
 
@@ -94,12 +118,29 @@ class Special_Guest_Pattern : public Guest_Special, public engine::PointerHandle
 
  protected:
   virtual void Tap_Action() {}
+  // The end of the arrival walk: Ready_Special_Guest, or the member's own step.
+  virtual void Arrival_End() { Ready_Special_Guest(); }
+  // What the member's leave adds, before the walk out (runs whether or not it is in the room).
   virtual void on_leave() {}
+  // The walk out of the room: the member's departure path, then Door_Exit.
+  virtual void Walk_Out();
+  // Right after the walk out has started: the member's book entry and report rolls.
+  virtual void after_leave() {}
   void set_tap_area(bool on);
   void sort(std::string_view layer, int order);
+  void set_mirrored(bool on);
   // Walks path `entry` of `list` at 1 unit a second, then runs `then` (at once without the path).
   void walk(std::string_view list, int entry, std::function<void()> then);
-  bool gate_open() const;
+  virtual bool gate_open() const;
+  // The first row's index of a story list, or `fallback` for an empty list.
+  static int first_story(const std::vector<Data_Special_Story>& list, int fallback);
+  // The live story table, or nullptr (logged).
+  Json_Special_Story* stories();
+  // Opens a story through the special-guest manager.
+  void show_story(int id);
+  // Tap area off and the offer popup shown; a guest whose offer cannot be shown leaves, since
+  // it would otherwise stand deaf for ever, holding a special place.
+  void show_offer(const char* popup);
 
  private:
   const SpecialMember* member_;

@@ -4,7 +4,7 @@
 #include "engine/ui/render.h"
 #include "game/core/game_manager.h"
 #include "game/guests/guest_behaviour_tree.h"
-#include "game/guests/guest_special_stand_ins.h"
+#include "game/guests/guest_special_giraffe.h"
 
 namespace pawspa {
 

@@ -33,6 +33,10 @@ class Json_AilyQuest : public IndexMergedTable<Json_AilyQuest, Data_AilyQuest, S
   void Overwrite_Data() { overwrite_lists(); }
   void Save_Json_AilyQuest() { write_save(); }
 
+  // Adds value to the now value of every row of quest `id`, claimed or not, uncapped; saves
+  // the table once, also when no row matched.
+  void PutData_AilyQuest_Value(int id, int value);
+
   void new_game_step() override { Parsing_Json_AilyQuest(); }
   void merge_step() override { Load_Json_AilyQuest(); }
   nlohmann::ordered_json save_content() const override { return saved_rows(); }

@@ -33,6 +33,10 @@ class Json_GuideQuest : public IndexMergedTable<Json_GuideQuest, Data_GuideQuest
   void Overwrite_Data() { overwrite_lists(); }
   void Save_Json_GuideQuest() { write_save(); }
 
+  // Adds 1 to the now value of every row of quest `id`, claimed or not, uncapped; saves
+  // the table once, also when no row matched.
+  void PutData_GuideQuest_Value(int id);
+
   void new_game_step() override { Parsing_Json_GuideQuest(); }
   void merge_step() override { Load_Json_GuideQuest(); }
   nlohmann::ordered_json save_content() const override { return saved_rows(); }

@@ -33,6 +33,10 @@ class Json_LunaQuest : public IndexMergedTable<Json_LunaQuest, Data_LunaQuest, S
   void Overwrite_Data() { overwrite_lists(); }
   void Save_Json_LunaQuest() { write_save(); }
 
+  // Adds 1 to the now value of every row of quest `id`, claimed or not, uncapped; saves
+  // the table once, also when no row matched.
+  void PutData_LunaQuest_Value(int id);
+
   void new_game_step() override { Parsing_Json_LunaQuest(); }
   void merge_step() override { Load_Json_LunaQuest(); }
   nlohmann::ordered_json save_content() const override { return saved_rows(); }

@@ -5,9 +5,7 @@
 #include "engine/ui/popup.h"
 #include "game/core/item_manager.h"
 #include "game/core/object_pools.h"
-#include "game/core/quest_apple.h"
-#include "game/core/quest_churu.h"
-#include "game/core/resources_manager.h"
+#include "game/core/quest_flyer.h"
 #include "game/core/screen_control.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/progression/guide_quest_manager.h"
@@ -98,34 +96,11 @@ void UI_Popup_Attendance::ShowData_Attendance(int isRead) {
   }
 }
 
-void UI_Popup_Attendance::fly_apples(UI_Item_Attendance& day, int apples) {
-  auto* pool = Pooling_Item::instance(world());
-  auto* o = pool ? pool->GetPooled_Item_Quest_Apple() : nullptr;
-  auto* flyer = o ? o->get_component<Quest_Apple>() : nullptr;
-  if (!flyer) {
-    world().log().warning("attendance: no free apple flyer; the apples are paid at once");
-    if (auto* r = ResourcesManager::instance(world())) r->Update_Apple("+", apples, 1);
-    return;
-  }
-  o->set_active(true);
-  flyer->quest_value = apples;
-  const engine::Vec3 from = start_of(day.Apple_Icon, day.object());
-  flyer->Get_Quest_Reward(static_cast<float>(from.x), static_cast<float>(from.y));
-}
-
-void UI_Popup_Attendance::fly_churu(UI_Item_Attendance& day) {
-  auto* pool = Pooling_Item::instance(world());
-  auto* o = pool ? pool->GetPooled_Item_Quest_Churu() : nullptr;
-  auto* flyer = o ? o->get_component<Quest_Churu>() : nullptr;
-  if (!flyer) {
-    world().log().warning("attendance: no free churu flyer; the churu is paid at once");
-    if (auto* r = ResourcesManager::instance(world())) r->Update_Churu("+", kChuru, 1);
-    return;
-  }
-  o->set_active(true);
-  flyer->quest_value = kChuru;
-  const engine::Vec3 from = start_of(day.Churu_Icon, day.object());
-  flyer->Get_Quest_Reward(static_cast<float>(from.x), static_cast<float>(from.y));
+void UI_Popup_Attendance::fly_reward(const engine::GameObject* icon, const UI_Item_Attendance& day, bool apples,
+                                     int value) {
+  const engine::Vec3 from = start_of(icon, day.object());
+  fly_quest_reward(world(), apples ? QuestFlyerKind::apple : QuestFlyerKind::churu, value,
+                   static_cast<float>(from.x), static_cast<float>(from.y));
 }
 
 void UI_Popup_Attendance::Get_Attendance() {
@@ -147,8 +122,8 @@ void UI_Popup_Attendance::Get_Attendance() {
   const int apples = t->massage_object.Get_AttendApple();
   UI_Item_Attendance* today =
       curAttendNum < static_cast<int>(days.size()) ? days[static_cast<std::size_t>(curAttendNum)] : nullptr;
-  if (today && pays_apples(curAttendNum)) fly_apples(*today, apples);
-  if (today && pays_churu(curAttendNum)) fly_churu(*today);
+  if (today && pays_apples(curAttendNum)) fly_reward(today->Apple_Icon, *today, true, apples);
+  if (today && pays_churu(curAttendNum)) fly_reward(today->Churu_Icon, *today, false, kChuru);
   rows[static_cast<std::size_t>(curAttendNum)].Attend_Reward_Get = 1;
   t->attendance.Save_Json_AttendData();
   for (auto* day : days) {

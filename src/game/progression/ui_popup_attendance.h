@@ -60,8 +60,8 @@ class UI_Popup_Attendance final : public engine::Singleton<UI_Popup_Attendance> 
 
  private:
   void set_closers(bool on);
-  void fly_apples(UI_Item_Attendance& day, int apples);
-  void fly_churu(UI_Item_Attendance& day);
+  // Flies the day's apples or churu from its icon (from the day item when the icon is missing).
+  void fly_reward(const engine::GameObject* icon, const UI_Item_Attendance& day, bool apples, int value);
   void follow_up();
 };
 

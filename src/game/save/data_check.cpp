@@ -222,6 +222,34 @@ void check_staff_book(Checker& c, const json& english, const std::string& name, 
   }
 }
 
+// The quest lines' HUD test and window test read these rows in two forms that agree only so:
+// guide 104 at position 4 with goal 20, Luna 109 at position 9, Aily 105 and 110 with goal 1.
+void check_quest_lines(Checker& c, const json& english) {
+  auto guide = c.rows<Data_GuideQuest>("JsonData_23_Guide_Quest");
+  c.require(guide.size() > 4 && guide[4].index == 104 && guide[4].Guide_Clear_Value == 20,
+            "JsonData_23_Guide_Quest: want quest 104 at position 4 with Guide_Clear_Value 20");
+  auto luna = c.rows<Data_LunaQuest>("JsonData_25_Luna_Quest");
+  c.require(luna.size() > 9 && luna[9].index == 109, "JsonData_25_Luna_Quest: want quest 109 at position 9");
+  auto aily = c.rows<Data_AilyQuest>("JsonData_26_Aily_Quest");
+  for (const auto& r : aily)
+    if (r.index == 105 || r.index == 110)
+      c.require(r.Aily_Clear_Value == 1, "JsonData_26_Aily_Quest quest " + std::to_string(r.index) + ": want Aily_Clear_Value 1");
+  for (const auto& r : guide) {
+    require_text(c, english, "JsonData_23_Guide_Quest", r.Guide_Name);
+    require_text(c, english, "JsonData_23_Guide_Quest", r.Guide_Content);
+  }
+  for (const auto& r : luna) {
+    require_text(c, english, "JsonData_25_Luna_Quest", r.Luna_Name);
+    require_text(c, english, "JsonData_25_Luna_Quest", r.Luna_Content);
+  }
+  for (const auto& r : aily) {
+    require_text(c, english, "JsonData_26_Aily_Quest", r.Aily_Name);
+    require_text(c, english, "JsonData_26_Aily_Quest", r.Aily_Content);
+  }
+  for (const char* key : {"Guide_Quest_Field_00", "Guide_Quest_Button_00", "Daily_Quest_Button_01", "Daily_Quest_Button_02"})
+    require_text(c, english, "the quest-line windows", key);
+}
+
 void check_all(Checker& c) {
   // 00: the player's record, one object.
   if (const json* user = c.load("JsonData_00_UserData", true)) {
@@ -321,6 +349,7 @@ void check_all(Checker& c) {
   auto luna = c.rows<Data_LunaQuest>("JsonData_25_Luna_Quest");
   ids_exactly(c, "JsonData_25_Luna_Quest", luna, 100, 109);
   ids_exactly(c, "JsonData_26_Aily_Quest", c.rows<Data_AilyQuest>("JsonData_26_Aily_Quest"), 100, 112);
+  check_quest_lines(c, english);
   auto daily = c.rows<Data_DailtyQuest>("JsonData_99_Daily_Quest_List");
   ascending_unique(c, "JsonData_99_Daily_Quest_List", daily);
   std::set<int> types;

@@ -29,7 +29,7 @@ void UI_Employee_Staff_Select::on_pointer_click(const engine::PointerEvent&) {
       auto* guide = GuideQuestManager::instance(w);
       auto* window = UI_Staff_Employee::instance(w);
       if (guide && guide->GuideArrow_Employee && guide->GuideArrow_Employee->active_self()) {
-        const int quest = guide->GetCurrent_GuideQuest();
+        const int quest = guide->GetCurrent_GuideQuest().index;
         auto* t = staff_ui::tables(w);
         if (window && quest == kQuestHire) window->GuideQuest_EmployeeStaff();
         else if (window && quest == kQuestGift) {

@@ -112,9 +112,9 @@ void UI_Staff::Select_Menu(int id) {
     if (tm && tm->Tutorial_Business_Staff) tm->Tutorial_BusinessStaff_Step3();
     if (GuideArrow && GuideArrow->active_self()) {
       auto* g = GuideQuestManager::instance(w);
-      const int luna = g ? g->GetCurrent_LunaQuest() : 0;
+      const int luna = g ? g->GetCurrent_LunaQuest().index : 0;
       if (luna == 106 || luna == 100) LunaQuest_HirePang();
-      if (g && g->GetCurrent_AilyQuest() == 110) AilyQuest_HireAily();
+      if (g && g->GetCurrent_AilyQuest().index == 110) AilyQuest_HireAily();
     }
   }
 }

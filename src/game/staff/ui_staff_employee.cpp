@@ -5,7 +5,7 @@
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/popup.h"
 #include "game/core/object_pools.h"
-#include "game/core/quest_churu.h"
+#include "game/core/quest_flyer.h"
 #include "game/core/resources_manager.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/save/saved_tables.h"

@@ -183,6 +183,60 @@ TEST(Render, CameraConvertsAndSpritesSortByLayer) {
   EXPECT_NEAR(d.screen_rect.width, 128, 1e-6);
 }
 
+// The main camera is kept between searches; each way a camera comes or goes must be seen.
+TEST(Render, MainCameraSeesCamerasComeAndGo) {
+  auto w = ui_test::make_world();
+  auto main = [&] { return engine::Camera::main_camera(*w); };
+  EXPECT_EQ(main(), nullptr);
+  auto& holder = w->create_object("Holder");
+  auto& a = w->create_object("A", &holder).add_component<engine::Camera>();
+  EXPECT_EQ(main(), &a);
+  a.set_enabled(false);
+  EXPECT_EQ(main(), nullptr);
+  a.set_enabled(true);
+  EXPECT_EQ(main(), &a);
+  holder.set_active(false);  // a parent switched off
+  EXPECT_EQ(main(), nullptr);
+  holder.set_active(true);
+  EXPECT_EQ(main(), &a);
+
+  auto& b = w->create_object("B").add_component<engine::Camera>();
+  b.main = false;
+  EXPECT_EQ(main(), &a);
+  a.object().set_active(false);
+  EXPECT_EQ(main(), &b);
+  a.object().set_active(true);
+  EXPECT_EQ(main(), &a);
+  a.main = false;  // two active cameras, neither main: the first in the tree
+  EXPECT_EQ(main(), &a);
+  b.main = true;
+  EXPECT_EQ(main(), &b);
+  holder.set_sibling_index(1);
+  b.main = false;
+  EXPECT_EQ(main(), &b);
+
+  b.object().destroy();  // gone at once, removed at the end of the frame
+  EXPECT_EQ(main(), &a);
+  w->frame(0.02);
+  EXPECT_EQ(main(), &a);
+  a.object().destroy();
+  EXPECT_EQ(main(), nullptr);
+  w->frame(0.02);
+  EXPECT_EQ(main(), nullptr);
+
+  // A camera added while a design is being built counts before its awake runs.
+  w->begin_awake_batch();
+  auto& c = w->create_object("C").add_component<engine::Camera>();
+  EXPECT_EQ(main(), &c);
+  w->end_awake_batch();
+  EXPECT_EQ(main(), &c);
+  auto& inactive = w->create_object("Off");
+  inactive.set_active(false);
+  inactive.add_component<engine::Camera>();  // on an inactive object: not a candidate
+  c.set_enabled(false);
+  EXPECT_EQ(main(), nullptr);
+}
+
 TEST(Animator, TriggersBoolsEventsAndClipEnd) {
   auto w = ui_test::make_world();
   auto& a = w->create_object("Cat").add_component<engine::Animator>();

@@ -175,6 +175,7 @@ TEST_F(BoostTest, NightStateAndLookChangeOnlyByTheirOwnCalls) {
   gm().SwitchNightTime();
   auto* cricket = Pooling_Guest::instance(*world)->Special_Guest_Cricket;
   cricket->object().set_active(true);
+  cricket->Invite_Special_Guest();
   cricket->Exit_Special_Guest();
   EXPECT_FALSE(gm().isNight);
   EXPECT_FALSE(gm().NightObject->active_self());

@@ -237,14 +237,13 @@ TEST_F(FloorTest, TheFirstAppleTapOfTheFirstServiceSendsEveryChuruAndOpensTheRes
   EXPECT_EQ(analytics->count("Tutorial8_FirstRecollect"), 1);
 }
 
-TEST_F(FloorTest, WoolCreditsFeedTheAilyQuestFirstAndItsCollectAllTextNeedsTheSalon) {
-  GuideQuestManager::instance(*world)->Current_AilyQuest = ItemManager::kAilyWoolQuest;
+// The Aily wool quest's count on the spa's own tables: quest_line_test.
+TEST_F(FloorTest, WoolCreditsAndItsCollectAllTextNeedsTheSalon) {
   Drop_Hair_Wool(*world, at(0, 1), 20200, 0, 7);
   settle();
   items().GetAll_Wool();
   EXPECT_TRUE(texts_shown().empty());  // the camera shows the massage room
   run(0.7);
-  EXPECT_EQ(calls("Json_AilyQuest.PutData_AilyQuest_Value(108,7)"), 1);
   EXPECT_EQ(rm().Value_Wool, 7);
 }
 

@@ -123,10 +123,10 @@ TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
       {1, 1, 1, 0, 0, {"TutorialManager.Show_Tutorial(160)"}},
       {0, 1, 0, 0, 1, {"TutorialManager.Show_Tutorial(170)"}},
       {1, 1, 1, 0, 2, {}},
-      {1, 1, 1, 1, 1, {"GuideQuestManager.Tutorial_OpenGuide"}},
-      {2, 0, 0, 0, 0, {"GuideQuestManager.Tutorial_OpenGuide"}},
+      {1, 1, 1, 1, 1, {"guide line opens"}},
+      {2, 0, 0, 0, 0, {"guide line opens"}},
   };
-  const std::vector<std::string> names = {"GuideQuestManager.Tutorial_OpenGuide", "Json_Daily_Quest.Count_DailyQuest(4,1)"};
+  const std::vector<std::string> names = {"Json_Daily_Quest.Count_DailyQuest(4,1)"};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.F << c.W << c.P << c.RI << c.R);
     make_world(at(2024, 3, 5, 10, 0, 0));
@@ -140,11 +140,14 @@ TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
     if (const int chapter = tutorial_shown()) seen.push_back("TutorialManager.Show_Tutorial(" + std::to_string(chapter) + ")");
     for (const auto& r : gm().spawn_log().records())
       if (r.guest == "tutorial") seen.push_back("tutorial guest");
-    EXPECT_EQ(seen, c.expected);
     EXPECT_FALSE(gm().isGameInitialize);
     // Rule 1 plays the button sound first.
     auto* sound = SoundManager::instance(*world);
     EXPECT_EQ(sound->effects_played(), c.F == 0 && c.W == 0 ? 1 : 0);
+    // Opening the guide line pops its button in (2.5 s); play starts half a second later.
+    run(3.1);
+    if (gm().isGameInitialize) seen.push_back("guide line opens");
+    EXPECT_EQ(seen, c.expected);
   }
 }
 

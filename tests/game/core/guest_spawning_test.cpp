@@ -93,15 +93,9 @@ TEST_F(SpawningTest, DrawsPickTheBranchAndFallBackToAnOrdinaryGuest) {
       EXPECT_GE(g->object().position().x, -1.85);
       EXPECT_LE(g->object().position().x, -1.55);
     } else if (auto* s = pool().special_named(c.guest)) {
-      if (c.guest == "HumanBird" || c.guest == "Spaceship") {
-        // The promoter walks in and is counted; so is the space rabbit's UFO.
-        EXPECT_TRUE(s->object().active_self());
-        EXPECT_EQ(gm().SpecialGuest_Count, 1);
-      } else {
-        // Until the other special guests are built, an invited one records the call and is free again.
-        EXPECT_EQ(calls("Guest_Special_" + c.guest + ".Invite_Special_Guest"), 1);
-        EXPECT_FALSE(s->object().active_self());
-      }
+      // Every special guest walks (or flies) in and is counted.
+      EXPECT_TRUE(s->object().active_self());
+      EXPECT_EQ(gm().SpecialGuest_Count, 1);
       ASSERT_NE(s->data_special.get(), nullptr);
       EXPECT_EQ(s->data_special.get(), &boot->guests[c.guest == "HumanBird" ? 0 : (c.rows.size() == 1 ? 0 : 1)]);
       EXPECT_EQ(s->object().position().y, c.guest == "Spaceship" ? 10 : 3.5);
@@ -110,7 +104,7 @@ TEST_F(SpawningTest, DrawsPickTheBranchAndFallBackToAnOrdinaryGuest) {
   }
 }
 
-TEST_F(SpawningTest, SpecialGuestStandInsCountNothingAndTheBirdsCoolDownRunsOut) {
+TEST_F(SpawningTest, SpecialGuestsInTheRoomAreCountedAndTheBirdsCoolDownRunsOut) {
   boot->guests = {special_row(1009, 5), special_row(1025, 2), special_row(1043, 12)};
   play();
   gm().isSpecialGuest = true;
@@ -118,12 +112,12 @@ TEST_F(SpawningTest, SpecialGuestStandInsCountNothingAndTheBirdsCoolDownRunsOut)
     gm().next_draws = {.decision = 98, .special = pick, .boost_offer = 1};
     gm().Check_Spawn_Guest(0);
   }
-  EXPECT_EQ(gm().SpecialGuest_Count, 0);
-  // The giraffe left again at once: the same draw brings it once more.
+  EXPECT_EQ(gm().SpecialGuest_Count, 2);
+  // The giraffe is here: the same draw brings an ordinary guest instead.
   gm().next_draws = {.decision = 99, .special = 0, .boost_offer = 1};
   gm().Check_Spawn_Guest(0);
-  EXPECT_EQ(last().guest, "Giraffe");
-  EXPECT_EQ(calls("Guest_Special_Giraffe.Invite_Special_Guest"), 2);
+  EXPECT_EQ(last().guest, "ordinary");
+  EXPECT_EQ(gm().SpecialGuest_Count, 2);
 
   gm().next_draws = {.decision = 95, .boost_offer = 1};
   gm().Check_Spawn_Guest(0);
@@ -154,8 +148,13 @@ TEST_F(SpawningTest, TheCricketComesOnlyForItsOpenRowAndAFreeCricket) {
   gm().Spawn_Guest_Cricket();
   EXPECT_TRUE(pool().Check_Active_Cricket());
   EXPECT_EQ(pool().Special_Guest_Cricket->object().position().y, 3.5);
+  const auto at = pool().Special_Guest_Cricket->object().position();
+  run(0.5);
+  ASSERT_NE(pool().Special_Guest_Cricket->object().position(), at);  // it walks in
+  const auto walking = pool().Special_Guest_Cricket->object().position();
   gm().Spawn_Guest_Cricket();  // busy: nothing, not even an ordinary guest
-  EXPECT_EQ(calls("Guest_Special_Cricket.Invite_Special_Guest"), 1);
+  EXPECT_EQ(pool().Special_Guest_Cricket->object().position(), walking);
+  EXPECT_EQ(gm().SpecialGuest_Count, 0);
   EXPECT_EQ(ordinary_shown(), 0);
   EXPECT_EQ(calls(kDailyGuest), 0);
 }

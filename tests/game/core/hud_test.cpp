@@ -129,7 +129,7 @@ TEST_F(Hud, GuideArrowsPointByLineAndQuest) {
   ASSERT_NE(arrow, nullptr);
   arrow->set_active(true);
   guide().isLuna = true;
-  guide().Current_LunaQuest = 104;
+  guide().cur_Luna.index = 104;
   ui().UI_Popup_Facility();
   auto* shop_arrow = UI_Facility::instance(*world)->GuideArrow;
   ASSERT_NE(shop_arrow, nullptr);
@@ -142,7 +142,7 @@ TEST_F(Hud, GuideArrowsPointByLineAndQuest) {
   arrow->set_active(true);
   guide().isLuna = false;
   guide().isAily = true;
-  guide().Current_AilyQuest = 999;  // no arrow in the window for it
+  guide().cur_Aily.index = 999;  // no arrow in the window for it
   clear_calls();
   ui().UI_Popup_Facility();
   EXPECT_FALSE(UI_Facility::instance(*world)->GuideArrow->active_self()) << "a fresh window, no arrow";
@@ -151,7 +151,7 @@ TEST_F(Hud, GuideArrowsPointByLineAndQuest) {
   // Staff window: guide quest 110 wins over the Aily line; with no line the HUD arrow stays.
   popup().hide_all();
   guide().isGuide = true;
-  guide().Current_GuideQuest = 110;
+  guide().cur_Guide.index = 110;
   ui().UI_Popup_Staff();
   auto* staff = UI_Staff::instance(*world);
   ASSERT_NE(staff, nullptr);

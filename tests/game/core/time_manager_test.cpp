@@ -3,6 +3,7 @@
 
 #include "core_fixture.h"
 #include "engine/text/datetime_format.h"
+#include "game/core/sound_manager.h"
 #include "game/core/server_time.h"
 #include "game/guests/pooling_guest.h"
 #include "platform/fake/fake_time_server.h"
@@ -241,36 +242,65 @@ TEST_F(TimeManagerTest, AResumeWithoutANotedPauseDoesNothing) {
   EXPECT_TRUE(trace().lines().empty());
 }
 
-TEST_F(TimeManagerTest, CricketHoursFollowTheNetworkHour) {
+TEST_F(TimeManagerTest, CricketHoursFollowTheClockHour) {
   Data_Guest cricket_row;
   cricket_row.index = 1047;
   cricket_row.Guest_Type = 1;
   cricket_row.Guest_Open = 1;
+  cricket_row.Guest_Sprite_Num = 15;
   boot->guests = {cricket_row};
   start("3/5/2024 9:00:00 AM");
   auto* pool = Pooling_Guest::instance(*world);
   ASSERT_NE(pool, nullptr);
-  pool->Special_Guest_Cricket->object().set_active(true);
-  day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 17, 59, 0));
-  EXPECT_EQ(calls("Guest_Special_Cricket.Exit_Special_Guest"), 1);
-  EXPECT_FALSE(pool->Check_Active_Cricket());
+  auto& cricket = *pool->Special_Guest_Cricket;
+  const auto gone = [&] {
+    run(15);
+    return !pool->Check_Active_Cricket();
+  };
+  // (hour, minute, present before, present after the check); a leaving cricket walks out first.
+  struct Case {
+    int hour, minute;
+    bool present, stays;
+  } cases[] = {
+      {17, 59, true, false}, {18, 0, false, true}, {5, 59, true, true},
+      {5, 59, false, true},  {6, 0, true, false},  {23, 0, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.hour << ":" << c.minute << " present " << c.present);
+    if (c.present && !pool->Check_Active_Cricket()) gm().Spawn_Guest_Cricket();
+    if (!c.present && pool->Check_Active_Cricket()) {
+      cricket.Exit_Special_Guest();
+      ASSERT_TRUE(gone());
+    }
+    ASSERT_EQ(pool->Check_Active_Cricket(), c.present);
+    day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, c.hour, c.minute, 0));
+    EXPECT_EQ(cricket.in_room(), c.stays);
+    if (!c.stays) {
+      EXPECT_TRUE(gone());
+    }
+  }
+  EXPECT_EQ(gm().SpecialGuest_Count, 0);  // never counted
 
-  day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 18, 0, 0));
-  EXPECT_EQ(calls("Guest_Special_Cricket.Invite_Special_Guest"), 1);
-  EXPECT_TRUE(pool->Check_Active_Cricket());
-  day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 23, 0, 0));
-  EXPECT_EQ(calls("Guest_Special_Cricket.Invite_Special_Guest"), 1);  // one is here already
+  // Leaving in the night look turns it off, with the day music.
+  gm().ChangeNightTime(0);
+  gm().SwitchNightTime();
+  ASSERT_TRUE(gm().NightObject->active_self());
+  day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 12, 0, 0));
+  EXPECT_FALSE(cricket.in_room());
+  EXPECT_FALSE(gm().isNight);
+  EXPECT_FALSE(gm().NightObject->active_self());
+  EXPECT_EQ(SoundManager::instance(*world)->current_BGM, 0);
 
   // Before the opening tutorial is done no cricket comes, and a present one stays while the
   // game is not initialised.
+  ASSERT_TRUE(gone());
   boot->set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
-  pool->Special_Guest_Cricket->object().set_active(false);
   day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 3, 0, 0));
-  EXPECT_EQ(calls("Guest_Special_Cricket.Invite_Special_Guest"), 1);
-  pool->Special_Guest_Cricket->object().set_active(true);
+  EXPECT_FALSE(pool->Check_Active_Cricket());
+  gm().Spawn_Guest_Cricket();
   gm().isGameInitialize = false;
   day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 12, 0, 0));
-  EXPECT_EQ(calls("Guest_Special_Cricket.Exit_Special_Guest"), 1);
+  EXPECT_TRUE(cricket.in_room());
 }
 
 // The minute heartbeat asks for the network time without stopping the game: its day check runs

@@ -99,17 +99,16 @@ class GuestDeparture : public GuestFixture {
     table(0).Behaviour_Skill_Id = 0;
     return g;
   }
-  // A guest seated in chair 1 (its test chair) with the service given.
-  Guest_BehaviourTree& in_chair(int service) {
-    Data_Hair_Chair* chair = salon().List_Hair_Chair.at(1);
-    chair->isEnable = true;
-    chair->isEmpty = true;
-    chair->Guest = nullptr;
+  // A guest seated in chair k (bought for it) with the service given.
+  Guest_BehaviourTree& in_chair(int k, int service) {
+    Data_Hair_Chair* chair = salon().List_Hair_Chair.at(static_cast<std::size_t>(k));
+    if (!chair->isEnable) chair->Buy_Chair();
     Guest_BehaviourTree& g = *pool().GetPooled_Guest();
     g.object().set_active(true);
     g.Get_GeustData();
     g.GS = Guest_State::Hair_Waiting;
     g.Enter_Hair();
+    EXPECT_EQ(g.Target_Chair, chair);
     until_prepared(g);
     EXPECT_EQ(g.GS, Guest_State::Hair_Prepared);
     g.data_Guest->Guest_Add_Money = 0;
@@ -240,13 +239,15 @@ TEST_F(GuestDeparture, ACancelledGuestIsAngryAtPointThreeWalksAtOnePointThreeAnd
   }
 }
 
-TEST_F(GuestDeparture, APermFreesNobodyWhileACutFreesItsStaffDropsWoolAndAsksTheHairLine) {
-  auto& perm = in_chair(1);
+TEST_F(GuestDeparture, APermFreesNobodyWhileACutFreesItsStaffDropsWoolAndServesTheReservedCut) {
+  Data_Hair_Chair& first = *salon().List_Hair_Chair.at(1);
+  auto& perm = in_chair(1, 1);
   tap(perm);
   ASSERT_EQ(perm.GS, Guest_State::Hair);
   const int hair_reports = report(10);
   std::size_t before = visits().drops().size();
-  perm.Complete_Hair();
+  first.Complete_Hair();
+  EXPECT_TRUE(first.isEmpty);
   run(0.35);
   auto d = drops_since(before);
   ASSERT_EQ(d.size(), 2u) << "no wool after a perm";
@@ -254,7 +255,6 @@ TEST_F(GuestDeparture, APermFreesNobodyWhileACutFreesItsStaffDropsWoolAndAsksThe
   EXPECT_EQ(d[0].value, 500);
   EXPECT_EQ(d[0].seat, "chair 1");
   EXPECT_EQ(d[1].kind, "churu");
-  EXPECT_EQ(trace().count("HairManager.Check_Hair_Reservation"), 0);
   run(0.3);
   EXPECT_EQ(report(10), hair_reports + 1);
   ASSERT_TRUE(until_gone(perm));
@@ -264,27 +264,33 @@ TEST_F(GuestDeparture, APermFreesNobodyWhileACutFreesItsStaffDropsWoolAndAsksThe
   s.Staff_Hair_work = 0;
   s.Staff_Hair_tired = 0;
   s.Staff_Hair_hp = 10;
-  auto& cut = in_chair(0);
+  auto& cut = in_chair(1, 0);
   tap(cut);
   ASSERT_EQ(cut.GS, Guest_State::Hair);
   EXPECT_EQ(s.Staff_Hair_work, 1);
+  auto& waiting = in_chair(2, 0);
+  tap(waiting);  // the only hair staff member cuts: a reservation
+  ASSERT_EQ(waiting.GS, Guest_State::Hair_Reservation);
   s.Staff_Hair_tip = 30;
   s.Staff_Hair_material = 7;
   booster(true);
   gm().BoostTime = 100;
   litter(3);
   before = visits().drops().size();
-  cut.Complete_Hair();
-  run(0.35);
+  first.Complete_Hair();
+  run(0.32);
   d = drops_since(before);
   ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(d[0].value, (500 + 30) * 4 / 2);
   EXPECT_EQ(d[0].look, 2);
   EXPECT_EQ(d[2].kind, "wool");
   EXPECT_EQ(d[2].value, 14) << "doubled by the booster only";
-  EXPECT_EQ(s.Staff_Hair_work, 0);
   EXPECT_EQ(s.Staff_Hair_tired, 1.0);
-  EXPECT_EQ(trace().count("HairManager.Check_Hair_Reservation"), 1);
+  EXPECT_EQ(waiting.GS, Guest_State::Hair_Reservation);
+  run(0.06);
+  EXPECT_EQ(waiting.GS, Guest_State::Hair) << "the hair check 0.05 s after the release";
+  EXPECT_EQ(s.Staff_Hair_work, 1);
+  EXPECT_TRUE(salon().List_Hair_Waiting.empty());
   booster(false);
   gm().BoostTime = 0;
 }

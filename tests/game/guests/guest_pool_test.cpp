@@ -163,7 +163,7 @@ TEST_F(GuestPool, TimeGatheredBeforeTheLineEmptiedServesALaterJoinerEarly) {
 TEST_F(GuestPool, TheOfferPrefersAFreeTableOverAFreeChair) {
   gm().isGameInitialize = true;
   auto* chair = world->find_components<Data_Hair_Chair>(true).at(0);
-  chair->isEnable = true;
+  chair->Buy_Chair();
   auto* table = MassageManager::instance(*world)->table(2);
   ASSERT_NE(table, nullptr);
   table->isEnable = true;
@@ -206,8 +206,8 @@ TEST_F(GuestPool, TheGiraffeIsOnlyAppendedMovesOnlyUpAndIsNeverOfferedASeat) {
   run(31);
   EXPECT_EQ(line().List_Waiting.size(), 1u);
   EXPECT_NEAR(giraffe.position().y, 1.6, 1e-9);
+  // Called as the head (this giraffe was never invited, so it looks for nothing) and let go.
   line().Next_Guest();
-  EXPECT_EQ(calls("Guest_Special_Giraffe.Move_Special_Guest"), 1);
   EXPECT_TRUE(line().List_Waiting.empty());
 }
 

@@ -309,10 +309,10 @@ TEST_F(GuestVisit, TheAutomaticStartWithoutMassageStaffToastsOnceAndSkipsTheGues
   EXPECT_EQ(pool().Get_Guest(), &g);
 }
 
-TEST_F(GuestVisit, AHairGuestSitsInABoughtTestChairAndAPermNeedsNobodyWhileACutDoes) {
+TEST_F(GuestVisit, AHairGuestSitsInABoughtChairAndAPermNeedsNobodyWhileACutDoes) {
   chapters_done();
   Data_Hair_Chair* chair = salon().List_Hair_Chair.at(1);
-  chair->isEnable = true;
+  chair->Buy_Chair();
   auto& g = guest(0);
   g.object().set_active(true);
   g.GS = Guest_State::Hair_Waiting;
@@ -322,7 +322,7 @@ TEST_F(GuestVisit, AHairGuestSitsInABoughtTestChairAndAPermNeedsNobodyWhileACutD
   EXPECT_EQ(g.walk, "List_Hair_Enter_Path[0]");
   until_prepared(g);
   ASSERT_EQ(g.GS, Guest_State::Hair_Prepared);
-  EXPECT_EQ(calls("Data_Hair_Chair.Prepare_Hair_Cut"), 1);
+  EXPECT_TRUE(chair->Behaviour_Hair->active_self()) << "the chair drew a service";
   EXPECT_DOUBLE_EQ(g.object().position().x, chair->SitDown_Postion.front().x);
   EXPECT_TRUE(ScreenControl::instance(*world)->Notice_Hair->active_self()) << "the camera shows the massage room";
 
@@ -334,7 +334,8 @@ TEST_F(GuestVisit, AHairGuestSitsInABoughtTestChairAndAPermNeedsNobodyWhileACutD
   chair->Behaviour_Skill_Id = 1;  // a perm
   tap(g);
   EXPECT_EQ(g.GS, Guest_State::Hair);
-  EXPECT_EQ(calls("Data_Hair_Chair.Working_Hair_PermShampoo"), 1);
+  EXPECT_TRUE(chair->isWorking);
+  EXPECT_FLOAT_EQ(chair->MaxTime, 120.0f);
   EXPECT_FALSE(g.tap_area_on());
 }
 

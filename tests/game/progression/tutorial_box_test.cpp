@@ -12,6 +12,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/screen_control.h"
 #include "game/core/small_behaviours.h"
+#include "game/progression/guide_quest_manager.h"
 #include "game/progression/json_tutorial.h"
 #include "game/progression/spa_fixture.h"
 #include "game/progression/tutorial_manager.h"
@@ -167,8 +168,9 @@ TEST_F(TutorialBox, EveryChapterEndsWithItsOwnStepOrMarking) {
   }
   EXPECT_TRUE(table().is_done(230)) << "the business chapter's end marks both of its chapters";
   EXPECT_TRUE(tm().Tutorial_Business_Staff);
-  EXPECT_EQ(trace().count("GuideQuestManager.Tutorial_OpenLuna"), 1);
-  EXPECT_EQ(trace().count("GuideQuestManager.Tutorial_OpenAily"), 1);
+  run(2.6);  // the pop-ins
+  EXPECT_TRUE(GuideQuestManager::instance(*world)->isLunaActive) << "chapter 250's end opens the Luna line";
+  EXPECT_TRUE(GuideQuestManager::instance(*world)->isAilyActive) << "chapter 270's end opens the Aily line";
   EXPECT_TRUE(gm().Tutorial_Promote_Count->active_self()) << "the promote step shows the counter";
 }
 
@@ -177,8 +179,8 @@ TEST_F(TutorialBox, TheClosingChapterOpensTheAdsAndItsEndStartsPlay) {
   EXPECT_EQ(world->prefs().get_int("TutorialFinish", 0), 1);
   read_to_end();
   EXPECT_TRUE(table().is_done(150));
-  EXPECT_EQ(trace().count("GuideQuestManager.Tutorial_OpenGuide"), 1);
-  run(0.6);
+  EXPECT_FALSE(gm().isGameInitialize) << "play starts once the guide button has popped in";
+  run(3.1);
   EXPECT_TRUE(gm().isGameInitialize);
   EXPECT_EQ(boot_layer(*world).UserData_D_Day(), 1);
   EXPECT_EQ(shown(), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/hud_fixture.h"
+#include "game/progression/guide_quest_manager.h"
 #include "game/progression/json_tutorial.h"
 
 namespace pawspa::testing {
@@ -27,7 +28,8 @@ TEST_F(TutorialGates, SkipAllMarksTheOpeningChaptersWithTheFunnelInOrderAndOneSa
                                                           "Tutorial10_CatRested (edited)"}));
   for (int id : {100, 110, 120, 130, 140, 150, 160, 170}) EXPECT_TRUE(Json_Tutorial::done(*world, id)) << id;
   for (int id = 180; id < 280; id += 10) EXPECT_FALSE(Json_Tutorial::done(*world, id)) << id;
-  EXPECT_EQ(trace().count("GuideQuestManager.Tutorial_OpenGuide"), 0) << "no quest line opens";
+  run(1.0);
+  EXPECT_FALSE(gm().isGameInitialize) << "no quest line opens, so play does not start";
 }
 
 TEST_F(TutorialGates, CompletionsMarkSendAndSaveAgainOnASecondCall) {
@@ -48,8 +50,10 @@ TEST_F(TutorialGates, CompletionsMarkSendAndSaveAgainOnASecondCall) {
   // The Luna chapter opens its line after marking and before saving.
   clear_calls();
   Json_Tutorial::Complete_Tutorial_LunaQuest(*world);
-  EXPECT_EQ(only({"GuideQuestManager.Tutorial_OpenLuna", "Json_Tutorial.Save_Json_Tutorial"}),
-            (std::vector<std::string>{"GuideQuestManager.Tutorial_OpenLuna", "Json_Tutorial.Save_Json_Tutorial"}));
+  EXPECT_FALSE(GuideQuestManager::instance(*world)->isLunaActive) << "the Luna button pops in first";
+  run(2.6);
+  EXPECT_TRUE(GuideQuestManager::instance(*world)->isLunaActive) << "the Luna line opens";
+  EXPECT_EQ(calls("Json_Tutorial.Save_Json_Tutorial"), 1);
 }
 
 TEST_F(TutorialGates, TheScreenMoveGateLetsExactlyOneSwipeThrough) {
@@ -73,9 +77,8 @@ TEST_F(TutorialGates, AStartAfterTheInstantRestEndsTheOpeningTutorialForGood) {
   saved_game("3/5/2024 9:00:00 AM", true);
   boot->set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
   start_main();
-  run(0.6);
+  run(3.1);  // the guide button's pop-in, then play
   EXPECT_EQ(boot->Tutorial_Get(TutorialList::Tutorial_Complete), 1);
-  EXPECT_EQ(calls("GuideQuestManager.Tutorial_OpenGuide"), 1);
   EXPECT_TRUE(gm().isGameInitialize);
   EXPECT_EQ(tutorial_shown(), 0) << "the closing lines are not played again";
   EXPECT_EQ(boot->UserData_D_Day(), 1);

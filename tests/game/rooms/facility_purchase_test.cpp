@@ -193,23 +193,25 @@ TEST_F(FacilityPurchase, CushionsChairsAndTheStandAreMadeUsableByTheirFirstPurch
   EXPECT_TRUE(RestManager::instance(*world)->cushion(3)->isEnable) << "the fourth cushion's category id";
 
   endless_report(17);
+  auto& chairs = HairManager::instance(*world)->List_Hair_Chair;
+  for (auto* c : chairs) c->isEnable = false;
   buy<UI_Facility_Menu_Detail_Hair>(20300, 0);  // HairChair_02
-  EXPECT_EQ(trace().starting_with("HairManager.Buy_Chair"), std::vector<std::string>{"HairManager.Buy_Chair(1)"});
-  EXPECT_TRUE(HairManager::instance(*world)->List_Hair_Chair[1]->isEnable);
+  for (std::size_t k = 0; k < chairs.size(); ++k) EXPECT_EQ(chairs[k]->isEnable, k == 1) << k;
   EXPECT_EQ(report(17), 0);
   tables().hair_object.List_Hair_Chair_01[2].Hair_get = 1;
+  chairs[1]->isEmpty = false;  // a guest sits there: buying the chair again would free it
   buy<UI_Facility_Menu_Detail_Hair>(20300, 1);
-  EXPECT_EQ(trace().starting_with("HairManager.Buy_Chair").size(), 1u) << "a later variant buys no chair";
+  EXPECT_FALSE(chairs[1]->isEmpty) << "a later variant buys no chair";
   EXPECT_EQ(report(17), 1) << "any chair while the first chair's third variant is owned";
   buy<UI_Facility_Menu_Detail_Hair>(20600, 0);  // a mirror: no chair, no report
   EXPECT_EQ(report(17), 1);
 
   buy<UI_Facility_Menu_Detail_Hair>(20100, 0);
-  EXPECT_EQ(trace().count("HairManager.Buy_Salestand"), 1);
+  EXPECT_EQ(trace().count("Data_Hair_SaleStand.Buy_SaleStand"), 1);
   EXPECT_EQ(testsupport::tutorial_shown(*world), 180);
   EXPECT_TRUE(HairManager::instance(*world)->Object_SaleStand->get_component<Data_Hair_SaleStand>()->isEnable);
   buy<UI_Facility_Menu_Detail_Hair>(20100, 1);
-  EXPECT_EQ(trace().count("HairManager.Buy_Salestand"), 1);
+  EXPECT_EQ(trace().count("Data_Hair_SaleStand.Buy_SaleStand"), 1);
 }
 
 TEST_F(FacilityPurchase, TheFirstStatLineFollowsTheCategory) {

@@ -9,7 +9,9 @@
 #include "engine/ui/ui.h"
 #include "game/core/screen_control.h"
 #include "game/progression/guide_quest_manager.h"
+#include "game/progression/quest_line_checks.h"
 #include "game/progression/spa_fixture.h"
+#include "engine/ui/render.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/data_rest_cushion.h"
 #include "game/rooms/massage_rest/rest_manager.h"
@@ -224,9 +226,8 @@ TEST_F(FacilityShop, EmptyListsAndOtherRoomsIdsOpenNothingToBuy) {
 }
 
 TEST_F(FacilityShop, LunaArrowsGoOnFromTheWindowIntoThePanel) {
-  auto& g = *GuideQuestManager::instance(*world);
   UI_Facility& s = shop();
-  g.Current_LunaQuest = 101;
+  make_current(*world, QuestLineKind::luna, 101);
   s.LunaQuest_MassageMat_01_Bread();
   EXPECT_TRUE(on(s.GuideArrow));
   EXPECT_DOUBLE_EQ(s.GuideArrow->transform().local_position.x, -165);
@@ -248,21 +249,21 @@ TEST_F(FacilityShop, LunaArrowsGoOnFromTheWindowIntoThePanel) {
   EXPECT_TRUE(on(p->GuideArrow));
   EXPECT_FALSE(on(s.GuideArrow));
 
-  g.Current_LunaQuest = 103;
+  make_current(*world, QuestLineKind::luna, 103);
   s.LunaQuest_MassageMat_01_Bread();
   p->Set_Detail(10100);
   EXPECT_FALSE(on(p->GuideArrow));
   EXPECT_FALSE(on(s.GuideArrow));
 
   // With the window arrow hidden, neither arrow changes.
-  g.Current_LunaQuest = 101;
+  make_current(*world, QuestLineKind::luna, 101);
   p->Show_GuideArrow();
   p->Set_Detail(10100);
   EXPECT_TRUE(on(p->GuideArrow));
   EXPECT_FALSE(on(s.GuideArrow));
 
   // The rest room's panel follows Luna 102 at the first cushion.
-  g.Current_LunaQuest = 102;
+  make_current(*world, QuestLineKind::luna, 102);
   s.LunaQuest_Cushion_01_Box();
   s.Go_Menu_Detail_Restroom(30100);
   ASSERT_NE(rest(), nullptr);
@@ -309,22 +310,26 @@ TEST_F(FacilityShop, TheSalonGrantOwnsEverythingAndBuysOnlyUnboughtChairs) {
   auto& room = *HairManager::instance(*world);
   auto chairs = world->find_components<Data_Hair_Chair>(true);
   ASSERT_EQ(chairs.size(), 4u);
-  for (auto* c : chairs) c->isEnable = c->id == 20300;
+  // Chair 2 is bought and holds a guest: the grant must not buy it again (which would free it).
+  for (auto* c : chairs) {
+    c->isEnable = c->id == 20300;
+    c->isEmpty = false;
+  }
   trace().clear();
   tables().hair_object.Cheat_GetAll(room);
   const auto& lines = trace().lines();
   // The stand's, the crafting and the selling chapters are marked done.
   for (int chapter : {180, 190, 200}) EXPECT_TRUE(tables().tutorial.is_done(chapter)) << chapter;
-  const std::vector<std::string> expect_first = {"HairManager.Hair_Object_Equip(Hair_SaleStand,0)",
-                                                 "HairManager.Buy_Salestand"};
+  const std::vector<std::string> expect_first = {"Data_Hair_SaleStand.Equip_SaleStand",
+                                                 "Data_Hair_SaleStand.Buy_SaleStand"};
   ASSERT_GE(lines.size(), expect_first.size());
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), expect_first);
-  EXPECT_EQ(trace().starting_with("Data_Hair_Chair.Buy_Chair"),
-            (std::vector<std::string>{"Data_Hair_Chair.Buy_Chair(20200)", "Data_Hair_Chair.Buy_Chair(20400)",
-                                      "Data_Hair_Chair.Buy_Chair(20500)"}));
-  const auto after_chair4 = std::find(lines.begin(), lines.end(), "HairManager.Hair_Object_Equip(HairChair_04,0)");
-  ASSERT_NE(after_chair4, lines.end());
-  EXPECT_EQ(*(after_chair4 + 1), "Data_Hair_Chair.Buy_Chair(20200)");
+  for (auto* c : chairs) {
+    EXPECT_TRUE(c->isEnable) << c->id;
+    EXPECT_EQ(c->isEmpty, c->id != 20300) << c->id;
+    EXPECT_EQ(c->Cut_Table->sprite, "Hair_object_chair_01") << c->id;
+  }
+  EXPECT_TRUE(room.Object_Hair_Rail->active_self()) << "the train's row is owned and equipped";
   for (const auto& r : saved("JsonData_03_object_hair")) {
     EXPECT_EQ(r["Hair_get"], 1) << r;
     EXPECT_EQ(r["Hair_set"], r["index"].get<int>() % 100 == 0 ? 1 : 0) << r;

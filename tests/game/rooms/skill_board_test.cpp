@@ -11,6 +11,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/resources_manager.h"
 #include "game/progression/guide_quest_manager.h"
+#include "game/progression/quest_line_checks.h"
 #include "game/progression/spa_fixture.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/massage_rest/ui_popup_massage_skill.h"
@@ -157,7 +158,7 @@ TEST_F(SkillBoard, TheGuideArrowPointsAtItsSkillAndARowTapHidesIt) {
   engine::GameObject& room_arrow = world->create_object("Room arrow");
   guide->GuideArrow_Massage_Skill = &room_arrow;
   guide->isGuide = true;
-  guide->Current_GuideQuest = 103;
+  make_current(*world, QuestLineKind::guide, 103);
   learn_chapter_done();
   open_board();
   EXPECT_FALSE(room_arrow.active_self());

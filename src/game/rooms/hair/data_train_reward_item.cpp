@@ -39,7 +39,7 @@ void Data_TrainReward_Item::Get_Train_Item() {
   auto* pool = Pooling_Item::instance(world());
   auto* hair = HairManager::instance(world());
   engine::Vec3 from = object().position();
-  if (hair && hair->Train) from = hair->Train->object().position();
+  if (hair && hair->_Train) from = hair->_Train->object().position();
   else if (pool && pool->Panel_TrainAdventure_Item) from = pool->Panel_TrainAdventure_Item->position();
   burst(from, 1, from, target());
 }

@@ -1,129 +1,119 @@
 #pragma once
-// Stand-in for HairManager: records each call in the world's call trace and does nothing else. The
-// hair salon's manager replaces this file.
-
-#include <algorithm>
+// HairManager: the hair salon room. It sets the room up from the player's record and the hair
+// object table (the closed salon with its sign or the open one, the four chairs, the stand's
+// field, building site or stand, the mirrors, prop, lamp, rail and train), sells the salon for
+// 50,000 apples once honor has reached 200, runs the stand's ten-hour build countdown (also
+// before start-up is done), puts each equipped look in place, offers the head of the cut
+// reservation line a free staff member, rolls the working hair staff's speech every 10 s, counts
+// the train's trip down, and catches both timers up on the time the game was closed. It also
+// holds the hair staff's and the room objects' picture lists other rooms read.
+//
+// A design component of the main scene's hair room (designs/scenes/Main.json). The stand object
+// and the train are stand-ins (hair_room_stand_ins.h) until wig crafting and the business staff.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/core/world.h"
 #include "game/core/assets_manager.h"
-#include "game/core/call_trace.h"
+#include "game/rooms/hair/data_hair_chair.h"
+#include "game/rooms/hair/hair_room_stand_ins.h"
 #include "game/rooms/massage_rest/room_picture.h"
+#include "game/rooms/massage_rest/room_rows.h"
 #include "game/staff/staff_portraits.h"
+
+namespace engine {
+class Label;
+}
 
 namespace pawspa {
 
-struct Data_Staff_Hair;
-struct Data_Wig;
-
-// Stand-in component of a scene object (its manager points at it).
-class Data_Hair_SaleStand final : public engine::Component {
- public:
-  // Whether the stand is built (tests and the driver set it until the salon is built).
-  bool isEnable = false;
-  void Check_OfflineSale() { trace_call(world(), "Data_Hair_SaleStand.Check_OfflineSale"); }
-  // A visiting guest buys: recorded, and the wig of the first filled slot noted (no stock is
-  // taken until wig crafting builds the stand).
-  void Buy_Wig();
-  // The wig row of the last purchase (nullptr when none was noted or the wig table lacks it).
-  Data_Wig* GetData_BuyWig();
-
- private:
-  int bought_wig_ = -1;
-};
-
-// Stand-in for the toy train (its trip and picture come with the hair salon).
-class Data_Hair_Train final : public engine::Component {
- public:
-  void Train_Reset() { trace_call(world(), "Data_Hair_Train.Train_Reset"); }
-  void Train_Standby() { trace_call(world(), "Data_Hair_Train.Train_Standby"); }
-};
-
-// Stand-in for a hair chair: its `id`, the group key of the pick-ups its guests drop (set in the
-// scene; every table and chair has its own, never -1), whether it is bought and free, the guest
-// it holds and the seat, and the service it offers (0 cut, 1 perm, 2 shampoo). No chair is bought
-// until the hair salon is built; its operations toward the guest record their calls.
-class Data_Hair_Chair final : public engine::Component {
- public:
-  int id = 0;
-  bool isEnable = false;
-  bool isEmpty = true;
-  engine::GameObject* Guest = nullptr;
-  std::string Guest_Size;
-  int hairType = 0;
-  int Behaviour_Skill_Id = 0;
-  std::vector<engine::Vec3> SitDown_Postion;  // the first is where the guest sits
-
-  void Prepare_Hair_Cut() { trace_call(world(), "Data_Hair_Chair.Prepare_Hair_Cut"); }
-  void Select_Behaviour() { trace_call(world(), "Data_Hair_Chair.Select_Behaviour"); }
-  void Reservation_Hair() { trace_call(world(), "Data_Hair_Chair.Reservation_Hair"); }
-  void Working_Hair_Cut(Data_Staff_Hair&) { trace_call(world(), "Data_Hair_Chair.Working_Hair_Cut"); }
-  void Working_Hair_PermShampoo() { trace_call(world(), "Data_Hair_Chair.Working_Hair_PermShampoo"); }
-  void Work_Reaction() { trace_call(world(), "Data_Hair_Chair.Work_Reaction"); }
-  // Makes the chair usable (recorded; the salon's purchase comes with the salon).
-  void Buy_Chair() {
-    trace_call(world(), "Data_Hair_Chair.Buy_Chair(" + std::to_string(id) + ")");
-    isEnable = true;
-  }
-};
-
 class HairManager final : public engine::Singleton<HairManager> {
  public:
-  // The four chairs in seat order (the main design's, by id, found on the first frame unless set).
-  std::vector<Data_Hair_Chair*> List_Hair_Chair;
-  // The cut reservation line, head first; guests add and remove themselves.
-  std::vector<engine::GameObject*> List_Hair_Waiting;
-  // A guest waiting for this service may now find a free staff member.
-  void Check_Hair_Reservation() { trace_call(world(), "HairManager.Check_Hair_Reservation"); }
+  static constexpr int kChairs = 4;
+  static constexpr int kSalonApples = 50000;
+  static constexpr double kSalonHonor = 200;
+  static constexpr double kBuildSeconds = 36000;
+  static constexpr double kCaughtUpSeconds = 0.1;
+  static constexpr double kReservationSeconds = 0.05;
+  static constexpr double kSpeechRollSeconds = 10;
+  static constexpr int kSpeechRollChances = 100;
+  static constexpr int kSpeechRollWins = 4;  // 0 to 4 of 0..99
+  static constexpr int kEquipSound = 4;
+  static constexpr int kSignSound = 0;
+  static constexpr int kSalonBought = 13;  // achievement code
+  static constexpr int kSalonReport = 36;
+  static constexpr const char* kSalonEvent = "Open_hair_object";
+
+  engine::GameObject* Hairshop_Buy = nullptr;
+  engine::GameObject* Hairshop_Open = nullptr;
+  engine::GameObject* Salestand_Buy = nullptr;
+  engine::GameObject* Salestand_Cooltime = nullptr;
+  engine::Label* Text_Salestand_Cooltime = nullptr;
+  engine::GameObject* Object_SaleStand = nullptr;  // carries Data_Hair_SaleStand
+  std::vector<RoomPicture> Sprite_SaleStand;
+  std::vector<Data_Hair_Chair*> List_Hair_Chair;  // chairs 1 to 4
+  std::vector<RoomPicture> Sprite_Hair_Chair;
+  std::vector<engine::GameObject*> List_Hair_Mirror;
+  std::vector<RoomPicture> Sprite_Hair_Mirror;
+  engine::GameObject* Object_Hair_Prop = nullptr;
+  std::vector<RoomPicture> Sprite_Hair_Prop;
+  engine::GameObject* Object_Hair_Lamp = nullptr;
+  std::vector<RoomPicture> Sprite_Hair_Lamp;
+  engine::GameObject* Object_Hair_Rail = nullptr;
+  engine::GameObject* Object_Hair_Train = nullptr;
+  Data_Hair_Train* _Train = nullptr;
+  std::vector<RoomPicture> Sprite_Hair_Train;
+  std::vector<AssetRef> Anim_Hair_Train;
   // The staff portraits of the hire window, by look (their sprite names; 20 looks).
   std::vector<std::string> Sprite_Popup_HairStaff = portraits("Sprite_Popup_HairStaff");
-  void Initialize_HairRoom() { trace_call(world(), "HairManager.Initialize_HairRoom"); }
-  void Check_OfflineTime() { trace_call(world(), "HairManager.Check_OfflineTime"); }
-  // Equips a salon object through its table (recorded; the salon's look and cloud come later).
-  void Hair_Object_Equip(std::string_view object_type, int object_num);
-  // The sales stand becomes usable (recorded; its look comes with the salon).
-  void Buy_Salestand() {
-    trace_call(world(), "HairManager.Buy_Salestand");
-    if (auto* stand = Object_SaleStand ? Object_SaleStand->get_component<Data_Hair_SaleStand>() : nullptr)
-      stand->isEnable = true;
-  }
-  // First purchase of chair `id` (0 to 3): the chair at that position becomes usable (recorded).
-  void Buy_Chair(int id) {
-    trace_call(world(), "HairManager.Buy_Chair(" + std::to_string(id) + ")");
-    if (id >= 0 && static_cast<std::size_t>(id) < List_Hair_Chair.size() && List_Hair_Chair[static_cast<std::size_t>(id)])
-      List_Hair_Chair[static_cast<std::size_t>(id)]->Buy_Chair();
-    else world().log().warning("HairManager.Buy_Chair: no chair at position " + std::to_string(id));
-  }
-  // The resting hair staff's pictures and animator controllers, by look: one placeholder picture
-  // per look ("H_NN_01") until the salon's own lists are built.
+  std::vector<AssetRef> Anims_HairStaff;
   std::vector<RoomPicture> Sprite_Hair_Rest;
   std::vector<AssetRef> Anims_Hair_Rest;
-  // The sales stand's scene object, carrying Data_Hair_SaleStand.
-  engine::GameObject* Object_SaleStand = nullptr;
-  // The one toy train.
-  Data_Hair_Train* Train = nullptr;
+  std::vector<std::string> Wig_Sprites;  // wig id - 100
+  // The cut reservation line, head first; guests add and remove themselves.
+  std::vector<engine::GameObject*> List_Hair_Waiting;
+  bool isSpeech = false;
+  float SpeechTime = 0;
+  engine::GameObject* GuideArrow = nullptr;
+
+  void ResourcesLoad();
+  void Initialize_HairRoom();
+  void Initialize_Object();
+  int Check_Get_Data(std::string_view type) const;
+  // The row list of a type key (nullptr for a key of no list, or without the tables).
+  std::vector<Data_HairObject>* Get_ObjectData(std::string_view type) const;
+  void Hair_Initialize_Equip(std::string_view type, int position);
+  void Hair_Object_Equip(std::string_view type, int position);
+  void Buy_Chair(int position);
+  void Buy_Salestand();
+  void Buy_Hairshop();
+  void Buy_Salestand_Field();
+  void Salestand_Cooltime_Text(double dt);
+  void Cooltime_Complete_Salestand();
+  void Check_Hair_Reservation();
+  void Speech();
+  void Check_OfflineTime();
+  void Cheat_HairOpen();
+  void Show_GuideArrow_HairOpen();
+  void Return_TrainAdventure();
+
+  Data_Hair_SaleStand* stand() const;
+  Data_Hair_Chair* chair(int position) const;
 
  protected:
-  void on_awake() override {
-    const auto* assets = AssetsManager::instance(world());
-    Sprite_Hair_Rest =
-        numbered_pictures(world(), assets ? &assets->spriteAtlas_Staff_Hair_Rest : nullptr, "H_", kStaffLooks, "_01");
-    if (assets) Anims_Hair_Rest = assets->Anim_Staff_Hair_Rest;
-  }
-  void start() override {
-    if (!List_Hair_Chair.empty()) return;
-    List_Hair_Chair = world().find_components<Data_Hair_Chair>(true);
-    std::sort(List_Hair_Chair.begin(), List_Hair_Chair.end(),
-              [](const Data_Hair_Chair* a, const Data_Hair_Chair* b) { return a->id < b->id; });
-    for (auto* chair : List_Hair_Chair) {
-      if (!chair->SitDown_Postion.empty()) continue;
-      engine::Vec3 seat = chair->object().position();
-      seat.y += 0.1;  // the guest sits just above the chair's middle
-      chair->SitDown_Postion.push_back(seat);
-    }
-  }
+  void on_awake() override { ResourcesLoad(); }
+  void start() override;
+  void fixed_update(double dt) override;
+
+ private:
+  engine::Routine Reservation_Check();
+  // Steps 2 to 4 of putting a look in place: the table's equip, the look, the cloud puff.
+  void put_look(std::string_view type, int position);
+  void show_open_salon(int stand_state);
+  void show_closed(bool on);
+  void show_site(bool on);
 };
 
 }  // namespace pawspa

@@ -19,6 +19,7 @@
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage_rest/seat_bubbles.h"
 #include "game/save/saved_tables.h"
 #include "platform/analytics.h"
 
@@ -133,13 +134,7 @@ void Data_MassageTable::Select_Behaviour_Tutorial() {
 
 void Data_MassageTable::Reservation_Massage() {
   show(Behaviour_Massage, false);
-  if (!Reservation_Icon) return;
-  Reservation_Icon->set_active(true);
-  engine::TweenManager::of(world()).kill(Reservation_Icon);
-  Reservation_Icon->transform().local_position = kReservationStart;
-  engine::move_local_y(*Reservation_Icon, kReservationTop, kReservationSeconds)
-      .set_ease(engine::Ease::linear)
-      .set_loops(engine::kEndless, engine::LoopType::yoyo);
+  if (Reservation_Icon) Bob_Reservation_Icon(*Reservation_Icon, kReservationStart, kReservationTop, kReservationSeconds);
 }
 
 void Data_MassageTable::Working_Massage(Data_Staff_Massage& staff, int num) {

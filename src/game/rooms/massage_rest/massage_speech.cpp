@@ -8,6 +8,7 @@
 #include "game/core/sound_manager.h"
 #include "game/rooms/massage_rest/data_massage_table.h"
 #include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage_rest/seat_bubbles.h"
 #include "game/save/saved_tables.h"
 #include "game/text/json_text_data.h"
 
@@ -26,19 +27,13 @@ void Data_MassageTable::Reaction_Speech() {
 // counted: the room's speech flag is set now and cleared when the bubble ends.
 void Data_MassageTable::show_speech(bool counted) {
   engine::World& w = world();
-  if (auto* s = SoundManager::instance(w)) s->SFX_Sound(kSpeechSound);
   auto* room = MassageManager::instance(w);
   if (counted && room) room->isSpeech = true;
-  if (!Speech_Box) return;
-  engine::TweenManager::of(w).kill(Speech_Box);
-  Speech_Box->set_active(true);
-  if (const auto key = Rand_Speech(); key && Speech_Text) {
-    if (auto* texts = Json_TextData::instance(w)) Speech_Text->set_text(texts->GetTextData(*key));
-  }
-  engine::scale(*Speech_Box, engine::Vec3{kSpeechScale, kSpeechScale, 0}, kSpeechSeconds).on_complete([this, counted] {
-    if (counted) Speech_Off();
-    else Reaction_Speech_Off();
-  });
+  Show_Speech_Bubble(Speech_Box, Speech_Text, Speech_Box ? Rand_Speech() : std::nullopt, kSpeechSound, kSpeechScale,
+                     kSpeechSeconds, [this, counted] {
+                       if (counted) Speech_Off();
+                       else Reaction_Speech_Off();
+                     }, w);
 }
 
 void Data_MassageTable::Speech_Off() {

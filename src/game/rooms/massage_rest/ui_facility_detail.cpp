@@ -181,7 +181,7 @@ void FacilityDetail<Self, Kind>::Check_GuideArrow() {
   if (!shop) return;
   if (shop->GuideArrow && shop->GuideArrow->active_self()) {
     auto* g = GuideQuestManager::instance(w);
-    const int luna = g ? g->GetCurrent_LunaQuest() : 0;
+    const int luna = g ? g->GetCurrent_LunaQuest().index : 0;
     bool hit = false;
     for (const LunaKey& k : luna_keys<Kind>()) {
       if (k.quest != luna) continue;

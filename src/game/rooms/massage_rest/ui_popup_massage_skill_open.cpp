@@ -66,7 +66,7 @@ bool UI_Popup_Massage_Skill_Open::open_window() {
     board->Open_Massage_Skill();
     board->Enable_Scroll_Skill(true);
     if (auto* guide = GuideQuestManager::instance(w); guide && guide->isGuide) {
-      switch (guide->GetCurrent_GuideQuest()) {
+      switch (guide->GetCurrent_GuideQuest().index) {
         case 107: board->GuideQuest_Stone(); break;
         case 103: board->GuideQuest_BabyOil(); break;
         case 100: board->GuideQuest_HappinessOil(); break;

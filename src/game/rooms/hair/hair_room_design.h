@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class ComponentFactory;
+}
+
+namespace pawspa {
+
+// The hair salon's design components (HairManager, Data_Hair_Chair, Object_Perm_Machine,
+// UI_Buy_Hairshop and the stand and train stand-ins).
+void register_hair_room_components(engine::ComponentFactory& f);
+
+}  // namespace pawspa
