@@ -25,6 +25,7 @@
 #include "game/progression/quest_line_scene.h"
 #include "game/progression/tutorial_scene.h"
 #include "game/progression/ui_popup_attendance.h"
+#include "game/progression/ui_quest.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/hair_room_design.h"
 #include "game/rooms/massage_rest/massage_manager.h"
@@ -93,6 +94,7 @@ void register_scenes(engine::World& world) {
   register_hud_components(engine::designs(world).factory());
   register_report_components(engine::designs(world).factory());
   register_attendance_components(engine::designs(world).factory());
+  register_quest_window_components(engine::designs(world).factory());
   register_option_components(engine::designs(world).factory());
   register_storename_components(engine::designs(world).factory());
   register_cloud_popup_components(engine::designs(world).factory());
