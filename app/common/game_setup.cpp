@@ -12,6 +12,9 @@
 #include "game/core/core_script.h"
 #include "game/core/spawning_script.h"
 #include "game/collection/collection_commands.h"
+#include "game/collection/report_book_commands.h"
+#include "game/progression/attendance_commands.h"
+#include "game/progression/quest_window_commands.h"
 #include "game/core/developer_rooms.h"
 #include "game/guests/departure_commands.h"
 #include "game/guests/guest_commands.h"
@@ -171,6 +174,9 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_wig_commands(*world);
   pawspa::register_rest_commands(*world);
   pawspa::register_collection_commands(*world);
+  pawspa::register_report_book_commands(*world);
+  pawspa::register_attendance_commands(*world);
+  pawspa::register_quest_window_commands(*world);
   pawspa::register_developer_room_commands(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);

@@ -67,11 +67,12 @@ std::string cmd_report(engine::World& w, const engine::ScriptLine& l) {
 }
 
 std::string cmd_report_result(engine::World& w, const engine::ScriptLine& l) {
-  if (l.args[0] != "confirm") return "'" + l.args[0] + "' is not confirm";
+  if (l.args[0] != "confirm" && l.args[0] != "share") return "'" + l.args[0] + "' is not confirm or share";
   engine::Popup* p = engine::popups(w).find(pawspa::ReportManager::kResultPopup);
   auto* win = p && p->visible() ? p->window<pawspa::UI_Report_Result>() : nullptr;
   if (!win) return std::string("no ") + pawspa::ReportManager::kResultPopup + " is shown";
-  win->Confirm_Report_Result();
+  if (l.args[0] == "share") win->Share_Report_Result();
+  else win->Confirm_Report_Result();
   return {};
 }
 
@@ -132,6 +133,12 @@ ordered_json reports_section(engine::World& w) {
     if (!gm || p != gm->Cur_Popup_Report) continue;
     auto* win = p->window<pawspa::UI_Report_Result>();
     cur = {{"name", p->name()}, {"index", win ? win->shown_index() : 0}};
+    if (win && win->Report_Icon) {
+      const auto& tr = win->Report_Icon->object().transform();
+      cur["picture"] = {{"position", {tr.local_position.x, tr.local_position.y}},
+                        {"scale", tr.local_scale.x},
+                        {"rotation", tr.local_rotation_z}};
+    }
   }
   d["Cur_Popup_Report"] = cur;
   return d;
@@ -211,7 +218,7 @@ void register_progression_commands(engine::World& world) {
   c.add("count", "count achievement|daily TYPE VALUE", 3, 3, cmd_count);
   c.add("daily-draw", "daily-draw 0|1 (the day's quest draw; 1 forces it)", 1, 1, cmd_daily_draw);
   c.add("report", "report POSITION (one event of the report at that position)", 1, 1, cmd_report);
-  c.add("report-result", "report-result confirm", 1, 1, cmd_report_result);
+  c.add("report-result", "report-result confirm|share", 1, 1, cmd_report_result);
   c.add("flag", "flag NAME 0|1 (a gate or arrow flag, e.g. TutorialManager.Tutorial_MassageSkill, GuideQuestManager.isGuide)",
         2, 2, cmd_flag);
   pawspa::register_quest_line_commands(world);

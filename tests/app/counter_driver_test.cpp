@@ -22,7 +22,7 @@ TEST(CounterDriver, EarnsOpensItsPopupPaysTwiceAfterTheAdAndKeepsItsApplesAcross
   ASSERT_EQ(first.status, 0) << first.output;
 
   const auto dump = [&](const std::string& name) { return "dump " + dir.file(name + ".json") + "\n"; };
-  dir.write("play.txt", "wait 1\ncheat massage-objects\n" + dump("start") + "wait 61\n" + dump("minute") +
+  dir.write("play.txt", "wait 1\nhide UI-Popup_Attendance\ncheat massage-objects\n" + dump("start") + "wait 61\n" + dump("minute") +
                             "tap MassageRoom/Counter\nwait 0.1\n" + dump("open") +
                             "press UI-Popup_Confirm_Counter_Apple/Btn_ADReward\n" + dump("asked") +
                             "ad watched\nwait 4\n" + dump("paid") + "wait 60\n" + dump("again") + "quit\n");

@@ -19,7 +19,7 @@ TEST(GuestDepartureDriver, AServedGuestPaysByItsTableAndWalksOutAndTheSlotsAreDu
   const std::string hire =
       "staff_set massage 0 Staff_Massage_type=1 Staff_Massage_stat=0 Staff_Massage_lv=1 Staff_Massage_get=1 "
       "Staff_Massage_inven=0\n";
-  dir.write("s.txt", "wait 1\nguests-leave\ncheat massage-skills\nmassage buy 0\n" + hire +
+  dir.write("s.txt", "wait 1\nhide UI-Popup_Attendance\nguests-leave\ncheat massage-skills\nmassage buy 0\n" + hire +
                          "slot 0 104 2\nslot 1 105 0\nspawn-guest\nwait 15\ntap-guest 0\nwait 120\ndump " +
                          dir.file("after.json") + "\nslot 6 104 1\nquit\n");
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));

@@ -28,7 +28,7 @@ TEST(GuestVisitDriver, AGuestWalksInLiesDownIsServedOnATapAndTheNextReserves) {
       "Staff_Massage_inven=0\n";
   // Every guest already in play leaves first, so the pool's first guest is the one spawned. The
   // second walks in 2 s behind it, so it asks while the first is still being served.
-  dir.write("s.txt", "wait 1\nguests-leave\ncheat massage-skills\nmassage buy 0\nmassage buy 1\n" + hire + "spawn-guest 2\ndump " +
+  dir.write("s.txt", "wait 1\nhide UI-Popup_Attendance\nguests-leave\ncheat massage-skills\nmassage buy 0\nmassage buy 1\n" + hire + "spawn-guest 2\ndump " +
                          dir.file("walking.json") + "\nwait 2\nspawn-guest\nwait 15\ndump " + dir.file("seated.json") +
                          "\ntap-guest 0\nwait 0.5\ndump " + dir.file("served.json") +
                          "\nauto-serve 1\ndump " + dir.file("reserved.json") +

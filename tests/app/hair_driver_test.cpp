@@ -18,7 +18,7 @@ TEST(HairDriver, TheSignSellsTheSalonAndAHairGuestIsServedOnABoughtChair) {
   ASSERT_EQ(run_headless(user + " --until Main --script " + quote(dir.file("first.txt"))).status, 0);
   const std::string hire =
       "staff_set hair 0 Staff_Hair_type=1 Staff_Hair_stat=0 Staff_Hair_lv=1 Staff_Hair_get=1 Staff_Hair_inven=0\n";
-  dir.write("s.txt", "wait 1\nguests-leave\ncurrency honor +300\ncurrency apple +60000\nswipe E\nwait 1\ndump " +
+  dir.write("s.txt", "wait 1\nhide UI-Popup_Attendance\nguests-leave\ncurrency honor +300\ncurrency apple +60000\nswipe E\nwait 1\ndump " +
                          dir.file("closed.json") + "\ntap-object MainScene/HairRoom/Hairshop_Buy/Sign\nwait 0.5\ndump " +
                          dir.file("open.json") + "\nreport-result confirm\ncheat hair-objects\n" + hire +
                          "spawn-guest\nwait 15\ntap-guest 0\nwait 0.5\ndump " + dir.file("served.json") +

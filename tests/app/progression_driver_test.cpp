@@ -24,7 +24,7 @@ TEST(ProgressionDriver, TheLateNightReportShowsItsResultAndConfirmClosesIt) {
   ASSERT_EQ(first.status, 0) << first.output;
 
   dir.write("night.txt",
-            "wait 2\ndump " + dir.file("shown.json") +
+            "wait 2\nhide UI-Popup_Attendance\ndump " + dir.file("shown.json") +
                 "\nreport-result confirm\nwait 1\n"
                 "count achievement 1 250\ncount daily 2 40\ndaily-draw 0\nreport -1\nreport 57\nreport 2\n"
                 "dump " + dir.file("after.json") + "\nquit\n");
@@ -66,7 +66,7 @@ TEST(ProgressionDriver, TheLateNightReportShowsItsResultAndConfirmClosesIt) {
 
 TEST(ProgressionDriver, BadArgumentsAreErrorsNamingTheLine) {
   ScratchDir dir("progression-bad");
-  for (const char* line : {"count gold 1 2", "count daily x 2", "daily-draw 2", "report two", "report-result share"}) {
+  for (const char* line : {"count gold 1 2", "count daily x 2", "daily-draw 2", "report two", "report-result spin"}) {
     dir.write("s.txt", std::string(line) + "\n");
     auto r = run_headless(" --user-dir " + quote(dir.file("user")) + kOnline + " --until Main --script " + quote(dir.file("s.txt")));
     EXPECT_EQ(r.status, 2) << line << "\n" << r.output;

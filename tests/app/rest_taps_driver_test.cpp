@@ -23,7 +23,7 @@ TEST(RestTapsDriver, ABubbleReadByATapDropsHonorWhenItsWindowCloses) {
   dir.write("first.txt", "tutorial-done\nwait 2\nquit\n");
   auto first = run_headless(user + " --until Main --script " + quote(dir.file("first.txt")));
   ASSERT_EQ(first.status, 0) << first.output;
-  dir.write("s.txt", "wait 2\nrest buy 1\nstaff_set hair 1 Staff_Hair_get=1 Staff_Hair_tired=20 Staff_Hair_type=4\n"
+  dir.write("s.txt", "wait 2\nhide UI-Popup_Attendance\nrest buy 1\nstaff_set hair 1 Staff_Hair_get=1 Staff_Hair_tired=20 Staff_Hair_type=4\n"
                      "rest seat 1 hair 1\nswipe W\nwait 1.5\nrest speech 1\nwait 0.2\n"
                      "tap RestRoom/Cushion_02/Speech\ndump " + dir.file("read.json") +
                      "\nkey Escape\nwait 1.5\ndump " + dir.file("closed.json") +

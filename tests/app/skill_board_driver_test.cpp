@@ -26,7 +26,7 @@ struct SkillRun : ::testing::Test {
 };
 
 TEST_F(SkillRun, TheBoardOpensTheGridARowTheDetailAndLearningSpendsApples) {
-  dir.write("s.txt", "wait 2\nflag GuideQuestManager.isGuide 1\nquest guide 100\ntap MassageRoom/SkillBoard\nwait 0.5\n" +
+  dir.write("s.txt", "wait 2\nhide UI-Popup_Attendance\nflag GuideQuestManager.isGuide 1\nquest guide 100\ntap MassageRoom/SkillBoard\nwait 0.5\n" +
                          dump_line("grid") + "press UI-Popup_Massage_Skill/Skill_00\nwait 0.1\n" + dump_line("info") +
                          "press UI-Popup_Massage_Skill_Info/Btn_Learn\nwait 0.1\n" + dump_line("learned") + "quit\n");
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));

@@ -29,7 +29,7 @@ TEST(SpaceRabbitDriver, TwoTimeoutsEndTheVisitUnpaidAndTheUfoTakesTheRabbitBack)
   auto first = run_headless(user + " --until Main --script " + quote(dir.file("first.txt")));
   ASSERT_EQ(first.status, 0) << first.output;
   dir.write("user/prefs.json", R"({"TutorialFinish": 1})");
-  dir.write("s.txt", "wait 2\nspawn-special ufo\nwait 8\ndump " + dir.file("arrived.json") +
+  dir.write("s.txt", "wait 2\nhide UI-Popup_Attendance\nspawn-special ufo\nwait 8\ndump " + dir.file("arrived.json") +
                          "\ntap Guests/Panel_Special/SpaceRabbit\nstory skip\nstory skip\ndump " + dir.file("offer.json") +
                          "\npress UI-Popup_Special_SpaceRabbit/Panel/Btn_Play\nframes 2\ndump " + dir.file("look.json") +
                          "\npause\nwait 2\ndump " + dir.file("paused.json") + "\nresume\nwait 4\ndump " +
@@ -80,7 +80,7 @@ TEST(SpaceRabbitDriver, QuizAnswerPressesTheButtonBoundToTheAnswer) {
   const std::string user = " --user-dir " + quote(dir.file("user"));
   dir.write("first.txt", "tutorial-done\nwait 2\nquit\n");
   ASSERT_EQ(run_headless(user + " --until Main --script " + quote(dir.file("first.txt"))).status, 0);
-  dir.write("s.txt", "wait 2\nspawn-special ufo\nwait 8\ntap Guests/Panel_Special/SpaceRabbit\nstory skip\nstory skip\n"
+  dir.write("s.txt", "wait 2\nhide UI-Popup_Attendance\nspawn-special ufo\nwait 8\ntap Guests/Panel_Special/SpaceRabbit\nstory skip\nstory skip\n"
                      "press UI-Popup_Special_SpaceRabbit/Panel/Btn_Play\nwait 4\ndump " + dir.file("q.json") +
                      "\nquiz answer 1\ndump " + dir.file("a.json") + "\nquit\n");
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));

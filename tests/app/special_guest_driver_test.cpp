@@ -30,7 +30,7 @@ TEST(SpecialGuestDriver, ThePromotersVisitFromDoorToPromotionAndOut) {
   ScratchDir dir("special-guests");
   const std::string user = " --user-dir " + quote(dir.file("user"));
   ASSERT_NO_FATAL_FAILURE(tutorial_done(dir, user));
-  dir.write("s.txt", "wait 2\nspawn-special HumanBird\nwait 5\ndump " + dir.file("ready.json") +
+  dir.write("s.txt", "wait 2\nhide UI-Popup_Attendance\nspawn-special HumanBird\nwait 5\ndump " + dir.file("ready.json") +
                          "\ntap Guests/Panel_Special/HumanBird\ndump " + dir.file("story.json") +
                          "\nstory next\nstory skip\ndump " + dir.file("loop.json") +
                          "\nstory skip\ndump " + dir.file("offer.json") + "\npress UI-Popup_Special_Humanbird/Panel/Btn_Ads\nframes 2\nad watched\nframes 2\ndump " +
@@ -86,7 +86,7 @@ TEST(SpecialGuestDriver, TheTableGuestsTheEmperorAndTheCricketThroughTheDriver) 
   ScratchDir dir("table-guests");
   const std::string user = " --user-dir " + quote(dir.file("user"));
   ASSERT_NO_FATAL_FAILURE(tutorial_done(dir, user));
-  dir.write("s.txt", "wait 2\nmassage buy 0\nmassage buy 1\nmassage buy 2\nspawn-special Giraffe\nspawn-special Hotdog\nwait 15\ndump " +
+  dir.write("s.txt", "wait 2\nhide UI-Popup_Attendance\nmassage buy 0\nmassage buy 1\nmassage buy 2\nspawn-special Giraffe\nspawn-special Hotdog\nwait 15\ndump " +
                          dir.file("asleep.json") + "\ntap-special Giraffe 12\ntap-special Hotdog 5\ndump " +
                          dir.file("tapped.json") + "\ntap-special Giraffe 8\ndump " + dir.file("chased.json") +
                          "\nstory skip\ndump " + dir.file("left.json") +

@@ -24,6 +24,8 @@
 #include "game/progression/tutorial_manager.h"
 #include "game/progression/quest_line_scene.h"
 #include "game/progression/tutorial_scene.h"
+#include "game/progression/ui_popup_attendance.h"
+#include "game/progression/ui_quest.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/hair_room_design.h"
 #include "game/rooms/massage_rest/massage_manager.h"
@@ -91,6 +93,8 @@ void register_scenes(engine::World& world) {
   register_floor_components(engine::designs(world).factory());
   register_hud_components(engine::designs(world).factory());
   register_report_components(engine::designs(world).factory());
+  register_attendance_components(engine::designs(world).factory());
+  register_quest_window_components(engine::designs(world).factory());
   register_option_components(engine::designs(world).factory());
   register_storename_components(engine::designs(world).factory());
   register_cloud_popup_components(engine::designs(world).factory());

@@ -31,6 +31,7 @@
 #include "game/progression/quest_manager.h"
 #include "game/progression/json_tutorial.h"
 #include "game/progression/tutorial_manager.h"
+#include "game/progression/ui_popup_attendance.h"
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/hair_manager.h"
@@ -197,8 +198,8 @@ void GameManager::Check_AutoUpdate_CloudData() {
 
 void GameManager::Open_Attendance() {
   if (boot_layer(world()).UserData_GetAttendance() != 0) return;
-  // The attendance window fills itself in claim mode when shown.
-  if (show_core_popup(world(), "UI-Popup_Attendance")) trace_call(world(), "UI_Popup_Attendance.Check_Attendance");
+  engine::Popup* popup = engine::popups(world()).show(UI_Popup_Attendance::kPopup);
+  if (auto* board = popup ? popup->window<UI_Popup_Attendance>() : nullptr) board->Check_Attendance();
 }
 
 void GameManager::GetReport_GateKeeper() {

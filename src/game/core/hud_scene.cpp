@@ -43,7 +43,6 @@ void register_hud_components(engine::ComponentFactory& f) {
   register_screen_fitting(f);
   register_small_behaviours(f);
   register_shell_popups(f);
-  register_shell_stand_ins(f);
   register_staff_components(f);
   register_collection_components(f);
   register_developer_room_components(f);

@@ -14,6 +14,7 @@
 #include "game/core/shell_stand_ins.h"
 #include "game/core/sound_manager.h"
 #include "game/core/ui_manager.h"
+#include "game/progression/ui_popup_attendance.h"
 #include "game/text/json_text_data.h"
 #include "platform/game_backend.h"
 

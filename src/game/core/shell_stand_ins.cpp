@@ -23,8 +23,4 @@ void sdk_you_meng(engine::World& world, const std::string& id, const std::string
 
 std::string analytics_id(int position) { return "strId[" + std::to_string(position) + "]"; }
 
-void register_shell_stand_ins(engine::ComponentFactory& f) {
-  f.add<UI_Popup_Attendance>("UI_Popup_Attendance");
-}
-
 }  // namespace pawspa

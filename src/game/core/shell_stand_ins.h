@@ -1,9 +1,6 @@
 #pragma once
-// Stand-ins for what the HUD, the camera and the main menu call of managers and windows that are
-// not built yet: each records its call in the world's call trace and does nothing else. The
-// windows are registered as design components so that a popup design (a test's, or a later
-// window's first draft) can carry them. Each piece goes when its owner is built:
-//   - `UI_Popup_Attendance` (attendance).
+// The shell's SDK requests, and the base of stand-in windows that record each call made on them
+// in the world's call trace and do nothing else (each goes when its owner is built).
 #include <string>
 
 #include "engine/core/world.h"
@@ -31,12 +28,5 @@ class StandInWindow : public engine::Component {
     trace_call(world(), class_name + "." + operation);
   }
 };
-
-class UI_Popup_Attendance final : public StandInWindow {
- public:
-  void Read_Attendance() { record("UI_Popup_Attendance", "Read_Attendance"); }
-};
-
-void register_shell_stand_ins(engine::ComponentFactory& factory);
 
 }  // namespace pawspa

@@ -25,6 +25,10 @@ class Json_Attendance : public PositionMergedTable<Json_Attendance, Data_Attend,
   // This table's merge carries the name below.
   void Load_Json_UserData() { merge_saved(); }
   void Save_Json_AttendData() { write_save(); }
+  // When every day is received, clears them all and saves; otherwise nothing.
+  void Reset_Attend();
+  // The first day not received (0 when every day is).
+  int Get_CurAttend() const;
 
   void new_game_step() override { Parsing_Json_AttendData(); }
   void merge_step() override { Load_Json_UserData(); }

@@ -7,6 +7,7 @@
 #include "game/guests/special_guest_manager.h"
 #include "game/player/json_user_data.h"
 #include "game/progression/game_events.h"
+#include "game/progression/ui_popup_achievement_bonus.h"
 #include "game/rooms/massage_rest/ui_facility_detail.h"
 #include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
 #include "game/save/json_manager.h"
@@ -79,6 +80,12 @@ bool call_built_target(engine::World& w, std::string_view target) {
   if (target == "UI_Facility_Menu_Detail_Massage.View_Ad_Complete") return top_up<UI_Facility_Menu_Detail_Massage>(w);
   if (target == "UI_Facility_Menu_Detail_Hair.View_Ad_Complete") return top_up<UI_Facility_Menu_Detail_Hair>(w);
   if (target == "UI_Facility_Menu_Detail_Restroom.View_Ad_Complete") return top_up<UI_Facility_Menu_Detail_Restroom>(w);
+  if (target == "UI_Popup_AchievementBonus.Ad_Complete") {
+    // Only the offer still open pays; after a cancel the answer finds none.
+    if (auto* offer = UI_Popup_AchievementBonus::instance(w)) offer->Ad_Complete();
+    else w.log().warning("ADManager: the achievement bonus is dropped: its offer is gone");
+    return true;
+  }
   if (target == "UI_Staff_Massage_Detail.Rest_AD_Complete") {
     if (auto* detail = UI_Staff_Massage_Detail::instance(w)) detail->Rest_AD_Complete();
     return true;

@@ -92,7 +92,6 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(gm().spawn_log().arrivals(), 2);  // the hour away and the start of play
   EXPECT_EQ(calls("GuideQuestManager.Check_RemainGuide"), 1);
   EXPECT_TRUE(popup().is_visible("UI-Popup_Attendance"));
-  EXPECT_EQ(calls("UI_Popup_Attendance.Check_Attendance"), 1);
 }
 
 TEST_F(GameManagerTest, CloudStepUploadsWhenThereIsNoCloudCopy) {
@@ -271,7 +270,7 @@ TEST_F(GameManagerTest, AMissingPopupIsSkipped) {
   std::filesystem::remove(data.path() / "designs/popups/UI-Popup_Attendance.json");
   make_world(at(2024, 3, 5, 10, 0, 0));
   play();
-  EXPECT_EQ(calls("UI_Popup_Attendance.Check_Attendance"), 0);
+  EXPECT_FALSE(popup().is_visible("UI-Popup_Attendance"));
   press_key("Escape");
   run(0.2);
   EXPECT_EQ(gm().counters().game_saves, 1);

@@ -81,11 +81,11 @@ TEST_F(ReportCounter, ASecondCompletionReusesThePopupOnScreen) {
   EXPECT_EQ(win->Report_Icon->sprite, "Cut_Scene_01");
   EXPECT_EQ(achievement_17(), 2);
 
-  // Confirming saves the table and closes it; the next completion fetches a fresh popup.
+  // Confirming saves the table and closes it after the picture has left; the next completion fetches a fresh popup.
   settle();
   std::filesystem::remove(save_file("JsonData_15_Report"));
-  ASSERT_TRUE(win->Report_Get->click());
-  world->frame(kFrame);
+  ASSERT_TRUE(win->Report_Get->object().get_component<engine::Button>()->click());
+  run(1.0);  // the picture flies out first
   EXPECT_FALSE(popups().is_visible(ReportManager::kResultPopup));
   EXPECT_TRUE(saved("JsonData_15_Report").is_array());
   Get_Report(*world, 4);

@@ -12,6 +12,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/time_manager.h"
 #include "game/progression/spa_fixture.h"
+#include "game/progression/ui_popup_attendance.h"
 #include "game/rooms/massage_rest/data_counter.h"
 #include "game/rooms/massage_rest/data_counter_reward_apple.h"
 #include "game/rooms/massage_rest/massage_manager.h"
@@ -34,6 +35,7 @@ class Counter : public SpaFixture {
     start(engine::DateTime::from_civil_or_min({2024, 6, 15, 15, 10, 0}));
     ASSERT_TRUE(gm().isGameInitialize);
     if (auto* notice = health::instance(*world); notice && notice->shown()) notice->YesBtn();  // the first-run notice
+    engine::popups(*world).hide(UI_Popup_Attendance::kPopup);  // the start of play's attendance board
   }
 
   Data_Counter& counter() { return *MassageManager::instance(*world)->Object_Counter->get_component<Data_Counter>(); }

@@ -360,7 +360,6 @@ TEST_F(RestComputer, FiveOpeningsWithinAMinuteCountTheReportOnce) {
 
   for (int i = 0; i < 5; ++i) open_at(i == 0 ? 0 : 17.5);  // the fifth after the minute
   EXPECT_EQ(report38().Report_Check_num, base + 1);
-  EXPECT_EQ(trace().count("UI_Report.Open_Report"), 11);
 }
 
 TEST_F(RestComputer, BeforeStartUpEndsTheReleaseOpensNothingButTheMinuteStillRuns) {
