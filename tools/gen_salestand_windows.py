@@ -35,10 +35,9 @@ def slot_entry(k):
     fields = {"Stand_Icon": "Stand_Icon", "Select": "Select", "Empty": "Empty", "Count": "Count",
               "Count_Value": "Count/Count_Value", "button": ""}
     children = [
-        image("Select", 76, 100, "UI/Slot_Select", GOLD, active=False),
-        image("Back", 68, 92, "UI/Slot_Back", "#fffaf2"),
-        image("Empty", 40, 40, "UI/Slot_Empty", "#cbb9a3", (0, 8), children=[
-            label("Plus", 40, 40, 34, text="+", color="#9a7b5c")]),
+        image("Select", 76, 100, "", GOLD, active=False),
+        image("Back", 66, 90, "", "#fffaf2"),
+        node("Empty", [rect(40, 40)], [label("Plus", 40, 40, 34, text="+", color="#9a7b5c")], (0, 8)),
         image("Stand_Icon", 56, 56, "", "#ffffff", (0, 10), active=False),
         node("Count", [rect(60, 26)], [label("Count_Value", 60, 26, 20)], (0, -30), active=False),
     ]

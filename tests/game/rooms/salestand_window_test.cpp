@@ -383,7 +383,7 @@ TEST_F(SalestandWindow, TheDetailCountdownRunsUntilTheCraftEnds) {
   wig(100).Hair_Wig_Craft_Time = 61.5;
   wig(100).Hair_Wig_Expected_Value = 1;
   auto& d = open_detail(100);
-  world->frame(kFrame);
+  run(0.05);
   EXPECT_EQ(d.Crafting_Time->text(), "1m 1s");
   run(62);
   EXPECT_FALSE(popups().is_visible(UI_Salestand_Wig_Detail::kPopup) && d.crafting_shown());
