@@ -423,6 +423,43 @@ TEST_F(SalestandWindow, TheFieldCostsAHundredThousandApplesAndItsAdCutsTwoHours)
   EXPECT_FALSE(popups().is_visible(UI_Salestand_Popup_Ad::kPopup));
 }
 
+TEST_F(SalestandWindow, TheCraftAndSaleChaptersLeadFromTheFirstWigToTheStandChapter) {
+  for (int chapter : {180, 190, 200}) chapter_done(chapter, false);
+  wig(100).Hair_Wig_Open = 1;
+  res().Value_Apple = 5000;
+  auto& stand = *HairManager::instance(*world)->stand();
+  stand.isEnable = true;
+  engine::PointerEvent e;
+  e.over = true;
+  stand.on_pointer_down(e);
+  stand.on_pointer_up(e);
+  ASSERT_NE(window(), nullptr);
+  EXPECT_EQ(testsupport::tutorial_step(*world), "Tutorial_Craft_Wig_Step2");
+  world->frame(kFrame);
+  press_wig(100);
+  EXPECT_EQ(testsupport::tutorial_step(*world), "Tutorial_Craft_Wig_Step3");
+  detail()->Button_Learing();
+  EXPECT_EQ(testsupport::tutorial_step(*world), "Tutorial_Craft_Wig_Step4");
+  detail()->Button_Craft();
+  EXPECT_EQ(testsupport::tutorial_step(*world), "Tutorial_Craft_Wig_Step5");
+  world->frame(kFrame);
+  UI_Salestand_Wig_Craft::instance(*world)->Button_Craft();
+  EXPECT_TRUE(Json_Tutorial::done(*world, 180));
+  ASSERT_TRUE(popups().is_visible(UI_Salestand::kPopup)) << "the stand window stays open";
+
+  run(0.6);  // the free half-second craft ends with the stand window open
+  EXPECT_EQ(wig(100).Hair_Wig_Value, 1);
+  EXPECT_EQ(testsupport::tutorial_shown(*world), 190);
+  press_slot(0);
+  EXPECT_EQ(testsupport::tutorial_step(*world), "Tutorial_Sale_Wig_Step2");
+  press_wig(100);
+  EXPECT_EQ(slots()[0].Salestand_Item_Index, 100);
+  EXPECT_EQ(slots()[0].Salestand_Item_Value, 1);
+  EXPECT_TRUE(Json_Tutorial::done(*world, 190));
+  EXPECT_FALSE(popups().is_visible(UI_Salestand::kPopup));
+  EXPECT_EQ(testsupport::tutorial_shown(*world), 200);
+}
+
 TEST_F(SalestandWindow, TheStandTapPointsTheAilyArrowAtTheThirdWig) {
   auto& guide = *GuideQuestManager::instance(*world);
   for (int quest : {107, 109, 108}) {
