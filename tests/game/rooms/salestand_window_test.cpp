@@ -79,6 +79,15 @@ class SalestandWindow : public SpaFixture {
   const std::string& last_toast() { return gm().sent_messages().back(); }
   std::string text(const std::string& key) { return Json_TextData::instance(*world)->GetTextData(key); }
   void watch_ad() { ADManager::instance(*world)->List_Reward_Complete(); }
+  // A press and release on the stand in the room, with a stand look owned.
+  void tap_stand() {
+    auto& stand = *HairManager::instance(*world)->stand();
+    stand.isEnable = true;
+    engine::PointerEvent e;
+    e.over = true;
+    stand.on_pointer_down(e);
+    stand.on_pointer_up(e);
+  }
 };
 
 TEST_F(SalestandWindow, APressMovesAtMostFiveWigsUpToTheCapacityAndClosesTheWindow) {
@@ -427,12 +436,7 @@ TEST_F(SalestandWindow, TheCraftAndSaleChaptersLeadFromTheFirstWigToTheStandChap
   for (int chapter : {180, 190, 200}) chapter_done(chapter, false);
   wig(100).Hair_Wig_Open = 1;
   res().Value_Apple = 5000;
-  auto& stand = *HairManager::instance(*world)->stand();
-  stand.isEnable = true;
-  engine::PointerEvent e;
-  e.over = true;
-  stand.on_pointer_down(e);
-  stand.on_pointer_up(e);
+  tap_stand();
   ASSERT_NE(window(), nullptr);
   EXPECT_EQ(testsupport::tutorial_step(*world), "Tutorial_Craft_Wig_Step2");
   world->frame(kFrame);
@@ -469,12 +473,7 @@ TEST_F(SalestandWindow, TheStandTapPointsTheAilyArrowAtTheThirdWig) {
     guide.isAily = true;
     ASSERT_NE(guide.GuideArrow_HasSalestand, nullptr);
     guide.GuideArrow_HasSalestand->set_active(true);
-    auto& stand = *HairManager::instance(*world)->stand();
-    stand.isEnable = true;
-    engine::PointerEvent e;
-    e.over = true;
-    stand.on_pointer_down(e);
-    stand.on_pointer_up(e);
+    tap_stand();
     ASSERT_NE(window(), nullptr);
     const bool points = quest != 108;
     EXPECT_EQ(window()->GuideArrow->active_self(), points);
