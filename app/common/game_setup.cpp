@@ -20,6 +20,7 @@
 #include "game/guests/guest_commands.h"
 #include "game/rooms/hair/hair_commands.h"
 #include "game/rooms/hair/wig_commands.h"
+#include "game/rooms/hair/salestand_commands.h"
 #include "game/rooms/massage_rest/massage_commands.h"
 #include "game/rooms/massage_rest/rest_commands.h"
 #include "game/services/ads_commands.h"
@@ -172,6 +173,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_departure_commands(*world);
   pawspa::register_hair_commands(*world);
   pawspa::register_wig_commands(*world);
+  pawspa::register_salestand_commands(*world);
   pawspa::register_rest_commands(*world);
   pawspa::register_collection_commands(*world);
   pawspa::register_report_book_commands(*world);

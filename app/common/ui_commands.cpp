@@ -175,6 +175,22 @@ std::string cmd_swipe(engine::World& w, const engine::ScriptLine& l) {
   return {};
 }
 
+std::string cmd_slide(engine::World& w, const engine::ScriptLine& l) {
+  auto* o = resolve(w, l.args[0]);
+  if (!o) return "no object at '" + l.args[0] + "'";
+  auto* s = o->get_component<engine::Slider>();
+  if (!s) return "'" + l.args[0] + "' is not a slider";
+  const auto v = parse_number(l.args[1]);
+  if (!v) return "slide wants a number, got '" + l.args[1] + "'";
+  if (!s->is_interactable()) {
+    w.log().info("slide: the slider '" + l.args[0] + "' is not interactable; nothing happens");
+    return {};
+  }
+  // As a drag does: the value is kept within the slider's range (and whole where it says so).
+  s->set_value(*v);
+  return {};
+}
+
 std::string cmd_show(engine::World& w, const engine::ScriptLine& l) {
   if (!engine::popups(w).exists(l.args[0])) return "no popup named '" + l.args[0] + "'";
   if (!engine::popups(w).show(l.args[0])) return "popup '" + l.args[0] + "' could not be built (see the log)";
@@ -193,6 +209,7 @@ void register_ui_commands(engine::World& world) {
   c.add("tap", "tap X Y (screen pixels, origin lower-left) | tap PATH", 1, 2, cmd_tap);
   c.add("press", "press PATH (a button or toggle, e.g. UI-Popup_Option/Btn_BGM)", 1, 1, cmd_press);
   c.add("type", "type PATH TEXT", 2, 2, cmd_type);
+  c.add("slide", "slide PATH VALUE (a slider, e.g. UI-Popup_Sale_Craft_Item/Craft_Slider 3)", 2, 2, cmd_slide);
   c.add("key", "key NAME (Escape is the back key)", 1, 1, cmd_key);
   c.add("swipe", "swipe E|W|N|S", 1, 1, cmd_swipe);
   c.add("show", "show POPUP_NAME", 1, 1, cmd_show);
@@ -213,13 +230,23 @@ nlohmann::ordered_json dump_popups(engine::World& w) {
       labels.push_back({{"path", relative_path(l->object(), root)}, {"text", l->text()}});
     auto images = nlohmann::ordered_json::array();
     for (auto* i : root.get_components_in_children<engine::Image>())
-      images.push_back({{"path", relative_path(i->object(), root)}, {"sprite", i->sprite}, {"fill", i->fill_amount()}});
+      images.push_back({{"path", relative_path(i->object(), root)},
+                        {"sprite", i->sprite},
+                        {"fill", i->fill_amount()},
+                        {"tint", {i->color.r, i->color.g, i->color.b, i->color.a}}});
     auto buttons = nlohmann::ordered_json::array();
     for (auto* b : root.get_components_in_children<engine::Button>())
       buttons.push_back({{"path", relative_path(b->object(), root)}, {"interactable", b->is_interactable()}});
     auto toggles = nlohmann::ordered_json::array();
     for (auto* t : root.get_components_in_children<engine::Toggle>())
       toggles.push_back({{"path", relative_path(t->object(), root)}, {"is_on", t->is_on()}, {"interactable", t->is_interactable()}});
+    auto sliders = nlohmann::ordered_json::array();
+    for (auto* s : root.get_components_in_children<engine::Slider>())
+      sliders.push_back({{"path", relative_path(s->object(), root)},
+                         {"value", s->value()},
+                         {"min", s->min_value},
+                         {"max", s->max_value},
+                         {"interactable", s->is_interactable()}});
     auto inputs = nlohmann::ordered_json::array();
     for (auto* f : root.get_components_in_children<engine::InputField>())
       inputs.push_back({{"path", relative_path(f->object(), root)}, {"text", f->text()}});
@@ -227,6 +254,7 @@ nlohmann::ordered_json dump_popups(engine::World& w) {
     j["images"] = std::move(images);
     j["buttons"] = std::move(buttons);
     j["toggles"] = std::move(toggles);
+    j["sliders"] = std::move(sliders);
     j["inputs"] = std::move(inputs);
     out.push_back(std::move(j));
   }

@@ -8,6 +8,7 @@
 #include "game/player/json_user_data.h"
 #include "game/progression/game_events.h"
 #include "game/progression/ui_popup_achievement_bonus.h"
+#include "game/rooms/hair/ui_salestand_wig_detail.h"
 #include "game/rooms/massage_rest/ui_facility_detail.h"
 #include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
 #include "game/save/json_manager.h"
@@ -75,6 +76,10 @@ bool call_built_target(engine::World& w, std::string_view target) {
   if (target == "UI_Popup_Massage_Skill_Info.View_Ad_Complete") {
     if (auto* info = UI_Popup_Massage_Skill_Info::instance(w)) info->View_Ad_Complete();
     else w.log().warning("ADManager: the learn-by-ad reward is dropped: its window is gone");
+    return true;
+  }
+  if (target == "UI_Salestand_Wig_Detail.DecreaseTime_success") {
+    UI_Salestand_Wig_Detail::DecreaseTime_reward(w);
     return true;
   }
   if (target == "UI_Facility_Menu_Detail_Massage.View_Ad_Complete") return top_up<UI_Facility_Menu_Detail_Massage>(w);

@@ -46,8 +46,9 @@ const std::array<RewardRow, 21>& rows() {
       {ADType::TrainReward, "UI-Popup_Train_Adventure", {{K::call, "UI_Popup_Train_Adventure.Ad_Complete"}}},
       {ADType::InstantRest_Yupiao, "",
        {{K::call, "UI_Staff_Employee.GetYuPiao_success"}, {K::analytics, "GetTicket_Vclick"}}},
-      {ADType::Facility_Hair_Reducetime, "UI-Popup_Sale_Item_Detail",
-       {{K::call, "UI_Salestand_Wig_Detail.DecreaseTime_success"}}},
+      // Paid also when the detail window has closed during the ad: the cut is of the wig the
+      // ad was asked for.
+      {ADType::Facility_Hair_Reducetime, "", {{K::call, "UI_Salestand_Wig_Detail.DecreaseTime_success"}}},
       {ADType::Promote, "",
        {{K::call, "SpecialGuestManager.Special_Promote"},
         {K::report, "", 51},

@@ -147,14 +147,14 @@ TEST_F(SaleStand, ATapWithoutAnOwnedLookOpensTheShopAtTheStandAndEveryReleaseUns
   ASSERT_EQ(shops.size(), 1u);
   EXPECT_EQ(shops[0]->tab(), 1);
 
-  // Owned, the stand window is asked for; it cannot be had yet, and the stand is not left selected.
+  // Owned, the stand window opens, and the stand is not left selected.
   engine::popups(*world).hide_all();
   stand().Buy_SaleStand();
   EXPECT_TRUE(stand().isEnable);
   stand().on_pointer_down(e);
   stand().on_pointer_up(e);
   EXPECT_EQ(gm().Select_Guest, nullptr);
-  EXPECT_TRUE(world->log().contains("the sales stand window cannot be opened"));
+  EXPECT_TRUE(engine::popups(*world).is_visible("UI-Popup_Salestand"));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/core/time_manager.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/calcuration_wig.h"
+#include "game/rooms/hair/ui_salestand.h"
+#include "game/rooms/hair/ui_salestand_wig_detail.h"
 #include "game/save/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 
@@ -15,8 +17,7 @@ namespace pawspa {
 
 namespace {
 
-// Whether the sales stand window is open. The stand window is not built yet, so it never is.
-bool salestand_window_open(engine::World&) { return false; }
+bool salestand_window_open(engine::World& w) { return UI_Salestand::open_window(w) != nullptr; }
 
 }  // namespace
 
@@ -81,8 +82,22 @@ void CraftManager::Check_OfflineTime() {
   t->hair_wig.Save_Json_Hair_Wig();
 }
 
-// The wig windows are not built yet: with none open there is nothing to refresh.
-void CraftManager::Check_Popup_Data() {}
+void CraftManager::Check_Popup_Data() {
+  engine::World& w = world();
+  if (auto* stand = UI_Salestand::open_window(w)) stand->Refresh_Wig();
+  if (auto* detail = UI_Salestand_Wig_Detail::open_window(w)) detail->Refresh();
+}
+
+bool CraftManager::Cut_Craft_Time(std::int32_t id, double seconds) {
+  auto* t = staff_ui::tables(world());
+  if (!t) return false;
+  Data_Wig* wig = t->hair_wig.wig(id);
+  if (!wig || wig->Hair_Wig_Craft_Time <= 0) return false;  // none, or it ended while the ad ran
+  wig->Hair_Wig_Craft_Time -= seconds;
+  if (wig->Hair_Wig_Craft_Time > 0) return false;  // the game-wide save keeps the rest
+  complete(*wig);
+  return true;
+}
 
 void CraftManager::complete(Data_Wig& wig) {
   engine::World& w = world();

@@ -5,6 +5,8 @@
 // kinds may craft at once depends on the wig business staff. The time the game was closed is
 // taken off the running crafts, but a craft only ever completes in the fixed step. The craft
 // state lives in the wig table's rows; this manager keeps only the count of running crafts.
+#include <cstdint>
+
 #include "engine/core/world.h"
 
 namespace pawspa {
@@ -22,6 +24,9 @@ class CraftManager final : public engine::Singleton<CraftManager> {
 
   int multiple_craft = 0;
   bool isCraftEnable = false;
+  // The wig whose craft an ad was asked to shorten (its id; 0 for none): the reward cuts that
+  // craft also when the detail window has closed meanwhile.
+  std::int32_t Reducetime_Wig = 0;
 
   // How many kinds may craft at once, from the wig business staff (0 without the tables).
   int craft_limit() const;
@@ -34,6 +39,10 @@ class CraftManager final : public engine::Singleton<CraftManager> {
   void Check_OfflineTime();
   // Refreshes the open wig windows (the stand window's wig entries and the wig detail window).
   void Check_Popup_Data();
+  // Takes `seconds` off the running craft of wig `id`; a craft left with no time completes at
+  // once, as at the end of its countdown. A wig not crafting is left alone. Returns whether it
+  // completed.
+  bool Cut_Craft_Time(std::int32_t id, double seconds);
 
  protected:
   void fixed_update(double dt) override;

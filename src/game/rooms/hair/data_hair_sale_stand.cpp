@@ -14,10 +14,12 @@
 #include "game/core/time_manager.h"
 #include "game/guests/guest_payment.h"
 #include "game/progression/game_events.h"
+#include "game/progression/guide_quest_manager.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/calcuration_wig.h"
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/hair_manager.h"
+#include "game/rooms/hair/ui_salestand.h"
 #include "game/rooms/massage_rest/room_taps.h"
 #include "game/rooms/massage_rest/ui_facility.h"
 #include "game/save/saved_tables.h"
@@ -213,7 +215,8 @@ void Data_Hair_SaleStand::open_stand_window() {
   staff_ui::sound(w, kTapSound);
   if (gm) gm->Punch_Sacle(object());
   auto& popups = engine::popups(w);
-  if (!popups.exists(kStandPopup) || !popups.show(kStandPopup)) {
+  engine::Popup* popup = popups.exists(kStandPopup) ? popups.show(kStandPopup) : nullptr;
+  if (!popup) {
     w.log().warning("the sales stand window cannot be opened");
     return;
   }
@@ -225,6 +228,12 @@ void Data_Hair_SaleStand::open_stand_window() {
     popups.disable_back_button();
     if (tutorial) tutorial->Show_Tutorial(kSaleChapter);
   }
+  auto* guide = GuideQuestManager::instance(w);
+  if (!guide || !guide->isAily) return;
+  const int quest = guide->GetCurrent_AilyQuest().index;
+  if (quest != kCraftQuest && quest != kLearnQuest) return;
+  if (auto* window = popup->window<UI_Salestand>()) window->AilyQuest_LearnWig_03();
+  if (guide->GuideArrow_HasSalestand) guide->GuideArrow_HasSalestand->set_active(false);
 }
 
 void UI_Buy_Salestand::on_pointer_down(const engine::PointerEvent&) { room_taps::pressed(object()); }

@@ -34,6 +34,8 @@ class Data_Hair_SaleStand final : public engine::Component, public engine::Point
   static constexpr int kHairTab = 1;
   static constexpr int kCraftChapter = 180;
   static constexpr int kSaleChapter = 190;
+  static constexpr int kCraftQuest = 109;  // Aily quests that point into the stand window
+  static constexpr int kLearnQuest = 107;
   static constexpr const char* kFacilityPopup = "UI-Popup_Facility";
   static constexpr const char* kStandPopup = "UI-Popup_Salestand";
 

@@ -9,6 +9,7 @@
 #include "game/core/sound_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/hair_room_design.h"
+#include "game/rooms/hair/salestand_design.h"
 #include "game/rooms/hair/ui_buy_hairshop.h"
 #include "game/rooms/massage_rest/room_taps.h"
 #include "game/text/json_text_data.h"
@@ -83,6 +84,7 @@ void register_hair_room_components(engine::ComponentFactory& f) {
   f.add<UI_Buy_Hairshop>("UI_Buy_Hairshop", [](UI_Buy_Hairshop& s, engine::FieldReader& r) { r.ref("buy_text", s.buy_text); });
   f.add<Data_Hair_SaleStand>("Data_Hair_SaleStand");
   f.add<UI_Buy_Salestand>("UI_Buy_Salestand");
+  register_salestand_components(f);
   f.add<Data_Hair_Train>("Data_Hair_Train");
 }
 

@@ -37,6 +37,8 @@ class Json_Hair_Wig : public IndexMergedTable<Json_Hair_Wig, Data_Wig, SaveData_
   void Load_From_Cloud(const nlohmann::json& cloudJson);
   // Whether any wig is being crafted.
   bool Check_Wig_Crafting() const;
+  // The first live row of wig `id`, or null.
+  Data_Wig* wig(std::int32_t id);
 
   void new_game_step() override { Parsing_Json_Hair_Wig(); }
   void merge_step() override { Load_Json_Hair_Wig(); }

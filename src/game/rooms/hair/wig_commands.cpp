@@ -15,12 +15,6 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 
-Data_Wig* wig_row(SavedTables& t, int id) {
-  for (auto& wig : t.hair_wig.List_Hair_Wig)
-    if (wig.index == id) return &wig;
-  return nullptr;
-}
-
 ojson wigs_section(engine::World& w) {
   ojson d;
   auto* t = staff_ui::tables(w);
@@ -53,7 +47,7 @@ std::string read_wig(SavedTables& t, const engine::ScriptLine& l, Data_Wig*& wig
   const auto n = engine::parse_int32(l.args[1]);
   if (!id) return "'" + l.args[0] + "' is not a wig id";
   if (!n || *n < 1) return "'" + l.args[1] + "' is not a count of at least 1";
-  wig = wig_row(t, *id);
+  wig = t.hair_wig.wig(*id);
   if (!wig) return "no wig " + l.args[0] + " in the wig table";
   count = *n;
   return {};
