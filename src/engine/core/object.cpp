@@ -16,6 +16,8 @@ bool Component::is_active_and_enabled() const {
 
 void Component::refresh_live() {
   live_ = awoken_ && enabled_ && !destroyed_ && object_ && !object_->destroyed() && object_->active_in_hierarchy();
+  // The frame's start pass walks only components that went live unstarted.
+  if (live_ && !started_) object_->world().start_.add(this);
   note_watched();
 }
 

@@ -73,9 +73,10 @@ std::size_t World::object_count() const {
   return n;
 }
 
+// A component joins start_ when it first goes live unstarted (Component::refresh_live), so the
+// frame's start pass never walks the many that sit on inactive objects.
 void World::register_component(Component* c) {
   all_.add(c);
-  start_.add(c);
   if (c->phases_ & kPhaseFixed) fixed_.add(c);
   if (c->phases_ & kPhaseUpdate) update_.add(c);
   if (c->phases_ & kPhaseLate) late_.add(c);
