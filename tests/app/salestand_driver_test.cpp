@@ -15,7 +15,7 @@ using testsupport::ScratchDir;
 TEST(SalestandRun, AWigIsLearnedCraftedAndPutOnTheStand) {
   ScratchDir dir{"salestand"};
   const std::string user = " --user-dir " + quote(dir.file("user"));
-  dir.write("play.txt", "tutorial-done\nhair-open\ncheat hair-objects\ncurrency apple +20000\ncurrency honor +1000\nwait 1\n"
+  dir.write("play.txt", "tutorial-done\nhair-open\ncheat hair-objects\ncurrency apple +20000\ncurrency honor +1000\nwait 1\nhide UI-Popup_Attendance\n"
                         "salestand open\nwait 0.1\nsalestand wig 100\nwig learn\ndump " + dir.file("learned.json") +
                         "\nwig craft 2\nwait 300\nhide UI-Popup_Salestand\nsalestand open\nwait 0.1\ndump " + dir.file("crafted.json") +
                         "\nsalestand slot 0\nsalestand wig 100\nwait 0.1\ndump " + dir.file("placed.json") +

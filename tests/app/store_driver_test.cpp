@@ -19,7 +19,7 @@ TEST(StoreDriver, PacksAreBoughtConfirmedAndRemindersComeAndGo) {
   auto first = run_headless(user + " --until Main --script " + quote(dir.file("first.txt")));
   ASSERT_EQ(first.status, 0) << first.output;
   const auto dump = [&](const std::string& name) { return "dump " + dir.file(name + ".json") + "\n"; };
-  dir.write("s.txt", "wait 2\nlanguage 4\ncurrency honor +500\n" + dump("before") +
+  dir.write("s.txt", "wait 2\nhide UI-Popup_Attendance\nlanguage 4\ncurrency honor +500\n" + dump("before") +
                          "press Canvas_HUD/Btn_Store\nwait 0.1\n" + dump("open") +
                          "store buy apple 2\nframes 2\n" + dump("asked") + "ad watched\nframes 2\n" + dump("paid") +
                          "hide UI-Popup_Confirm_Store\nstore buy apple 4\nframes 2\nstore buy apple 3\nframes 2\n" +
