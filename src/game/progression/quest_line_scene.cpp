@@ -1,7 +1,10 @@
 #include "game/progression/quest_line_scene.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/ui/design.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/core/ui_manager.h"
@@ -59,16 +62,30 @@ engine::GameObject* object_of(engine::World& w) {
   return found.empty() ? nullptr : &found.front()->object();
 }
 
+// An optional set of three sprites from the design (any other count is refused by name).
+void read_sprites(engine::FieldReader& r, const std::string& key, QuestSpriteSets& out) {
+  std::vector<std::string> sprites;
+  r.read_optional(key, sprites);
+  if (sprites.empty()) return;
+  if (sprites.size() != out.size()) throw engine::DesignError(r.context() + ": " + key + " needs three sprites");
+  std::copy(sprites.begin(), sprites.end(), out.begin());
+}
+
+// A window's fields, each under its own name in the design.
 template <class Window>
 void add_window(engine::ComponentFactory& factory, const char* type) {
+  using F = QuestWindowFields<Window>;
   factory.add<Window>(type, [](Window& win, engine::FieldReader& r) {
-    r.ref("Title", win.Title);
-    r.ref("Content", win.Content);
-    r.ref("Reward", win.Reward);
-    r.ref("RewardIcon", win.RewardIcon);
-    r.ref("Progress", win.Progress);
-    r.ref("Btn", win.Btn);
-    r.ref("Btn_Progress", win.Btn_Progress);
+    const std::string title = F::title_prefix, field = F::prefix;
+    r.ref(title + "_Title", win.*F::title);
+    r.ref(title + "_Content", win.*F::content);
+    r.ref(field + "_Reward", win.*F::reward);
+    read_sprites(r, field + "_Reward_SpriteSets", win.*F::reward_sets);
+    r.ref(field + "_RewardIcon", win.*F::reward_icon);
+    r.ref(field + "_Progress", win.*F::progress);
+    r.ref(field + "_Btn", win.*F::btn);
+    read_sprites(r, field + "_Btn_Sprites", win.*F::btn_sprites);
+    r.ref(field + "_Btn_Progress", win.*F::btn_progress);
   });
 }
 
