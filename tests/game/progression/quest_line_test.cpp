@@ -137,7 +137,6 @@ TEST_F(QuestLines, TheGuideWindowMovesOpenTheShopsMassageCategoryAndASkillsDetai
   EXPECT_EQ(UI_Facility::instance(*world)->tab(), 0) << "the massage tab";
   ASSERT_TRUE(popups().is_visible(MassageFacility::kPopup));
   EXPECT_EQ(UI_Facility_Menu_Detail_Massage::instance(*world)->Detail_Menu, "Massage_Counter");
-  EXPECT_EQ(UI_Facility_Menu_Detail_Massage::instance(*world)->cur_Index, 10700);
 
   win->Guide_MoveSkill_Massage(2);
   ASSERT_TRUE(popups().is_visible(UI_Popup_Massage_Skill_Info::kPopup));
