@@ -15,10 +15,13 @@
 #include "game/progression/tutorial_manager.h"
 #include "game/progression/ui_popup_questline.h"
 #include "game/progression/ui_tutorial.h"
+#include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage_rest/facility_rooms.h"
 #include "game/rooms/massage_rest/ui_facility.h"
 #include "game/rooms/massage_rest/ui_facility_detail.h"
 #include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
+#include "game/rooms/massage_rest/ui_popup_massage_skill_open.h"
+#include "game/staff/ui_employee_staff_select.h"
 #include "spa_fixture.h"
 
 namespace pawspa::testing {
@@ -276,6 +279,43 @@ TEST_F(QuestLines, ArrowsBobFor10AndAHalfSecondsAndARestartClearsOnce) {
   EXPECT_TRUE(guide().isLuna);
   run(10.6);
   EXPECT_FALSE(guide().isLuna);
+}
+
+// The room arrows end their bob over their targets, unstretched by the targets' own scales; the
+// stand's arrow also shows while the stand's field has given way to its building site.
+TEST_F(QuestLines, RoomArrowsEndOverTheirTargetsAtOneSize) {
+  auto& g = guide();
+  HairManager& hair = *HairManager::instance(*world);
+  struct Case {
+    void (GuideQuestManager::*show)();
+    engine::GameObject* arrow;
+    engine::GameObject* target;
+  };
+  const Case cases[] = {
+      {&GuideQuestManager::Active_GuideArrow_MassageSkill, g.GuideArrow_Massage_Skill,
+       &UI_Popup_Massage_Skill_Open::instance(*world)->object()},
+      {&GuideQuestManager::Active_GuideArrow_Employee, g.GuideArrow_Employee,
+       &world->find_components<UI_Employee_Staff_Select>(true).front()->object()},
+      {&GuideQuestManager::Active_AilyArrow_Salestand, g.GuideArrow_Salestand, hair.Salestand_Buy},
+      {&GuideQuestManager::Active_AilyArrow_HasSalestand, g.GuideArrow_HasSalestand, hair.Object_SaleStand},
+      {&GuideQuestManager::Active_AilyArrow_Train, g.GuideArrow_Train, hair.Object_Hair_Train},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.arrow, nullptr);
+    ASSERT_NE(c.target, nullptr);
+    (g.*c.show)();
+    run(10.45);  // the last leg of the bob ends at its target y
+    const engine::Vec3 at = c.arrow->position(), on = c.target->position(), size = c.arrow->lossy_scale();
+    EXPECT_NEAR(size.x, size.y, 1e-9) << c.arrow->name();
+    EXPECT_NEAR(at.x, on.x, 0.05) << c.arrow->name();
+    EXPECT_GE(at.y, on.y) << c.arrow->name();
+    EXPECT_LT(at.y, on.y + 1.0) << c.arrow->name() << " floats high over its target";
+    run(0.1);
+  }
+  hair.Hairshop_Open->set_active(true);
+  hair.Salestand_Buy->set_active(false);  // the stand is being built: its field gives way
+  g.Active_AilyArrow_Salestand();
+  EXPECT_TRUE(g.GuideArrow_Salestand->active_in_hierarchy());
 }
 
 TEST_F(QuestLines, FlyersCloseTheBoardByKindTheEleventhPaysAtOnceAndAPauseLandsThem) {
