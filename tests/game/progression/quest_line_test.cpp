@@ -232,8 +232,11 @@ TEST_F(QuestLines, ShownValuesAndTestsFollowTheirTables) {
   for (auto& r : aily.List_AilyQuest)
     if (r.index == 108) r.Aily_Now_Value = 90, r.Aily_Clear_Check = 1;
   aily.PutData_AilyQuest_Value(108, 25);
-  for (auto& r : aily.List_AilyQuest)
-    if (r.index == 108) EXPECT_EQ(r.Aily_Now_Value, 115) << "uncapped, claimed rows too";
+  for (auto& r : aily.List_AilyQuest) {
+    if (r.index == 108) {
+      EXPECT_EQ(r.Aily_Now_Value, 115) << "uncapped, claimed rows too";
+    }
+  }
   aily.PutData_AilyQuest_Value(999, 1);  // no row: still saved
   EXPECT_EQ(saved("JsonData_26_Aily_Quest")[8]["Aily_Now_Value"], 115);
 }
