@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the three quest-line windows (data/designs/popups/UI-Popup_GuideQuest.json,
-_LunaQuest, _AilyQuest): title, description, reward with its icon, progress and one button."""
+_LunaQuest, _AilyQuest): title, description, reward with its icon, progress and one button.
+Each window's fields carry its line's names (GuideQest_Title, LunaQuest_Btn...)."""
 import json
 import pathlib
 
@@ -8,6 +9,7 @@ OUT = pathlib.Path(__file__).resolve().parent.parent / "data/designs/popups"
 LINES = {"GuideQuest": ("UI_Popup_GuideQuest", "#f6ead8", "Guide_Quest_Title"),
          "LunaQuest": ("UI_Popup_LunaQuest", "#e8e4fa", "Luna_Quest_Title"),
          "AilyQuest": ("UI_Popup_AilyQuest", "#fae4ee", "Aily_Quest_Title")}
+BUTTON_SPRITES = ["UI/Btn_Grey", "UI/Btn_Blue", "UI/Btn_Green"]  # waiting, go, claim
 
 
 def rect(w, h, **extra):
@@ -27,15 +29,17 @@ def label(name, w, h, y, size, text_id=None, x=0, color="#3b2a1e", sprite_set=No
 
 
 def window(line, cls, colour, title_key):
+    prefix = line[:-len("Quest")]  # the title and description fields are spelt "GuideQest_Title"
     return {
         "name": "UI-Popup_" + line,
         "popup": {"persistent": False, "overlay": "Overlay", "container": "Panel", "close": {"back": True}},
         "components": [
             {"type": "Canvas", "sorting_order": 100},
             rect(0, 0, anchor_min=[0, 0], anchor_max=[1, 1]),
-            {"type": cls, "Title": "Panel/Title", "Content": "Panel/Content", "Reward": "Panel/Reward",
-             "RewardIcon": "Panel/RewardIcon", "Progress": "Panel/Progress", "Btn": "Panel/Btn",
-             "Btn_Progress": "Panel/Btn/Label"},
+            {"type": cls, prefix + "Qest_Title": "Panel/Title", prefix + "Qest_Content": "Panel/Content",
+             line + "_Reward": "Panel/Reward", line + "_Reward_SpriteSets": ["Sprites/Icons_Default"] * 3,
+             line + "_RewardIcon": "Panel/RewardIcon", line + "_Progress": "Panel/Progress", line + "_Btn": "Panel/Btn",
+             line + "_Btn_Sprites": BUTTON_SPRITES, line + "_Btn_Progress": "Panel/Btn/Label"},
         ],
         "children": [
             {"name": "Overlay", "components": [rect(0, 0, anchor_min=[0, 0], anchor_max=[1, 1]),

@@ -62,6 +62,7 @@ constexpr Keyword kGlyphs[] = {
     {"video", "\U0001F4FA", Kind::ui},           {"option", "\u2699", Kind::ui},
     {"setting", "\u2699", Kind::ui},             {"store", "\U0001F3EA", Kind::ui},
     {"shop", "\U0001F3EA", Kind::ui},            {"quest", "\U0001F4DC", Kind::ui},
+    {"hand", "\U0001F446", Kind::ui},           {"guide", "\u2B07", Kind::ui},  // after "quest": "Quest_Guide" stays a scroll
     {"dictionary", "\U0001F4D6", Kind::ui},      {"book", "\U0001F4D6", Kind::ui},
     {"report", "\U0001F4CA", Kind::ui},          {"bgm", "\U0001F3B5", Kind::ui},
     {"music", "\U0001F3B5", Kind::ui},           {"sfx", "\U0001F50A", Kind::ui},

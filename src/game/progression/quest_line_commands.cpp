@@ -23,14 +23,19 @@ std::optional<QuestLineKind> line_of(const std::string& name) {
   return std::nullopt;
 }
 
+template <class Window>
+engine::GameObject* window_button(engine::Popup* p) {
+  auto* win = p->window<Window>();
+  return win ? win->*QuestWindowFields<Window>::btn : nullptr;
+}
+
 engine::Button* open_window_button(engine::World& w) {
   for (QuestLineKind line : {QuestLineKind::guide, QuestLineKind::luna, QuestLineKind::aily}) {
     auto* p = engine::popups(w).find(quest_line_popup(line));
     if (!p || !p->visible()) continue;
-    engine::GameObject* btn = nullptr;
-    if (auto* g = p->window<UI_Popup_GuideQuest>()) btn = g->Btn;
-    else if (auto* l = p->window<UI_Popup_LunaQuest>()) btn = l->Btn;
-    else if (auto* a = p->window<UI_Popup_AilyQuest>()) btn = a->Btn;
+    engine::GameObject* btn = window_button<UI_Popup_GuideQuest>(p);
+    if (!btn) btn = window_button<UI_Popup_LunaQuest>(p);
+    if (!btn) btn = window_button<UI_Popup_AilyQuest>(p);
     return btn ? btn->get_component<engine::Button>() : nullptr;
   }
   return nullptr;
@@ -82,20 +87,22 @@ ojson line_section(engine::GameObject* button, engine::GameObject* light, const 
 
 template <class Window>
 bool window_section(engine::Popup* p, ojson& d) {
+  using F = QuestWindowFields<Window>;
   auto* win = p ? p->window<Window>() : nullptr;
   if (!win) return false;
-  d["quest"] = win->shown_index();
-  d["title"] = win->Title ? win->Title->text() : "";
-  d["reward"] = win->Reward ? win->Reward->text() : "";
-  d["progress"] = win->Progress ? win->Progress->text() : "";
+  const auto label = [](engine::Label* l) { return l ? l->text() : std::string(); };
+  d["quest"] = (win->*F::cur).index;
+  d["title"] = label(win->*F::title);
+  d["reward"] = label(win->*F::reward);
+  d["progress"] = label(win->*F::progress);
   d["isComplete"] = win->isComplete;
-  engine::GameObject* btn = win->Btn;
+  engine::GameObject* btn = win->*F::btn;
   d["button"] = btn && btn->active_self();
   auto* b = btn ? btn->get_component<engine::Button>() : nullptr;
   d["pressable"] = b && b->is_interactable();
   auto* image = btn ? btn->get_component<engine::Image>() : nullptr;
   d["sprite"] = image ? image->sprite : std::string();
-  d["label"] = win->Btn_Progress ? win->Btn_Progress->text() : "";
+  d["label"] = label(win->*F::btn_progress);
   return true;
 }
 

@@ -1,12 +1,18 @@
 #include "game/progression/ui_popup_questline.h"
 
+#include <type_traits>
+
 #include "engine/ui/popup.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/core/quest_flyer.h"
 #include "game/core/tmp_icon.h"
 #include "game/progression/guide_quest_manager.h"
+#include "game/rooms/massage_rest/facility_rooms.h"
 #include "game/rooms/massage_rest/rest_manager.h"
+#include "game/rooms/massage_rest/ui_facility.h"
+#include "game/rooms/massage_rest/ui_facility_detail.h"
+#include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
 #include "game/save/saved_tables.h"
 #include "game/services/sdk_manager.h"
 #include "game/text/json_text_data.h"
@@ -87,29 +93,15 @@ const QuestFacts* facts_of(QuestLineKind line, int id) {
   return nullptr;
 }
 
-// The line's live rows, through its field names: the shown view, and marking the first row of an id.
+// The table's rows of a line: the manager's current quest, and marking the first row of an id.
 struct LineRows {
-  static std::optional<QuestRowView> current(engine::World& w, QuestLineKind line, std::string& name, std::string& content) {
+  template <class Row>
+  static Row current(engine::World& w) {
     auto* g = Manager::instance(w);
-    if (!g) return std::nullopt;
-    switch (line) {
-      case QuestLineKind::guide: {
-        const auto& r = g->GetCurrent_GuideQuest();
-        name = r.Guide_Name, content = r.Guide_Content;
-        return view_of(r);
-      }
-      case QuestLineKind::luna: {
-        const auto& r = g->GetCurrent_LunaQuest();
-        name = r.Luna_Name, content = r.Luna_Content;
-        return view_of(r);
-      }
-      case QuestLineKind::aily: {
-        const auto& r = g->GetCurrent_AilyQuest();
-        name = r.Aily_Name, content = r.Aily_Content;
-        return view_of(r);
-      }
-    }
-    return std::nullopt;
+    if (!g) return Row{};
+    if constexpr (std::is_same_v<Row, Data_GuideQuest>) return g->GetCurrent_GuideQuest();
+    else if constexpr (std::is_same_v<Row, Data_LunaQuest>) return g->GetCurrent_LunaQuest();
+    else return g->GetCurrent_AilyQuest();
   }
 
   template <class Row>
@@ -172,105 +164,118 @@ const char* quest_line_popup(QuestLineKind line) {
   return "";
 }
 
-template <QuestLineKind Line>
-void UI_Popup_QuestLine<Line>::awake() {
-  if (Btn)
-    if (auto* b = Btn->get_component<engine::Button>()) b->on_click.add([this] { Check_Complete(); });
+template <class Window>
+QuestRowView QuestLineWindow<Window>::shown() const {
+  return view_of(static_cast<const Window&>(*this).*Fields::cur);
+}
+
+template <class Window>
+void QuestLineWindow<Window>::awake() {
+  if (engine::GameObject* btn = self().*Fields::btn)
+    if (auto* b = btn->get_component<engine::Button>()) b->on_click.add([this] { Check_Complete(); });
   isComplete = false;
-  GetCurrent();
-  Show_Content();
-  if constexpr (Line == QuestLineKind::guide)
+  get_current();
+  show_content();
+  if constexpr (Fields::line == QuestLineKind::guide)
     if (auto* sdk = SdkManager::instance(world())) sdk->ShowAd(SdkManager::VideoType::NativePic, [] {}, "", 710);
 }
 
-template <QuestLineKind Line>
-void UI_Popup_QuestLine<Line>::start() {
-  if (shown_.index == 0) engine::popups(world()).hide(quest_line_popup(Line));
+template <class Window>
+void QuestLineWindow<Window>::start() {
+  if (shown().index == 0) engine::popups(world()).hide(quest_line_popup(Fields::line));
 }
 
-template <QuestLineKind Line>
-void UI_Popup_QuestLine<Line>::on_destroy() {
-  if constexpr (Line == QuestLineKind::guide)
+template <class Window>
+void QuestLineWindow<Window>::on_destroy() {
+  if constexpr (Fields::line == QuestLineKind::guide)
     if (auto* sdk = SdkManager::instance(world())) sdk->ShowAd(SdkManager::VideoType::HideNativePic, [] {}, "", 711);
 }
 
-template <QuestLineKind Line>
-void UI_Popup_QuestLine<Line>::GetCurrent() {
-  std::string name, content;
-  shown_ = LineRows::current(world(), Line, name, content).value_or(QuestRowView{});
-  if (Title) Title->set_text(shown_.index ? text(world(), name) : std::string());
-  if (Content) Content->set_text(shown_.index ? text(world(), content) : std::string());
+template <class Window>
+void QuestLineWindow<Window>::get_current() {
+  using Row = std::remove_reference_t<decltype(self().*Fields::cur)>;
+  self().*Fields::cur = LineRows::current<Row>(world());
 }
 
-template <QuestLineKind Line>
-void UI_Popup_QuestLine<Line>::Refresh() {
+template <class Window>
+void QuestLineWindow<Window>::refresh() {
   isComplete = false;
-  GetCurrent();
-  Show_Content();
+  get_current();
+  show_content();
 }
 
-template <QuestLineKind Line>
-void UI_Popup_QuestLine<Line>::Show_Content() {
+template <class Window>
+void QuestLineWindow<Window>::show_content() {
   engine::World& w = world();
-  if (shown_.index == 0) {
-    engine::popups(w).hide(quest_line_popup(Line));
+  Window& win = self();
+  const auto& row = win.*Fields::cur;
+  if (row.index == 0) {
+    engine::popups(w).hide(quest_line_popup(Fields::line));
     return;
   }
-  if (Reward) {
-    if (shown_.kind >= 0 && shown_.kind < 3) {
-      Reward->sprite_set = Reward_Sprite_Sets[static_cast<std::size_t>(shown_.kind)];
-      Reward->set_text(text(w, "Guide_Quest_Field_00") + reward_icon(shown_.kind) + std::to_string(shown_.value));
+  if (auto* title = win.*Fields::title) title->set_text(text(w, row.*Fields::name_key));
+  if (auto* content = win.*Fields::content) content->set_text(text(w, row.*Fields::content_key));
+  const QuestRowView view = view_of(row);
+  if (auto* reward = win.*Fields::reward) {
+    if (view.kind >= 0 && view.kind < 3) {
+      reward->sprite_set = (win.*Fields::reward_sets)[static_cast<std::size_t>(view.kind)];
+      reward->set_text(text(w, "Guide_Quest_Field_00") + reward_icon(view.kind) + std::to_string(view.value));
     } else {
-      Reward->set_text("");
+      reward->set_text("");
     }
   }
   Check_Progress();
 }
 
-template <QuestLineKind Line>
-void UI_Popup_QuestLine<Line>::Check_Progress() {
-  if (Progress) Progress->set_text("");
-  if (auto p = window_progress(world(), Line, shown_)) {
-    const std::string open = waits(Line, shown_.index) ? "<sprite=0> ( " : "( ";
-    if (Progress) Progress->set_text(open + std::to_string(p->value) + " / " + std::to_string(shown_.clear) + " )");
+template <class Window>
+void QuestLineWindow<Window>::Check_Progress() {
+  Window& win = self();
+  const QuestRowView row = shown();
+  engine::Label* progress = win.*Fields::progress;
+  if (progress) progress->set_text("");
+  if (auto p = window_progress(world(), Fields::line, row)) {
+    const std::string open = waits(Fields::line, row.index) ? "<sprite=0> ( " : "( ";
+    if (progress) progress->set_text(open + std::to_string(p->value) + " / " + std::to_string(row.clear) + " )");
     if (p->complete) isComplete = true;
   }
-  if (!Btn) return;
-  Btn->set_active(true);
-  auto* button = Btn->get_component<engine::Button>();
-  auto* image = Btn->get_component<engine::Image>();
+  engine::GameObject* btn = win.*Fields::btn;
+  if (!btn) return;
+  btn->set_active(true);
+  auto* button = btn->get_component<engine::Button>();
+  auto* image = btn->get_component<engine::Image>();
   if (button) button->interactable = true;
   std::size_t sprite = 1;
   std::string key = "Guide_Quest_Button_00";
   if (isComplete) {
     sprite = 2, key = "Daily_Quest_Button_01";
-  } else if (waits(Line, shown_.index)) {
+  } else if (waits(Fields::line, row.index)) {
     sprite = 0, key = "Daily_Quest_Button_02";
     if (button) button->interactable = false;
   }
-  if (image) image->set_sprite(Btn_Sprites[sprite]);
-  if (Btn_Progress) Btn_Progress->set_text(text(world(), key));
+  if (image) image->set_sprite((win.*Fields::btn_sprites)[sprite]);
+  if (auto* label = win.*Fields::btn_progress) label->set_text(text(world(), key));
 }
 
-template <QuestLineKind Line>
-void UI_Popup_QuestLine<Line>::Check_Complete() {
+template <class Window>
+void QuestLineWindow<Window>::Check_Complete() {
   engine::World& w = world();
   sound(w, kButtonSound);
   if (isComplete) {
-    if (Btn) Btn->set_active(false);
-    GetReward();
+    if (engine::GameObject* btn = self().*Fields::btn) btn->set_active(false);
+    get_reward();
     return;
   }
-  if (in_range(Line, shown_.index)) go();
-  engine::popups(w).hide(quest_line_popup(Line));
+  if (in_range(Fields::line, shown().index)) go();
+  engine::popups(w).hide(quest_line_popup(Fields::line));
 }
 
-template <QuestLineKind Line>
-void UI_Popup_QuestLine<Line>::go() {
+template <class Window>
+void QuestLineWindow<Window>::go() {
   engine::World& w = world();
-  const QuestFacts* f = facts_of(Line, shown_.index);
+  const int id = shown().index;
+  const QuestFacts* f = facts_of(Fields::line, id);
   if (!f) return;
-  if (waits(Line, shown_.index)) {
+  if (waits(Fields::line, id)) {
     w.log().info("guide quest 104: promote the spa to finish it");
     return;
   }
@@ -281,42 +286,60 @@ void UI_Popup_QuestLine<Line>::go() {
   }
   auto* g = Manager::instance(w);
   if (g && f->arrow) (g->*(f->arrow))();
-  if (Line == QuestLineKind::guide && shown_.index == 115)
+  if (Fields::line == QuestLineKind::guide && id == 115)
     if (auto* rest = RestManager::instance(w)) rest->GuideArrow_RestStaff();
 }
 
-template <QuestLineKind Line>
-void UI_Popup_QuestLine<Line>::GetReward() {
-  start_routine(claim(shown_.index), "claim");
+template <class Window>
+void QuestLineWindow<Window>::get_reward() {
+  start_routine(claim(shown().index), "claim");
 }
 
-template <QuestLineKind Line>
-engine::Routine UI_Popup_QuestLine<Line>::claim(int claimed) {
+template <class Window>
+engine::Routine QuestLineWindow<Window>::claim(int claimed) {
   engine::World& w = world();
-  const QuestRowView row = shown_;
-  if (const QuestFacts* f = facts_of(Line, claimed); f && f->event)
+  const QuestRowView row = shown();
+  if (const QuestFacts* f = facts_of(Fields::line, claimed); f && f->event)
     if (auto* a = w.service<platform::Analytics>()) a->custom_event(f->event);
-  LineRows::claim(w, Line, claimed);
+  LineRows::claim(w, Fields::line, claimed);
   if (row.kind >= 0 && row.kind < 3) {
     static constexpr QuestFlyerKind kKinds[] = {QuestFlyerKind::apple, QuestFlyerKind::churu, QuestFlyerKind::wool};
-    const engine::Vec3 from = RewardIcon ? RewardIcon->position() : object().position();
+    engine::GameObject* icon = self().*Fields::reward_icon;
+    const engine::Vec3 from = icon ? icon->position() : object().position();
     fly_quest_reward(w, kKinds[row.kind], row.value, static_cast<float>(from.x), static_cast<float>(from.y));
   }
   if (auto* g = Manager::instance(w)) {
-    if constexpr (Line == QuestLineKind::guide) g->Check_RemainGuide();
-    else if constexpr (Line == QuestLineKind::luna) g->Check_RemainLuna();
+    if constexpr (Fields::line == QuestLineKind::guide) g->Check_RemainGuide();
+    else if constexpr (Fields::line == QuestLineKind::luna) g->Check_RemainLuna();
     else g->Check_RemainAily();
   }
   co_await engine::wait_seconds(0.5);
-  if (Line == QuestLineKind::guide && claimed == 105) {
-    engine::popups(w).hide(quest_line_popup(Line));
+  if (Fields::line == QuestLineKind::guide && claimed == 105) {
+    engine::popups(w).hide(quest_line_popup(Fields::line));
     co_return;
   }
-  Refresh();
+  refresh();
 }
 
-template class UI_Popup_QuestLine<QuestLineKind::guide>;
-template class UI_Popup_QuestLine<QuestLineKind::luna>;
-template class UI_Popup_QuestLine<QuestLineKind::aily>;
+template class QuestLineWindow<UI_Popup_GuideQuest>;
+template class QuestLineWindow<UI_Popup_LunaQuest>;
+template class QuestLineWindow<UI_Popup_AilyQuest>;
+
+void UI_Popup_GuideQuest::Guide_MoveFacility_Massage(int id) {
+  auto& popups = engine::popups(world());
+  engine::Popup* shop = popups.exists(UI_Facility::kPopup) ? popups.show(UI_Facility::kPopup) : nullptr;
+  auto* facility = shop ? shop->window<UI_Facility>() : nullptr;
+  if (!facility) return;
+  facility->Select_Menu(0);
+  engine::Popup* detail = popups.exists(MassageFacility::kPopup) ? popups.show(MassageFacility::kPopup) : nullptr;
+  auto* panel = detail ? detail->window<UI_Facility_Menu_Detail_Massage>() : nullptr;
+  if (panel) panel->Set_Detail(id);
+}
+
+void UI_Popup_GuideQuest::Guide_MoveSkill_Massage(int id) {
+  auto& popups = engine::popups(world());
+  engine::Popup* p = popups.exists(UI_Popup_Massage_Skill_Info::kPopup) ? popups.show(UI_Popup_Massage_Skill_Info::kPopup) : nullptr;
+  if (auto* info = p ? p->window<UI_Popup_Massage_Skill_Info>() : nullptr) info->Open_Skill_Info(id);
+}
 
 }  // namespace pawspa

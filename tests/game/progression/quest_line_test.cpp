@@ -15,6 +15,13 @@
 #include "game/progression/tutorial_manager.h"
 #include "game/progression/ui_popup_questline.h"
 #include "game/progression/ui_tutorial.h"
+#include "game/rooms/hair/hair_manager.h"
+#include "game/rooms/massage_rest/facility_rooms.h"
+#include "game/rooms/massage_rest/ui_facility.h"
+#include "game/rooms/massage_rest/ui_facility_detail.h"
+#include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
+#include "game/rooms/massage_rest/ui_popup_massage_skill_open.h"
+#include "game/staff/ui_employee_staff_select.h"
 #include "spa_fixture.h"
 
 namespace pawspa::testing {
@@ -64,11 +71,11 @@ TEST_F(QuestLines, ASkillLightsTheButtonAndTheClaimSavesAtOnceAndPaysOnLanding) 
   auto* win = guide_window();
   ASSERT_NE(win, nullptr);
   EXPECT_TRUE(win->isComplete);
-  EXPECT_EQ(win->Progress->text(), "( 1 / 1 )");
-  EXPECT_EQ(win->Btn->get_component<engine::Image>()->sprite, win->Btn_Sprites[2]);
+  EXPECT_EQ(win->GuideQuest_Progress->text(), "( 1 / 1 )");
+  EXPECT_EQ(win->GuideQuest_Btn->get_component<engine::Image>()->sprite, win->GuideQuest_Btn_Sprites[2]);
   const int apples = rm().Value_Apple;
-  press(win->Btn);
-  EXPECT_FALSE(win->Btn->active_self()) << "the claim cannot be pressed twice";
+  press(win->GuideQuest_Btn);
+  EXPECT_FALSE(win->GuideQuest_Btn->active_self()) << "the claim cannot be pressed twice";
   EXPECT_EQ(tables().guide_quest.List_GuideQuest[0].Guide_Clear_Check, 1);
   EXPECT_EQ(saved("JsonData_23_Guide_Quest")[0]["Guide_Clear_Check"], 1) << "saved before the flight";
   EXPECT_EQ(rm().Value_Apple, apples);
@@ -76,8 +83,8 @@ TEST_F(QuestLines, ASkillLightsTheButtonAndTheClaimSavesAtOnceAndPaysOnLanding) 
   run(0.65);
   EXPECT_EQ(rm().Value_Apple, apples + 500);
   ASSERT_NE(guide_window(), nullptr);
-  EXPECT_EQ(guide_window()->shown_index(), 101) << "0.5 s later the window shows the next quest";
-  EXPECT_EQ(guide_window()->Btn_Progress->text(), "Go");
+  EXPECT_EQ(guide_window()->cur_Guide.index, 101) << "0.5 s later the window shows the next quest";
+  EXPECT_EQ(guide_window()->GuideQuest_Btn_Progress->text(), "Go");
 }
 
 TEST_F(QuestLines, PromotionsCountOnlyWhileQuest104IsShownAndItsButtonWaits) {
@@ -93,14 +100,14 @@ TEST_F(QuestLines, PromotionsCountOnlyWhileQuest104IsShownAndItsButtonWaits) {
   guide().Open_GuideQuest();
   auto* win = guide_window();
   ASSERT_NE(win, nullptr);
-  EXPECT_EQ(win->Progress->text(), "<sprite=0> ( 19 / 20 )");
-  EXPECT_FALSE(win->Btn->get_component<engine::Button>()->is_interactable());
-  EXPECT_EQ(win->Btn->get_component<engine::Image>()->sprite, win->Btn_Sprites[0]);
+  EXPECT_EQ(win->GuideQuest_Progress->text(), "<sprite=0> ( 19 / 20 )");
+  EXPECT_FALSE(win->GuideQuest_Btn->get_component<engine::Button>()->is_interactable());
+  EXPECT_EQ(win->GuideQuest_Btn->get_component<engine::Image>()->sprite, win->GuideQuest_Btn_Sprites[0]);
   gm().Promote_Guest();
   run(0.05);
   EXPECT_TRUE(lit());
   EXPECT_FALSE(win->isComplete) << "only the window's own check completes it";
-  win->Refresh();
+  win->Refresh_GuideQuest();
   EXPECT_TRUE(win->isComplete);
 }
 
@@ -110,18 +117,34 @@ TEST_F(QuestLines, ClaimingQuest105ClosesTheWindowAndGoSwipesAndShowsAnArrow) {
   guide().Check_RemainGuide();
   guide().Open_GuideQuest();
   ASSERT_NE(guide_window(), nullptr);
-  press(guide_window()->Btn);  // go: not bought yet
+  press(guide_window()->GuideQuest_Btn);  // go: not bought yet
   EXPECT_FALSE(popups().is_visible("UI-Popup_GuideQuest"));
   EXPECT_TRUE(guide().isGuide);
   EXPECT_TRUE(guide().GuideArrow_Facility->active_self());
 
   tables().massage_object.List_Massage_Counter[0].Massage_get = 1;
   guide().Open_GuideQuest();
-  press(guide_window()->Btn);
+  press(guide_window()->GuideQuest_Btn);
   run(0.4);
   EXPECT_TRUE(popups().is_visible("UI-Popup_GuideQuest"));
   run(0.2);
   EXPECT_FALSE(popups().is_visible("UI-Popup_GuideQuest")) << "quest 105's claim closes the window";
+}
+
+TEST_F(QuestLines, TheGuideWindowMovesOpenTheShopsMassageCategoryAndASkillsDetail) {
+  guide().Open_GuideQuest();
+  auto* win = guide_window();
+  ASSERT_NE(win, nullptr);
+  win->Guide_MoveFacility_Massage(10700);
+  ASSERT_TRUE(popups().is_visible(UI_Facility::kPopup));
+  EXPECT_EQ(UI_Facility::instance(*world)->tab(), 0) << "the massage tab";
+  ASSERT_TRUE(popups().is_visible(MassageFacility::kPopup));
+  EXPECT_EQ(UI_Facility_Menu_Detail_Massage::instance(*world)->Detail_Menu, "Massage_Counter");
+
+  win->Guide_MoveSkill_Massage(2);
+  ASSERT_TRUE(popups().is_visible(UI_Popup_Massage_Skill_Info::kPopup));
+  EXPECT_EQ(UI_Popup_Massage_Skill_Info::instance(*world)->Id, 2);
+  EXPECT_TRUE(popups().is_visible("UI-Popup_GuideQuest")) << "the moves leave the window open";
 }
 
 TEST_F(QuestLines, FinishedLinesHandOverThroughTheirChaptersAndTheAilyLineEndsIt) {
@@ -154,7 +177,7 @@ TEST_F(QuestLines, FinishedLinesHandOverThroughTheirChaptersAndTheAilyLineEndsIt
   auto* luna = window<UI_Popup_LunaQuest>("UI-Popup_LunaQuest");
   ASSERT_NE(luna, nullptr);
   ASSERT_TRUE(luna->isComplete);
-  press(luna->Btn);
+  press(luna->LunaQuest_Btn);
   EXPECT_EQ(chapter_shown(), 270) << "the last Luna claim with the salon open";
 
   for (auto& r : tables().aily_quest.List_AilyQuest) r.Aily_Clear_Check = 1;
@@ -209,10 +232,11 @@ TEST_F(QuestLines, ShownValuesAndTestsFollowTheirTables) {
   for (auto& r : aily.List_AilyQuest)
     if (r.index == 108) r.Aily_Now_Value = 90, r.Aily_Clear_Check = 1;
   aily.PutData_AilyQuest_Value(108, 25);
-  for (auto& r : aily.List_AilyQuest)
+  for (auto& r : aily.List_AilyQuest) {
     if (r.index == 108) {
       EXPECT_EQ(r.Aily_Now_Value, 115) << "uncapped, claimed rows too";
     }
+  }
   aily.PutData_AilyQuest_Value(999, 1);  // no row: still saved
   EXPECT_EQ(saved("JsonData_26_Aily_Quest")[8]["Aily_Now_Value"], 115);
 }
@@ -258,6 +282,43 @@ TEST_F(QuestLines, ArrowsBobFor10AndAHalfSecondsAndARestartClearsOnce) {
   EXPECT_TRUE(guide().isLuna);
   run(10.6);
   EXPECT_FALSE(guide().isLuna);
+}
+
+// The room arrows end their bob over their targets, unstretched by the targets' own scales; the
+// stand's arrow also shows while the stand's field has given way to its building site.
+TEST_F(QuestLines, RoomArrowsEndOverTheirTargetsAtOneSize) {
+  auto& g = guide();
+  HairManager& hair = *HairManager::instance(*world);
+  struct Case {
+    void (GuideQuestManager::*show)();
+    engine::GameObject* arrow;
+    engine::GameObject* target;
+  };
+  const Case cases[] = {
+      {&GuideQuestManager::Active_GuideArrow_MassageSkill, g.GuideArrow_Massage_Skill,
+       &UI_Popup_Massage_Skill_Open::instance(*world)->object()},
+      {&GuideQuestManager::Active_GuideArrow_Employee, g.GuideArrow_Employee,
+       &world->find_components<UI_Employee_Staff_Select>(true).front()->object()},
+      {&GuideQuestManager::Active_AilyArrow_Salestand, g.GuideArrow_Salestand, hair.Salestand_Buy},
+      {&GuideQuestManager::Active_AilyArrow_HasSalestand, g.GuideArrow_HasSalestand, hair.Object_SaleStand},
+      {&GuideQuestManager::Active_AilyArrow_Train, g.GuideArrow_Train, hair.Object_Hair_Train},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.arrow, nullptr);
+    ASSERT_NE(c.target, nullptr);
+    (g.*c.show)();
+    run(10.45);  // the last leg of the bob ends at its target y
+    const engine::Vec3 at = c.arrow->position(), on = c.target->position(), size = c.arrow->lossy_scale();
+    EXPECT_NEAR(size.x, size.y, 1e-9) << c.arrow->name();
+    EXPECT_NEAR(at.x, on.x, 0.05) << c.arrow->name();
+    EXPECT_GE(at.y, on.y) << c.arrow->name();
+    EXPECT_LT(at.y, on.y + 1.0) << c.arrow->name() << " floats high over its target";
+    run(0.1);
+  }
+  hair.Hairshop_Open->set_active(true);
+  hair.Salestand_Buy->set_active(false);  // the stand is being built: its field gives way
+  g.Active_AilyArrow_Salestand();
+  EXPECT_TRUE(g.GuideArrow_Salestand->active_in_hierarchy());
 }
 
 TEST_F(QuestLines, FlyersCloseTheBoardByKindTheEleventhPaysAtOnceAndAPauseLandsThem) {
