@@ -15,6 +15,7 @@
 #include "game/guests/departure_commands.h"
 #include "game/guests/guest_commands.h"
 #include "game/rooms/hair/hair_commands.h"
+#include "game/rooms/hair/business_commands.h"
 #include "game/rooms/hair/wig_commands.h"
 #include "game/rooms/massage_rest/massage_commands.h"
 #include "game/rooms/massage_rest/rest_commands.h"
@@ -152,6 +153,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_departure_commands(*world);
   pawspa::register_hair_commands(*world);
   pawspa::register_wig_commands(*world);
+  pawspa::register_business_commands(*world);
   pawspa::register_rest_commands(*world);
   pawspa::register_collection_commands(*world);
   pawspa::register_developer_room_commands(*world);
