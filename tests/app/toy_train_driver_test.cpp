@@ -16,9 +16,12 @@ TEST(ToyTrainDriver, ATripComesBackAfterTheGameWasClosedAndPaysOnce) {
   const std::string user = " --user-dir " + quote(dir.file("user"));
   dir.write("first.txt",
             "tutorial-done\nhair-open\ncheat hair-objects\ncurrency honor +1000\n"
-            "staff_set business 0 Staff_Business_get=2 Staff_Business_lv=1 Staff_Business_work=1 Staff_Business_work_time=30\n"
-            "wait 1\nhide UI-Popup_Attendance\ntoy-train tap\nwait 12\ndump " + dir.file("away.json") + "\nquit\n");
-  auto first = run_headless(user + " --clock \"3/5/2024 10:00:00 AM\" --until Main --script " + quote(dir.file("first.txt")));
+            "staff_set business 0 Staff_Business_get=2 Staff_Business_lv=1 Staff_Business_work=1 "
+            "Staff_Business_work_time=30\n"
+            "wait 1\nhide UI-Popup_Attendance\ntoy-train tap\nwait 12\ndump " +
+                dir.file("away.json") + "\nquit\n");
+  auto first =
+      run_headless(user + " --clock \"3/5/2024 10:00:00 AM\" --until Main --script " + quote(dir.file("first.txt")));
   ASSERT_EQ(first.status, 0) << first.output;
   const auto away = testsupport::read_json(dir.file("away.json"));
   EXPECT_EQ(away["train"]["state"], "away") << away["train"];
@@ -33,7 +36,8 @@ TEST(ToyTrainDriver, ATripComesBackAfterTheGameWasClosedAndPaysOnce) {
   dir.write("back.txt", "wait 1\nhide UI-Popup_Attendance\nwait 11\ndump " + dir.file("back.json") +
                             "\ntoy-train tap\nwait 0.2\ndump " + dir.file("popup.json") +
                             "\ntoy-train take\nwait 3\ndump " + dir.file("paid.json") + "\nquit\n");
-  auto back = run_headless(user + " --clock \"3/5/2024 5:00:00 PM\" --until Main --script " + quote(dir.file("back.txt")));
+  auto back =
+      run_headless(user + " --clock \"3/5/2024 5:00:00 PM\" --until Main --script " + quote(dir.file("back.txt")));
   ASSERT_EQ(back.status, 0) << back.output;
   const auto returned = testsupport::read_json(dir.file("back.json"));
   EXPECT_EQ(returned["train"]["state"], "reward waiting") << returned["train"];
@@ -57,7 +61,8 @@ TEST(ToyTrainDriver, ATripComesBackAfterTheGameWasClosedAndPaysOnce) {
   EXPECT_EQ(paid["train"]["UserData_TrainAdventure_Reward"], 0);
   EXPECT_EQ(paid["train"]["tokens_in_flight"], 0);
   const char* balance = kind == 1 ? "apple" : kind == 2 ? "churu" : "wool";
-  EXPECT_EQ(paid["currencies"]["balances"][balance].get<long long>() - popup["currencies"]["balances"][balance].get<long long>(),
+  EXPECT_EQ(paid["currencies"]["balances"][balance].get<long long>() -
+                popup["currencies"]["balances"][balance].get<long long>(),
             shown["reward_value"].get<long long>())
       << "credited once";
 }

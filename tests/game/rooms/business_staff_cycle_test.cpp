@@ -15,8 +15,8 @@
 #include "game/core/pickup_drop.h"
 #include "game/core/resources_manager.h"
 #include "game/core/time_manager.h"
-#include "game/rooms/fixed_steps.h"
 #include "game/guests/guest_fixture.h"
+#include "game/rooms/fixed_steps.h"
 #include "game/rooms/hair/business_manager.h"
 
 namespace pawspa::testing {
@@ -43,7 +43,9 @@ class BusinessStaffWork : public GuestFixture {
     r.Staff_Business_rest_time = rest_time;
     return r;
   }
-  int report(int position) { return tables().report.List_Report.at(static_cast<std::size_t>(position)).Report_Check_num; }
+  int report(int position) {
+    return tables().report.List_Report.at(static_cast<std::size_t>(position)).Report_Check_num;
+  }
   void steps(int n) { fixed_steps(*world, n); }
   template <class F>
   double until(F done, double limit) {
@@ -67,7 +69,8 @@ class BusinessStaffWork : public GuestFixture {
 TEST_F(BusinessStaffWork, HoldsThePortraitsAndMoodPicturesTheStaffWindowsShow) {
   EXPECT_EQ(staff().Sprite_Popup_BusinessStaff,
             (std::vector<std::string>{"business_01", "business_02", "business_03", "business_04", "business_05"}));
-  EXPECT_EQ(staff().Sprite_Staff_Feeling, (std::vector<std::string>{"Popup_Staff_08", "Popup_Staff_05", "Popup_Staff_07"}));
+  EXPECT_EQ(staff().Sprite_Staff_Feeling,
+            (std::vector<std::string>{"Popup_Staff_08", "Popup_Staff_05", "Popup_Staff_07"}));
 }
 
 TEST_F(BusinessStaffWork, TheCounterStaffCollectsEveryTenSecondsForThirtySecondsThenRestsOneHundredSeventyFive) {

@@ -10,8 +10,8 @@
 #include "engine/ui/ui.h"
 #include "game/core/resources_manager.h"
 #include "game/core/time_manager.h"
-#include "game/rooms/fixed_steps.h"
 #include "game/guests/guest_fixture.h"
+#include "game/rooms/fixed_steps.h"
 #include "game/rooms/hair/data_hair_train.h"
 #include "game/rooms/hair/ui_popup_train_adventure.h"
 #include "game/services/ad_manager.h"
@@ -25,8 +25,8 @@ TEST(TrainReward, GrowsWithTheOwnedRowsAndForApplesWithHonorHeldAtTheMaximum) {
     int kind, rows;
     double honor;
     std::int32_t value;
-  } cases[] = {{1, 2, 1234.9, 49360}, {2, 2, 1234.9, 400}, {3, 2, 1234.9, 100}, {1, 0, 1234.9, 0},
-               {1, 3, 1e12, INT32_MAX}, {1, 1, -5, 0},  {0, 2, 10, 0}};
+  } cases[] = {{1, 2, 1234.9, 49360},   {2, 2, 1234.9, 400}, {3, 2, 1234.9, 100}, {1, 0, 1234.9, 0},
+               {1, 3, 1e12, INT32_MAX}, {1, 1, -5, 0},       {0, 2, 10, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(UI_Popup_Train_Adventure::Reward_Value(c.kind, c.rows, c.honor), c.value) << c.kind << " " << c.honor;
   }
@@ -67,8 +67,9 @@ class ToyTrain : public GuestFixture {
     train().on_pointer_up(e);
   }
   UI_Popup_Train_Adventure* popup() {
-    return engine::popups(*world).is_visible(UI_Popup_Train_Adventure::kPopup) ? UI_Popup_Train_Adventure::instance(*world)
-                                                                                : nullptr;
+    return engine::popups(*world).is_visible(UI_Popup_Train_Adventure::kPopup)
+               ? UI_Popup_Train_Adventure::instance(*world)
+               : nullptr;
   }
   // A returned train with a reward of `kind` waiting.
   void waiting(int kind) {

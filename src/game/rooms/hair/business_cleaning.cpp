@@ -62,12 +62,14 @@ void BusinessManager::start_cleaning_trip() {
   if (Target_Trash) {
     walk(*Business_Staff_Cleaning, Target_Trash->position(), [this] { Cleaning_Prepare(); });
   } else if (!Business_Staff_Cleaning_RandomPosition.empty()) {
-    const auto k = static_cast<std::size_t>(w.random().range(0, static_cast<int>(Business_Staff_Cleaning_RandomPosition.size())));
+    const auto k =
+        static_cast<std::size_t>(w.random().range(0, static_cast<int>(Business_Staff_Cleaning_RandomPosition.size())));
     walk(*Business_Staff_Cleaning, Business_Staff_Cleaning_RandomPosition[k], [this] { NonCleaning_Prepare(); });
   } else {
     // Nowhere to go: the staff waits for litter.
     Business_Staff_Cleaning_Status = Cleaning::Wait;
-    if (!std::exchange(empty_spots_logged_, true)) w.log().warning("BusinessManager: the cleaning staff has no spots to visit");
+    if (!std::exchange(empty_spots_logged_, true))
+      w.log().warning("BusinessManager: the cleaning staff has no spots to visit");
     return;
   }
   show(Business_Staff_Cleaning_Effect, true);
@@ -77,7 +79,8 @@ void BusinessManager::cleaning_rest_wander() {
   engine::World& w = world();
   Cleaning_Rest_Time = static_cast<float>(w.random().range_inclusive(kWanderMin, kWanderMax));
   if (!Business_Staff_Cleaning || Business_Staff_Cleaning_Rest_RandomPosition.empty()) return;
-  const auto k = static_cast<std::size_t>(w.random().range(0, static_cast<int>(Business_Staff_Cleaning_Rest_RandomPosition.size())));
+  const auto k = static_cast<std::size_t>(
+      w.random().range(0, static_cast<int>(Business_Staff_Cleaning_Rest_RandomPosition.size())));
   walk(*Business_Staff_Cleaning, Business_Staff_Cleaning_Rest_RandomPosition[k], {});
   // A walk to a pile or spot that had not arrived is given up: a new trip may start.
   if (Business_Staff_Cleaning_Status == Cleaning::Move) Business_Staff_Cleaning_Status = Cleaning::Wait;

@@ -144,7 +144,8 @@ std::string cmd_train(engine::World& w, const engine::ScriptLine& l) {
   }
   if (what == "take" || what == "ad") {
     auto* popup = UI_Popup_Train_Adventure::instance(w);
-    if (!popup || !engine::popups(w).is_visible(UI_Popup_Train_Adventure::kPopup)) return "the train's reward popup is not open";
+    if (!popup || !engine::popups(w).is_visible(UI_Popup_Train_Adventure::kPopup))
+      return "the train's reward popup is not open";
     engine::Button* b = what == "take" ? popup->Btn_Reward : popup->Btn_ADReward;
     if (!b || !b->click()) return "the popup's " + what + " button is off";
     return {};
@@ -156,8 +157,9 @@ std::string cmd_train(engine::World& w, const engine::ScriptLine& l) {
 
 void register_business_commands(engine::World& world) {
   world.dump_sections().add("train", train_section);
-  world.script_commands().add("toy-train", "toy-train tap|take|ad (a tap on the toy train; the reward popup's take or ad button)",
-                              1, 1, cmd_train);
+  world.script_commands().add("toy-train",
+                              "toy-train tap|take|ad (a tap on the toy train; the reward popup's take or ad button)", 1,
+                              1, cmd_train);
 }
 
 }  // namespace pawspa

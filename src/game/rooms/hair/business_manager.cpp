@@ -32,7 +32,9 @@ SavedTables* tables_of(engine::World& w) {
   return jm ? jm->tables() : nullptr;
 }
 
-engine::SpriteRenderer* sprite_of(engine::GameObject* o) { return o ? o->get_component<engine::SpriteRenderer>() : nullptr; }
+engine::SpriteRenderer* sprite_of(engine::GameObject* o) {
+  return o ? o->get_component<engine::SpriteRenderer>() : nullptr;
+}
 
 }  // namespace
 
@@ -95,8 +97,8 @@ void BusinessManager::fixed_update(double dt) {
     BusinessStaff_Wig();
 }
 
-BusinessManager::Cycle BusinessManager::cycle(int position, engine::GameObject* staff, double dt, const PhaseActions& work,
-                                              const PhaseActions& rest) {
+BusinessManager::Cycle BusinessManager::cycle(int position, engine::GameObject* staff, double dt,
+                                              const PhaseActions& work, const PhaseActions& rest) {
   Data_Staff_Business* r = row(position);
   if (!r) return Cycle::none;
   if (r->Staff_Business_get != kHired) {

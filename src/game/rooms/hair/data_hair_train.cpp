@@ -88,7 +88,9 @@ void Data_Hair_Train::Action_Train() {
   engine::GameObject& t = train();
   t.transform().local_scale = {-kScale, kScale, 1};
   engine::kill_tweens(t);
-  engine::move_local_x(t, kOutX, kDriveSeconds).set_ease(engine::Ease::in_out_cubic).on_complete([this] { Train_Adventure(); });
+  engine::move_local_x(t, kOutX, kDriveSeconds).set_ease(engine::Ease::in_out_cubic).on_complete([this] {
+    Train_Adventure();
+  });
 }
 
 void Data_Hair_Train::Train_Adventure() { train().set_active(false); }
@@ -139,7 +141,8 @@ void Data_Hair_Train::Pay_Ad_Reward() {
   const int reward = std::exchange(ad_reward, -1);
   const int value = std::exchange(ad_value, 0);
   set_tap_area(false);
-  if (auto* r = ResourcesManager::instance(world())) r->Get_TrainAdventure_Reward(reward, UI_Popup_Train_Adventure::Doubled(value));
+  if (auto* r = ResourcesManager::instance(world()))
+    r->Get_TrainAdventure_Reward(reward, UI_Popup_Train_Adventure::Doubled(value));
 }
 
 // --- Taps ------------------------------------------------------------------------------------
@@ -164,7 +167,8 @@ void Data_Hair_Train::on_pointer_up(const engine::PointerEvent& e) {
       Action_Train();
       auto* guide = GuideQuestManager::instance(w);
       if (guide && guide->GetCurrent_AilyQuest().index == kAilyQuest) {
-        if (auto* t = saved_tables_of(w, "Data_Hair_Train.Aily_Quest")) t->aily_quest.PutData_AilyQuest_Value(kAilyQuest, 1);
+        if (auto* t = saved_tables_of(w, "Data_Hair_Train.Aily_Quest"))
+          t->aily_quest.PutData_AilyQuest_Value(kAilyQuest, 1);
       }
       if (guide) guide->Unactive_AilyArrow_Train();
     }

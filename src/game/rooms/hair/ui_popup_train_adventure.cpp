@@ -35,9 +35,12 @@ std::int32_t UI_Popup_Train_Adventure::Reward_Value(int kind, int rows, double h
       const double whole = std::isfinite(honor) ? std::trunc(std::clamp(honor, 0.0, double(INT32_MAX))) : 0;
       return held(static_cast<std::int64_t>(whole) * a * kApplesPerHonor);
     }
-    case 2: return held(a * kChuruPerRow);
-    case 3: return held(a * kWoolPerRow);
-    default: return 0;
+    case 2:
+      return held(a * kChuruPerRow);
+    case 3:
+      return held(a * kWoolPerRow);
+    default:
+      return 0;
   }
 }
 
@@ -98,8 +101,10 @@ void UI_Popup_Train_Adventure::Get_TrainReward_To_Ad() {
     train->ad_value = reward_value;
   }
   waiting_ad_ = true;
-  if (auto* ad = ADManager::instance(w)) ad->ViewAD(ADType::TrainReward, 0);
-  else w.log().warning("UI_Popup_Train_Adventure: no ad dispatcher; no ad for the train reward");
+  if (auto* ad = ADManager::instance(w))
+    ad->ViewAD(ADType::TrainReward, 0);
+  else
+    w.log().warning("UI_Popup_Train_Adventure: no ad dispatcher; no ad for the train reward");
 }
 
 void UI_Popup_Train_Adventure::Ad_Complete() {
