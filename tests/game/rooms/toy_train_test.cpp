@@ -12,6 +12,7 @@
 #include "game/core/time_manager.h"
 #include "game/guests/guest_fixture.h"
 #include "game/rooms/fixed_steps.h"
+#include "game/progression/guide_quest_manager.h"
 #include "game/rooms/hair/data_hair_train.h"
 #include "game/rooms/hair/ui_popup_train_adventure.h"
 #include "game/services/ad_manager.h"
@@ -183,7 +184,18 @@ TEST_F(ToyTrain, TheAdDoublesTheRewardAlsoWhenThePopupHasGoneAndAnUnwatchedAdGiv
   EXPECT_EQ(balance(1), before + 98720);
 }
 
-TEST_F(ToyTrain, TapsAreIgnoredWhileAPopupShowsOrDuringTheTutorial) {
+TEST_F(ToyTrain, TapsAreIgnoredWhileAPopupShowsOrDuringTheTutorialAndADepartureCountsTheAilyQuest) {
+  // Aily quest 112 is the current one; the train's guide arrow shows.
+  Data_AilyQuest* tap_quest = nullptr;
+  for (auto& q : tables().aily_quest.List_AilyQuest) {
+    q.Aily_Clear_Check = q.index < Data_Hair_Train::kAilyQuest ? 1 : 0;
+    if (q.index == Data_Hair_Train::kAilyQuest) tap_quest = &q;
+  }
+  ASSERT_NE(tap_quest, nullptr);
+  const int before = tap_quest->Aily_Now_Value;
+  auto* guide = GuideQuestManager::instance(*world);
+  ASSERT_NE(guide->GuideArrow_Train, nullptr);
+  guide->GuideArrow_Train->set_active(true);
   engine::popups(*world).show("UI-Popup_Menu");
   tap();
   EXPECT_EQ(user().UserData_TrainAdventure_Time, 0);
@@ -197,6 +209,8 @@ TEST_F(ToyTrain, TapsAreIgnoredWhileAPopupShowsOrDuringTheTutorial) {
   steps(1);
   tap();
   EXPECT_EQ(user().UserData_TrainAdventure_Time, Data_Hair_Train::kTripSeconds);
+  EXPECT_EQ(tap_quest->Aily_Now_Value, before + 1);
+  EXPECT_FALSE(guide->GuideArrow_Train->active_self());
 }
 
 }  // namespace
