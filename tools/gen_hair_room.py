@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the hair salon room into the main scene's design (designs/scenes/Main.json): the room
 object "HairRoom" with its manager, the closed salon with its sign, the open salon, the four
-chairs with their service objects, the mirrors, prop, lamp, rail and train, the stand's field,
+chairs with their service objects, the mirrors, prop, lamp, rail and train (with its driving effect
+and reward marker), the stand's field,
 building site and stand with its six slot displays, and the guide arrow; and the canvas
 "Canvas_HairRoom" with the chairs' bars and bubbles, the sign's label and the build countdown,
 each kept over its object. The salon's placeholder chairs leave designs/scenes/Main_Rooms.json."""
@@ -95,10 +96,17 @@ def room():
     opened = obj("Hairshop_Open", (0, 0), [], mirrors + [
         obj("Prop", (-2.1, -1.0), [sprite("Hair_object_prop_01", 1)], scale=(0.6, 0.6)),
         obj("Lamp", (2.1, 2.6), [sprite("Hair_object_Lamp_01", 1)], scale=(0.5, 0.6)),
-        obj("Rail", (0, 3.1), [sprite("Hair_Train_Rail", 1)], scale=(4.6, 0.12), active=False, children=[
-            obj("Train", (0, 1.6), [sprite("Hair_object_Train_01_01", 2), {"type": "Animator"},
-                                    {"type": "BoxCollider2D", "size": [1.0, 1.0]}, {"type": "Data_Hair_Train"}],
-                scale=(0.2, 5.0))]),
+        obj("Rail", (0, 3.1), [], active=False, children=[
+            obj("Rail_Picture", (0, 0), [sprite("Hair_Train_Rail", 1)], scale=(4.6, 0.12)),
+            obj("Train", (0, 0.2), [sprite("Hair_object_Train_01_01", 2), {"type": "Animator"},
+                                    {"type": "BoxCollider2D", "size": [1.0, 0.7]},
+                                    {"type": "Data_Hair_Train", "m_Train_Effect": "Train_Effect",
+                                     "m_Train_Reward": "Train_Reward"}],
+                [obj("Train_Effect", (0.45, 0.3), [{"type": "ParticleEmitter", "max_particles": 8, "lifetime": 0.8,
+                                                    "speed": 0.4, "size": 0.14, "color": "#f0f0f0"}], active=False),
+                 obj("Train_Reward", (0, 0.75), [sprite("Hair_Train_Reward_Marker", 3, "#ffd84a")], scale=(0.45, 0.45),
+                     active=False)],
+                scale=(-0.9, 0.9))]),
         obj("Salestand_Buy", (1.6, -2.2), [sprite("Hair_Salestand_Field", 2), {"type": "UI_Buy_Salestand"},
                                            {"type": "BoxCollider2D", "size": [1.0, 1.0]}], scale=(1.4, 0.8)),
         obj("Salestand_Cooltime", (1.6, -2.2), [sprite("Hair_Salestand_Building", 2), {"type": "UI_Salestand_OpenTime"},

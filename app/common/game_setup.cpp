@@ -19,6 +19,7 @@
 #include "game/guests/departure_commands.h"
 #include "game/guests/guest_commands.h"
 #include "game/rooms/hair/hair_commands.h"
+#include "game/rooms/hair/business_commands.h"
 #include "game/rooms/hair/wig_commands.h"
 #include "game/rooms/hair/salestand_commands.h"
 #include "game/rooms/massage_rest/massage_commands.h"
@@ -174,6 +175,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_hair_commands(*world);
   pawspa::register_wig_commands(*world);
   pawspa::register_salestand_commands(*world);
+  pawspa::register_business_commands(*world);
   pawspa::register_rest_commands(*world);
   pawspa::register_collection_commands(*world);
   pawspa::register_report_book_commands(*world);

@@ -26,6 +26,7 @@
 #include "game/progression/tutorial_scene.h"
 #include "game/progression/ui_popup_attendance.h"
 #include "game/progression/ui_quest.h"
+#include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/hair_room_design.h"
 #include "game/rooms/massage_rest/massage_manager.h"
@@ -78,6 +79,7 @@ void build_main(engine::World& w) {
   });
   build_spawning_scene(w);
   build_guest_scene(w);
+  build_business_scene(w);
   bind_main_scene_design(w);
   build_main_hud(w);
   build_tutorial_scene(w);
@@ -100,6 +102,7 @@ void register_scenes(engine::World& world) {
   register_cloud_popup_components(engine::designs(world).factory());
   register_massage_room_components(engine::designs(world).factory());
   register_hair_room_components(engine::designs(world).factory());
+  register_business_components(engine::designs(world).factory());
   register_guest_components(engine::designs(world).factory());
   register_rest_room_components(engine::designs(world).factory());
   register_tutorial_components(engine::designs(world).factory());

@@ -18,6 +18,7 @@
 #include "game/text/text_manager.h"
 #include "game/collection/report_manager.h"
 #include "game/core/boot_layer.h"
+#include "game/core/call_trace.h"
 #include "game/core/core_popups.h"
 #include "game/core/item_manager.h"
 #include "game/core/resources_manager.h"
@@ -112,6 +113,7 @@ engine::Routine GameManager::GameInitialize() {
   if (auto* h = find<HairManager>(w)) h->Initialize_HairRoom();
   if (auto* r = find<RestManager>(w)) r->Initialize_RestRoom();
   if (auto* s = find<StaffTimeManager>(w)) s->Initialize_Time();
+  if (auto* b = find<BusinessManager>(w)) b->Initialize_BusinessStaff();
   if (auto* c = find<CraftManager>(w)) c->Check_MultipleCraft();
   if (auto* t = find<TimeManager>(w)) t->RequestServerTime(TimeType::OfflineTime);
   co_await engine::wait_seconds(0.1);

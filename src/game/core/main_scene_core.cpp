@@ -10,6 +10,7 @@
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/quest_manager.h"
 #include "game/progression/tutorial_scene.h"
+#include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/craft_manager.h"
 #include "game/services/store_manager.h"
 #include "game/staff/employee_manager.h"
@@ -40,7 +41,7 @@ void build_main_scene_core(engine::World& world) {
   world.create_object("StaffTimeManager").add_component<StaffTimeManager>();
   world.create_object("StoreManager").add_component<StoreManager>();
   world.create_object("CraftManager").add_component<CraftManager>();
-  build_main_scene_stand_ins(world);
+  world.create_object("BusinessManager").add_component<BusinessManager>();
   build_tutorial_manager(world);
   world.end_awake_batch();
 }

@@ -9,6 +9,8 @@
 #include "game/progression/game_events.h"
 #include "game/progression/ui_popup_achievement_bonus.h"
 #include "game/rooms/hair/ui_salestand_wig_detail.h"
+#include "game/rooms/hair/hair_manager.h"
+#include "game/rooms/hair/ui_popup_train_adventure.h"
 #include "game/rooms/massage_rest/ui_facility_detail.h"
 #include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
 #include "game/save/json_manager.h"
@@ -101,6 +103,13 @@ bool call_built_target(engine::World& w, std::string_view target) {
   }
   if (target == "UI_Staff_Hair_Detail.Rest_AD_Complete") {
     if (auto* detail = UI_Staff_Hair_Detail::instance(w)) detail->Rest_AD_Complete();
+    return true;
+  }
+  if (target == "UI_Popup_Train_Adventure.Ad_Complete") {
+    // The reward remembered at the request is paid also when the popup has gone.
+    if (auto* popup = UI_Popup_Train_Adventure::instance(w)) popup->Ad_Complete();
+    else if (auto* salon = HairManager::instance(w); salon && salon->_Train) salon->_Train->Pay_Ad_Reward();
+    else w.log().warning("ADManager: the train reward is dropped: no train");
     return true;
   }
   if (target == "UI_Staff_Employee.GetYuPiao_success") {

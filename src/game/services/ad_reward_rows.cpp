@@ -43,7 +43,7 @@ const std::array<RewardRow, 21>& rows() {
       {ADType::Special_Polibear, "",
        {{K::call, "SpecialGuestManager.Special_Polibear"}, {K::hide, "UI-Popup_Special_Polibear"}}},
       {ADType::Achievement_Bonus, "UI-Popup_Confirm_AchievementBonus", {{K::call, "UI_Popup_AchievementBonus.Ad_Complete"}}},
-      {ADType::TrainReward, "UI-Popup_Train_Adventure", {{K::call, "UI_Popup_Train_Adventure.Ad_Complete"}}},
+      {ADType::TrainReward, "", {{K::call, "UI_Popup_Train_Adventure.Ad_Complete"}}},
       {ADType::InstantRest_Yupiao, "",
        {{K::call, "UI_Staff_Employee.GetYuPiao_success"}, {K::analytics, "GetTicket_Vclick"}}},
       // Paid also when the detail window has closed during the ad: the cut is of the wig the

@@ -5,6 +5,7 @@
 #include "game/staff/staff_commands.h"
 #include "game/staff/staff_gauge.h"
 #include "game/staff/staff_window_helpers.h"
+#include "game/rooms/hair/business_commands.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/staff/calcuration_business_staff.h"
 #include "game/staff/ui_staff.h"
@@ -153,6 +154,7 @@ ojson business_section(engine::World& w) {
     rows.push_back(row);
   }
   d["rows"] = rows;
+  d["work"] = business_work_dump(w);
   if (auto* b = UI_Staff_Business_Detail::instance(w)) {
     ojson o;
     o["staff_num"] = b->staff_num;

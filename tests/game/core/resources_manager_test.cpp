@@ -5,6 +5,7 @@
 
 #include "core_fixture.h"
 #include "engine/ui/popup.h"
+#include "game/rooms/hair/hair_manager.h"
 #include "game/core/item_manager.h"
 #include "game/core/object_pools.h"
 #include "game/core/resources_manager.h"
@@ -270,6 +271,19 @@ TEST_F(ResourcesTest, MinigameRewardTruncatesHonorAndSaturates) {
 }
 
 TEST_F(ResourcesTest, TrainRewardCreditsItsCurrencySavesOnceAndResetsTheTrain) {
+  Data_Hair_Train& train = *HairManager::instance(*world)->_Train;
+  // Paying out: the tap area is off and the marker shows until the credit.
+  const auto paying = [&] {
+    train.set_tap_area(false);
+    if (train.m_Train_Reward) train.m_Train_Reward->set_active(true);
+    train.object().transform().local_scale = {0.9, 0.9, 1};
+  };
+  const auto at_rest = [&] {
+    EXPECT_TRUE(train.tap_area());
+    if (train.m_Train_Reward) EXPECT_FALSE(train.m_Train_Reward->active_self());
+    EXPECT_EQ(train.object().transform().local_scale.x, -0.9);
+  };
+  paying();
   r().Get_TrainAdventure_Reward(2, 15);
   boot->user.UserData_TrainAdventure_Time = 12;
   trace().clear();
@@ -278,17 +292,17 @@ TEST_F(ResourcesTest, TrainRewardCreditsItsCurrencySavesOnceAndResetsTheTrain) {
   EXPECT_EQ(r().Text_Wool->text(), "15");
   EXPECT_EQ(calls(kSaveUser), 1);
   EXPECT_EQ(boot->user.UserData_TrainAdventure_Time, 0);
-  EXPECT_EQ(calls("Data_Hair_Train.Train_Reset"), 1);
+  at_rest();
 
   const int apples = r().Value_Apple;
+  paying();
   r().Get_TrainAdventure_Reward(3, 15);
   trace().clear();
   run(0.05 * r().Train_Reward_Count + 0.5 + 0.65);
   EXPECT_EQ(r().Value_Apple, apples);
   EXPECT_EQ(boot->user.UserData_Wool, 15);
   EXPECT_EQ(r().Train_Reward_Type, 0);
-  EXPECT_EQ(calls("Data_Hair_Train.Train_Reset"), 1);
-  EXPECT_EQ(calls("Data_Hair_Train.Train_Standby"), 1);
+  at_rest();
   EXPECT_EQ(calls(kSaveUser), 1);
 }
 

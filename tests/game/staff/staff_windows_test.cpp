@@ -12,6 +12,7 @@
 #include "game/staff/ui_staff.h"
 #include "game/staff/ui_staff_detail.h"
 #include "game/staff/ui_staff_info.h"
+#include "game/rooms/hair/business_manager.h"
 #include "game/staff/ui_staff_rest.h"
 #include "staff_fixture.h"
 
@@ -93,7 +94,7 @@ TEST_F(StaffWindows, EntriesDrawBandsMarksAndTheRestCountdown) {
     auto& w = staff_window();
     auto& e = entry(w, 0);
     EXPECT_EQ(e.Staff_Tired_Gauage->color, e.Staff_Tired_Color.at(static_cast<std::size_t>(c.colour)));
-    EXPECT_EQ(e.Staff_Feeling->sprite, "Staff_Feeling_0" + std::to_string(c.colour));
+    EXPECT_EQ(e.Staff_Feeling->sprite, BusinessManager::instance(*world)->Sprite_Staff_Feeling.at(static_cast<std::size_t>(c.colour)));
     EXPECT_FLOAT_EQ(static_cast<float>(e.Staff_Tired_Gauage->fill_amount()), std::min(1.0f, static_cast<float>(c.tired) / 10));
     EXPECT_EQ(on(e.Staff_MaxTired), c.max_mark);
     EXPECT_EQ(on(e.Staff_Rest_Icon), c.work == 2);
@@ -357,7 +358,7 @@ TEST_F(RestWindow, EntriesDrawBandsMarksAndTexts) {
     hire(0, c.work, c.tired, c.time, 0, 1);
     auto& w = open();
     auto& e = at(w, 0);
-    EXPECT_EQ(e.Staff_Feeling->sprite, "Staff_Feeling_0" + std::to_string(c.band));
+    EXPECT_EQ(e.Staff_Feeling->sprite, BusinessManager::instance(*world)->Sprite_Staff_Feeling.at(static_cast<std::size_t>(c.band)));
     EXPECT_EQ(on(e.Staff_MaxTired), c.max_mark);
     EXPECT_EQ(on(e.Staff_Rest_Icon), c.rest_icon);
     EXPECT_EQ(e.TMP_Staff_Text->text(), c.work == 2 ? "<sprite name=\"Icon_Time\">1h 2m" : text("Restroom_Rest"));

@@ -28,11 +28,14 @@ void Object_Perm_Machine::fixed_update(double dt) { object().transform().local_r
 void Data_Hair_Chair::start() {
   if (auto* salon = HairManager::instance(world())) Anim_HairStaff = salon->Anims_HairStaff;
   if (!Collider) Collider = object().get_component<engine::BoxCollider2D>();
-  if (SitDown_Postion.empty()) {
-    engine::Vec3 seat = object().position();
-    seat.y += 0.1;  // the guest sits just above the chair's middle
-    SitDown_Postion.push_back(seat);
-  }
+  if (SitDown_Postion.empty()) SitDown_Postion.push_back(First_Seat());
+}
+
+engine::Vec3 Data_Hair_Chair::First_Seat() const {
+  if (!SitDown_Postion.empty()) return SitDown_Postion.front();
+  engine::Vec3 seat = object().position();
+  seat.y += 0.1;  // the guest sits just above the chair's middle
+  return seat;
 }
 
 void Data_Hair_Chair::set_tap_area(bool on) {

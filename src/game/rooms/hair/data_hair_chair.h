@@ -71,6 +71,8 @@ class Data_Hair_Chair final : public engine::Component, public engine::PointerHa
   bool isEmpty = true;
   bool isWorking = false;
   std::vector<engine::Vec3> SitDown_Postion;  // the first is where the guest sits
+  // Where the guest sits (also before the chair's first frame has filled the list).
+  engine::Vec3 First_Seat() const;
   int speed = 1;
   int hairType = 0;
   engine::GameObject* Behaviour_Hair = nullptr;

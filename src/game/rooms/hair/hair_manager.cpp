@@ -381,14 +381,14 @@ void HairManager::fixed_update(double dt) {
   if (!t) return;
   double& trip = t->user_data.UserData.UserData_TrainAdventure_Time;
   if (trip > 0) {
-    if (_Train) _Train->isAction = 1;
+    if (_Train) _Train->isAction = true;
     trip -= dt;
     if (trip <= 0) {
       if (_Train) _Train->Train_Return();
       trip = 0;
     }
   } else if (_Train) {
-    _Train->isAction = 0;
+    _Train->isAction = false;
   }
 }
 

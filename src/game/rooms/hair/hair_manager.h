@@ -8,8 +8,8 @@
 // the train's trip down, and catches both timers up on the time the game was closed. It also
 // holds the hair staff's and the room objects' picture lists other rooms read.
 //
-// A design component of the main scene's hair room (designs/scenes/Main.json). The train is a
-// stand-in (hair_room_stand_ins.h) until the business staff.
+// A design component of the main scene's hair room (designs/scenes/Main.json); the train is
+// `Data_Hair_Train` (data_hair_train.h).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +19,7 @@
 #include "game/core/assets_manager.h"
 #include "game/rooms/hair/data_hair_chair.h"
 #include "game/rooms/hair/data_hair_sale_stand.h"
-#include "game/rooms/hair/hair_room_stand_ins.h"
+#include "game/rooms/hair/data_hair_train.h"
 #include "game/rooms/massage_rest/room_picture.h"
 #include "game/rooms/massage_rest/room_rows.h"
 #include "game/staff/staff_portraits.h"

@@ -1,5 +1,5 @@
 // The hair salon's design components: the manager with its room objects, the chairs with their
-// service objects, the perm hood, the purchase sign, and the stand and train stand-ins; and the
+// service objects, the perm hood, the purchase sign, the stand, and the train with its reward popup; and the
 // sign's taps and label.
 #include "engine/ui/design.h"
 #include "engine/ui/render.h"
@@ -10,6 +10,7 @@
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/hair_room_design.h"
 #include "game/rooms/hair/salestand_design.h"
+#include "game/rooms/hair/ui_popup_train_adventure.h"
 #include "game/rooms/hair/ui_buy_hairshop.h"
 #include "game/rooms/massage_rest/room_taps.h"
 #include "game/text/json_text_data.h"
@@ -85,7 +86,7 @@ void register_hair_room_components(engine::ComponentFactory& f) {
   f.add<Data_Hair_SaleStand>("Data_Hair_SaleStand");
   f.add<UI_Buy_Salestand>("UI_Buy_Salestand");
   register_salestand_components(f);
-  f.add<Data_Hair_Train>("Data_Hair_Train");
+  register_train_components(f);
 }
 
 }  // namespace pawspa
