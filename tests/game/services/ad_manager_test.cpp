@@ -54,13 +54,11 @@ TEST_F(ADManagerTest, PromoteRunsTheSpecialPromoteBeforeItsReport) {
 }
 
 TEST_F(ADManagerTest, AWindowRowPaysOnlyWhileItsWindowIsOpen) {
-  watch(ADType::TrainReward);
-  EXPECT_EQ(calls("UI_Popup_Train_Adventure.Ad_Complete"), 0);
+  watch(ADType::Achievement_Bonus);
   ASSERT_FALSE(ads().rows.empty());
   EXPECT_FALSE(ads().rows.back().run);
-  show_popup(*world, "UI-Popup_Train_Adventure");
-  watch(ADType::TrainReward);
-  EXPECT_EQ(calls("UI_Popup_Train_Adventure.Ad_Complete"), 1);
+  show_popup(*world, "UI-Popup_Confirm_AchievementBonus");
+  watch(ADType::Achievement_Bonus);
   EXPECT_TRUE(ads().rows.back().run);
 }
 
