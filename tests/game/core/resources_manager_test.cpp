@@ -280,7 +280,9 @@ TEST_F(ResourcesTest, TrainRewardCreditsItsCurrencySavesOnceAndResetsTheTrain) {
   };
   const auto at_rest = [&] {
     EXPECT_TRUE(train.tap_area());
-    if (train.m_Train_Reward) EXPECT_FALSE(train.m_Train_Reward->active_self());
+    if (train.m_Train_Reward) {
+      EXPECT_FALSE(train.m_Train_Reward->active_self());
+    }
     EXPECT_EQ(train.object().transform().local_scale.x, -0.9);
   };
   paying();

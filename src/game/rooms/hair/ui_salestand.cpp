@@ -1,7 +1,7 @@
 #include "game/rooms/hair/ui_salestand.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "engine/ui/design.h"
 #include "engine/ui/popup.h"
@@ -203,9 +203,7 @@ void UI_Salestand::Initialize_SaleStand() {
   if (!Sale_Template || !Sale_Panel) return;
   for (std::size_t k = 0; k < Sprite_Wig.size(); ++k) {
     engine::GameObject& o = engine::designs(world()).clone(*Sale_Template, Sale_Panel);
-    char name[16];
-    std::snprintf(name, sizeof name, "Wig_%02zu", k);
-    o.set_name(name);
+    o.set_name((k < 10 ? "Wig_0" : "Wig_") + std::to_string(k));
     o.transform().local_scale = {1, 1, 1};
     const double column = static_cast<double>(k % static_cast<std::size_t>(kColumns));
     const double line = static_cast<double>(k / static_cast<std::size_t>(kColumns));
