@@ -11,7 +11,6 @@
 #include "game/core/core_script.h"
 #include "game/core/spawning_script.h"
 #include "game/collection/collection_commands.h"
-#include "game/core/developer_rooms.h"
 #include "game/guests/departure_commands.h"
 #include "game/guests/guest_commands.h"
 #include "game/rooms/hair/hair_commands.h"
@@ -154,9 +153,9 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_wig_commands(*world);
   pawspa::register_rest_commands(*world);
   pawspa::register_collection_commands(*world);
-  pawspa::register_developer_room_commands(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);
+  install_flavour(*world);
   return world;
 }
 
