@@ -15,7 +15,6 @@
 #include "game/collection/report_book_commands.h"
 #include "game/progression/attendance_commands.h"
 #include "game/progression/quest_window_commands.h"
-#include "game/core/developer_rooms.h"
 #include "game/guests/departure_commands.h"
 #include "game/guests/guest_commands.h"
 #include "game/rooms/hair/hair_commands.h"
@@ -181,11 +180,11 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_report_book_commands(*world);
   pawspa::register_attendance_commands(*world);
   pawspa::register_quest_window_commands(*world);
-  pawspa::register_developer_room_commands(*world);
   register_progression_commands(*world);
   pawspa::register_hud_script(*world);
   pawspa::register_store_commands(*world);
   register_notification_section(*world);
+  install_flavour(*world);
   return world;
 }
 

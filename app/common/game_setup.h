@@ -28,8 +28,16 @@ std::filesystem::path default_data_dir();
 // bytes. Empty when it can start. (A bad key would set every saved table aside.)
 std::string launch_problem(const LaunchOptions& options);
 
-// Makes a world with settings, clock and services chosen, and the game's scenes registered.
+// Makes a world with settings, clock and services chosen, the game's scenes registered and the
+// program's flavour installed.
 std::unique_ptr<engine::World> make_world(const LaunchOptions& options);
+
+// What the program's flavour adds to a new world: the ordinary flavour only refuses the
+// developer commands, the developer flavour installs the developer tools (app/flavour/; each
+// program links exactly one of the two).
+void install_flavour(engine::World& world);
+// Whether the program is the developer flavour.
+bool developer_flavour();
 
 // Registers the script commands and dump sections that every driver knows.
 void register_core_commands(engine::World& world);

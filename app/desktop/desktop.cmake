@@ -1,4 +1,4 @@
-# The desktop program `pawspa` (SDL2, SDL2_ttf, SDL2_image, SDL2_mixer) and its tests.
+# The desktop program `pawspa` (and `pawspa-dev`, its developer flavour; SDL2, SDL2_ttf, SDL2_image, SDL2_mixer) and its tests.
 pkg_check_modules(PAWSPA_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
 
 file(GLOB pawspa_desktop_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/desktop/*.cpp)
@@ -9,8 +9,7 @@ target_link_libraries(pawspa_desktop PUBLIC pawspa_app PkgConfig::PAWSPA_SDL)
 get_target_property(_pawspa_sdl_inc PkgConfig::PAWSPA_SDL INTERFACE_INCLUDE_DIRECTORIES)
 target_include_directories(pawspa_desktop SYSTEM PUBLIC ${_pawspa_sdl_inc})
 
-add_executable(pawspa ${CMAKE_SOURCE_DIR}/app/desktop/main.cpp)
-target_link_libraries(pawspa PRIVATE pawspa_desktop)
+pawspa_flavoured_executable(pawspa pawspa_desktop ${CMAKE_SOURCE_DIR}/app/desktop/main.cpp)
 
 # Tests of the desktop program: they run with SDL's offscreen video driver (no display needed).
 file(GLOB_RECURSE pawspa_desktop_test_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/desktop/*.cpp)
@@ -18,7 +17,7 @@ if(pawspa_desktop_test_srcs)
   enable_testing()
   include(GoogleTest)
   add_executable(desktop_tests ${pawspa_desktop_test_srcs})
-  target_link_libraries(desktop_tests PRIVATE pawspa_desktop GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(desktop_tests PRIVATE pawspa_desktop pawspa_flavour_release GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(desktop_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(desktop_tests PRIVATE
     PAWSPA_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"

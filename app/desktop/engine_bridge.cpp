@@ -8,6 +8,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
+#include "engine/ui/gui_overlay.h"
 #include "engine/ui/ui.h"
 #include "engine/core/world.h"
 
@@ -229,6 +230,9 @@ void read_canvases(engine::World& world, DrawList& out, double screen_h, const s
         l.rect = rect;
         l.color = color_of(label->color);
         l.font_size = label->font_size * scale;
+        // Best fit: smaller, never larger, where the text would not fit its box's width.
+        if (label->best_fit && label->preferred_width() * scale > rect.w && rect.w > 0)
+          l.font_size *= rect.w / (label->preferred_width() * scale);
         l.font = label->font;
         l.language = language_of_font(label->font);
         l.clip = clip;
@@ -255,6 +259,22 @@ void read_canvases(engine::World& world, DrawList& out, double screen_h, const s
         if (!l.pieces.empty() || l.caret) out.push_back(std::move(l));
       }
     }
+  }
+}
+
+// The immediate-mode labels of the last GUI pass, above everything (rectangles from the top left).
+void read_gui_labels(engine::World& world, DrawList& out) {
+  for (const auto& g : engine::gui_overlay(world).labels()) {
+    DrawLabel l;
+    l.text = g.text;
+    l.rect = {g.rect.x, g.rect.y, g.rect.width, g.rect.height};
+    l.color = color_of(g.style.color);
+    l.font_size = g.style.font_size;
+    l.h_align = HAlign::left;
+    l.v_align = VAlign::top;
+    l.wrap = false;
+    l.rich = false;
+    out.push_back(std::move(l));
   }
 }
 
@@ -289,6 +309,7 @@ void EngineBridge::read(DrawList& out) const {
   read_particles(world_, out, screen_h);
   read_lights(world_, out, screen_h);
   read_canvases(world_, out, screen_h, composition_);
+  read_gui_labels(world_, out);
 }
 
 engine::InputField* EngineBridge::editing_field() const { return const_cast<engine::InputField*>(desktop::editing_field(world_)); }

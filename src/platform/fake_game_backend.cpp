@@ -18,6 +18,7 @@ const char* to_string(BackendOp op) {
     case BackendOp::friend_leaderboard: return "friend_leaderboard";
     case BackendOp::player_profile: return "player_profile";
     case BackendOp::account_info: return "account_info";
+    case BackendOp::player_event: return "player_event";
   }
   return "?";
 }
@@ -154,6 +155,14 @@ void FakeGameBackend::get_title_data(const std::vector<std::string>& keys, std::
 void FakeGameBackend::update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) {
   answer({{}, {}, BackendOp::update_statistic, name}, [this, name, value, ok] {
     statistics[name] = value;
+    if (ok) ok();
+  }, err);
+}
+
+void FakeGameBackend::write_player_event(const std::string& name, const BackendData& body, BackendDoneFn ok,
+                                         BackendErrorFn err) {
+  answer({{}, {}, BackendOp::player_event, name}, [this, name, body, ok] {
+    player_events.push_back({name, body});
     if (ok) ok();
   }, err);
 }

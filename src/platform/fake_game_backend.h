@@ -27,8 +27,9 @@ enum class BackendOp {
   friend_leaderboard,
   player_profile,
   account_info,
+  player_event,
 };
-inline constexpr int kBackendOpCount = 12;
+inline constexpr int kBackendOpCount = 13;
 const char* to_string(BackendOp op);
 
 class FakeGameBackend final : public GameBackend {
@@ -75,6 +76,12 @@ class FakeGameBackend final : public GameBackend {
   engine::DateTime server_time = engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 0, 0, 0});
   BackendData title_data;
   std::map<std::string, int> statistics;
+  // The player events written, oldest first.
+  struct PlayerEvent {
+    std::string name;
+    BackendData body;
+  };
+  std::vector<PlayerEvent> player_events;
   // Leaderboard replies as scripted (the request's start and count cut them), profiles and
   // accounts by player id (an unknown id fails with "not_found").
   Leaderboard global_board;
@@ -96,6 +103,8 @@ class FakeGameBackend final : public GameBackend {
   void get_title_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
                       BackendErrorFn err) override;
   void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) override;
+  void write_player_event(const std::string& name, const BackendData& body, BackendDoneFn ok,
+                          BackendErrorFn err) override;
   void get_leaderboard(const std::string& statistic, int start, int max, std::function<void(const Leaderboard&)> ok,
                        BackendErrorFn err) override;
   void get_friend_leaderboard(const std::string& statistic, int start, int max,

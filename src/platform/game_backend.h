@@ -93,6 +93,9 @@ class GameBackend {
 
   // Player statistics (the leaderboard values).
   virtual void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) = 0;
+  // A player event of that name with its body of text fields, for the backend's event log.
+  virtual void write_player_event(const std::string& name, const BackendData& body, BackendDoneFn ok,
+                                  BackendErrorFn err) = 0;
 
   // Leaderboards of a statistic, best first: at most `max_results` entries from position
   // `start_position`, each with its profile's display name and avatar address; the friends form

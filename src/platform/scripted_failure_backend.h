@@ -51,6 +51,10 @@ class ScriptedFailureBackend final : public GameBackend {
   void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) override {
     inner_->update_statistic(name, value, std::move(ok), std::move(err));
   }
+  void write_player_event(const std::string& name, const BackendData& body, BackendDoneFn ok,
+                          BackendErrorFn err) override {
+    inner_->write_player_event(name, body, std::move(ok), std::move(err));
+  }
   void get_leaderboard(const std::string& statistic, int start, int max, std::function<void(const Leaderboard&)> ok,
                        BackendErrorFn err) override {
     inner_->get_leaderboard(statistic, start, max, std::move(ok), std::move(err));

@@ -56,6 +56,12 @@ struct ScratchDir {
 };
 
 inline RunResult run_headless(const std::string& args) { return run_command(std::string(PAWSPA_HEADLESS_BIN) + " " + args); }
+#ifdef PAWSPA_HEADLESS_DEV_BIN
+// The developer flavour of the driver (the developer tests only).
+inline RunResult run_headless_dev(const std::string& args) {
+  return run_command(std::string(PAWSPA_HEADLESS_DEV_BIN) + " " + args);
+}
+#endif
 
 inline nlohmann::json read_json(const std::string& file) {
   std::ifstream in(file);

@@ -76,6 +76,19 @@ void ScriptCommands::add(std::string name, std::string usage, int min_args, int 
   commands_[std::move(name)] = Command{std::move(usage), min_args, max_args, std::move(handler)};
 }
 
+void ScriptCommands::wrap(const std::string& name, const std::string& more_usage, int min_args, int max_args,
+                          WrappingHandler handler) {
+  Command previous{"", 0, -1, [name](World&, const ScriptLine& l) -> std::string {
+                     return "'" + name + (l.args.empty() ? "" : " " + l.args[0]) + "' is not a known use of " + name;
+                   }};
+  if (auto it = commands_.find(name); it != commands_.end()) previous = it->second;
+  const std::string usage = previous.usage.empty() ? more_usage : previous.usage + " | " + more_usage;
+  commands_[name] = Command{usage, min_args, max_args,
+                            [handler = std::move(handler), before = std::move(previous.handler)](World& w, const ScriptLine& l) {
+                              return handler(w, l, before);
+                            }};
+}
+
 std::string ScriptCommands::check(const ScriptLine& line) const {
   auto it = commands_.find(line.command);
   if (it == commands_.end()) return "unknown command '" + line.command + "'";

@@ -37,6 +37,11 @@ class ScriptCommands {
   // min_args/max_args bound the argument count (max -1: no bound).
   void add(std::string name, std::string usage, int min_args, int max_args, ScriptHandler handler);
   bool has(const std::string& name) const { return commands_.contains(name); }
+  // Grows a command (or adds it): `handler` runs every line and is given the command's previous
+  // handler to hand lines on to (without one: a handler refusing the line); the usage gains
+  // `more_usage` and the argument bounds become min_args, max_args.
+  using WrappingHandler = std::function<std::string(World&, const ScriptLine&, const ScriptHandler& previous)>;
+  void wrap(const std::string& name, const std::string& more_usage, int min_args, int max_args, WrappingHandler handler);
   // Checks the command name and argument count without running it.
   std::string check(const ScriptLine& line) const;
   std::string run(World& world, const ScriptLine& line) const;

@@ -75,15 +75,20 @@ PopupLayer::PopupLayer(World& world) : world_(world) {}
 
 PopupLayer& popups(World& world) { return ensure_service<PopupLayer>(world); }
 
+std::string PopupLayer::design_of(std::string_view name) const {
+  if (auto it = own_designs_.find(name); it != own_designs_.end()) return it->second;
+  return folder_ + "/" + std::string(name);
+}
+
 bool PopupLayer::exists(std::string_view name) const {
   // A popup name is one plain name, never a path into other folders.
   if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string_view::npos) return false;
-  return world_.resources().exists(folder_ + "/" + std::string(name));
+  return world_.resources().exists(design_of(name));
 }
 
 Popup* PopupLayer::build(std::string_view name) {
   auto& ds = designs(world_);
-  const std::string resource = folder_ + "/" + std::string(name);
+  const std::string resource = design_of(name);
   try {
     auto design = ds.load(resource);
     const PopupConfig cfg = read_config(*design);

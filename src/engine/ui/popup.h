@@ -9,6 +9,7 @@
 // Design block: "popup": { "persistent": false, "overlay": "Overlay", "container": "Container",
 //                          "close": { "any_button": false, "tap_anywhere": false,
 //                                     "overlay": false, "container": false, "back": true } }
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,8 @@ class PopupLayer {
   // Where popup designs live (default "designs/popups").
   void set_design_folder(std::string folder) { folder_ = std::move(folder); }
   const std::string& design_folder() const { return folder_; }
+  // A popup whose design lives elsewhere (a resource path): tools that bring their own windows.
+  void add_design(std::string name, std::string resource) { own_designs_[std::move(name)] = std::move(resource); }
 
   // Whether a popup of that name can be shown (its design exists).
   bool exists(std::string_view name) const;
@@ -110,9 +113,11 @@ class PopupLayer {
   friend class Popup;
   void forget(Popup& p);
   Popup* build(std::string_view name);
+  std::string design_of(std::string_view name) const;
 
   World& world_;
   std::string folder_ = "designs/popups";
+  std::map<std::string, std::string, std::less<>> own_designs_;
   std::vector<Popup*> visible_;
   std::vector<Popup*> kept_;  // persistent popups, shown or not
   int back_disabled_ = 0;

@@ -119,6 +119,8 @@ class Label : public Graphic {
   std::string font;        // font resource name (per language, set by the text code)
   double font_size = 36;
   std::string alignment = "center";
+  // Best fit: the text is drawn smaller, never larger, where it would not fit its rectangle.
+  bool best_fit = false;
 
   const std::string& text() const { return text_; }
   void set_text(std::string t) { text_ = std::move(t); }

@@ -10,6 +10,7 @@
 #include "game/boot/option_mail_log.h"
 #include "game/boot/support_mail.h"
 #include "game/boot/ui_popup_clouddata.h"
+#include "game/core/developer_tools.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/text/json_text_data.h"
@@ -50,12 +51,10 @@ std::string text_of(engine::World& w, const std::string& key) {
 
 }  // namespace
 
-bool UI_Option::developer_build() {
-#ifdef PAWSPA_DEVELOPER_BUILD
-  return true;
-#else
-  return false;
-#endif
+bool UI_Option::developer_build() const { return developer_tools(world()) != nullptr; }
+
+void UI_Option::Open_Cheat() {
+  if (auto* dev = developer_tools(world())) dev->open_menu(world());
 }
 
 void UI_Option::on_awake() {
@@ -69,10 +68,14 @@ void UI_Option::on_awake() {
   bind(Btn_Rename, this, &UI_Option::Open_Rename);
   bind(Btn_Delete, this, &UI_Option::DeleteData);
   bind(Btn_Mail, this, &UI_Option::SendEmail);
-  // Only a developer build carries the developer menu's button at all.
+  // Only the developer flavour carries the developer menu's button at all.
   if (_cheat && !developer_build()) {
     _cheat->destroy();
     _cheat = nullptr;
+  }
+  if (_cheat) {
+    _cheat->set_active(false);  // hidden until the first frame finds developer mode on
+    bind(_cheat->get_component<engine::Button>(), this, &UI_Option::Open_Cheat);
   }
 }
 

@@ -28,7 +28,7 @@ class UI_Option final : public engine::Singleton<UI_Option> {
   engine::Label* Text_Name = nullptr;
   engine::Button* FB_Btn = nullptr;
   engine::Label* FB_Status = nullptr;
-  engine::GameObject* _cheat = nullptr;  // the developer menu's button (developer builds only)
+  engine::GameObject* _cheat = nullptr;  // the developer menu's button (developer flavour only)
   engine::GameObject* Notification_Toggle = nullptr;  // the check mark
   // The other buttons, each bound to its operation.
   engine::Button* Btn_Notification = nullptr;
@@ -52,8 +52,10 @@ class UI_Option final : public engine::Singleton<UI_Option> {
   void DeleteData();
   void SendEmail();
 
-  // Whether this build has the developer menu (the PAWSPA_DEVELOPER_BUILD option).
-  static bool developer_build();
+  // The developer button: the developer menu (developer flavour only).
+  void Open_Cheat();
+  // Whether this program has the developer menu (its developer flavour).
+  bool developer_build() const;
 
  protected:
   void on_awake() override;

@@ -158,6 +158,8 @@ class GameManager final : public engine::Singleton<GameManager> {
   int Custom_Guest = -1;  // the developer setting "custom_guest"
   bool custom_guest_warned = false;  // a Custom_Guest naming no row is logged once
   int EditorMode = 0;
+  // The frame-time overlay's object, shown and hidden by the developer menu (developer flavour).
+  engine::GameObject* FrameCheck = nullptr;
   int SpecialGuest_Count = 0;
   int Promote_Count = 0;
   double BoostTime = 0;

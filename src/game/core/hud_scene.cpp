@@ -2,7 +2,7 @@
 
 #include "engine/ui/design.h"
 #include "game/collection/ui_dictionary.h"
-#include "game/core/developer_rooms.h"
+#include "game/core/developer_tools.h"
 #include "game/core/screen_control.h"
 #include "game/core/screen_fitting.h"
 #include "game/core/share_manager.h"
@@ -34,7 +34,7 @@ void build_main_hud(engine::World& w) {
   ensure<ScreenControl>(w, "ScreenControl");
   ensure<UIManager>(w, "UIManager");
   ensure<ShareManager>(w, "ShareManager");
-  build_developer_rooms(w);
+  if (auto* dev = developer_tools(w)) dev->build_main_scene(w);
 }
 
 void register_hud_components(engine::ComponentFactory& f) {
@@ -45,7 +45,6 @@ void register_hud_components(engine::ComponentFactory& f) {
   register_shell_popups(f);
   register_staff_components(f);
   register_collection_components(f);
-  register_developer_room_components(f);
 }
 
 }  // namespace pawspa

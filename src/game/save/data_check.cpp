@@ -136,7 +136,8 @@ std::map<int, int> categories(Checker& c, const std::string& name, const std::ve
 
 // The guest kinds stand at the positions the rules name them by: 47 rows, positions 0 to 29 holding
 // kinds 1000 to 1029, 30 to 44 kinds 1031 to 1045, then the cricket 1047 and the guard bear 1048;
-// the special kinds at their positions with their looks; the ordinary kinds with the looks 0 to 38
+// the special kinds at their positions with their looks (the developer menu calls the promoter,
+// emperor, hotdog, space rabbit, giraffe and guard bear by these positions); the ordinary kinds with the looks 0 to 38
 // in order, the first two open from the start.
 // Every chapter has between one and ten lines, the first carrying the chapter id, and every
 // portrait is one of the dialogue box's 22.

@@ -104,6 +104,13 @@ void JsonManager::Load_PlayerData() {
   const SaveFolderProbe probe = probe_save_folder(SavePath, tables_ ? tables_->env.save_key : std::string());
   tablesPresent = probe.existing;
   tablesOpening = probe.opening;
+  if (newGameNextStart && guest == 0) {
+    // A reset asked for a new game: the saved game left on disk is rebuilt, not loaded.
+    newGameNextStart = false;
+    LoadType = 1;
+    DataLoad_CheckType();
+    return;
+  }
   if (probe.nothing_opens()) {
     w.log().error("none of the " + std::to_string(probe.existing) +
                   " saved tables opens; the saved game is left untouched and the player asked");

@@ -37,6 +37,9 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   int LoadType = 0;  // 1 new game, 2 existing player
   std::string SavePath;
   int jsonCount = 26;
+  // Set by a deliberate reset of the saved game (the developer menu's): the next table load of
+  // this run takes the new-game road although the save folder still holds a game (once).
+  bool newGameNextStart = false;
   int assetCount = 35;
 
   // Resource names of the tables whose saved progress could not be read at this start; the

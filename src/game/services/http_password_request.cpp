@@ -3,6 +3,7 @@
 #include "engine/ui/design.h"
 #include "engine/ui/popup.h"
 #include "game/boot/boot_seams.h"
+#include "game/core/developer_tools.h"
 #include "game/core/game_manager.h"
 #include "game/services/http_request_core.h"
 #include "game/services/reward_response.h"
@@ -32,13 +33,10 @@ void HttpPasswordRequest::awake() {
 void HttpPasswordRequest::OnButtonClick() {
   engine::World& w = world();
   const std::string text = _inputField ? _inputField->text() : std::string();
-  // 1. The pass phrase (a setting, compared whole) switches edit mode on and stops.
-  if (accepts_pass_phrase) {
-    const std::string phrase = w.settings().get_string(kPassPhraseKey, "");
-    if (!phrase.empty() && text == phrase) {
-      if (auto* gm = GameManager::instance(w)) gm->EditorMode = 1;
-      return;
-    }
+  // 1. The pass phrase (developer flavour only, compared whole) switches edit mode on and stops.
+  if (const auto* dev = developer_tools(w); dev && dev->is_pass_phrase(w, text)) {
+    if (auto* gm = GameManager::instance(w)) gm->EditorMode = 1;
+    return;
   }
   auto& popups = engine::popups(w);
   const std::string upper = ascii_upper(text);

@@ -1,6 +1,6 @@
 #pragma once
 // HttpPasswordRequest: the accept button of the code-entry popup "UI-Popup_Safe". The typed text
-// is the developer pass phrase (developer builds only: edit mode on), "CCPA" or "GDPR" (their
+// is the developer pass phrase (the developer flavour only: edit mode on), "CCPA" or "GDPR" (their
 // privacy panels), or a gift code, which is sent in lower case to the reward service with the
 // install id and the game's name. The code sent is kept with its request, so the reply records
 // the code that was claimed whatever the field holds by then.
@@ -21,12 +21,6 @@ class HttpPasswordRequest final : public engine::Component {
   static constexpr const char* kPopup = "UI-Popup_Safe";
   static constexpr const char* kRewardsUrlKey = "RewardsURL";
   static constexpr const char* kGameNameKey = "gameName";
-  static constexpr const char* kPassPhraseKey = "developer_pass_phrase";
-#ifdef PAWSPA_DEVELOPER_BUILD
-  static constexpr bool kDeveloperBuild = true;
-#else
-  static constexpr bool kDeveloperBuild = false;
-#endif
 
   std::string CCPAPopUp = "UI-Popup_Privacy_CCPA";
   std::string GDPRPopUp = "UI-Popup_Privacy_GDPR";
@@ -34,8 +28,6 @@ class HttpPasswordRequest final : public engine::Component {
   engine::InputField* _inputField = nullptr;
   std::string gameName;    // from the setting "gameName" when the design leaves it empty
   std::string RewardsURL;  // the setting "RewardsURL"
-  // Whether the pass phrase is looked for (developer builds; tests of the phrase turn it on).
-  bool accepts_pass_phrase = kDeveloperBuild;
 
   void OnButtonClick();
   // The finished claim of `code`: a usable reply goes to the popup's TestRequest, anything

@@ -156,6 +156,16 @@ void EmbeddedGameBackend::update_statistic(const std::string& name, int value, B
   change("statistic", [&](nlohmann::json& p) { p["statistics"][name] = value; }, std::move(ok), std::move(err));
 }
 
+void EmbeddedGameBackend::write_player_event(const std::string& name, const BackendData& body, BackendDoneFn ok,
+                                             BackendErrorFn err) {
+  change("player event", [&](nlohmann::json& p) {
+    nlohmann::json& events = p["player_events"];
+    if (!events.is_array()) events = nlohmann::json::array();
+    events.push_back({{"name", name}, {"body", body}});
+    while (events.size() > kPlayerEventsKept) events.erase(events.begin());
+  }, std::move(ok), std::move(err));
+}
+
 const nlohmann::json& EmbeddedGameBackend::seeds() {
   if (seeds_loaded_) return seeds_;
   seeds_loaded_ = true;

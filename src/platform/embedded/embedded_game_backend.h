@@ -32,6 +32,10 @@ class EmbeddedGameBackend final : public GameBackend {
   void get_title_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
                       BackendErrorFn err) override;
   void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) override;
+  // Kept in the player's record under "player_events" (the newest kPlayerEventsKept).
+  static constexpr std::size_t kPlayerEventsKept = 100;
+  void write_player_event(const std::string& name, const BackendData& body, BackendDoneFn ok,
+                          BackendErrorFn err) override;
   void get_leaderboard(const std::string& statistic, int start, int max, std::function<void(const Leaderboard&)> ok,
                        BackendErrorFn err) override;
   void get_friend_leaderboard(const std::string& statistic, int start, int max,

@@ -144,8 +144,8 @@ TEST_F(OptionScreenTest, TheLoginTypeSetsTheSocialButtonAndOtherValuesLeaveIt) {
     EXPECT_EQ(o.FB_Btn->interactable, c.enabled);
   }
   EXPECT_EQ(o.Text_GameVer->text(), "Ver 0.1.0");
-  // Only a developer build carries the developer menu's button at all.
-  EXPECT_EQ(o._cheat != nullptr, UI_Option::developer_build());
+  // Only the developer flavour carries the developer menu's button at all.
+  EXPECT_EQ(o._cheat, nullptr);
 }
 
 TEST_F(OptionScreenTest, CloudSaveHidesTheOptionsAndShowsTheCloudPopup) {

@@ -42,10 +42,14 @@ class SpaFixture : public ::testing::Test {
     world = std::make_unique<engine::World>(std::move(o));
     testsupport::provide_offline_services(*world);
     register_scenes(*world);
+    before_title(*world);
     world->scenes().load_now("Title");
     ASSERT_TRUE(world->run_until([&] { return world->scenes().active_scene() == "Main"; }, 5000, kFrame));
     run(1.0);  // the start-up sequence
   }
+
+  // What a fixture adds to each new world before the title scene (the developer tools, say).
+  virtual void before_title(engine::World&) {}
 
   void run(double seconds) { world->run_for(seconds, kFrame); }
   SavedTables& tables() { return *JsonManager::instance(*world)->tables(); }

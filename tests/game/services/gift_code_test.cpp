@@ -176,23 +176,12 @@ TEST_F(GiftCodeTest, PrivacyWordsOpenTheirPanelsAndSendNothing) {
   EXPECT_TRUE(server->requests().empty());
 }
 
-TEST_F(GiftCodeTest, ThePassPhraseIsComparedWholeAndOnlyWhereDeveloperBuildsLookForIt) {
-  HttpPasswordRequest& e = entry();
-  e.accepts_pass_phrase = true;
-  e._inputField->set_text("dog!move@tub@rank!");
-  e.OnButtonClick();
-  EXPECT_EQ(gm().EditorMode, 1);
-  EXPECT_EQ(e._inputField->text(), "dog!move@tub@rank!");
-  EXPECT_EQ(Quobrix::Http::HttpRequestCore::Instance(*world)->in_flight().size(), 0u) << "never sent";
-  gm().EditorMode = 0;
-  // With a trailing space, or in a build that does not look for it: an ordinary code.
-  redeem("dog!move@tub@rank! ");
-  entry().accepts_pass_phrase = false;
+TEST_F(GiftCodeTest, WithoutTheDeveloperToolsThePassPhraseIsAnOrdinaryCode) {
   redeem("dog!move@tub@rank!");
   EXPECT_EQ(gm().EditorMode, 0);
   const auto requests = server->requests();
-  ASSERT_EQ(requests.size(), 2u);
-  EXPECT_NE(requests[0].body.find("reward=dog%2521move%2540tub%2540rank%2521%2520&"), std::string::npos);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_NE(requests[0].body.find("reward=dog%2521move%2540tub%2540rank%2521&"), std::string::npos);
 }
 
 TEST(GiftCodeReplies, TheParserTakesOnlyObjectsWithABundlesArray) {

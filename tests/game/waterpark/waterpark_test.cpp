@@ -1,4 +1,4 @@
-// The water park's test guests and decoration on the shipped designs (developer builds): the
+// The water park's test guests and decoration on the shipped designs (the developer flavour): the
 // pool's five places decide between the ways in and walking on, a swimmer climbs out after 120 s
 // with its place given back first, releases give places back, the wave's 16 s cycle, the palm
 // tree's busy mark, and a hidden room in which nobody counts as in play.
@@ -11,6 +11,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/popup.h"
 #include "game/core/sound_manager.h"
+#include "game/developer/developer_install.h"
 #include "game/progression/spa_fixture.h"
 #include "game/waterpark/test_waterpark_guest.h"
 #include "game/waterpark/waterpark_decoration.h"
@@ -24,6 +25,7 @@ using P = Waterpark_Position;
 
 class Waterpark : public SpaFixture {
  protected:
+  void before_title(engine::World& w) override { install_developer_tools(w); }
   void SetUp() override {
     SpaFixture::SetUp();
     ASSERT_NE(WaterparkManager::instance(*world), nullptr);
