@@ -30,6 +30,7 @@
 
 #include "engine/core/component_list.h"
 #include "engine/core/registry.h"
+#include "engine/core/type_key.h"
 
 namespace engine {
 
@@ -251,7 +252,7 @@ T& GameObject::add_component(Args&&... args) {
 template <class T>
 T* GameObject::get_component() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = kind_cast<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -269,7 +270,7 @@ std::vector<T*> GameObject::get_components_in_children(bool include_inactive) co
   std::vector<T*> out;
   if (!include_inactive && !active_in_hierarchy()) return out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = kind_cast<T>(c.get())) out.push_back(t);
   for (const auto& ch : children_) {
     auto sub = ch->get_components_in_children<T>(include_inactive);
     out.insert(out.end(), sub.begin(), sub.end());

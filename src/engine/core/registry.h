@@ -2,7 +2,8 @@
 // The world's registry of "one instance per kind" components. An entry whose object is being
 // destroyed no longer counts, so a fresh copy can claim its kind in the same frame.
 #include <typeindex>
-#include <unordered_map>
+
+#include "engine/core/type_key.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ class Registry {
   void release_raw(std::type_index type, const Component* c);
 
  private:
-  std::unordered_map<std::type_index, Component*> entries_;
+  TypeMap<Component*> entries_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/storage/files.h"
 #include "engine/core/log.h"
 #include "engine/core/main_queue.h"
+#include "engine/core/type_key.h"
 #include "engine/core/object.h"
 #include "engine/storage/prefs.h"
 #include "engine/core/random.h"
@@ -166,7 +167,7 @@ class World {
   SceneManager scenes_;
   ScriptCommands commands_;
   DumpSections dump_sections_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  TypeMap<std::shared_ptr<void>> services_;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   // Creation order; removals leave null slots, compacted at the end of a frame.

@@ -63,7 +63,7 @@ struct AnimatorController {
                                                          std::string* error);
 };
 
-class Animator : public Component {
+class Animator final : public Component {
  public:
   using EventListener = std::function<void(std::string_view event, std::string_view state)>;
   using EndListener = std::function<void(std::string_view state)>;

@@ -89,7 +89,7 @@ class RenderModel {
 RenderModel& render_model(World& world);
 
 // A sprite drawn in the world at its object's position.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
  public:
   std::string sprite;  // picture name; empty: draws nothing
   std::string sprite_set;  // the set the picture comes from (resource path), may be empty
@@ -109,7 +109,7 @@ class SpriteRenderer : public Component {
 
 // The orthographic camera. Its object's position is the centre of the view; `orthographic_size`
 // is half the view's height in world units.
-class Camera : public Component {
+class Camera final : public Component {
  public:
   Camera() { watch_activity(); }
   double orthographic_size = 5;
@@ -130,7 +130,7 @@ class Camera : public Component {
 
 // Particles leave the object's position in every direction: `max_particles` alive at once, each
 // living `lifetime` seconds at `speed` world units a second, `size` units wide, fading out.
-class ParticleEmitter : public Component {
+class ParticleEmitter final : public Component {
  public:
   int max_particles = 12;
   double lifetime = 1;

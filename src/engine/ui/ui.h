@@ -41,7 +41,7 @@ class Signal {
   int next_ = 1;
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vec2 anchor_min{0.5, 0.5}, anchor_max{0.5, 0.5};
   Vec2 pivot{0.5, 0.5};
@@ -58,7 +58,7 @@ class RectTransform : public Component {
 };
 
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   int sorting_order = 0;
   // Scaler: the design's reference resolution and how far it matches height (1) over width (0).
@@ -253,7 +253,7 @@ class ScrollView : public Selectable {
 
 // Clips the drawing and the hits of everything below its object to its rectangle (a scroll
 // view's viewport).
-class RectMask : public Component {};
+class RectMask final : public Component {};
 
 // Every drawn component of a canvas tree, in drawing order, with its screen rectangle and the
 // rectangle it is clipped to (the whole screen when no mask is above it).
