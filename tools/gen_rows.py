@@ -37,11 +37,15 @@ FILES = {
  ("Data_Massage_Inven", "index i; Staff_Massage_inven_get i; Staff_Massage_inven_cooltime d parse=int,int; Staff_Massage_inven_index i -1"),
  ("Data_Hair_Inven", "index i; Staff_Hair_inven_get i; Staff_Hair_inven_cooltime d parse=int,int; Staff_Hair_inven_index i -1"),
 ]),
-"src/game/rooms/massage_rest/room_rows.h": ("Rows of the massage room, rest room and hair salon object tables, the massage skills and the rest cushions.", [
+"src/game/rooms/facility/facility_rows.h": ("Rows of the massage room, rest room and hair salon object tables.", [
  ("Data_MassageObject", "index i; Massage_add_ability i; Massage_add_honor i; Massage_need_honor i; Massage_buy i; Massage_get i; Massage_set i; Massage_name s; Massage_content s; " + numbered("Massage_field_", 1, 3) + "; Massage_special i"),
  ("Data_RestObject", "index i; Restroom_cushion_time d; Restroom_add_ability i; Restroom_add_honor i; Restroom_need_honor i; Restroom_buy i; Restroom_get i; Restroom_set i; Restroom_name s; Restroom_content s; " + numbered("Restroom_field_", 1, 3)),
  ("Data_HairObject", "index i; Hair_add_ability i; Hair_add_honor i; Hair_need_honor i; Hair_buy i; Hair_get i; Hair_set i; Hair_name s; Hair_content s; " + numbered("Hair_field_", 1, 3) + "; Hair_special i"),
+]),
+"src/game/rooms/skills/skill_rows.h": ("Rows of the massage skill table.", [
  ("Data_Skill_Massage", "index i; Skill_massage_lv i; Skill_massage_honor i; Skill_massage_buy i; Skill_massage_open i; Skill_massage_get i -1; Skill_massage_exp i; Skill_massage_notice i; Skill_massage_time d; Skill_massage_public i; Skill_Massage_name s; Skill_Massage_content s; " + numbered("Skill_Massage_field_", 1, 6)),
+]),
+"src/game/rooms/rest/rest_rows.h": ("Rows of the rest cushion table.", [
  ("Data_Cushion", "index i; Cushion_using i; Cushion_time d; Cushion_staff i -1; Cushion_position i -1"),
 ]),
 "src/game/rooms/hair/hair_rows.h": ("Rows of the wig table and the sales stand slot table.", [

@@ -8,7 +8,7 @@ SIMPLE = [
  ("progression/json_guidequest.h", "Json_GuideQuest", "Data_GuideQuest", "SaveData_GuideQuest", "List_GuideQuest", "Server_List_GuideQuest", "JsonData_23_Guide_Quest", "GuideQuest", "GuideQuest", "GuideQuest", "game/progression/progression_rows.h"),
  ("progression/json_lunaquest.h", "Json_LunaQuest", "Data_LunaQuest", "SaveData_LunaQuest", "List_LunaQuest", "Server_List_LunaQuest", "JsonData_25_Luna_Quest", "LunaQuest", "LunaQuest", "LunaQuest", "game/progression/progression_rows.h"),
  ("progression/json_ailyquest.h", "Json_AilyQuest", "Data_AilyQuest", "SaveData_AilyQuest", "List_AilyQuest", "Server_List_AilyQuest", "JsonData_26_Aily_Quest", "AilyQuest", "AilyQuest", "AilyQuest", "game/progression/progression_rows.h"),
- ("rooms/massage_rest/json_skill_massage.h", "Json_Skill_Massage", "Data_Skill_Massage", "SaveData_Skill_Massage", "List_Skill_Massage", "Local_List_Skill_Massage", "JsonData_07_skill_massage", "Skill_Massage", "Skill Massage", "Skill_Massage", "game/rooms/massage_rest/room_rows.h"),
+ ("rooms/skills/json_skill_massage.h", "Json_Skill_Massage", "Data_Skill_Massage", "SaveData_Skill_Massage", "List_Skill_Massage", "Local_List_Skill_Massage", "JsonData_07_skill_massage", "Skill_Massage", "Skill Massage", "Skill_Massage", "game/rooms/skills/skill_rows.h"),
  ("rooms/hair/json_hair_wig.h", "Json_Hair_Wig", "Data_Wig", "SaveData_Wig", "List_Hair_Wig", "Local_List_Hair_Wig", "JsonData_09_Hair_Wig", "Hair_Wig", "Hair Wig", "Hair_Wig", "game/rooms/hair/hair_rows.h"),
  ("guests/json_guest.h", "Json_Guest", "Data_Guest", "SaveData_Guest", "List_Guest_Normal", "Local_List_GuestNormal", "JsonData_13_Guest", "Guest", "Guest", "Guest", "game/guests/guest_rows.h"),
  ("staff/json_staff_business.h", "Json_Staff_Business", "Data_Staff_Business", "SaveData_Staff_Business", "List_Business_Staff", "Local_List_Staff_Business", "JsonData_04_staff_business", "Staff_Business", "Staff Business", "Staff_Business", "game/staff/staff_rows.h"),
@@ -16,7 +16,7 @@ SIMPLE = [
  ("rooms/hair/json_salestand_item.h", "Json_Salestand_Item", "Data_Salestand", "SaveData_Salestand", "List_Salestand_Item", None, "JsonData_10_Salestand_Item", "Salestand_Item", "SaleStand Item", "Salestand_Item", "game/rooms/hair/hair_rows.h"),
  ("staff/json_staff_massage_inven.h", "Json_Staff_Massage_Inven", "Data_Massage_Inven", "SaveData_Massage_Inven", "List_Massage_Inven", None, "JsonData_11_Staff_Massage_Inven", "Inven_Massage", "Inven Massage", "Massage_Inven", "game/staff/staff_rows.h"),
  ("staff/json_staff_hair_inven.h", "Json_Staff_Hair_Inven", "Data_Hair_Inven", "SaveData_Hair_Inven", "List_Hair_Inven", None, "JsonData_12_Staff_Hair_Inven", "Inven_Hair", "Inven Hair", "Hair_Inven", "game/staff/staff_rows.h"),
- ("rooms/massage_rest/json_rest_cushion.h", "Json_Rest_Cushion", "Data_Cushion", "SaveData_Cushion", "List_Cushions", None, "JsonData_08_cushion_restroom", "Rest_Cushion", "Rest Cushion", "Rest_Cushion", "game/rooms/massage_rest/room_rows.h"),
+ ("rooms/rest/json_rest_cushion.h", "Json_Rest_Cushion", "Data_Cushion", "SaveData_Cushion", "List_Cushions", None, "JsonData_08_cushion_restroom", "Rest_Cushion", "Rest Cushion", "Rest_Cushion", "game/rooms/rest/rest_rows.h"),
 ]
 
 for path, cls, row, rec, lst, local, res, legacy, logname, sfx, rows_h in SIMPLE:

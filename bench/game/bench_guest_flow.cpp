@@ -23,8 +23,8 @@
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
 #include "game/guests/pooling_guest.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 

@@ -12,9 +12,9 @@
 #include "engine/core/object.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_guest_stand_in.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_guest_stand_in.h"
+#include "game/rooms/massage/massage_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 

@@ -29,8 +29,8 @@
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/hair_room_design.h"
-#include "game/rooms/massage_rest/massage_manager.h"
-#include "game/rooms/massage_rest/rest_manager.h"
+#include "game/rooms/massage/massage_manager.h"
+#include "game/rooms/rest/rest_manager.h"
 #include "game/services/services_setup.h"
 
 namespace pawspa {

@@ -10,7 +10,7 @@
 #include "game/core/ui_system_message.h"
 #include "game/guests/data_minigame_apple.h"
 #include "game/rooms/hair/data_train_reward_item.h"
-#include "game/rooms/massage_rest/data_counter_reward_apple.h"
+#include "game/rooms/counter/data_counter_reward_apple.h"
 
 namespace pawspa {
 

@@ -14,8 +14,8 @@
 #include "game/core/pickup.h"
 #include "game/core/pickup_drop.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_manager.h"
 
 namespace pawspa {
 

@@ -15,7 +15,7 @@
 #include "game/core/sound_manager.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/rooms/massage_rest/ui_facility.h"
+#include "game/rooms/facility/ui_facility.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 #include "game/staff/ui_staff.h"

@@ -19,8 +19,8 @@
 #include "game/progression/game_events.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_manager.h"
 #include "game/save/saved_tables.h"
 
 namespace pawspa {

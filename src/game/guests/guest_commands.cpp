@@ -15,8 +15,8 @@
 #include "game/guests/ui_special_story.h"
 #include "game/guests/waiting_manager.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 

@@ -18,7 +18,7 @@
 #include "game/guests/visit_log.h"
 #include "game/progression/game_events.h"
 #include "game/rooms/hair/calcuration_wig.h"
-#include "game/rooms/massage_rest/calcuration_massage_skill.h"
+#include "game/rooms/skills/calcuration_massage_skill.h"
 #include "game/save/saved_tables.h"
 #include "game/staff/staff_kinds.h"
 

@@ -8,8 +8,8 @@
 #include "game/guests/pooling_guest.h"
 #include "game/guests/special_guest_manager.h"
 #include "game/guests/waiting_manager.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_manager.h"
 
 namespace pawspa {
 

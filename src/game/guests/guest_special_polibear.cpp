@@ -10,7 +10,7 @@
 #include "game/core/sound_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/special_guest_manager.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
+#include "game/rooms/massage/data_massage_table.h"
 #include "game/services/ad_manager.h"
 
 namespace pawspa {

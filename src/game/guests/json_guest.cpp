@@ -7,10 +7,10 @@
 #include "game/collection/json_report.h"
 #include "game/player/json_user_data.h"
 #include "game/rooms/hair/json_hair_wig.h"
-#include "game/rooms/massage_rest/json_hair_object.h"
-#include "game/rooms/massage_rest/json_massage_object.h"
-#include "game/rooms/massage_rest/json_rest_object.h"
-#include "game/rooms/massage_rest/json_skill_massage.h"
+#include "game/rooms/facility/json_hair_object.h"
+#include "game/rooms/facility/json_massage_object.h"
+#include "game/rooms/facility/json_rest_object.h"
+#include "game/rooms/skills/json_skill_massage.h"
 #include "platform/game_backend.h"
 
 namespace pawspa {

@@ -11,7 +11,7 @@
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/ui_popup_questline.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/ui_popup_massage_skill_open.h"
+#include "game/rooms/skills/ui_popup_massage_skill_open.h"
 #include "game/staff/ui_employee_staff_select.h"
 
 namespace pawspa {

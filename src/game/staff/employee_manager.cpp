@@ -3,7 +3,7 @@
 #include "game/core/ui_manager.h"
 #include "game/progression/game_events.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/massage_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 #include "game/staff/ui_staff_employee_result.h"

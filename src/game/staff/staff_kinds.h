@@ -6,9 +6,9 @@
 
 #include "engine/core/world.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/massage_manager.h"
-#include "game/rooms/massage_rest/data_rest_cushion.h"
-#include "game/rooms/massage_rest/rest_manager.h"
+#include "game/rooms/massage/massage_manager.h"
+#include "game/rooms/rest/data_rest_cushion.h"
+#include "game/rooms/rest/rest_manager.h"
 #include "game/save/saved_tables.h"
 #include "game/services/ad_manager.h"
 

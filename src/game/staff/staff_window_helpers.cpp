@@ -5,7 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/rooms/hair/business_manager.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/massage_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 #include "game/text/json_text_data.h"

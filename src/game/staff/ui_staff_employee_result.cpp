@@ -8,7 +8,7 @@
 #include "game/progression/json_tutorial.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/massage_manager.h"
 #include "game/save/saved_tables.h"
 #include "game/services/ad_manager.h"
 #include "game/staff/employee_manager.h"

@@ -4,7 +4,7 @@
 #include "core_fixture.h"
 #include "game/core/item_manager.h"
 #include "game/guests/waiting_manager.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
+#include "game/rooms/massage/data_massage_table.h"
 #include "game/core/resources_manager.h"
 #include "engine/ui/render.h"
 #include "game/services/sdk_manager.h"

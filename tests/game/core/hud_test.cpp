@@ -5,7 +5,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/shell_popups.h"
 #include "game/core/shell_stand_ins.h"
-#include "game/rooms/massage_rest/ui_facility.h"
+#include "game/rooms/facility/ui_facility.h"
 #include "game/staff/ui_staff.h"
 #include "game/staff/ui_staff_employee.h"
 

@@ -15,8 +15,8 @@
 #include "game/progression/spa_fixture.h"
 #include "support/tutorial_probe.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_manager.h"
 
 namespace pawspa::testing {
 namespace {

@@ -17,8 +17,8 @@
 #include "game/guests/waiting_manager.h"
 #include "game/progression/spa_fixture.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_manager.h"
 
 namespace pawspa::testing {
 namespace {

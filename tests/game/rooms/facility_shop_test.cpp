@@ -13,11 +13,11 @@
 #include "game/progression/spa_fixture.h"
 #include "engine/ui/render.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/data_rest_cushion.h"
-#include "game/rooms/massage_rest/rest_manager.h"
-#include "game/rooms/massage_rest/ui_facility.h"
-#include "game/rooms/massage_rest/ui_facility_detail.h"
-#include "game/rooms/massage_rest/ui_facility_tiles.h"
+#include "game/rooms/rest/data_rest_cushion.h"
+#include "game/rooms/rest/rest_manager.h"
+#include "game/rooms/facility/ui_facility.h"
+#include "game/rooms/facility/ui_facility_detail.h"
+#include "game/rooms/facility/ui_facility_tiles.h"
 #include "game/services/sdk_manager.h"
 
 namespace pawspa::testing {

@@ -11,10 +11,10 @@
 #include "game/core/sound_manager.h"
 #include "game/guests/waiting_manager.h"
 #include "game/progression/spa_fixture.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_manager.h"
-#include "game/rooms/massage_rest/ui_facility.h"
-#include "game/rooms/massage_rest/ui_facility_detail.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_manager.h"
+#include "game/rooms/facility/ui_facility.h"
+#include "game/rooms/facility/ui_facility_detail.h"
 #include "game/services/pay_health.h"
 
 namespace pawspa::testing {

@@ -16,9 +16,9 @@
 #include "game/guests/waiting_manager.h"
 #include "game/progression/spa_fixture.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_guest_stand_in.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_guest_stand_in.h"
+#include "game/rooms/massage/massage_manager.h"
 #include "platform/fake/recording_analytics.h"
 
 namespace pawspa::testing {

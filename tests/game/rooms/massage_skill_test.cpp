@@ -1,7 +1,7 @@
 // The massage skill formulas and the skill table's count, upgrade test and learn-all cheat.
 #include <gtest/gtest.h>
 
-#include "game/rooms/massage_rest/calcuration_massage_skill.h"
+#include "game/rooms/skills/calcuration_massage_skill.h"
 #include "game/progression/spa_fixture.h"
 
 namespace pawspa::testing {

@@ -14,10 +14,10 @@
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
 #include "game/progression/spa_fixture.h"
-#include "game/rooms/massage_rest/calcuration_restroom.h"
-#include "game/rooms/massage_rest/data_rest_cushion.h"
+#include "game/rooms/rest/calcuration_restroom.h"
+#include "game/rooms/rest/data_rest_cushion.h"
 #include "game/staff/staff_gauge.h"
-#include "game/rooms/massage_rest/rest_manager.h"
+#include "game/rooms/rest/rest_manager.h"
 
 namespace pawspa::testing {
 namespace {

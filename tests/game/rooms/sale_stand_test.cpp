@@ -14,7 +14,7 @@
 #include "game/core/time_manager.h"
 #include "game/progression/spa_fixture.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/ui_facility.h"
+#include "game/rooms/facility/ui_facility.h"
 
 namespace pawspa::testing {
 namespace {

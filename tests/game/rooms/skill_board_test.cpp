@@ -14,9 +14,9 @@
 #include "game/progression/quest_line_checks.h"
 #include "game/progression/spa_fixture.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/rooms/massage_rest/ui_popup_massage_skill.h"
-#include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
-#include "game/rooms/massage_rest/ui_popup_massage_skill_open.h"
+#include "game/rooms/skills/ui_popup_massage_skill.h"
+#include "game/rooms/skills/ui_popup_massage_skill_info.h"
+#include "game/rooms/skills/ui_popup_massage_skill_open.h"
 #include "game/services/sdk_manager.h"
 
 namespace pawspa::testing {

@@ -5,7 +5,7 @@
 #include "game/core/ui_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/progression/spa_fixture.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/massage_manager.h"
 #include "game/staff/employee_manager.h"
 
 namespace pawspa::testing {

@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/data_counter.h"
+#include "game/rooms/counter/data_counter.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,7 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
-#include "game/rooms/massage_rest/room_taps.h"
+#include "game/rooms/shared/room_taps.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 

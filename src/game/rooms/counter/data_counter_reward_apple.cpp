@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/data_counter_reward_apple.h"
+#include "game/rooms/counter/data_counter_reward_apple.h"
 
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_actions.h"

@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/ui_popup_counter_reward.h"
+#include "game/rooms/counter/ui_popup_counter_reward.h"
 
 #include "engine/ui/popup.h"
 #include "game/core/boot_layer.h"

@@ -1,9 +1,9 @@
-#include "game/rooms/massage_rest/facility_commands.h"
+#include "game/rooms/facility/facility_commands.h"
 
 #include "engine/ui/popup.h"
-#include "game/rooms/massage_rest/ui_facility.h"
-#include "game/rooms/massage_rest/ui_facility_detail.h"
-#include "game/rooms/massage_rest/ui_facility_tiles.h"
+#include "game/rooms/facility/ui_facility.h"
+#include "game/rooms/facility/ui_facility_detail.h"
+#include "game/rooms/facility/ui_facility_tiles.h"
 
 namespace pawspa {
 

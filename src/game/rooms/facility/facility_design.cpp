@@ -1,10 +1,10 @@
 // The facility shop's design components: the window, the three rooms' tiles, detail panels and
 // their variant slots.
 #include "engine/ui/design.h"
-#include "game/rooms/massage_rest/facility_design.h"
-#include "game/rooms/massage_rest/ui_facility.h"
-#include "game/rooms/massage_rest/ui_facility_detail.h"
-#include "game/rooms/massage_rest/ui_facility_tiles.h"
+#include "game/rooms/facility/facility_design.h"
+#include "game/rooms/facility/ui_facility.h"
+#include "game/rooms/facility/ui_facility_detail.h"
+#include "game/rooms/facility/ui_facility_tiles.h"
 
 namespace pawspa {
 

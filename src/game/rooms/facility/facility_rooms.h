@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rooms/massage_rest/json_hair_object.h"
-#include "game/rooms/massage_rest/json_massage_object.h"
-#include "game/rooms/massage_rest/json_rest_object.h"
+#include "game/rooms/facility/json_hair_object.h"
+#include "game/rooms/facility/json_massage_object.h"
+#include "game/rooms/facility/json_rest_object.h"
 #include "game/save/saved_tables.h"
 
 namespace pawspa {

@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/json_hair_object.h"
+#include "game/rooms/facility/json_hair_object.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "game/rooms/massage_rest/json_massage_object.h"
+#include "game/rooms/facility/json_massage_object.h"
 
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_manager.h"
 
 namespace pawspa {
 

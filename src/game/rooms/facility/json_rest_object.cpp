@@ -1,7 +1,7 @@
-#include "game/rooms/massage_rest/json_rest_object.h"
+#include "game/rooms/facility/json_rest_object.h"
 
-#include "game/rooms/massage_rest/data_rest_cushion.h"
-#include "game/rooms/massage_rest/rest_manager.h"
+#include "game/rooms/rest/data_rest_cushion.h"
+#include "game/rooms/rest/rest_manager.h"
 
 namespace pawspa {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/save/save_records.h"
-#include "game/rooms/massage_rest/facility_object_table.h"
-#include "game/rooms/massage_rest/room_rows.h"
+#include "game/rooms/facility/facility_object_table.h"
+#include "game/rooms/facility/facility_rows.h"
 
 namespace pawspa {
 

@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/ui_facility.h"
+#include "game/rooms/facility/ui_facility.h"
 
 #include <array>
 
@@ -6,9 +6,9 @@
 #include "game/core/screen_control.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/rooms/massage_rest/facility_rooms.h"
-#include "game/rooms/massage_rest/ui_facility_detail.h"
-#include "game/rooms/massage_rest/ui_facility_tiles.h"
+#include "game/rooms/facility/facility_rooms.h"
+#include "game/rooms/facility/ui_facility_detail.h"
+#include "game/rooms/facility/ui_facility_tiles.h"
 #include "game/save/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 

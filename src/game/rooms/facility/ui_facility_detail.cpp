@@ -1,10 +1,10 @@
-#include "game/rooms/massage_rest/ui_facility_detail.h"
+#include "game/rooms/facility/ui_facility_detail.h"
 
 #include <array>
 #include <utility>
 
 #include "game/progression/guide_quest_manager.h"
-#include "game/rooms/massage_rest/ui_facility.h"
+#include "game/rooms/facility/ui_facility.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

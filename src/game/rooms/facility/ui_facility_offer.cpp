@@ -5,7 +5,7 @@
 
 #include "game/core/game_manager.h"
 #include "game/core/resources_manager.h"
-#include "game/rooms/massage_rest/ui_facility_detail.h"
+#include "game/rooms/facility/ui_facility_detail.h"
 #include "game/services/ad_manager.h"
 #include "game/staff/staff_window_helpers.h"
 

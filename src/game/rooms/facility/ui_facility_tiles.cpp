@@ -1,6 +1,6 @@
-#include "game/rooms/massage_rest/ui_facility_tiles.h"
+#include "game/rooms/facility/ui_facility_tiles.h"
 
-#include "game/rooms/massage_rest/ui_facility.h"
+#include "game/rooms/facility/ui_facility.h"
 #include "game/save/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
-#include "game/rooms/massage_rest/facility_rooms.h"
+#include "game/rooms/facility/facility_rooms.h"
 
 namespace pawspa {
 

@@ -11,8 +11,8 @@
 #include "game/core/saved_tables_of.h"
 #include "game/guests/waiting_manager.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/room_taps.h"
-#include "game/rooms/massage_rest/ui_facility.h"
+#include "game/rooms/shared/room_taps.h"
+#include "game/rooms/facility/ui_facility.h"
 #include "game/save/saved_tables.h"
 
 namespace pawspa {

@@ -15,7 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/pointer.h"
 #include "game/core/assets_manager.h"
-#include "game/rooms/massage_rest/room_rows.h"
+#include "game/rooms/facility/facility_rows.h"
 
 namespace engine {
 class SpriteRenderer;

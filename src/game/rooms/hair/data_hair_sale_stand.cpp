@@ -20,8 +20,8 @@
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/ui_salestand.h"
-#include "game/rooms/massage_rest/room_taps.h"
-#include "game/rooms/massage_rest/ui_facility.h"
+#include "game/rooms/shared/room_taps.h"
+#include "game/rooms/facility/ui_facility.h"
 #include "game/save/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 

@@ -14,7 +14,7 @@
 #include "game/progression/guide_quest_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/ui_popup_train_adventure.h"
-#include "game/rooms/massage_rest/room_taps.h"
+#include "game/rooms/shared/room_taps.h"
 #include "game/save/saved_tables.h"
 
 namespace pawspa {

@@ -18,7 +18,7 @@
 #include "game/progression/guide_quest_manager.h"
 #include "game/rooms/hair/data_hair_chair.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/seat_bubbles.h"
+#include "game/rooms/shared/seat_bubbles.h"
 #include "game/save/saved_tables.h"
 #include "game/text/json_text_data.h"
 

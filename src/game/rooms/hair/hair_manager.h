@@ -20,8 +20,8 @@
 #include "game/rooms/hair/data_hair_chair.h"
 #include "game/rooms/hair/data_hair_sale_stand.h"
 #include "game/rooms/hair/data_hair_train.h"
-#include "game/rooms/massage_rest/room_picture.h"
-#include "game/rooms/massage_rest/room_rows.h"
+#include "game/rooms/shared/room_picture.h"
+#include "game/rooms/facility/facility_rows.h"
 #include "game/staff/staff_portraits.h"
 
 namespace engine {

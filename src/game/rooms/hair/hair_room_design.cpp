@@ -12,7 +12,7 @@
 #include "game/rooms/hair/salestand_design.h"
 #include "game/rooms/hair/ui_popup_train_adventure.h"
 #include "game/rooms/hair/ui_buy_hairshop.h"
-#include "game/rooms/massage_rest/room_taps.h"
+#include "game/rooms/shared/room_taps.h"
 #include "game/text/json_text_data.h"
 
 namespace pawspa {

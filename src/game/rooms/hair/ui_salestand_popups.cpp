@@ -5,7 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/resources_manager.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage_rest/room_taps.h"
+#include "game/rooms/shared/room_taps.h"
 #include "game/services/ad_manager.h"
 #include "game/services/sdk_manager.h"
 #include "game/staff/staff_window_helpers.h"

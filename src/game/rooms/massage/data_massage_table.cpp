@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/data_massage_table.h"
+#include "game/rooms/massage/data_massage_table.h"
 
 #include "engine/ui/input.h"
 #include "engine/ui/popup.h"
@@ -8,9 +8,9 @@
 #include "game/core/saved_tables_of.h"
 #include "game/guests/special_guest_manager.h"
 #include "game/guests/waiting_manager.h"
-#include "game/rooms/massage_rest/massage_manager.h"
-#include "game/rooms/massage_rest/room_taps.h"
-#include "game/rooms/massage_rest/ui_facility.h"
+#include "game/rooms/massage/massage_manager.h"
+#include "game/rooms/shared/room_taps.h"
+#include "game/rooms/facility/ui_facility.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/save/saved_tables.h"
 

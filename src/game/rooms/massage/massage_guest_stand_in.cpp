@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/massage_guest_stand_in.h"
+#include "game/rooms/massage/massage_guest_stand_in.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "game/core/boot_layer.h"
 #include "game/core/saved_tables_of.h"
 #include "game/guests/pooling_guest.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_manager.h"
 #include "game/save/saved_tables.h"
 
 namespace pawspa::massage_stand_in {

@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/massage_manager.h"
+#include "game/rooms/massage/massage_manager.h"
 
 #include "engine/ui/animator.h"
 #include "engine/ui/render.h"
@@ -7,7 +7,7 @@
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/guests/pooling_guest.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
+#include "game/rooms/massage/data_massage_table.h"
 #include "game/save/saved_tables.h"
 
 namespace pawspa {

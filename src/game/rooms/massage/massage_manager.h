@@ -12,8 +12,8 @@
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
 #include "game/core/assets_manager.h"
-#include "game/rooms/massage_rest/room_picture.h"
-#include "game/rooms/massage_rest/room_rows.h"
+#include "game/rooms/shared/room_picture.h"
+#include "game/rooms/facility/facility_rows.h"
 
 namespace engine {
 class ComponentFactory;

@@ -6,14 +6,14 @@
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/core/world_overlay.h"
-#include "game/rooms/massage_rest/data_counter.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/facility_design.h"
-#include "game/rooms/massage_rest/massage_manager.h"
-#include "game/rooms/massage_rest/ui_popup_counter_reward.h"
-#include "game/rooms/massage_rest/ui_popup_massage_skill.h"
-#include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
-#include "game/rooms/massage_rest/ui_popup_massage_skill_open.h"
+#include "game/rooms/counter/data_counter.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/facility/facility_design.h"
+#include "game/rooms/massage/massage_manager.h"
+#include "game/rooms/counter/ui_popup_counter_reward.h"
+#include "game/rooms/skills/ui_popup_massage_skill.h"
+#include "game/rooms/skills/ui_popup_massage_skill_info.h"
+#include "game/rooms/skills/ui_popup_massage_skill_open.h"
 
 namespace pawspa {
 

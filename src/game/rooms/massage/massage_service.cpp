@@ -17,9 +17,9 @@
 #include "game/guests/waiting_manager.h"
 #include "game/progression/game_events.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/rooms/massage_rest/data_massage_table.h"
-#include "game/rooms/massage_rest/massage_manager.h"
-#include "game/rooms/massage_rest/seat_bubbles.h"
+#include "game/rooms/massage/data_massage_table.h"
+#include "game/rooms/massage/massage_manager.h"
+#include "game/rooms/shared/seat_bubbles.h"
 #include "game/save/saved_tables.h"
 #include "platform/analytics.h"
 

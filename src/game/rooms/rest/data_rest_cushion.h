@@ -9,7 +9,8 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/pointer.h"
-#include "game/rooms/massage_rest/room_rows.h"
+#include "game/rooms/facility/facility_rows.h"
+#include "game/rooms/rest/rest_rows.h"
 
 namespace engine {
 class Label;

@@ -1,10 +1,10 @@
-#include "game/rooms/massage_rest/data_rest_cushion_speech.h"
+#include "game/rooms/rest/data_rest_cushion_speech.h"
 
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/popup.h"
 #include "game/core/sound_manager.h"
-#include "game/rooms/massage_rest/room_taps.h"
-#include "game/rooms/massage_rest/ui_popup_rest_speechbox.h"
+#include "game/rooms/shared/room_taps.h"
+#include "game/rooms/rest/ui_popup_rest_speechbox.h"
 
 namespace pawspa {
 

@@ -1,11 +1,11 @@
-#include "game/rooms/massage_rest/data_rest_pc.h"
+#include "game/rooms/rest/data_rest_pc.h"
 
 #include "engine/ui/popup.h"
 #include "game/collection/ui_report.h"
 #include "game/core/resources_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/progression/game_events.h"
-#include "game/rooms/massage_rest/room_taps.h"
+#include "game/rooms/shared/room_taps.h"
 
 namespace pawspa {
 

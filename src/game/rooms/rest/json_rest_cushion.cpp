@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/json_rest_cushion.h"
+#include "game/rooms/rest/json_rest_cushion.h"
 
 #include "game/staff/json_staff_hair.h"
 #include "game/staff/json_staff_massage.h"

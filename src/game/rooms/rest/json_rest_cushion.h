@@ -6,7 +6,7 @@
 
 #include "game/save/save_records.h"
 #include "game/save/table_merge.h"
-#include "game/rooms/massage_rest/room_rows.h"
+#include "game/rooms/rest/rest_rows.h"
 
 namespace pawspa {
 

@@ -1,11 +1,11 @@
-#include "game/rooms/massage_rest/rest_commands.h"
+#include "game/rooms/rest/rest_commands.h"
 
 #include "engine/text/text_parse.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
-#include "game/rooms/massage_rest/data_rest_cushion.h"
-#include "game/rooms/massage_rest/data_rest_pc.h"
-#include "game/rooms/massage_rest/rest_manager.h"
+#include "game/rooms/rest/data_rest_cushion.h"
+#include "game/rooms/rest/data_rest_pc.h"
+#include "game/rooms/rest/rest_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"
 

@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/rest_manager.h"
+#include "game/rooms/rest/rest_manager.h"
 
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
@@ -8,7 +8,7 @@
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
-#include "game/rooms/massage_rest/data_rest_cushion.h"
+#include "game/rooms/rest/data_rest_cushion.h"
 #include "game/staff/staff_gauge.h"
 #include "game/save/json_manager.h"
 #include "game/save/saved_tables.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "game/rooms/massage_rest/room_picture.h"
-#include "game/rooms/massage_rest/room_rows.h"
+#include "game/rooms/shared/room_picture.h"
+#include "game/rooms/facility/facility_rows.h"
 
 namespace engine {
 class ComponentFactory;

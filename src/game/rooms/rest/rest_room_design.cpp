@@ -3,11 +3,11 @@
 #include "engine/ui/design.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
-#include "game/rooms/massage_rest/data_rest_cushion.h"
-#include "game/rooms/massage_rest/data_rest_cushion_speech.h"
-#include "game/rooms/massage_rest/data_rest_pc.h"
-#include "game/rooms/massage_rest/rest_manager.h"
-#include "game/rooms/massage_rest/ui_popup_rest_speechbox.h"
+#include "game/rooms/rest/data_rest_cushion.h"
+#include "game/rooms/rest/data_rest_cushion_speech.h"
+#include "game/rooms/rest/data_rest_pc.h"
+#include "game/rooms/rest/rest_manager.h"
+#include "game/rooms/rest/ui_popup_rest_speechbox.h"
 
 namespace pawspa {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
-#include "game/rooms/massage_rest/room_picture.h"
+#include "game/rooms/shared/room_picture.h"
 
 namespace pawspa {
 

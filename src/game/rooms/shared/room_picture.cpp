@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/room_picture.h"
+#include "game/rooms/shared/room_picture.h"
 
 #include <cstdio>
 

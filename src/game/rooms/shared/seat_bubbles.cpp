@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/seat_bubbles.h"
+#include "game/rooms/shared/seat_bubbles.h"
 
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_actions.h"

@@ -1,8 +1,8 @@
-#include "game/rooms/massage_rest/json_skill_massage.h"
+#include "game/rooms/skills/json_skill_massage.h"
 
 #include <algorithm>
 
-#include "game/rooms/massage_rest/calcuration_massage_skill.h"
+#include "game/rooms/skills/calcuration_massage_skill.h"
 
 namespace pawspa {
 

@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/ui_popup_massage_skill.h"
+#include "game/rooms/skills/ui_popup_massage_skill.h"
 
 #include <cstdio>
 
@@ -13,10 +13,10 @@
 #include "game/core/shell_stand_ins.h"
 #include "game/core/sound_manager.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/rooms/massage_rest/calcuration_massage_skill.h"
-#include "game/rooms/massage_rest/massage_manager.h"
-#include "game/rooms/massage_rest/ui_popup_massage_skill_info.h"
-#include "game/rooms/massage_rest/ui_popup_massage_skill_open.h"
+#include "game/rooms/skills/calcuration_massage_skill.h"
+#include "game/rooms/massage/massage_manager.h"
+#include "game/rooms/skills/ui_popup_massage_skill_info.h"
+#include "game/rooms/skills/ui_popup_massage_skill_open.h"
 #include "game/save/saved_tables.h"
 #include "game/text/json_text_data.h"
 

@@ -1,4 +1,4 @@
-#include "game/rooms/massage_rest/ui_popup_massage_skill_open.h"
+#include "game/rooms/skills/ui_popup_massage_skill_open.h"
 
 #include "engine/ui/popup.h"
 #include "game/core/boot_layer.h"
@@ -9,7 +9,7 @@
 #include "game/core/sound_manager.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/rooms/massage_rest/ui_popup_massage_skill.h"
+#include "game/rooms/skills/ui_popup_massage_skill.h"
 #include "game/save/saved_tables.h"
 
 namespace pawspa {
