@@ -32,6 +32,7 @@ class Json_Hair_Wig : public IndexMergedTable<Json_Hair_Wig, Data_Wig, SaveData_
   void Load_Json_Hair_Wig() { merge_saved(); }
   void Overwrite_Data() { overwrite_lists(); }
   void Save_Json_Hair_Wig() { write_save(); }
+
   // Whether any wig is being crafted.
   bool Check_Wig_Crafting() const;
   // The first live row of wig `id`, or null.
