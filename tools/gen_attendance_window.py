@@ -2,7 +2,7 @@
 """Writes the design of the seven-day attendance board ("UI-Popup_Attendance": seven day items in
 two rows, the day-7 item wide, and the claim button) and adds its texts to the English, Korean and
 Simplified Chinese language files (keys already present are left alone)."""
-from gen_staff_windows import CREAM, POPUPS, button, image, label, node, popup, rect, write
+from gen_staff_windows import CREAM, button, image, label, node, popup, rect, write_popups
 from language_files import add_entries
 
 DAY_BG = ["UI/Attend_Day", "UI/Attend_Day_Received", "UI/Attend_Day_Today"]
@@ -52,7 +52,7 @@ TEXTS = {
 
 
 def main():
-    write(POPUPS / "UI-Popup_Attendance.json", board())
+    write_popups(board())
     add_entries(lambda lang: TEXTS[lang])
 
 

@@ -6,8 +6,8 @@ the book's texts and the staff books' rest and work lines to the English, Korean
 Chinese language files (keys already present are left as they are)."""
 import json
 
-from gen_staff_windows import (CREAM, INK, LANG, POPUPS, ROOT, button, close_button, image, label, node, popup,
-                               rect, write)
+from gen_staff_windows import CREAM, ROOT, button, close_button, image, label, node, popup, rect, write_popups
+from language_files import add_entries
 
 TABLES = ROOT / "data/00_Json"
 RED = "#e0523a"
@@ -166,22 +166,11 @@ def staff_lines(lang):
     return out
 
 
-FILES = {"en": ["01_Text_translation_en.json", "Text_translation_en.json"], "kr": ["00_Text_translation_kr.json"],
-         "cn": ["04_Text_translation_cn.json"]}
-
-
 def main():
-    for design in (book(), guest_info("UI-Popup_Dictionary_Info_Guest", "UI_DictionaryInfo_Guest", False),
-                   guest_info("UI-Popup_Dictionary_Info_Special", "UI_DictionaryInfo_Special", True),
-                   staff_info("Business"), staff_info("Massage"), staff_info("Hair")):
-        write(POPUPS / (design["name"] + ".json"), design)
-    for lang, files in FILES.items():
-        for f in files:
-            path = LANG / f
-            table = json.loads(path.read_text(encoding="utf-8"))
-            for k, v in dict(TEXTS[lang], **staff_lines(lang)).items():
-                table[0].setdefault(k, v)
-            write(path, table)
+    write_popups(book(), guest_info("UI-Popup_Dictionary_Info_Guest", "UI_DictionaryInfo_Guest", False),
+                 guest_info("UI-Popup_Dictionary_Info_Special", "UI_DictionaryInfo_Special", True),
+                 *(staff_info(book) for book in ("Business", "Massage", "Hair")))
+    add_entries(lambda lang: dict(TEXTS[lang], **staff_lines(lang)))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
-# Writes the shipped design tables data/00_Json/JsonData_*.json.
+# Writes the shipped design tables data/00_Json/JsonData_*.json (the guest kinds' table is
+# tools/gen_guest_table.py's).
 # Every value is written as a string, as the game's shipped tables hold them.
 # Run from the repository root: python3 tools/gen_data_pack.py
 import json
@@ -173,45 +174,7 @@ write("09_Hair_Wig", [row(
 # 10 Salestand_Item: six empty stand slots.
 write("10_Salestand_Item", [row(index=k, Salestand_Item_Index=-1, Salestand_Item_Value=0) for k in range(6)])
 
-# 13 Guest: 48 kinds 1000 to 1047 in index order; eight special kinds.
-special = {1009: 5, 1010: 6, 1017: 1, 1025: 2, 1029: 9, 1039: 10, 1043: 12, 1047: 15}
-special_honor = {1009: 30, 1010: 30, 1017: 600, 1025: 150, 1029: 250, 1039: 1000, 1043: 400, 1047: 800}
-guests, sprite = [], 0
-mat_ids = [10100 + 100 * t + p for t in range(6) for p in range(5)]
-for k in range(48):
-    idx = 1000 + k
-    is_special = idx in special
-    honor = special_honor[idx] if is_special else (0 if k < 3 else int(8 * k * k + 10 * k))
-    req_skill = 0 if k < 6 or is_special else 1000 + min(39, k - 4)
-    req_skill2 = 1000 + min(39, k - 10) if (k >= 24 and not is_special) else 0
-    req_obj = 0 if k < 4 else mat_ids[(k * 7) % len(mat_ids)] if k % 3 else 10700 + (k % 4)
-    req_obj2 = 0 if k < 20 else (20200 + (k % 4) * 100 + (k % 3) if k % 2 else 30100 + (k % 4))
-    req_wig = 0 if k < 28 or is_special else 100 + (k - 28) % 16
-    req_wig2 = 0 if k < 40 or is_special else 100 + (k - 36) % 16
-    req_report = 0 if k < 16 or k % 5 else 1000 + (k % 40)
-    if is_special:
-        req_obj, req_obj2 = 0, 0
-    r = {"index": idx, "Guest_Size": k % 2, "Guest_Type": 1 if is_special else 0,
-         "Guest_Sprite_Num": special[idx] if is_special else sprite,
-         "Guest_Massage_01": 1000 + (k % 12), "Guest_Massage_02": 1000 + (k * 3 % 40) if k > 8 else 0,
-         "Guest_Massage_03": 1000 + (k * 7 % 40) if k > 20 else 0,
-         "Guest_Add_Money": [0, 0, 5, 0, 10, 0, 15, 0][k % 8] + (0 if k < 24 else 5),
-         "Guest_Time": [0, 0, 0, 0.1, 0, 0.2, 0, 0.3][k % 8],
-         "Guest_Require_Honor": honor, "Guest_Require_Massage_01": req_skill, "Guest_Require_Massage_02": req_skill2,
-         "Guest_Require_Object_01": req_obj, "Guest_Require_Object_02": req_obj2, "Guest_Require_Wig_01": req_wig,
-         "Guest_Require_Wig_02": req_wig2, "Guest_Require_Report": 0 if is_special else req_report,
-         "Guest_Open": 1 if k in (0, 1) else 0, "Guest_Get": 0, "Guest_Notice": 0, "Guest_Story": 0,
-         "Guest_Name": f"Guest_Name_{idx}", "Guest_Content": f"Guest_Content_{idx}",
-         "Guest_Field_01": "Guest_Field_Object", "Guest_Field_02": "Guest_Field_Skill", "Guest_Field_03": "Guest_Field_Wig",
-         "Guest_Field_04": "Guest_Field_Report", "Guest_Field_05": "Guest_Field_Honor", "Guest_Field_06": "Guest_Field_Bonus",
-         "Guest_Field_07": "Guest_Field_Time", "Guest_Field_08": f"Guest_Tag_{idx}"}
-    if is_special:
-        for f in ("Guest_Field_01", "Guest_Field_02", "Guest_Field_03", "Guest_Field_04"):
-            r[f] = "null"
-    else:
-        sprite += 1
-    guests.append({k2: s(v) for k2, v in r.items()})
-write("13_Guest", guests)
+# 13 Guest: written by tools/gen_guest_table.py with its texts.
 
 # 14 Tutorial: eighteen chapters of dialogue lines.
 chapters = [(100, 4), (110, 3), (120, 3), (130, 3), (140, 3), (150, 3), (160, 3), (170, 2), (180, 3), (190, 2), (200, 2),

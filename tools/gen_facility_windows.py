@@ -8,7 +8,7 @@ adds the windows' texts to the English, Korean and Simplified Chinese language f
 already present are left as they are)."""
 import json
 
-from gen_staff_windows import CREAM, INK, POPUPS, ROOT, button, close_button, image, label, node, popup, rect, write
+from gen_staff_windows import CREAM, ROOT, button, close_button, image, label, node, popup, rect, write, write_popups
 from language_files import add_entries
 
 ICON_SET = "Sprites/Icons_Facility"
@@ -186,10 +186,8 @@ TEXTS = {
 
 def main():
     icons = variants()
-    write(POPUPS / "UI-Popup_Facility.json", shop_window(icons))
-    write(POPUPS / "UI-Popup_Facility_Info_Massage.json", detail_window("Massage", 5, True, False))
-    write(POPUPS / "UI-Popup_Facility_Info_Hair.json", detail_window("Hair", 4, True, False))
-    write(POPUPS / "UI-Popup_Facility_Info_Restroom.json", detail_window("Restroom", 4, False, True))
+    write_popups(shop_window(icons), detail_window("Massage", 5, True, False), detail_window("Hair", 4, True, False),
+                 detail_window("Restroom", 4, False, True))
     write(ROOT / "data/Sprites/Icons_Facility.json", sprite_set(icons))
     add_entries(lambda lang: TEXTS[lang])
 

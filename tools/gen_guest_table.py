@@ -10,11 +10,10 @@ with their place; the first two are open from the start. Text keys already prese
 import json
 import pathlib
 
+from language_files import LANGS, set_entries
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "data/00_Json/JsonData_13_Guest.json"
-LANG = ROOT / "data/00_JSON/Language"
-FILES = {"en": ["01_Text_translation_en.json", "Text_translation_en.json"], "kr": ["00_Text_translation_kr.json"],
-         "cn": ["04_Text_translation_cn.json"]}
 
 # position -> (sprite number, honor needed, size, (en, kr, cn) name, (en, kr, cn) description)
 SPECIALS = {
@@ -119,7 +118,7 @@ def text(v):
 
 
 def build():
-    rows, texts = [], {"en": {}, "kr": {}, "cn": {}}
+    rows, texts = [], {lang: {} for lang in LANGS}
     k = 0
     for position in range(47):
         index = index_at(position)
@@ -144,11 +143,11 @@ def build():
             row[f"Guest_Field_{n + 1:02d}"] = field
         row["Guest_Field_08"] = f"Guest_Tag_{index}"
         rows.append({key: text(v) for key, v in row.items()})
-        for col, lang in enumerate(("en", "kr", "cn")):
+        for col, lang in enumerate(LANGS):
             texts[lang][f"Guest_Name_{index}"] = name[col]
             texts[lang][f"Guest_Content_{index}"] = about[col]
     assert k == 39
-    for col, lang in enumerate(("en", "kr", "cn")):
+    for col, lang in enumerate(LANGS):
         for key, words in FIELDS.items():
             texts[lang][key] = words[col]
     return rows, texts
@@ -156,9 +155,4 @@ def build():
 
 rows, texts = build()
 TABLE.write_text(json.dumps(rows, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
-for lang, files in FILES.items():
-    for name in files:
-        path = LANG / name
-        table = json.loads(path.read_text(encoding="utf-8"))
-        table[0].update(texts[lang])
-        path.write_text(json.dumps(table, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+set_entries(lambda lang: texts[lang])

@@ -2,7 +2,7 @@
 """Adds the hair staff book's work lines (three for each of the 20 looks, said at the hair chairs)
 and the closed salon's sign to the English, Korean and Simplified Chinese language files. Keys
 already present are left as they are."""
-from language_files import add_entries
+from language_files import add_entries, look_lines
 
 # Five sets of three lines; look k says set k % 5.
 LINES = {
@@ -25,12 +25,4 @@ LINES = {
 SIGN = {"en": "Open the Hair Salon", "kr": "미용실 열기", "cn": "开设美发沙龙"}
 
 
-def entries(lang):
-    out = {"Hair_Open_Sign": SIGN[lang]}
-    for look in range(20):
-        for n, line in enumerate(LINES[lang][look % 5]):
-            out[f"Staff_Hair_{look + 1:02d}_Work_{n:02d}"] = line
-    return out
-
-
-add_entries(entries)
+add_entries(lambda lang: {"Hair_Open_Sign": SIGN[lang], **look_lines(LINES[lang], "Hair", "Work")})

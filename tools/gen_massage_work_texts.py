@@ -2,7 +2,7 @@
 """Adds the massage staff books' work lines (three for each of the 20 looks, said at the massage
 tables) to the English, Korean and Simplified Chinese language files. Keys already present are
 left as they are."""
-from language_files import add_entries
+from language_files import add_entries, look_lines
 
 # Five sets of three lines; look k says set k % 5.
 LINES = {
@@ -24,12 +24,4 @@ LINES = {
 }
 
 
-def entries(lang):
-    out = {}
-    for look in range(20):
-        for n, line in enumerate(LINES[lang][look % 5]):
-            out[f"Staff_Massage_{look + 1:02d}_Work_{n:02d}"] = line
-    return out
-
-
-add_entries(entries)
+add_entries(lambda lang: look_lines(LINES[lang], "Massage", "Work"))

@@ -2,9 +2,9 @@
 """Writes the designs of the quest window ("UI-Popup_Quest": the daily and achievement tabs with
 their red dots, a scrolled column of rows on each page, the bonus panel under the daily rows and
 the two row templates) and of the achievement ad bonus offer ("UI-Popup_Confirm_AchievementBonus"),
-the wool icon set of the reward texts, and adds the descriptions, captions and labels to the
-English, Korean and Simplified Chinese language files (keys already present are left alone)."""
-from gen_staff_windows import CREAM, POPUPS, ROOT, button, close_button, image, label, node, popup, rect, write
+and adds the descriptions, captions and labels to the English, Korean and Simplified Chinese
+language files (keys already present are left alone)."""
+from gen_staff_windows import CREAM, button, close_button, image, label, node, popup, rect, write_popups
 from language_files import add_entries
 
 ACHIEVEMENT_TYPES, DAILY_TYPES = 19, 10
@@ -159,9 +159,7 @@ def texts(lang):
 def main():
     assert all(len(v) == ACHIEVEMENT_TYPES for v in ACHIEVEMENTS.values())
     assert all(len(v) == DAILY_TYPES for v in DAILIES.values())
-    for design in (window(), bonus_offer()):
-        write(POPUPS / (design["name"] + ".json"), design)
-    write(ROOT / "data/Sprites/Icons_Wool.json", {"sprites": [{"name": "Icon_Wool", "width": 64, "height": 64}]})
+    write_popups(window(), bonus_offer())
     add_entries(texts)
 
 

@@ -2,7 +2,7 @@
 """Writes the designs of the report book ("UI-Popup_Report": the count, a scrolled column of cards,
 the card and empty-card templates), the zoom popup and the result popup, and adds their labels to
 the English, Korean and Simplified Chinese language files (keys already present are left alone)."""
-from gen_staff_windows import CREAM, POPUPS, button, close_button, image, label, node, popup, rect, write
+from gen_staff_windows import CREAM, button, close_button, image, label, node, popup, rect, write_popups
 from language_files import add_entries
 
 GRADE_FRAMES = ["UI/Report_Card_Grade_%02d" % k for k in range(3)]
@@ -103,8 +103,7 @@ TEXTS = {
 
 
 def main():
-    for design in (book(), zoom(), result()):
-        write(POPUPS / (design["name"] + ".json"), design)
+    write_popups(book(), zoom(), result())
     add_entries(lambda lang: TEXTS[lang])
 
 

@@ -2,7 +2,7 @@
 """Adds the staff books' resting lines (three for each of the 20 looks of the massage and of the
 hair staff, read in the rest room's speech window) to the English, Korean and Simplified Chinese
 language files. Keys already present are left as they are."""
-from language_files import add_entries
+from language_files import add_entries, look_lines
 
 # Five sets of three lines; look k says set k % 5 (the hair staff start one set later).
 LINES = {
@@ -24,13 +24,5 @@ LINES = {
 }
 
 
-def entries(lang):
-    out = {}
-    for look in range(20):
-        for kind, shift in (("Massage", 0), ("Hair", 1)):
-            for n, line in enumerate(LINES[lang][(look + shift) % 5]):
-                out[f"Staff_{kind}_{look + 1:02d}_Rest_{n:02d}"] = line
-    return out
-
-
-add_entries(entries)
+add_entries(lambda lang: {**look_lines(LINES[lang], "Massage", "Rest"),
+                          **look_lines(LINES[lang], "Hair", "Rest", shift=1)})

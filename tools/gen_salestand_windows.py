@@ -4,13 +4,13 @@ grid of sixteen wig entries made from one template), the wig detail window
 ("UI-Popup_Sale_Item_Detail": the learning and learned panels), the wig craft window
 ("UI-Popup_Sale_Craft_Item": a whole-number slider with min and max buttons), the stand field's
 purchase ("UI-Popup_Confirm_SalestandBuy") and the build-time ad offer
-("UI-Popup_Confirm_SalestandToAd"), the two one-icon sets their "<sprite=0>" labels use, and adds
-the windows' texts to the English, Korean and Simplified Chinese language files (keys already
-present are left as they are)."""
+("UI-Popup_Confirm_SalestandToAd"), the one-icon set of the time labels' "<sprite=0>" (the wool
+labels' is the store window generator's), and adds the windows' texts to the English, Korean and
+Simplified Chinese language files (keys already present are left as they are)."""
 import json
 
-from gen_staff_windows import CREAM, INK, POPUPS, ROOT, button, close_button, image, label, node, popup, rect, write
-from language_files import add_entries
+from gen_staff_windows import CREAM, INK, ROOT, button, close_button, image, label, node, popup, rect, write_popups
+from language_files import LANGS, add_entries
 
 WIGS = 16
 SLOTS = 6
@@ -259,7 +259,7 @@ TEXTS = {
 
 
 def entries(lang):
-    col = {"en": 0, "kr": 1, "cn": 2}[lang]
+    col = LANGS.index(lang)
     out = dict(TEXTS[lang])
     for k, names in enumerate(WIG_NAMES):
         out["Wig_%02d" % (k + 1)] = names[col]
@@ -267,19 +267,10 @@ def entries(lang):
     return out
 
 
-def icon_set(name, sprite):
-    path = SPRITES / (name + ".json")
-    path.write_text(json.dumps({"sprites": [{"name": sprite, "width": 64, "height": 64}]}) + "\n", encoding="utf-8")
-
-
 def main():
-    write(POPUPS / "UI-Popup_Salestand.json", stand_window())
-    write(POPUPS / "UI-Popup_Sale_Item_Detail.json", detail_window())
-    write(POPUPS / "UI-Popup_Sale_Craft_Item.json", craft_window())
-    write(POPUPS / "UI-Popup_Confirm_SalestandBuy.json", buy_popup())
-    write(POPUPS / "UI-Popup_Confirm_SalestandToAd.json", ad_popup())
-    icon_set("Icons_Time", "Icon_Time")
-    icon_set("Icons_Wool", "Icon_Wool")
+    write_popups(stand_window(), detail_window(), craft_window(), buy_popup(), ad_popup())
+    (SPRITES / "Icons_Time.json").write_text(
+        json.dumps({"sprites": [{"name": "Icon_Time", "width": 64, "height": 64}]}) + "\n", encoding="utf-8")
     add_entries(entries)
 
 

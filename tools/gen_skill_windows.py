@@ -4,8 +4,8 @@ columns made from one row template) and the skill detail window ("UI-Popup_Massa
 the learning and learned views), and adds the forty skills' names and descriptions and the two
 windows' captions to the English, Korean and Simplified Chinese language files (keys already
 present are left as they are)."""
-from gen_staff_windows import CREAM, INK, POPUPS, button, close_button, image, label, node, popup, rect, write
-from language_files import add_entries
+from gen_staff_windows import CREAM, button, close_button, image, label, node, popup, rect, write_popups
+from language_files import LANGS, add_entries
 
 ROWS = 14  # forty rows in three columns
 ROW_W, ROW_H, ROW_STEP = 150, 165, 175
@@ -146,7 +146,7 @@ CAPTIONS = {
 
 
 def entries(lang):
-    col = {"en": 0, "kr": 1, "cn": 2}[lang]
+    col = LANGS.index(lang)
     out = dict(CAPTIONS[lang])
     for k, names in enumerate(SKILLS):
         out[f"Skill_Massage_Name_{1000 + k}"] = names[col]
@@ -155,8 +155,7 @@ def entries(lang):
 
 
 def main():
-    write(POPUPS / "UI-Popup_Massage_Skill.json", skill_window())
-    write(POPUPS / "UI-Popup_Massage_Skill_Info.json", info_window())
+    write_popups(skill_window(), info_window())
     add_entries(entries)
 
 

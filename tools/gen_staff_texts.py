@@ -2,7 +2,7 @@
 """Adds the hire windows' captions and the staff books' texts (name, description, three hire
 greetings for each of the 20 massage and 20 hair looks) to the English, Korean and Simplified
 Chinese language files. Keys already present are left as they are."""
-from language_files import add_entries
+from language_files import LANGS, add_entries
 
 NAMES = [("Mochi", "모찌", "麻糬"), ("Tofu", "두부", "豆腐"), ("Nori", "노리", "海苔"), ("Miso", "미소", "味噌"),
          ("Biscuit", "비스킷", "饼干"), ("Pudding", "푸딩", "布丁"), ("Maple", "메이플", "枫糖"), ("Latte", "라떼", "拿铁"),
@@ -41,7 +41,7 @@ TEXT = {
 
 def entries(lang):
     t = TEXT[lang]
-    col = {"en": 0, "kr": 1, "cn": 2}[lang]
+    col = LANGS.index(lang)
     out = dict(t["captions"])
     for prefix, names, about in (("Staff_Massage_", NAMES, t["massage"]), ("Staff_Hair_", HAIR_NAMES, t["hair"])):
         for look, name in enumerate(names):

@@ -7,9 +7,10 @@ left as they are)."""
 import json
 import pathlib
 
+from language_files import add_entries
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 POPUPS = ROOT / "data/designs/popups"
-LANG = ROOT / "data/00_JSON/Language"
 
 INK, CREAM, PANEL = "#3b2a1e", "#fff6e8", "#f6ead8"
 # The gauge colours of the three tiredness bands: low, middle, high.
@@ -490,8 +491,6 @@ FAREWELL = {
             "我在这里学到了很多。", "请照顾好水疗馆。", "我永远不会忘记这里。", "暂时再见了。"],
            ["再见！", "保重！", "把坐垫焐热哦！", "替我向大家问好！", "我会以客人的身份回来！", "祝你好运！", "喵！", "多保重！"]),
 }
-REMOVED = ["Business_Staff_01_Name", "Business_Staff_02_Name", "Business_Staff_03_Name", "Business_Staff_04_Name",
-           "Business_Staff_05_Name"]
 
 
 def generated_texts(lang):
@@ -510,28 +509,21 @@ def generated_texts(lang):
     return out
 
 
-FILES = {"en": ["01_Text_translation_en.json", "Text_translation_en.json"], "kr": ["00_Text_translation_kr.json"],
-         "cn": ["04_Text_translation_cn.json"]}
-
-
 def write(path, data):
     path.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
-def main():
-    for design in (staff_window(), detail_window("Massage"), detail_window("Hair"), rest_window(), business_detail(),
-                   training_popup("Massage"), training_popup("Hair"), training_result("Massage"), training_result("Hair"),
-                   confirm_dismiss("Massage"), confirm_dismiss("Hair"), farewell()):
+def write_popups(*designs):
+    """Writes each popup design to data/designs/popups/ under its own name."""
+    for design in designs:
         write(POPUPS / (design["name"] + ".json"), design)
-    for lang, files in FILES.items():
-        for f in files:
-            path = LANG / f
-            table = json.loads(path.read_text(encoding="utf-8"))
-            for k in REMOVED:
-                table[0].pop(k, None)
-            for k, v in dict(TEXTS[lang], **generated_texts(lang)).items():
-                table[0].setdefault(k, v)
-            write(path, table)
+
+
+def main():
+    write_popups(staff_window(), rest_window(), business_detail(), farewell(),
+                 *(make(kind) for make in (detail_window, training_popup, training_result, confirm_dismiss)
+                   for kind in ("Massage", "Hair")))
+    add_entries(lambda lang: dict(TEXTS[lang], **generated_texts(lang)))
 
 
 if __name__ == "__main__":

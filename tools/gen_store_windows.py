@@ -2,11 +2,13 @@
 """Writes the store window ("UI-Popup_Store": the booster pack, the apple and wool tabs with five
 packs each, packs 1 to 3 of the apple tab locked by honor), its confirmation popup
 ("UI-Popup_Confirm_Store"), the purchase-failed popup ("UI-Popup_Purchase_Failed") and the wool
-icon set of the amount labels, and adds the store's and the reminders' texts to the English, Korean
-and Simplified Chinese language files (keys already present are left as they are)."""
+icon set (Sprites/Icons_Wool.json, which the salon's, the quests' and the toy train's labels use
+too), and adds the store's and the reminders' texts to the English, Korean and Simplified Chinese
+language files (keys already present are left as they are)."""
 import json
 
-from gen_staff_windows import CREAM, INK, POPUPS, ROOT, button, close_button, image, label, node, popup, rect, write
+from gen_staff_windows import (CREAM, INK, ROOT, button, close_button, image, label, node, popup, rect, write,
+                               write_popups)
 from language_files import add_entries
 
 SPRITES = ROOT / "data/Sprites"
@@ -215,8 +217,7 @@ def entries(lang):
 
 
 def main():
-    for design in (store(), confirm(), failed()):
-        write(POPUPS / (design["name"] + ".json"), design)
+    write_popups(store(), confirm(), failed())
     write(SPRITES / "Icons_Wool.json", {"sprites": [{"name": "Icon_Wool", "width": 64, "height": 64}]})
     add_entries(entries)
 

@@ -5,10 +5,9 @@ files. Row 5100's line is a format: {0} receives the apples a won quiz pays."""
 import json
 import pathlib
 
+from language_files import LANGS, set_entries
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-LANG = ROOT / "data/00_JSON/Language"
-FILES = {"en": ["01_Text_translation_en.json", "Text_translation_en.json"], "kr": ["00_Text_translation_kr.json"],
-         "cn": ["04_Text_translation_cn.json"]}
 LUNA = ("Luna", "루나", "露娜")
 BIRD = ("Promoter Bird", "홍보왕 새", "宣传鸟")
 EMP = ("Emperor Nyang", "황제 냥", "喵皇帝")
@@ -94,9 +93,4 @@ def texts(col):
     return out
 
 
-for col, lang in enumerate(("en", "kr", "cn")):
-    for name in FILES[lang]:
-        path = LANG / name
-        table = json.loads(path.read_text(encoding="utf-8"))
-        table[0].update(texts(col))
-        path.write_text(json.dumps(table, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+set_entries(lambda lang: texts(LANGS.index(lang)))

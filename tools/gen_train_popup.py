@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the toy train's reward popup (designs/popups/UI-Popup_Train_Adventure.json): a panel
 with its title, the picture of the reward, its currency icon, the amount label with the inline
-icon of the reward's currency, and the take and ad buttons; the two inline icon sets it needs
-besides the apples' (Sprites/Icons_Churu.json, Sprites/Icons_Wool.json); and its texts in English,
+icon of the reward's currency, and the take and ad buttons; the churu's inline icon set
+(Sprites/Icons_Churu.json; the wool's is the store window generator's); and its texts in English,
 Korean and Simplified Chinese. The back key closes it without taking the reward."""
 import json
 from pathlib import Path
@@ -73,9 +73,8 @@ def design():
 
 def main():
     POPUP.write_text(json.dumps(design(), indent=1, ensure_ascii=False) + "\n")
-    for name in ("Churu", "Wool"):
-        (DATA / "Sprites" / f"Icons_{name}.json").write_text(
-            json.dumps({"sprites": [{"name": f"Icon_{name}", "width": 64, "height": 64}]}) + "\n")
+    (DATA / "Sprites" / "Icons_Churu.json").write_text(
+        json.dumps({"sprites": [{"name": "Icon_Churu", "width": 64, "height": 64}]}) + "\n")
     add_entries(lambda lang: TEXTS[lang])
 
 

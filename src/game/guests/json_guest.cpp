@@ -1,5 +1,5 @@
 // The guest kinds table's own operations: the unlock check and its five conditions, the book's
-// collection with its report, the count of collected kinds and the whole-game restore.
+// collection with its report and the count of collected kinds.
 #include "game/guests/json_guest.h"
 
 #include <algorithm>
@@ -17,7 +17,6 @@ namespace pawspa {
 
 namespace {
 
-constexpr const char* kCloudKey = "Cloud_Guest";
 // The two kinds whose collection completes the report at this position.
 constexpr std::size_t kPairFirst = 14;
 constexpr std::size_t kPairSecond = 15;
@@ -32,19 +31,6 @@ int count_with(const std::vector<Row>* rows, int index, Flag Row::*flag) {
 }
 
 }  // namespace
-
-void Json_Guest::Load_From_Cloud(const nlohmann::json& cloudJson) {
-  if (cloudJson.is_object() && cloudJson.contains(kCloudKey)) {
-    localJson = cloudJson[kCloudKey];
-    merge_saved();
-  } else {
-    Parsing();
-    Local_List_GuestNormal.clear();
-    count_load();
-  }
-  localJson = nlohmann::json();
-  Save_Json_Guest();
-}
 
 void Json_Guest::BackendUpdateUserData(platform::GameBackend& backend, const std::vector<SaveData_Guest>& rows) {
   nlohmann::ordered_json out = nlohmann::ordered_json::array();

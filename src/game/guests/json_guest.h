@@ -1,7 +1,6 @@
 #pragma once
 // The saved table Json_Guest (merged by `index`): its live rows, load, merge and save, and the
-// table's own operations (json_guest.cpp): the unlock check, the book's collection and the cloud
-// restore.
+// table's own operations (json_guest.cpp): the unlock check and the book's collection.
 #include <array>
 #include <vector>
 
@@ -58,9 +57,6 @@ class Json_Guest : public IndexMergedTable<Json_Guest, Data_Guest, SaveData_Gues
   void Overwrite_Data() { overwrite_lists(); }
   void Save_Json_Guest() { write_save(); }
 
-  // The whole-game restore: the shipped rows, merged with the copy's "Cloud_Guest" rows when it
-  // has them; one load step counted either way; then saved.
-  void Load_From_Cloud(const nlohmann::json& cloudJson);
   // Uploads saved rows under the older per-player key "Guest" (nothing in the game calls it).
   void BackendUpdateUserData(platform::GameBackend& backend, const std::vector<SaveData_Guest>& rows);
 

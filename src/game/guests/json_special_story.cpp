@@ -4,25 +4,11 @@ namespace pawspa {
 
 namespace {
 
-constexpr const char* kCloudKey = "Cloud_Special_Story";
 // The first index of each list's band, in list order.
 constexpr std::array<int, 13> kFirstIndex = {1000, 1100, 2000, 3000, 4000, 5000, 5100,
                                              5200, 5300, 5400, 6000, 6100, 7000};
 
 }  // namespace
-
-void Json_Special_Story::Load_From_Cloud(const nlohmann::json& cloudJson) {
-  if (cloudJson.is_object() && cloudJson.contains(kCloudKey)) {
-    localJson = cloudJson[kCloudKey];
-    merge_saved();
-  } else {
-    Parsing();
-    Initialize_Server_Data();
-    count_load();
-  }
-  localJson = nlohmann::json();
-  Save_Json_Special_Story();
-}
 
 std::vector<Data_Special_Story>* Json_Special_Story::list_starting_at(int first_index) {
   for (std::size_t i = 0; i < kFirstIndex.size(); ++i)

@@ -88,16 +88,11 @@ class Json_Special_Story : public IndexMergedTable<Json_Special_Story, Data_Spec
     Save_Json_Special_Story();
   }
   void Parsing() { parse_rows(); }
-  void Initialize_Server_Data() {
-    for (auto list : kLocalLists) (this->*list).clear();
-  }
+  void Initialize_Server_Data() { clear_local_lists(); }
   void Load_Json_Special_Story() { merge_saved(); }
   void Overwrite_Data() { overwrite_lists(); }
   void Save_Json_Special_Story() { write_save(); }
 
-  // The whole-game restore: the shipped rows, merged with the copy's "Cloud_Special_Story" rows
-  // when it has them; one load step counted either way; then saved.
-  void Load_From_Cloud(const nlohmann::json& cloudJson);
   // Each marks every row of one character's first story seen and saves; no other list changes.
   void Complete_Story_Humanbird() { complete(List_Special_Humanbird_Story); }
   void Complete_Story_Emperornyang() { complete(List_Special_Emperornyang_Story); }

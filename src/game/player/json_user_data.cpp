@@ -28,6 +28,18 @@ void Json_UserData::Parsing_Json_UserData() {
 }
 
 void Json_UserData::Load_Json_UserData() {
+  merge_record();
+  count_load();
+  if (daily_quest) daily_quest->CheckData();
+}
+
+void Json_UserData::cloud_merge() {
+  if (localJson.is_array()) localJson = localJson.empty() ? nlohmann::json() : nlohmann::json(localJson[0]);
+  merge_record();
+  count_load();
+}
+
+void Json_UserData::merge_record() {
   load_resource();
   ReadIssues issues;
   UserData = read_row<Data_User>(&localJson, &readJson, "saved " + std::string(info().resource_name), &issues);
@@ -40,8 +52,6 @@ void Json_UserData::Load_Json_UserData() {
       env_.prefs->set_int("GetAttendReward", -1);
     }
   }
-  count_load();
-  if (daily_quest) daily_quest->CheckData();
 }
 
 ReadIssues Json_UserData::check_saved(const nlohmann::json& saved) {

@@ -42,6 +42,17 @@ class Json_UserData final : public SavedTable {
   void merge_step() override { Load_Json_UserData(); }
   nlohmann::ordered_json save_content() const override;
   ReadIssues check_saved(const nlohmann::json& saved) override;
+  std::string_view cloud_key() const override { return SaveData_User::cloud_key; }
+
+ protected:
+  void cloud_shipped() override { Parsing(); }
+  // The copy's list holds the one record: merged as the load merges, without the daily quests.
+  void cloud_merge() override;
+
+ private:
+  // The saved object in localJson key by key over the shipped one, with a waiting attendance
+  // reward taken from the preferences.
+  void merge_record();
 };
 
 }  // namespace pawspa

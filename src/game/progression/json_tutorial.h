@@ -130,6 +130,7 @@ class Json_Tutorial : public IndexMergedTable<Json_Tutorial, Data_Tutorial, Save
     Save_Json_Tutorial();
   }
   void Parsing() { parse_rows(); }
+  void Initialize_ServerData() { clear_local_lists(); }
   void Load_Json_Tutorial() { merge_saved(); }
   void OverwriteData() { overwrite_lists(); }
   void overwrite_step() { OverwriteData(); }

@@ -221,6 +221,27 @@ engine::Routine JsonManager::Run_Load(bool new_game) {
   table_load_road(w).loaded(w);
 }
 
+void JsonManager::Data_CloudLoad(const nlohmann::json& cloud) {
+  engine::Log& log = world().log();
+  if (!tables_) {
+    log.error("no saved tables: the cloud copy is not restored");
+    return;
+  }
+  if (loading() || cloud_loading()) {
+    log.warning("a table load is running; cloud restore ignored");
+    return;
+  }
+  const auto order = tables_->cloud_load_order();
+  start_routine(Run_CloudLoad({order.begin(), order.end()}, cloud), "Data_CloudLoad");
+}
+
+engine::Routine JsonManager::Run_CloudLoad(std::vector<SavedTable*> order, nlohmann::json cloud) {
+  for (SavedTable* table : order) {
+    table->Load_From_Cloud(cloud);
+    co_await engine::wait_seconds(0.01);
+  }
+}
+
 void JsonManager::Request_LegacyData(const std::string& key,
                                      std::function<void(const platform::BackendData&)> on_data) {
   const int id = ++legacy_serial_;

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/world.h"
 #include "platform/game_backend.h"
 
 namespace pawspa {
 
+class SavedTable;
 class SavedTables;
 class SaveWriter;
 
@@ -70,6 +73,13 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   bool Start_NewGame_SavesAside();
   bool loading() const { return is_routine_running("Data_Load") || is_routine_running("Login_Guest"); }
 
+  // The whole-game restore from the parsed cloud copy (one object holding each table's saved
+  // rows under its cloud key): every table's Load_From_Cloud in the load order, the daily quests
+  // after the achievements, one table every 0.01 s. Nothing in the game starts it; refused while
+  // a table load or another restore runs.
+  void Data_CloudLoad(const nlohmann::json& cloud);
+  bool cloud_loading() const { return is_routine_running("Data_CloudLoad"); }
+
   // The progress bar fill during the table and asset load: never above one half.
   static double Load_Fill(int load_count);
 
@@ -97,6 +107,7 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   engine::Routine Data_Load();
   engine::Routine Login_Guest();
   engine::Routine Run_Load(bool new_game);
+  engine::Routine Run_CloudLoad(std::vector<SavedTable*> order, nlohmann::json cloud);
   void set_fill() const;
   void send_legacy(int id);
   void legacy_reply(int id, const platform::BackendData& data);

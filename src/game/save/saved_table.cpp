@@ -153,6 +153,19 @@ void SavedTable::OnError(const std::string& error) {
   log("GetUserData " + std::string(info_.legacy_key) + " error: " + error);
 }
 
+void SavedTable::Load_From_Cloud(const nlohmann::json& cloud) {
+  const std::string key(cloud_key());
+  if (cloud.is_object() && cloud.contains(key)) {
+    localJson = cloud[key];
+    cloud_merge();
+  } else {
+    cloud_shipped();
+    count_load();
+  }
+  localJson = nlohmann::json();  // the copy is not kept
+  save_step();
+}
+
 void SavedTable::write_save() {
   const std::string plain = save_content().dump();
   std::string sealed = engine::seal_text(env_.save_key, plain);

@@ -51,6 +51,16 @@ class SavedTable {
   // The table's Save_Json_* operation.
   virtual void save_step() { write_save(); }
 
+  // The whole-game restore from the cloud copy (one JSON object holding each table's saved rows
+  // in a list under the table's cloud key): when the copy holds this table's key, that list is
+  // merged over the shipped rows as the table's load merges its save file (each field from the
+  // saved row where present, else from the shipped row at the same position), else the shipped
+  // rows stay, with the saved-row lists emptied; one load step is counted either way, then the
+  // table's save runs. The player's record leaves the daily quests to their own restore.
+  void Load_From_Cloud(const nlohmann::json& cloud);
+  // The table's key in the cloud copy ("Cloud_Report"), as its saved record names it.
+  virtual std::string_view cloud_key() const = 0;
+
   // Writes the whole save file from save_content(). The result of the write arrives later with a
   // background writer; a failure is logged, counted in failed_saves() and leaves the previous file.
   void write_save();
@@ -66,6 +76,11 @@ class SavedTable {
   const nlohmann::json& load_resource();
   void count_load();
   void log(const std::string& line) const;
+  // The restore's two roads. cloud_shipped: Parsing, then the saved-row lists emptied (the
+  // table's Initialize step); no load step counted. cloud_merge: the merge of the copy's rows
+  // held in localJson, counting one load step; by default the load's own merge.
+  virtual void cloud_shipped() = 0;
+  virtual void cloud_merge() { merge_step(); }
   // Element k of the shipped array, or null when there is none.
   const nlohmann::json* shipped_at(std::size_t k) const;
   std::string row_name(std::size_t k) const;

@@ -17,6 +17,16 @@ std::array<SavedTable*, 25> SavedTables::load_steps() {
           &aily_quest};
 }
 
+std::array<SavedTable*, 26> SavedTables::cloud_load_order() {
+  std::array<SavedTable*, 26> order{};
+  std::size_t n = 0;
+  for (SavedTable* t : load_steps()) {
+    order[n++] = t;
+    if (t == &achievement_quest) order[n++] = &daily_quest;
+  }
+  return order;
+}
+
 std::array<SavedTable*, 26> SavedTables::save_order() {
   return {&user_data,      &tutorial,          &massage_object,      &hair_object,      &rest_object,
           &hair_wig,       &salestand_item,    &staff_business,      &staff_massage,    &staff_hair,

@@ -71,6 +71,9 @@ class SavedTables {
 
   // The 25 steps of the table load; step 0, the player's record, loads the daily quests too.
   std::array<SavedTable*, 25> load_steps();
+  // The order of the whole-game restore: the load steps, with the daily quests (loaded inside
+  // the player's record's step) in a turn of their own right after the achievements.
+  std::array<SavedTable*, 26> cloud_load_order();
   // Every table in the order of the game-wide save.
   std::array<SavedTable*, 26> save_order();
   // Every table by its resource number.

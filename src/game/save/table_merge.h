@@ -7,11 +7,14 @@
 // is dropped.
 // PositionMergedTable: saved element k, read over shipped element k, replaces live row k;
 // saved elements beyond the live list are dropped with a log line.
+// Both give the whole-game restore (SavedTable::Load_From_Cloud) its roads, over the saved
+// record's `cloud_key`.
 //
 // A Derived table declares:
 //   static constexpr std::array kLists = {&Derived::List_A, ...};       // live lists, save order
 //   static constexpr std::array kLocalLists = {&Derived::Local_List_A, ...};  // (index merge)
 //   static int route(std::int32_t index);   // position in kLists, or -1 to drop the row
+//   void Parsing();                          // the shipped rows into the live lists
 #include <algorithm>
 #include <vector>
 
@@ -41,8 +44,20 @@ class IndexMergedTable : public SavedTable {
  public:
   using SavedTable::SavedTable;
   ReadIssues check_saved(const nlohmann::json& saved) override { return check_saved_rows<Row>(saved); }
+  std::string_view cloud_key() const override { return Record::cloud_key; }
+
+  // Fresh saved-row lists (the table's Initialize step; a table with more saved-row lists
+  // declares its own).
+  void clear_local_lists() {
+    for (auto list : Derived::kLocalLists) (self().*list).clear();
+  }
 
  protected:
+  void cloud_shipped() override {
+    self().Parsing();
+    self().clear_local_lists();
+  }
+
   Derived& self() { return static_cast<Derived&>(*this); }
   const Derived& self() const { return static_cast<const Derived&>(*this); }
 
@@ -62,7 +77,7 @@ class IndexMergedTable : public SavedTable {
 
   // The saved rows into fresh local lists, each read over the shipped row at its position.
   void build_local_rows() {
-    for (auto list : Derived::kLocalLists) (self().*list).clear();
+    self().clear_local_lists();
     if (!localJson.is_array()) return;
     ReadIssues issues;
     for (std::size_t k = 0; k < localJson.size(); ++k) {
@@ -102,8 +117,10 @@ class PositionMergedTable : public SavedTable {
  public:
   using SavedTable::SavedTable;
   ReadIssues check_saved(const nlohmann::json& saved) override { return check_saved_rows<Row>(saved); }
+  std::string_view cloud_key() const override { return Record::cloud_key; }
 
  protected:
+  void cloud_shipped() override { self().Parsing(); }
   Derived& self() { return static_cast<Derived&>(*this); }
   const Derived& self() const { return static_cast<const Derived&>(*this); }
   std::vector<Row>& live() { return self().*Derived::kList; }

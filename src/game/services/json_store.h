@@ -38,6 +38,13 @@ class Json_Store : public SavedTable {
   void merge_step() override { Load_Json_Store(); }
   nlohmann::ordered_json save_content() const override;
   ReadIssues check_saved(const nlohmann::json& saved) override { return check_saved_rows<Data_Store>(saved); }
+  std::string_view cloud_key() const override { return SaveData_Store::cloud_key; }
+
+ protected:
+  void cloud_shipped() override {
+    Parsing();
+    Initialize_ServerData();
+  }
 
  private:
   enum class Slot { booster, apple, wool, none };

@@ -42,6 +42,12 @@ class FacilityObjectTable : public IndexMergedTable<Derived, Row, Record> {
  public:
   using Base::Base;
 
+  // Fresh saved-row lists, the local total list among them.
+  void clear_local_lists() {
+    Base::clear_local_lists();
+    (self().*Derived::kLocalTotal).clear();
+  }
+
  protected:
   using Base::self;
 

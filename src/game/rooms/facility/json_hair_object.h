@@ -93,10 +93,7 @@ class Json_Hair_Object : public FacilityObjectTable<Json_Hair_Object, Data_HairO
     for (auto list : kLists) (this->*list).clear();
     List_Total_Hair_Object.clear();
   }
-  void Initialize_Server_Data() {
-    for (auto list : kLocalLists) (this->*list).clear();
-    Local_List_Total_Hair_Object.clear();
-  }
+  void Initialize_Server_Data() { clear_local_lists(); }
   void Load_Json_HairObject() { merge_with_total(); }
   void Overwrite_Data() { overwrite_with_total(); }
   void Save_Json_HairObject() { save_with_refresh(); }

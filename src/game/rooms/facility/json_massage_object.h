@@ -97,10 +97,7 @@ class Json_MassageObject : public FacilityObjectTable<Json_MassageObject, Data_M
     for (auto list : kLists) (this->*list).clear();
     List_Total_Massage_Object.clear();
   }
-  void Initialize_ServerList_Data() {
-    for (auto list : kLocalLists) (this->*list).clear();
-    Local_List_Total_Massage_Object.clear();
-  }
+  void Initialize_ServerList_Data() { clear_local_lists(); }
   void Load_Json_MassageObject() { merge_with_total(); }
   void Overwrite_Data() { overwrite_with_total(); }
   void Save_Json_MassageObject() { save_with_refresh(); }

@@ -80,10 +80,7 @@ class Json_Rest_Object : public FacilityObjectTable<Json_Rest_Object, Data_RestO
     for (auto list : kLists) (this->*list).clear();
     List_Total_Rest_Object.clear();
   }
-  void Initialize_Server_Data() {
-    for (auto list : kLocalLists) (this->*list).clear();
-    Local_List_Total_Rest_Object.clear();
-  }
+  void Initialize_Server_Data() { clear_local_lists(); }
   void Load_Json_RestroomObject() { merge_with_total(); }
   void Overwrite_Data() { overwrite_with_total(); }
   void Save_Json_RestroomObject() { save_with_refresh(); }

@@ -32,9 +32,7 @@ class Json_Hair_Wig : public IndexMergedTable<Json_Hair_Wig, Data_Wig, SaveData_
   void Load_Json_Hair_Wig() { merge_saved(); }
   void Overwrite_Data() { overwrite_lists(); }
   void Save_Json_Hair_Wig() { write_save(); }
-  // The whole-game restore: the copy's rows merged over the shipped ones when it holds them (else
-  // the shipped rows); one load step counted either way; then saved.
-  void Load_From_Cloud(const nlohmann::json& cloudJson);
+
   // Whether any wig is being crafted.
   bool Check_Wig_Crafting() const;
   // The first live row of wig `id`, or null.

@@ -28,9 +28,6 @@ class Json_Salestand_Item : public PositionMergedTable<Json_Salestand_Item, Data
   // Merge of localJson over the shipped rows; one load step counted; writes nothing.
   void Load_Json_Salestand_Item() { merge_saved(); }
   void Save_Json_Salestand_Item() { write_save(); }
-  // The whole-game restore: the shipped rows, the copy's slots merged over them by position when
-  // it holds them; one load step counted either way; then saved.
-  void Load_From_Cloud(const nlohmann::json& cloudJson);
 
   void new_game_step() override { Parsing_Json_Salestand_Item(); }
   void merge_step() override { Load_Json_Salestand_Item(); }
