@@ -1,7 +1,5 @@
 // Script commands and dump fields that every driver knows: time, frames, the device clock,
 // pause and resume, dumps and quitting.
-#include <fstream>
-
 #include "common/clock_text.h"
 #include "engine/text/datetime_format.h"
 #include "common/dump.h"
@@ -77,12 +75,7 @@ std::string cmd_clock(engine::World& w, const engine::ScriptLine& l) {
   return {};
 }
 
-std::string cmd_dump(engine::World& w, const engine::ScriptLine& l) {
-  std::ofstream out(l.args[0]);
-  if (!out) return "cannot write " + l.args[0];
-  out << make_dump(w).dump(2) << '\n';
-  return out ? std::string{} : "cannot write " + l.args[0];
-}
+std::string cmd_dump(engine::World& w, const engine::ScriptLine& l) { return write_dump(w, l.args[0]); }
 
 }  // namespace
 

@@ -25,7 +25,6 @@ const char* const kDesktopUsage = R"(usage: pawspa [options]
                         clock and frames are refused)
   --safe-area TOP,BOTTOM   pretend a device hides TOP and BOTTOM units of the 720x1280 screen
   --mute                no sound
-  --script FILE         driver commands to run while the window plays (`wait SECONDS` between them)
   --verbose             log to standard error too
   --help, --version
 keys: Escape is the back key; closing the window quits (the game saves first).

@@ -10,6 +10,7 @@
 #include "engine/text/datetime_format.h"
 #include "common/dump.h"
 #include "common/game_setup.h"
+#include "common/play_summary.h"
 #include "common/screen_options.h"
 #include "game/boot/boot_popups.h"
 #include "game/services/pay_health.h"
@@ -34,7 +35,10 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --no-auto-consent     leave the consent popup and the first-run notice to the script (by default
                         the driver confirms both)
   --seconds N           run N seconds of game time
-  --dump FILE           write the final state as JSON
+  --dump FILE           write the final state as JSON (to /dev/stdout: the closing lines go to
+                        standard error)
+  --summary             end with a few lines for a person (scene, game time and frames, balances,
+                        where the game is saved) instead of the closing line
   --screen WxH          the device screen in pixels (default 1080x1920)
   --safe-area TOP,BOTTOM  pixels the device hides at the top and bottom of the screen
   --verbose             log to standard error too
@@ -54,12 +58,19 @@ struct Args {
   bool auto_consent = true;
   bool check_data = false;
   bool list_art = false;
+  bool summary = false;
   app::ScreenOptions screen;
 };
 
 int usage_error(const std::string& msg) {
   std::fprintf(stderr, "pawspa-headless: %s\n(try --help)\n", msg.c_str());
   return 2;
+}
+
+bool dump_or_say(engine::World& world, const std::string& path) {
+  const std::string error = app::write_dump(world, path);
+  if (!error.empty()) std::fprintf(stderr, "pawspa-headless: %s\n", error.c_str());
+  return error.empty();
 }
 
 }  // namespace
@@ -89,6 +100,8 @@ int main(int argc, char** argv) {
       a.auto_consent = false;
     } else if (o == "--verbose") {
       a.launch.verbose = true;
+    } else if (o == "--summary") {
+      a.summary = true;
     } else if (o == "--check-data") {
       a.check_data = true;
     } else if (o == "--list-art") {
@@ -188,7 +201,7 @@ int main(int argc, char** argv) {
       for (const auto& p : pawspa::visible_popups(*world)) shown += " " + p;
       std::fprintf(stderr, "pawspa-headless: scene '%s' not reached (now '%s'%s%s)\n", a.until.c_str(),
                    world->scenes().active_scene().c_str(), shown.empty() ? "" : ", popups:", shown.c_str());
-      if (!a.dump.empty()) std::ofstream(a.dump) << app::make_dump(*world).dump(2) << '\n';
+      if (!a.dump.empty()) dump_or_say(*world, a.dump);
       return 1;
     }
   }
@@ -205,15 +218,14 @@ int main(int argc, char** argv) {
     }
   }
   if (a.seconds > 0 && !world->quit_requested()) world->run_for(a.seconds, kFrame);
-  if (!a.dump.empty()) {
-    std::ofstream out(a.dump);
-    out << app::make_dump(*world).dump(2) << '\n';
-    if (!out) {
-      std::fprintf(stderr, "pawspa-headless: cannot write %s\n", a.dump.c_str());
-      return 1;
-    }
+  if (!a.dump.empty() && !dump_or_say(*world, a.dump)) return 1;
+  // After a dump on standard output, the closing lines go to standard error.
+  FILE* closing = !a.dump.empty() && app::is_standard_output(a.dump) ? stderr : stdout;
+  if (a.summary) {
+    std::fputs(app::play_summary(*world).c_str(), closing);
+  } else {
+    std::fprintf(closing, "scene %s after %.2f s (%lld frames)\n", world->scenes().active_scene().c_str(),
+                 world->clock().time(), static_cast<long long>(world->clock().frame_count()));
   }
-  std::printf("scene %s after %.2f s (%lld frames)\n", world->scenes().active_scene().c_str(), world->clock().time(),
-              static_cast<long long>(world->clock().frame_count()));
   return 0;
 }

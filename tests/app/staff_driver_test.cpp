@@ -36,4 +36,29 @@ TEST(StaffDriver, DeskHireAndPickAreSaved) {
   EXPECT_EQ(loaded["currencies"]["balances"]["churu"], 0);
 }
 
+// The dump's massage and hair rows carry the stats the game derives from kind and level, as the
+// row holds them after an edit: massage kind 2 at level 3, hair kind 1 at level 4.
+TEST(StaffDriver, DumpShowsDerivedStats) {
+  ScratchDir dir("staff-derived");
+  dir.write("s.txt",
+            "tutorial-done\nwait 1\nstaff_set massage 0 Staff_Massage_stat=2 Staff_Massage_lv=3\n"
+            "staff_set hair 0 Staff_Hair_stat=1 Staff_Hair_lv=4\ndump " +
+                dir.file("d.json") + "\nquit\n");
+  auto run =
+      run_headless(" --user-dir " + quote(dir.file("user")) + " --until Main --script " + quote(dir.file("s.txt")));
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto staff = testsupport::read_json(dir.file("d.json"))["staff"];
+  const auto& massage = staff["massage"][0];
+  EXPECT_DOUBLE_EQ(massage["Staff_Massage_speed"].get<double>(), 0.65);
+  EXPECT_EQ(massage["Staff_Massage_tip"], 94);
+  EXPECT_EQ(massage["Staff_Massage_hp"], 31);
+  const auto& hair = staff["hair"][0];
+  EXPECT_DOUBLE_EQ(hair["Staff_Hair_speed"].get<double>(), 0.7);
+  EXPECT_EQ(hair["Staff_Hair_tip"], 130);
+  EXPECT_EQ(hair["Staff_Hair_material"], 4);
+  EXPECT_EQ(hair["Staff_Hair_hp"], 69);
+  // The business rows keep theirs.
+  EXPECT_TRUE(staff["business"][0].contains("upgrade_price"));
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "desktop/desktop_options.h"
 #include "desktop/look.h"
@@ -140,6 +143,27 @@ TEST(DesktopOptions, ParsesAndRejects) {
     EXPECT_EQ(r.exit_code, 2);
   }
   EXPECT_EQ(parse_desktop_options({"--help"}).exit_code, 0);
+}
+
+// The help lists each option once, and the program takes every option it lists.
+TEST(DesktopOptions, HelpListsEachOptionOnce) {
+  const auto help = parse_desktop_options({"--help"});
+  ASSERT_EQ(help.exit_code, 0);
+  std::istringstream lines(help.message);
+  std::set<std::string> listed;
+  const std::regex option_line(R"(^  (--[a-z-]+)(, (--[a-z-]+))?\b)");
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, option_line)) continue;
+    for (int g : {1, 3}) {
+      if (!m[g].matched) continue;
+      EXPECT_TRUE(listed.insert(m[g]).second) << m[g] << " is listed twice";
+      const auto parsed = parse_desktop_options({m[g]});
+      EXPECT_EQ(parsed.message.find("unknown option"), std::string::npos) << parsed.message;
+    }
+  }
+  EXPECT_GE(listed.size(), 17u);
+  EXPECT_TRUE(listed.contains("--script"));
 }
 
 }  // namespace

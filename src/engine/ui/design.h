@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -67,6 +68,13 @@ struct Design {
 // "engine::Button" for typeid(engine::Button).
 std::string readable_type_name(const std::type_info& type);
 
+namespace detail {
+template <class T>
+inline constexpr bool is_pointer_list = false;
+template <class T>
+inline constexpr bool is_pointer_list<std::vector<T*>> = true;
+}  // namespace detail
+
 // Reads one component's fields from its design entry.
 class FieldReader {
  public:
@@ -101,6 +109,21 @@ class FieldReader {
     refs(key, objs, required);
     out.clear();
     for (auto* o : objs) out.push_back(component_on<C>(*o, key));
+  }
+
+  // A field read the way its member's type asks: a pointer or a list of pointers as references
+  // (ref, refs), anything else as a plain value (read, or read_optional when not required).
+  template <class T>
+  void field(std::string_view key, T& out, bool required = true) {
+    if constexpr (std::is_pointer_v<T>) {
+      ref(key, out, required);
+    } else if constexpr (detail::is_pointer_list<T>) {
+      refs(key, out, required);
+    } else if (required) {
+      read(key, out);
+    } else {
+      read_optional(key, out);
+    }
   }
 
   // A child found by a path fixed in code (not named in the design), relative to the component's

@@ -2,6 +2,7 @@
 
 #include "engine/text/text_format.h"
 #include "engine/ui/design.h"
+#include "engine/ui/design_fields.h"
 #include "engine/ui/popup.h"
 #include "game/core/boot_layer.h"
 #include "game/core/resources_manager.h"
@@ -229,51 +230,27 @@ namespace {
 
 template <StoreColumn Column>
 void bind_pack(UI_Store_Item<Column>& c, engine::FieldReader& r) {
-  r.read("id", c.id);
-  r.ref("Store_Price", c.Store_Price, false);
-  r.ref("Store_Value", c.Store_Value, false);
-  r.ref("First_Buy", c.First_Buy, false);
-  r.ref("Prev_Store_Value", c.Prev_Store_Value, false);
-  r.ref("Btn_Buy", c.Btn_Buy, false);
-  r.ref("AD_Count", c.AD_Count, false);
-  r.ref("noEnoughHonor", c.noEnoughHonor, false);
-  r.ref("EnoughHonor", c.EnoughHonor, false);
-  r.read_optional("honor_low", c.honor_low);
-  r.read_optional("honor_mid", c.honor_mid);
-  r.read_optional("honor_high", c.honor_high);
+  ENGINE_FIELDS(r, c, id);
+  ENGINE_OPTIONAL_FIELDS(r, c, Store_Price, Store_Value, First_Buy, Prev_Store_Value, Btn_Buy, AD_Count, noEnoughHonor,
+                         EnoughHonor, honor_low, honor_mid, honor_high);
 }
 
 }  // namespace
 
 void register_store_components(engine::ComponentFactory& f) {
   f.add<UI_Store>("UI_Store", [](UI_Store& c, engine::FieldReader& r) {
-    r.ref("Store_BoostPack", c.Store_BoostPack, false);
-    r.ref("Menu_Apple", c.Menu_Apple, false);
-    r.ref("Button_Apple", c.Button_Apple, false);
-    r.read_optional("Menu_Apple_Sprite", c.Menu_Apple_Sprite);
-    r.refs("List_Store_Apple", c.List_Store_Apple, false);
-    r.ref("Apple_Ad_Point", c.Apple_Ad_Point, false);
-    r.ref("Menu_Wool", c.Menu_Wool, false);
-    r.ref("Button_Wool", c.Button_Wool, false);
-    r.read_optional("Menu_Wool_Sprite", c.Menu_Wool_Sprite);
-    r.refs("List_Store_Wool", c.List_Store_Wool, false);
-    r.ref("Wool_Ad_Point", c.Wool_Ad_Point, false);
-    r.ref("Button_Restore", c.Button_Restore, false);
-    r.ref("Btn_Close", c.Btn_Close, false);
+    ENGINE_OPTIONAL_FIELDS(r, c, Store_BoostPack, Menu_Apple, Button_Apple, Menu_Apple_Sprite, List_Store_Apple,
+                           Apple_Ad_Point, Menu_Wool, Button_Wool, Menu_Wool_Sprite, List_Store_Wool, Wool_Ad_Point,
+                           Button_Restore, Btn_Close);
   });
   f.add<UI_Store_Item_Apple>("UI_Store_Item_Apple", bind_pack<StoreColumn::apple>);
   f.add<UI_Store_Item_Wool>("UI_Store_Item_Wool", bind_pack<StoreColumn::wool>);
-  f.add<UI_Store_Item_BoosterPack>("UI_Store_Item_BoosterPack", [](UI_Store_Item_BoosterPack& c, engine::FieldReader& r) {
-    r.read_optional("iap_price", c.iap_price);
-    r.ref("Store_Price", c.Store_Price, false);
-    r.ref("Btn_Buy", c.Btn_Buy, false);
-  });
+  f.add<UI_Store_Item_BoosterPack>("UI_Store_Item_BoosterPack",
+                                   [](UI_Store_Item_BoosterPack& c, engine::FieldReader& r) {
+                                     ENGINE_OPTIONAL_FIELDS(r, c, iap_price, Store_Price, Btn_Buy);
+                                   });
   f.add<UI_Store_Confirm>("UI_Store_Confirm", [](UI_Store_Confirm& c, engine::FieldReader& r) {
-    r.read_optional("Icon_Sets", c.Icon_Sets);
-    r.ref("Text_Value", c.Text_Value, false);
-    r.ref("Package_Text", c.Package_Text, false);
-    r.ref("complete_Text", c.complete_Text, false);
-    r.ref("Btn_Confirm", c.Btn_Confirm, false);
+    ENGINE_OPTIONAL_FIELDS(r, c, Icon_Sets, Text_Value, Package_Text, complete_Text, Btn_Confirm);
   });
   f.add<GetIAPPrice>("GetIAPPrice", [](GetIAPPrice& c, engine::FieldReader& r) { r.ref("iapPrice", c.iapPrice); });
 }

@@ -95,23 +95,41 @@ ojson rows_json(const Rows& rows) {
   return out;
 }
 
+// Staff rows with their stats derived from kind and level after the saved fields (the derived
+// stats are never saved, so the row's field list leaves them out).
+template <class Rows, class Derived>
+ojson rows_json(const Rows& rows, Derived derived) {
+  ojson out = ojson::array();
+  for (const auto& r : rows) {
+    auto row = to_ordered_json(r);
+    derived(row, r);
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
 ojson staff_section(engine::World& w) {
   ojson d;
   auto* t = staff_ui::tables(w);
   if (!t) return d;
-  d["massage"] = rows_json(t->staff_massage.List_Massage_Staff);
-  d["hair"] = rows_json(t->staff_hair.List_Staff_Hair);
-  ojson business = ojson::array();
-  for (const auto& r : t->staff_business.List_Business_Staff) {
-    auto row = to_ordered_json(r);
+  d["massage"] = rows_json(t->staff_massage.List_Massage_Staff, [](ojson& row, const Data_Staff_Massage& r) {
+    row["Staff_Massage_speed"] = r.Staff_Massage_speed;
+    row["Staff_Massage_tip"] = r.Staff_Massage_tip;
+    row["Staff_Massage_hp"] = r.Staff_Massage_hp;
+  });
+  d["hair"] = rows_json(t->staff_hair.List_Staff_Hair, [](ojson& row, const Data_Staff_Hair& r) {
+    row["Staff_Hair_speed"] = r.Staff_Hair_speed;
+    row["Staff_Hair_tip"] = r.Staff_Hair_tip;
+    row["Staff_Hair_material"] = r.Staff_Hair_material;
+    row["Staff_Hair_hp"] = r.Staff_Hair_hp;
+  });
+  d["business"] = rows_json(t->staff_business.List_Business_Staff, [](ojson& row, const Data_Staff_Business& r) {
     row["work_time_now"] = CalcurationBusinessStaff::CalcurationBusinessWorkTime(r.index, r.Staff_Business_lv);
     row["rest_time_now"] = CalcurationBusinessStaff::CalcurationBusinessRestTime(r.index, r.Staff_Business_lv);
     row["honor_now"] = CalcurationBusinessStaff::CalcurationBusinessHonor(r.index, r.Staff_Business_lv);
     row["upgrade_time"] = CalcurationBusinessStaff::CalcurationBusinessUpgradeTime(r.index, r.Staff_Business_lv);
     row["upgrade_price"] = CalcurationBusinessStaff::CalcurationBusinessUpgradePrice(r.index, r.Staff_Business_lv);
-    business.push_back(row);
-  }
-  d["business"] = business;
+  });
   d["massage_slots"] = rows_json(t->staff_massage_inven.List_Massage_Inven);
   d["hair_slots"] = rows_json(t->staff_hair_inven.List_Hair_Inven);
   if (auto* em = EmployeeManager::instance(w)) {

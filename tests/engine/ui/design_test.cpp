@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/design.h"
+#include "engine/ui/design_fields.h"
 #include "engine/ui/ui.h"
 #include "ui_fixture.h"
 
@@ -177,6 +178,74 @@ TEST(Designs, TemplatesCloneFromTheirDesignedValues) {
   EXPECT_EQ(other.child_count(), 1u);
   // An object not made from a design cannot be cloned.
   EXPECT_THROW(ds.clone(other), engine::DesignError);
+}
+
+// The test window's fields bound by name lists instead of the calls written out.
+class NamedWindow final : public engine::Component {
+ public:
+  engine::Button* Btn_OK = nullptr;
+  engine::Label* T_Title = nullptr;
+  std::vector<engine::GameObject*> Tabs;
+  std::vector<std::string> sprite_Upload;
+  std::string title;
+  int count = 0;
+};
+
+// What a binder made of a design: its values, or its error with the type's name taken out.
+template <class Window>
+std::string bound(const std::string& type, const std::string& fields) {
+  auto w = ui_test::make_world();
+  register_window(*w);
+  auto& ds = engine::designs(*w);
+  ds.factory().add<NamedWindow>("NamedWindow", [](NamedWindow& t, engine::FieldReader& f) {
+    ENGINE_FIELDS(f, t, Btn_OK, T_Title);
+    ENGINE_OPTIONAL_FIELDS(f, t, Tabs, sprite_Upload);
+    ENGINE_FIELDS(f, t, title);
+    ENGINE_OPTIONAL_FIELDS(f, t, count);
+  });
+  const std::string text = R"({"name": "Window", "components": [ { "type": ")" + type + "\"" + fields +
+                           R"(} ], "children": [ { "name": "Panel", "children": [
+      { "name": "T_Title", "components": [ { "type": "Label", "text": "Designed" } ] },
+      { "name": "Btn_OK", "components": [ { "type": "Button" } ] } ] } ] })";
+  try {
+    auto* win = ds.instantiate(ds.parse(text, "test/Named")).get_component<Window>();
+    std::string out = win->title + "|" + std::to_string(win->count) + "|" +
+                      (win->Btn_OK ? win->Btn_OK->object().path() : "-") + "|" +
+                      (win->T_Title ? win->T_Title->text() : "-") + "|" + std::to_string(win->Tabs.size());
+    for (const auto& s : win->sprite_Upload) out += "|" + s;
+    return out;
+  } catch (const engine::DesignError& e) {
+    std::string m = e.what();
+    for (auto at = m.find(type); at != std::string::npos; at = m.find(type)) m.replace(at, type.size(), "T");
+    return "error: " + m;
+  }
+}
+
+// A binder written as name lists reads every field as the calls written out do: the same values,
+// the same optional fields left out, the same error for a missing, null, mistyped or unread field.
+TEST(Designs, NamedFieldListsBindAsTheCallsWrittenOut) {
+  const std::string refs = R"(, "Btn_OK": "Panel/Btn_OK", "T_Title": "Panel/T_Title")";
+  const std::vector<std::string> cases = {
+      refs + R"(, "Tabs": ["Panel", "Panel/Btn_OK"], "sprite_Upload": ["up", "down"], "title": "Hello", "count": 3)",
+      refs + R"(, "title": "Only the required")",
+      refs + R"(, "Tabs": null, "title": "x")",
+      refs,
+      R"(, "Btn_OK": null, "T_Title": "Panel/T_Title", "title": "x")",
+      R"(, "Btn_OK": "Panel/Btn_OK", "T_Title": "Panel/Btn_OK", "title": "x")",
+      refs + R"(, "title": 5)",
+      refs + R"(, "title": "x", "count": "three")",
+      refs + R"(, "title": "x", "Tabs": ["Panel/None"])",
+      refs + R"(, "title": "x", "tilte": "y")",
+  };
+  for (const auto& fields : cases) {
+    SCOPED_TRACE(fields);
+    const std::string written_out = bound<TestWindow>("TestWindow", fields);
+    EXPECT_EQ(bound<NamedWindow>("NamedWindow", fields), written_out);
+  }
+  EXPECT_EQ(bound<NamedWindow>("NamedWindow", cases[0]), "Hello|3|Window/Panel/Btn_OK|Designed|2|up|down");
+  EXPECT_EQ(bound<NamedWindow>("NamedWindow", cases[1]), "Only the required|0|Window/Panel/Btn_OK|Designed|0");
+  EXPECT_NE(bound<NamedWindow>("NamedWindow", cases[3]).find("field 'title': missing"), std::string::npos);
+  EXPECT_NE(bound<NamedWindow>("NamedWindow", cases[4]).find("field 'Btn_OK': is null"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // service objects, the perm hood, the purchase sign, the stand, and the train with its reward popup; and the
 // sign's taps and label.
 #include "engine/ui/design.h"
+#include "engine/ui/design_fields.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/core/core_popups.h"
@@ -39,47 +40,16 @@ void UI_Buy_Hairshop::on_pointer_exit(const engine::PointerEvent&) { room_taps::
 
 void register_hair_room_components(engine::ComponentFactory& f) {
   f.add<HairManager>("HairManager", [](HairManager& m, engine::FieldReader& r) {
-    r.ref("Hairshop_Buy", m.Hairshop_Buy);
-    r.ref("Hairshop_Open", m.Hairshop_Open);
-    r.ref("Salestand_Buy", m.Salestand_Buy);
-    r.ref("Salestand_Cooltime", m.Salestand_Cooltime);
-    r.ref("Text_Salestand_Cooltime", m.Text_Salestand_Cooltime);
-    r.ref("Object_SaleStand", m.Object_SaleStand);
-    r.refs("List_Hair_Chair", m.List_Hair_Chair);
-    r.refs("List_Hair_Mirror", m.List_Hair_Mirror);
-    r.ref("Object_Hair_Prop", m.Object_Hair_Prop);
-    r.ref("Object_Hair_Lamp", m.Object_Hair_Lamp);
-    r.ref("Object_Hair_Rail", m.Object_Hair_Rail);
-    r.ref("Object_Hair_Train", m.Object_Hair_Train);
-    r.ref("_Train", m._Train);
-    r.ref("GuideArrow", m.GuideArrow);
+    ENGINE_FIELDS(r, m, Hairshop_Buy, Hairshop_Open, Salestand_Buy, Salestand_Cooltime, Text_Salestand_Cooltime,
+                  Object_SaleStand, List_Hair_Chair, List_Hair_Mirror, Object_Hair_Prop, Object_Hair_Lamp,
+                  Object_Hair_Rail, Object_Hair_Train, _Train, GuideArrow);
   });
   f.add<Data_Hair_Chair>("Data_Hair_Chair", [](Data_Hair_Chair& c, engine::FieldReader& r) {
-    r.read("id", c.id);
-    r.read_optional("SitDown_Postion", c.SitDown_Postion);
-    r.ref("Behaviour_Hair", c.Behaviour_Hair, false);
-    r.ref("Behaviour_Skill", c.Behaviour_Skill, false);
-    r.read_optional("Behaviour_Skill_Icon", c.Behaviour_Skill_Icon);
-    r.ref("Cut_Gown", c.Cut_Gown, false);
-    r.ref("Cut_Table", c.Cut_Table, false);
-    r.ref("Cloud_Effect", c.Cloud_Effect, false);
-    r.ref("HardWorking_Effect", c.HardWorking_Effect, false);
-    r.ref("Perm_Gown", c.Perm_Gown, false);
-    r.ref("Perm_Object", c.Perm_Object, false);
-    r.ref("Perm_Machine", c.Perm_Machine, false);
-    r.ref("Perm_Smoke", c.Perm_Smoke, false);
-    r.ref("Shampoo_Gown", c.Shampoo_Gown, false);
-    r.ref("Shampoo_Object", c.Shampoo_Object, false);
-    r.ref("Shampoo_Anim", c.Shampoo_Anim, false);
-    r.ref("Shampoo_Effect", c.Shampoo_Effect, false);
-    r.ref("Timer", c.Timer, false);
-    r.ref("timer", c.timer, false);
-    r.ref("Cut_Staff", c.Cut_Staff, false);
-    r.ref("Speech_Box", c.Speech_Box, false);
-    r.ref("Speech_Text", c.Speech_Text, false);
-    r.ref("m_Light", c.m_Light, false);
-    r.ref("Reservation_Icon", c.Reservation_Icon, false);
-    r.ref("Chair_Picture", c.Chair_Picture, false);
+    ENGINE_FIELDS(r, c, id);
+    ENGINE_OPTIONAL_FIELDS(r, c, SitDown_Postion, Behaviour_Hair, Behaviour_Skill, Behaviour_Skill_Icon, Cut_Gown,
+                           Cut_Table, Cloud_Effect, HardWorking_Effect, Perm_Gown, Perm_Object, Perm_Machine,
+                           Perm_Smoke, Shampoo_Gown, Shampoo_Object, Shampoo_Anim, Shampoo_Effect, Timer, timer,
+                           Cut_Staff, Speech_Box, Speech_Text, m_Light, Reservation_Icon, Chair_Picture);
   });
   f.add<Object_Perm_Machine>("Object_Perm_Machine");
   f.add<UI_Buy_Hairshop>("UI_Buy_Hairshop", [](UI_Buy_Hairshop& s, engine::FieldReader& r) { r.ref("buy_text", s.buy_text); });

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/design.h"
+#include "engine/ui/design_fields.h"
 #include "engine/ui/popup.h"
 #include "game/core/resources_manager.h"
 #include "game/core/saved_tables_of.h"
@@ -132,16 +133,11 @@ void UI_Popup_Train_Adventure::on_destroy() {
 
 void register_train_components(engine::ComponentFactory& f) {
   f.add<Data_Hair_Train>("Data_Hair_Train", [](Data_Hair_Train& t, engine::FieldReader& r) {
-    r.ref("m_Train", t.m_Train, false);
-    r.ref("m_Train_Effect", t.m_Train_Effect, false);
-    r.ref("m_Train_Reward", t.m_Train_Reward, false);
+    ENGINE_OPTIONAL_FIELDS(r, t, m_Train, m_Train_Effect, m_Train_Reward);
   });
   f.add<UI_Popup_Train_Adventure>("UI_Popup_Train_Adventure", [](UI_Popup_Train_Adventure& p, engine::FieldReader& r) {
-    r.ref("Reward_Image", p.Reward_Image, false);
-    r.ref("Reward_Icons", p.Reward_Icons, false);
-    r.ref("Text_Reward", p.Text_Reward);
-    r.ref("Btn_Reward", p.Btn_Reward);
-    r.ref("Btn_ADReward", p.Btn_ADReward);
+    ENGINE_OPTIONAL_FIELDS(r, p, Reward_Image, Reward_Icons);
+    ENGINE_FIELDS(r, p, Text_Reward, Btn_Reward, Btn_ADReward);
   });
 }
 

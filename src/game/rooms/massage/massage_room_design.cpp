@@ -2,6 +2,7 @@
 // canvas widgets that stay over them, the skill board with its two windows, the counter and its
 // reward popup.
 #include "engine/ui/design.h"
+#include "engine/ui/design_fields.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
@@ -19,90 +20,40 @@ namespace pawspa {
 
 void register_massage_room_components(engine::ComponentFactory& factory) {
   factory.add<MassageManager>("MassageManager", [](MassageManager& m, engine::FieldReader& r) {
-    r.refs("List_Massage", m.List_Massage);
-    r.ref("Object_Counter", m.Object_Counter);
-    r.ref("Object_Window", m.Object_Window);
-    r.ref("Object_Frame", m.Object_Frame);
-    r.ref("Object_Rug", m.Object_Rug);
-    r.ref("Object_Pond", m.Object_Pond);
-    r.ref("Object_Prop", m.Object_Prop);
+    ENGINE_FIELDS(r, m, List_Massage, Object_Counter, Object_Window, Object_Frame, Object_Rug, Object_Pond,
+                  Object_Prop);
   });
   factory.add<Data_MassageTable>("Data_MassageTable", [](Data_MassageTable& t, engine::FieldReader& r) {
-    r.read("id", t.id);
-    r.read("Bed_Postion", t.Bed_Postion);
-    r.read_optional("Hotdog_Postion", t.Hotdog_Postion);
-    r.read_optional("Polibear_Postion", t.Polibear_Postion);
-    r.ref("Cloud_Effect", t.Cloud_Effect);
-    r.ref("Behaviour_Massage", t.Behaviour_Massage);
-    r.ref("Behaviour_Skill", t.Behaviour_Skill);
-    r.ref("Mat", t.Mat);
-    r.ref("Hand_Massage", t.Hand_Massage);
-    r.ref("Foot_Massage", t.Foot_Massage);
-    r.ref("Skill_Object", t.Skill_Object);
-    r.ref("HardWorking_Effect", t.HardWorking_Effect);
-    r.ref("Timer", t.Timer);
-    r.ref("timer", t.timer);
-    r.ref("Speech_Box", t.Speech_Box);
-    r.ref("Speech_Text", t.Speech_Text);
-    r.ref("m_Light", t.m_Light);
-    r.ref("Reservation_Icon", t.Reservation_Icon);
-    r.ref("Placeholder", t.Placeholder);
-    r.ref("Collider", t.Collider);
+    ENGINE_FIELDS(r, t, id, Bed_Postion);
+    ENGINE_OPTIONAL_FIELDS(r, t, Hotdog_Postion, Polibear_Postion);
+    ENGINE_FIELDS(r, t, Cloud_Effect, Behaviour_Massage, Behaviour_Skill, Mat, Hand_Massage, Foot_Massage, Skill_Object,
+                  HardWorking_Effect, Timer, timer, Speech_Box, Speech_Text, m_Light, Reservation_Icon, Placeholder,
+                  Collider);
   });
   factory.add<Data_Counter>("Data_Counter", [](Data_Counter& c, engine::FieldReader& r) {
-    r.ref("Counter_Apple", c.Counter_Apple, false);
-    r.ref("Counter_Apple_Value", c.Counter_Apple_Value, false);
+    ENGINE_OPTIONAL_FIELDS(r, c, Counter_Apple, Counter_Apple_Value);
   });
   factory.add<UI_Popup_CounterReward>("UI_Popup_CounterReward", [](UI_Popup_CounterReward& c, engine::FieldReader& r) {
-    r.ref("Btn_Reward", c.Btn_Reward);
-    r.ref("Btn_ADReward", c.Btn_ADReward);
-    r.ref("Text_Value", c.Text_Value);
-    r.ref("Btn_Close", c.Btn_Close, false);
+    ENGINE_FIELDS(r, c, Btn_Reward, Btn_ADReward, Text_Value);
+    ENGINE_OPTIONAL_FIELDS(r, c, Btn_Close);
   });
   register_world_overlay(factory);
   register_facility_components(factory);
-  factory.add<UI_Popup_Massage_Skill_Open>("UI_Popup_Massage_Skill_Open",
-                                           [](UI_Popup_Massage_Skill_Open& b, engine::FieldReader& r) {
-                                             r.ref("skill_notice", b.skill_notice);
-                                             r.ref("skill_upgrade", b.skill_upgrade);
-                                           });
+  factory.add<UI_Popup_Massage_Skill_Open>(
+      "UI_Popup_Massage_Skill_Open",
+      [](UI_Popup_Massage_Skill_Open& b, engine::FieldReader& r) { ENGINE_FIELDS(r, b, skill_notice, skill_upgrade); });
   factory.add<UI_Popup_Massage_Skill>("UI_Popup_Massage_Skill", [](UI_Popup_Massage_Skill& w, engine::FieldReader& r) {
-    r.ref("Scroll_Skill", w.Scroll_Skill);
-    r.ref("panel_skill", w.panel_skill);
-    r.ref("Skill_Template", w.Skill_Template);
-    r.ref("GuideArrow", w.GuideArrow);
-    r.ref("Btn_Close", w.Btn_Close);
+    ENGINE_FIELDS(r, w, Scroll_Skill, panel_skill, Skill_Template, GuideArrow, Btn_Close);
   });
   factory.add<UI_Massage_Skill>("UI_Massage_Skill", [](UI_Massage_Skill& row, engine::FieldReader& r) {
-    r.ref("skill_icon", row.skill_icon);
-    r.ref("skill_name", row.skill_name);
-    r.ref("Skill_Lock", row.Skill_Lock);
-    r.ref("Skill_Notice", row.Skill_Notice);
-    r.ref("Skill_Upgradeable", row.Skill_Upgradeable);
-    r.ref("button", row.button);
+    ENGINE_FIELDS(r, row, skill_icon, skill_name, Skill_Lock, Skill_Notice, Skill_Upgradeable, button);
   });
   factory.add<UI_Popup_Massage_Skill_Info>(
       "UI_Popup_Massage_Skill_Info", [](UI_Popup_Massage_Skill_Info& w, engine::FieldReader& r) {
-        r.ref("Skill_Icon", w.Skill_Icon);
-        r.ref("Skill_Name", w.Skill_Name);
-        r.ref("Skill_Content", w.Skill_Content);
-        r.ref("Field_Learning_Info", w.Field_Learning_Info);
-        r.ref("Learning_Field_01_Text", w.Learning_Field_01_Text);
-        r.ref("Learning_Field_02_Text", w.Learning_Field_02_Text);
-        r.ref("Learning_Field_03_Text", w.Learning_Field_03_Text);
-        r.ref("Field_Learning_Value", w.Field_Learning_Value);
-        r.ref("Field_Learned_Info", w.Field_Learned_Info);
-        r.ref("Learned_Field_01_Text", w.Learned_Field_01_Text);
-        r.ref("Learned_Field_02_Value_Text", w.Learned_Field_02_Value_Text);
-        r.ref("Learned_Field_03_Text", w.Learned_Field_03_Text);
-        r.ref("Learned_Field_04_Text", w.Learned_Field_04_Text);
-        r.ref("Field_Price_Info_Exp", w.Field_Price_Info_Exp);
-        r.ref("Upgrade_Btn", w.Upgrade_Btn);
-        r.ref("NonUpgrade_Btn", w.NonUpgrade_Btn);
-        r.ref("AD_Object", w.AD_Object);
-        r.ref("Btn_Learn", w.Btn_Learn);
-        r.ref("Btn_AD", w.Btn_AD);
-        r.ref("Btn_Close", w.Btn_Close);
+        ENGINE_FIELDS(r, w, Skill_Icon, Skill_Name, Skill_Content, Field_Learning_Info, Learning_Field_01_Text,
+                      Learning_Field_02_Text, Learning_Field_03_Text, Field_Learning_Value, Field_Learned_Info,
+                      Learned_Field_01_Text, Learned_Field_02_Value_Text, Learned_Field_03_Text, Learned_Field_04_Text,
+                      Field_Price_Info_Exp, Upgrade_Btn, NonUpgrade_Btn, AD_Object, Btn_Learn, Btn_AD, Btn_Close);
       });
 }
 
