@@ -10,18 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "support/source_tree.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRoot = fs::path(PAWSPA_SOURCE_DATA_DIR).parent_path();
+using testsupport::read_text;
 
-std::string read_text(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+const fs::path kRoot = testsupport::source_root();
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> out;

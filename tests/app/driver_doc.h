@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/driver_support.h"
+#include "support/source_tree.h"
 
 namespace testsupport {
 
@@ -25,8 +26,6 @@ struct DriverDoc {
   std::map<std::string, std::string> commands, developer_commands;
   std::map<std::string, std::string> dump_fields, sections, developer_sections;
 };
-
-inline std::filesystem::path source_root() { return std::filesystem::path(PAWSPA_SOURCE_DATA_DIR).parent_path(); }
 
 inline DriverDoc read_driver_doc() {
   std::ifstream in(source_root() / "docs" / "driver.md");
@@ -168,6 +167,18 @@ inline void expect_dumps_documented(const std::vector<nlohmann::json>& dumps, co
   }
 }
 
+// `--help` of a driver lists the options and the commands docs/driver.md names, and no other.
+inline void expect_help_documented(const RunResult& help, const DriverDoc& doc) {
+  ASSERT_EQ(help.status, 0) << help.output;
+  const auto options = usage_options(help.output);
+  EXPECT_EQ(doc.headless_options, options) << set_difference_text(doc.headless_options, options);
+  const auto registered = usage_commands(help.output);
+  ASSERT_GT(registered.size(), 50u) << help.output;
+  // Both flavours register the developer commands: the ordinary one to refuse them.
+  const auto documented = joined(names_of(doc.commands), names_of(doc.developer_commands));
+  EXPECT_EQ(documented, registered) << set_difference_text(documented, registered);
+}
+
 // A short play that opens the windows whose sections grow while they are open; the dumps go to
 // `dir`. `more` adds lines (the developer flavour's).
 inline std::string doc_play_script(const ScratchDir& dir, const std::vector<std::string>& more = {}) {
@@ -230,11 +241,20 @@ inline std::string doc_play_script(const ScratchDir& dir, const std::vector<std:
   return script;
 }
 
-inline std::vector<nlohmann::json> doc_play_dumps(const ScratchDir& dir) {
-  std::vector<nlohmann::json> out;
+// Plays that script with `run` (a driver with its arguments) and checks its dumps against the
+// documented `sections`.
+template <class Run>
+void expect_play_documented(Run run, const DriverDoc& doc, const std::map<std::string, std::string>& sections,
+                            const std::vector<std::string>& more = {}) {
+  ScratchDir dir("driver-doc");
+  dir.write("play.txt", doc_play_script(dir, more));
+  const auto r = run("--user-dir " + quote(dir.file("user")) + " --until Main --script " + quote(dir.file("play.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::vector<nlohmann::json> dumps;
   for (int n = 0; std::filesystem::exists(dir.file("dump" + std::to_string(n) + ".json")); ++n)
-    out.push_back(read_json(dir.file("dump" + std::to_string(n) + ".json")));
-  return out;
+    dumps.push_back(read_json(dir.file("dump" + std::to_string(n) + ".json")));
+  ASSERT_GE(dumps.size(), 10u);
+  expect_dumps_documented(dumps, doc, sections);
 }
 
 }  // namespace testsupport

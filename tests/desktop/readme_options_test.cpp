@@ -1,14 +1,13 @@
 // The README's table of the window program's options lists what `pawspa --help` lists.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "desktop/desktop_options.h"
+#include "support/source_tree.h"
 
 namespace {
 
@@ -33,10 +32,7 @@ TEST(ReadmeOptions, TheWindowProgramsTableListsItsHelp) {
     help.insert(m[1]);
     if (m[2].matched) help.insert(m[2]);
   }
-  std::ifstream in(std::filesystem::path(PAWSPA_SOURCE_DATA_DIR).parent_path() / "README.md");
-  std::stringstream readme;
-  readme << in.rdbuf();
-  const std::string text = readme.str();
+  const std::string text = testsupport::read_text(testsupport::source_root() / "README.md");
   const auto at = text.find("\n## The window program\n");
   ASSERT_NE(at, std::string::npos);
   const auto next = text.find("\n## ", at + 1);
