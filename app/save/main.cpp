@@ -31,6 +31,7 @@ const char* kUsage = R"(usage: pawspa-save [options] open FILE
 options:
   --data-dir DIR      shipped data folder whose settings.json holds the key (default: the project's data/)
   --settings FILE     a settings file merged over the shipped settings
+  --help, -h          this text
 )";
 
 int usage_error(const std::string& msg) {

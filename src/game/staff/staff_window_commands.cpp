@@ -295,7 +295,8 @@ void register_staff_window_commands(engine::World& world) {
   c.add("rest_window", "rest_window CUSHION (the send-to-rest window of that cushion)", 1, 1, cmd_rest_window);
   c.add("cushion_set", "cushion_set N staff=ROW position=P time=S (edits a cushion row, which the cushion then takes up)", 2, 4, cmd_cushion_set);
   c.add("business_open", "business_open N (a press on the business entry at list position N)", 1, 1, cmd_business_open);
-  c.add("stand_built", "stand_built on|off (whether the stood-in sales stand is built)", 1, 1, cmd_stand_built);
+  c.add("stand_built", "stand_built on|off (whether the sales stand counts as built, which unlocks the wig staff)", 1,
+        1, cmd_stand_built);
   c.add("train", "train (the open staff detail window's training button)", 0, 0, cmd_train);
   c.add("dismiss", "dismiss (the open staff detail window's dismiss button)", 0, 0, cmd_dismiss);
   world.dump_sections().add("business", business_section);
