@@ -3,7 +3,7 @@
 #include "engine/ui/popup.h"
 #include "game/boot/backend_cloud_save.h"
 #include "game/boot/boot_popups.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/boot/option_mail_log.h"
 #include "game/boot/ui_option.h"
 #include "game/boot/ui_popup_clouddata.h"

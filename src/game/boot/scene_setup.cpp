@@ -5,7 +5,7 @@
 #include "game/boot/backend_cloud_save.h"
 #include "game/boot/boot_load_road.h"
 #include "game/boot/boot_popups.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/text/json_text_data.h"
 #include "game/save/json_manager.h"
 #include "game/boot/loading_scene.h"

@@ -9,7 +9,7 @@
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/design.h"
 #include "engine/ui/popup.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/collection/collection_rows.h"
 #include "game/collection/report_manager.h"
 #include "game/core/resources_manager.h"

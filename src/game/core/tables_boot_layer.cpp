@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/save/json_manager.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/save/saved_tables.h"
 #include "game/core/call_trace.h"
 #include "game/progression/game_events.h"

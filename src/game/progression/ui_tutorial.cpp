@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/ui/ui.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/collection/report_manager.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"

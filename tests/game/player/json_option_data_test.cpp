@@ -1,4 +1,4 @@
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 
 #include <gtest/gtest.h>
 

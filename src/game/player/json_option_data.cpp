@@ -1,4 +1,4 @@
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 
 #include <vector>
 
@@ -49,7 +49,15 @@ std::int32_t Json_OptionData::DefaultLanguage(platform::SystemLanguage language)
   }
 }
 
-void Json_OptionData::on_awake() { object().keep_across_scenes(); }
+void Json_OptionData::on_awake() {
+  object().keep_across_scenes();
+  Register(*this);
+}
+
+void Json_OptionData::Keep_Language(std::int32_t id) {
+  OptionData.Option_Language = id;
+  Save_Json_OptionData();
+}
 
 Data_Option Json_OptionData::defaults() {
   Data_Option d;

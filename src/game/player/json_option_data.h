@@ -1,11 +1,13 @@
 #pragma once
 // The player's four choices (music, sound effects, notifications, language), kept as plain JSON
-// in the private data folder and loaded in the title scene before anything else.
+// in the private data folder and loaded in the title scene before anything else. The record is the
+// texts' language keeper.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/world.h"
+#include "game/text/language_keeper.h"
 #include "platform/device_info.h"
 
 namespace pawspa {
@@ -18,7 +20,7 @@ struct Data_Option {
   friend bool operator==(const Data_Option&, const Data_Option&) = default;
 };
 
-class Json_OptionData : public engine::Singleton<Json_OptionData> {
+class Json_OptionData : public engine::Singleton<Json_OptionData>, public LanguageKeeper {
  public:
   static constexpr const char* kFileName = "JsonData_00_OptionData.json";
 
@@ -37,6 +39,10 @@ class Json_OptionData : public engine::Singleton<Json_OptionData> {
 
   Data_Option OptionData;
   nlohmann::json localJson;
+
+  // The language: read from OptionData; a switch is stored there and saved at once.
+  std::int32_t Kept_Language() const override { return OptionData.Option_Language; }
+  void Keep_Language(std::int32_t id) override;
 
  protected:
   void on_awake() override;
