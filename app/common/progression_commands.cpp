@@ -15,7 +15,7 @@
 #include "game/progression/tutorial_commands.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/store_manager.h"
 #include "platform/desktop/log_analytics.h"
 

@@ -3,7 +3,7 @@
 #include "game/save/json_manager.h"
 #include "game/player/json_option_data.h"
 #include "game/text/json_text_data.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/text/text_manager.h"
 #include "game/core/server_time.h"
 #include "platform/device_info.h"

@@ -9,7 +9,7 @@
 #include "game/boot/ui_popup_clouddata.h"
 #include "game/boot/ui_popup_storename.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/text/json_text_data.h"
 #include "platform/fake_game_backend.h"
 #include "platform/scripted_failure_backend.h"

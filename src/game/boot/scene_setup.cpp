@@ -32,6 +32,7 @@
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/rest/rest_manager.h"
 #include "game/services/services_setup.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 
@@ -107,6 +108,7 @@ void register_scenes(engine::World& world) {
   register_rest_room_components(engine::designs(world).factory());
   register_tutorial_components(engine::designs(world).factory());
   register_quest_line_components(engine::designs(world).factory());
+  install_saved_tables(world);
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);

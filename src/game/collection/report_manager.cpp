@@ -9,9 +9,9 @@
 #include "game/collection/ui_report_result.h"
 #include "game/core/assets_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/progression/game_events.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

@@ -13,7 +13,7 @@
 #include "game/collection/collection_rows.h"
 #include "game/collection/report_manager.h"
 #include "game/core/resources_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 #include "game/text/json_text_data.h"
 

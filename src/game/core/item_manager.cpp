@@ -14,7 +14,7 @@
 #include "game/core/ui_get_item_text.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/quest_line_checks.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

@@ -13,7 +13,6 @@
 #include "game/core/object_pools.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
-#include "game/core/tables_boot_layer.h"
 #include "game/core/ui_get_item_text.h"
 #include "game/guests/data_minigame_apple.h"
 #include "game/progression/game_events.h"
@@ -24,7 +23,7 @@
 #include "game/rooms/skills/ui_popup_massage_skill_open.h"
 #include "game/save/json_manager.h"
 #include "game/save/save_writer.h"
-#include "game/save/saved_tables.h"
+#include "game/save/table_set.h"
 #include "game/services/ui_store.h"
 
 namespace pawspa {
@@ -42,9 +41,8 @@ std::int64_t whole_part(double v) {
 // Whether the player's record can still be reached (not while the world is being torn down after
 // the table manager went).
 bool record_reachable(engine::World& w) {
-  if (!dynamic_cast<TablesBootLayer*>(w.service<BootLayer>())) return true;
-  auto* jm = JsonManager::instance(w);
-  return jm && jm->tables();
+  auto* given = w.service<BootLayer>();
+  return !given || given->Record_Reachable();
 }
 
 constexpr const char* kRoutineNames[] = {"Get_CounterReward_Apple", "Get_MinigameReward_Apple",
@@ -330,8 +328,8 @@ void ResourcesManager::Pay_Pending_Rewards() {
 void ResourcesManager::on_application_quit() {
   Pay_Pending_Rewards();
   // The table manager may have heard the quit first: what was just saved is written now.
-  if (auto* jm = JsonManager::instance(world()); jm && jm->tables() && jm->tables()->env.writer)
-    jm->tables()->env.writer->flush();
+  if (auto* jm = JsonManager::instance(world()); jm && jm->table_set() && jm->table_set()->env.writer)
+    jm->table_set()->env.writer->flush();
 }
 
 void ResourcesManager::on_destroy() {

@@ -8,10 +8,10 @@
 #include "engine/ui/render.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

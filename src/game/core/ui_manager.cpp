@@ -17,7 +17,7 @@
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/facility/ui_facility.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/ui_staff.h"
 #include "game/staff/ui_staff_employee.h"
 #include "platform/analytics.h"

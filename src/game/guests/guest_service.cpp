@@ -11,7 +11,7 @@
 #include "game/core/boot_layer.h"
 #include "game/core/core_popups.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/guests/guest_behaviour_tree.h"
@@ -19,7 +19,7 @@
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage/data_massage_table.h"
 #include "game/rooms/massage/massage_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_kinds.h"
 #include "game/text/json_text_data.h"
 

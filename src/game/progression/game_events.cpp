@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/collection/report_manager.h"
-#include "game/core/saved_tables_of.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables_of.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/sdk_manager.h"
 #include "game/services/store_manager.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/core/boot_layer.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

@@ -14,7 +14,7 @@
 #include "game/rooms/facility/ui_facility_detail.h"
 #include "game/rooms/skills/ui_popup_massage_skill_info.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/ad_reward_rows.h"
 #include "game/services/ad_stand_ins.h"
 #include "game/services/sdk_manager.h"

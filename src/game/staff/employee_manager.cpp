@@ -5,7 +5,7 @@
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/ui_staff_employee_result.h"
 
 namespace pawspa {

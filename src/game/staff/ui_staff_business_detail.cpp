@@ -11,7 +11,7 @@
 #include "game/core/ui_manager.h"
 #include "game/progression/game_events.h"
 #include "game/rooms/hair/business_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/ad_manager.h"
 #include "game/staff/calcuration_business_staff.h"
 #include "game/staff/employee_manager.h"

@@ -15,7 +15,7 @@
 #include "game/core/ui_manager.h"
 #include "game/progression/game_events.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/rest/rest_manager.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/guests/guest_behaviour_tree.h"
 #include "game/guests/waiting_manager.h"
@@ -19,7 +19,7 @@
 #include "game/rooms/hair/data_hair_chair.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/shared/seat_bubbles.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/text/json_text_data.h"
 
 namespace pawspa {

@@ -11,7 +11,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
 #include "game/core/resources_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
@@ -19,7 +19,7 @@
 #include "game/rooms/hair/ui_buy_hairshop.h"
 #include "game/progression/game_events.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/sdk_manager.h"
 #include "game/staff/staff_window_helpers.h"
 

@@ -7,11 +7,11 @@
 #include "engine/ui/design.h"
 #include "engine/ui/popup.h"
 #include "game/core/resources_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/rooms/hair/data_hair_train.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/ad_manager.h"
 #include "game/services/sdk_manager.h"
 

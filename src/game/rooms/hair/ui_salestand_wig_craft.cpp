@@ -11,7 +11,7 @@
 #include "game/rooms/hair/calcuration_wig.h"
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/ui_salestand_wig_detail.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/calcuration_business_staff.h"
 #include "game/staff/staff_window_helpers.h"
 

@@ -15,7 +15,7 @@
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/ui_salestand.h"
 #include "game/rooms/hair/ui_salestand_wig_craft.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/ad_manager.h"
 #include "game/staff/staff_window_helpers.h"
 

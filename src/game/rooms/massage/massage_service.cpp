@@ -11,7 +11,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/waiting_manager.h"
@@ -20,7 +20,7 @@
 #include "game/rooms/massage/data_massage_table.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/shared/seat_bubbles.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "platform/analytics.h"
 
 namespace pawspa {

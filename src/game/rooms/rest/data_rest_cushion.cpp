@@ -21,7 +21,7 @@
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/rest/rest_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/ui_staff.h"
 
 namespace pawspa {

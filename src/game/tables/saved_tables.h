@@ -1,11 +1,11 @@
 #pragma once
 // The 26 saved tables of one game, built on one TableEnv, with the orders in which the table
-// load steps through them and the game-wide save writes them.
-#include <array>
+// load steps through them and the game-wide save writes them: the set the table manager holds.
 #include <vector>
 
+#include "engine/core/world.h"
 #include "game/player/json_user_data.h"
-#include "game/save/table_env.h"
+#include "game/save/table_set.h"
 #include "game/collection/json_dictionary_staff_hair.h"
 #include "game/collection/json_dictionary_staff_massage.h"
 #include "game/collection/json_report.h"
@@ -34,13 +34,9 @@
 
 namespace pawspa {
 
-class SavedTables {
+class SavedTables final : public TableSet {
  public:
   explicit SavedTables(TableEnv env);
-  SavedTables(const SavedTables&) = delete;
-  SavedTables& operator=(const SavedTables&) = delete;
-
-  TableEnv env;  // must stay first: every table keeps a reference to it
 
   Json_UserData user_data{env};
   Json_MassageObject massage_object{env};
@@ -70,17 +66,15 @@ class SavedTables {
   Json_Daily_Quest daily_quest{env};
 
   // The 25 steps of the table load; step 0, the player's record, loads the daily quests too.
-  std::array<SavedTable*, 25> load_steps();
-  // Every table in the order of the game-wide save.
-  std::array<SavedTable*, 26> save_order();
-  // Every table by its resource number.
-  std::array<SavedTable*, 26> all();
-
-  // Runs every load step at once (tests and tools; the boot spaces the steps out).
-  void load_all_new_game();
-  void load_all_existing();
-  // The game-wide save of every table.
-  void save_all();
+  std::vector<SavedTable*> load_steps() override;
+  // Every table in the order of the game-wide save (26).
+  std::vector<SavedTable*> save_order() override;
+  // Every table by its resource number (26).
+  std::vector<SavedTable*> all() override;
 };
+
+// Makes this set the one every table manager of the world holds (a TableSetMaker), and its boot
+// layer the one the hub reads once a manager holds it (BootLayerOnTables).
+void install_saved_tables(engine::World& world);
 
 }  // namespace pawspa

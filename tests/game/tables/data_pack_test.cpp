@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "engine/storage/resources.h"
-#include "game/save/data_check.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/data_check.h"
+#include "game/tables/saved_tables.h"
 #include "game/save/table_fixture.h"
 
 namespace pawspa::test {

@@ -1,4 +1,4 @@
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 
 #include "game/core/call_trace.h"
 #include "game/save/json_manager.h"

@@ -47,6 +47,7 @@ class TablesBootLayer final : public BootLayer {
 
   bool hasCloud() const override;
   void Save(std::size_t step) override;
+  bool Record_Reachable() const override;
 
  private:
   SavedTables& tables() const;

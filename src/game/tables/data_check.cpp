@@ -1,4 +1,4 @@
-#include "game/save/data_check.h"
+#include "game/tables/data_check.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,14 +1,19 @@
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
+
+#include "engine/core/service.h"
+#include "game/progression/game_events.h"
+#include "game/save/table_load_road.h"
+#include "game/tables/tables_boot_layer.h"
 
 namespace pawspa {
 
-SavedTables::SavedTables(TableEnv e) : env(std::move(e)) {
+SavedTables::SavedTables(TableEnv e) : TableSet(std::move(e)) {
   user_data.daily_quest = &daily_quest;
   daily_quest.user_data = &user_data;
   guest.sources = {&user_data, &skill_massage, &massage_object, &hair_object, &rest_object, &hair_wig, &report};
 }
 
-std::array<SavedTable*, 25> SavedTables::load_steps() {
+std::vector<SavedTable*> SavedTables::load_steps() {
   return {&user_data,         &tutorial,       &report,         &massage_object,      &hair_object,
           &rest_object,       &hair_wig,       &salestand_item, &staff_business,      &staff_massage,
           &staff_hair,        &skill_massage,  &rest_cushion,   &staff_massage_inven, &staff_hair_inven,
@@ -17,7 +22,7 @@ std::array<SavedTable*, 25> SavedTables::load_steps() {
           &aily_quest};
 }
 
-std::array<SavedTable*, 26> SavedTables::save_order() {
+std::vector<SavedTable*> SavedTables::save_order() {
   return {&user_data,      &tutorial,          &massage_object,      &hair_object,      &rest_object,
           &hair_wig,       &salestand_item,    &staff_business,      &staff_massage,    &staff_hair,
           &skill_massage,  &rest_cushion,      &staff_massage_inven, &staff_hair_inven, &guest,
@@ -26,7 +31,7 @@ std::array<SavedTable*, 26> SavedTables::save_order() {
           &aily_quest,     &attendance};
 }
 
-std::array<SavedTable*, 26> SavedTables::all() {
+std::vector<SavedTable*> SavedTables::all() {
   return {&user_data,     &massage_object,      &rest_object,      &hair_object,    &staff_business,
           &staff_massage, &staff_hair,          &skill_massage,    &rest_cushion,   &hair_wig,
           &salestand_item, &staff_massage_inven, &staff_hair_inven, &guest,          &tutorial,
@@ -35,16 +40,18 @@ std::array<SavedTable*, 26> SavedTables::all() {
           &daily_quest};
 }
 
-void SavedTables::load_all_new_game() {
-  for (SavedTable* t : load_steps()) t->new_game_step();
-}
-
-void SavedTables::load_all_existing() {
-  for (SavedTable* t : load_steps()) t->CheckData();
-}
-
-void SavedTables::save_all() {
-  for (SavedTable* t : save_order()) t->save_step();
+void install_saved_tables(engine::World& world) {
+  engine::World* w = &world;
+  world.provide(std::make_shared<TableSetMaker>(TableSetMaker{[w](TableEnv env) {
+    auto tables = std::make_unique<SavedTables>(std::move(env));
+    tables->env.report_event = [w](int position) { Get_Report(*w, position); };
+    tables->user_data.login_time_text = [w] { return table_load_road(*w).login_time_text(*w); };
+    tables->user_data.now_text = [w] { return table_load_road(*w).now_text(*w); };
+    SavedTables* typed = tables.get();
+    return TableSetMaker::Made{std::move(tables), typed};
+  }}));
+  world.provide(std::make_shared<BootLayerOnTables>(
+      BootLayerOnTables{[](engine::World& on) -> BootLayer& { return engine::ensure_service<TablesBootLayer>(on); }}));
 }
 
 }  // namespace pawspa

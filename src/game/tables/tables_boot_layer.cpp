@@ -1,9 +1,9 @@
-#include "game/core/tables_boot_layer.h"
+#include "game/tables/tables_boot_layer.h"
 
 #include "engine/core/world.h"
 #include "game/save/json_manager.h"
 #include "game/player/json_option_data.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/core/call_trace.h"
 #include "game/progression/game_events.h"
 
@@ -83,6 +83,11 @@ void TablesBootLayer::Check_Open_Guest() { tables().guest.Check_Open_Guest(); }
 void TablesBootLayer::Count_Achievement(int type, int value) { pawspa::Count_Achievement(world_, type, value); }
 
 bool TablesBootLayer::hasCloud() const { return JsonManager::instance(world_)->hasCloud; }
+
+bool TablesBootLayer::Record_Reachable() const {
+  auto* jm = JsonManager::instance(world_);
+  return jm && jm->tables();
+}
 
 void TablesBootLayer::Save(std::size_t step) {
   if (step == 0) {
