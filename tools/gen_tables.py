@@ -10,7 +10,7 @@ SIMPLE = [
  ("progression/json_ailyquest.h", "Json_AilyQuest", "Data_AilyQuest", "SaveData_AilyQuest", "List_AilyQuest", "Server_List_AilyQuest", "JsonData_26_Aily_Quest", "AilyQuest", "AilyQuest", "AilyQuest", "game/progression/progression_rows.h"),
  ("rooms/skills/json_skill_massage.h", "Json_Skill_Massage", "Data_Skill_Massage", "SaveData_Skill_Massage", "List_Skill_Massage", "Local_List_Skill_Massage", "JsonData_07_skill_massage", "Skill_Massage", "Skill Massage", "Skill_Massage", "game/rooms/skills/skill_rows.h"),
  ("rooms/hair/json_hair_wig.h", "Json_Hair_Wig", "Data_Wig", "SaveData_Wig", "List_Hair_Wig", "Local_List_Hair_Wig", "JsonData_09_Hair_Wig", "Hair_Wig", "Hair Wig", "Hair_Wig", "game/rooms/hair/hair_rows.h"),
- ("guests/json_guest.h", "Json_Guest", "Data_Guest", "SaveData_Guest", "List_Guest_Normal", "Local_List_GuestNormal", "JsonData_13_Guest", "Guest", "Guest", "Guest", "game/guests/guest_rows.h"),
+ ("guests/json_guest.h", "Json_Guest", "Data_Guest", "SaveData_Guest", "List_Guest_Normal", "Local_List_GuestNormal", "JsonData_13_Guest", "Guest", "Guest", "Guest", "game/core/guest_rows.h"),
  ("staff/json_staff_business.h", "Json_Staff_Business", "Data_Staff_Business", "SaveData_Staff_Business", "List_Business_Staff", "Local_List_Staff_Business", "JsonData_04_staff_business", "Staff_Business", "Staff Business", "Staff_Business", "game/staff/staff_rows.h"),
  # by position
  ("rooms/hair/json_salestand_item.h", "Json_Salestand_Item", "Data_Salestand", "SaveData_Salestand", "List_Salestand_Item", None, "JsonData_10_Salestand_Item", "Salestand_Item", "SaleStand Item", "Salestand_Item", "game/rooms/hair/hair_rows.h"),

@@ -8,7 +8,7 @@
 #include "game/collection/report_manager.h"
 #include "game/collection/ui_report_result.h"
 #include "game/core/game_manager.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/quest_line_commands.h"
 #include "game/progression/quest_manager.h"

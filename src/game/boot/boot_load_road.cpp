@@ -7,7 +7,7 @@
 #include "game/boot/boot_popups.h"
 #include "game/boot/boot_seams.h"
 #include "game/boot/loading_scene.h"
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/server_time.h"
 #include "game/save/table_load_road.h"

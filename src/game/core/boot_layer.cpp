@@ -11,7 +11,7 @@ BootLayer& boot_layer(engine::World& world) {
   // The table manager's tables once they are loaded; the in-memory values before (tests and
   // worlds without the boot road).
   if (auto* jm = JsonManager::instance(world); jm && jm->tables())
-    if (auto* on_tables = world.service<BootLayerOnTables>()) return on_tables->get(world);
+    if (auto* on_tables = world.service<BootLayerOnTables>(); on_tables && on_tables->layer) return *on_tables->layer;
   return engine::ensure_service<StandInBootLayer>(world);
 }
 

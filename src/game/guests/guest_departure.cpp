@@ -14,7 +14,7 @@
 #include "game/guests/path_manager.h"
 #include "game/guests/visit_log.h"
 #include "game/guests/waiting_manager.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage/data_massage_table.h"

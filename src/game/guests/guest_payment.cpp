@@ -16,7 +16,7 @@
 #include "game/tables/saved_tables_of.h"
 #include "game/guests/guest_behaviour_tree.h"
 #include "game/guests/visit_log.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/rooms/hair/calcuration_wig.h"
 #include "game/rooms/skills/calcuration_massage_skill.h"
 #include "game/tables/saved_tables.h"

@@ -12,7 +12,7 @@
 #include "game/guests/pooling_guest.h"
 #include "game/guests/special_guest_manager.h"
 #include "game/guests/ui_minigame_spacerabbit.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/tables/saved_tables.h"
 
 namespace pawspa {

@@ -12,7 +12,7 @@
 #include "game/core/sound_manager.h"
 #include "game/guests/guest_special_spacerabbit.h"
 #include "game/guests/special_guest_manager.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/tables/saved_tables.h"
 #include "game/services/ad_manager.h"
 

@@ -6,7 +6,7 @@
 #include "game/guests/guest_special_spacerabbit.h"
 #include "game/guests/special_guest_manager.h"
 #include "game/player/json_user_data.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/ui_popup_achievement_bonus.h"
 #include "game/rooms/hair/ui_salestand_wig_detail.h"
 #include "game/rooms/hair/hair_manager.h"

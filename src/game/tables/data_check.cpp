@@ -14,7 +14,7 @@
 #include "game/text/json_text_data.h"
 #include "game/text/language_check.h"
 #include "game/collection/collection_rows.h"
-#include "game/guests/guest_rows.h"
+#include "game/core/guest_rows.h"
 #include "game/progression/json_tutorial.h"
 #include "game/progression/progression_rows.h"
 #include "game/rooms/hair/hair_rows.h"

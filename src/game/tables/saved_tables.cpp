@@ -1,7 +1,6 @@
 #include "game/tables/saved_tables.h"
 
-#include "engine/core/service.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/save/table_load_road.h"
 #include "game/tables/tables_boot_layer.h"
 
@@ -50,8 +49,7 @@ void install_saved_tables(engine::World& world) {
     SavedTables* typed = tables.get();
     return TableSetMaker::Made{std::move(tables), typed};
   }}));
-  world.provide(std::make_shared<BootLayerOnTables>(
-      BootLayerOnTables{[](engine::World& on) -> BootLayer& { return engine::ensure_service<TablesBootLayer>(on); }}));
+  world.provide(std::make_shared<BootLayerOnTables>(BootLayerOnTables{std::make_shared<TablesBootLayer>(world)}));
 }
 
 }  // namespace pawspa

@@ -5,7 +5,7 @@
 #include "game/player/json_option_data.h"
 #include "game/tables/saved_tables.h"
 #include "game/core/call_trace.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 
 namespace pawspa {
 

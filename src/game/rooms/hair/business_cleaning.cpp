@@ -9,7 +9,7 @@
 #include "game/core/object_pools.h"
 #include "game/tables/saved_tables_of.h"
 #include "game/core/time_manager.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/rooms/hair/business_manager.h"
 #include "game/tables/saved_tables.h"
 

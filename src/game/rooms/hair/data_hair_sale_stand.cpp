@@ -13,7 +13,7 @@
 #include "game/tables/saved_tables_of.h"
 #include "game/core/time_manager.h"
 #include "game/guests/guest_payment.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/calcuration_wig.h"

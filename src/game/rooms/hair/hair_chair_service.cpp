@@ -14,7 +14,7 @@
 #include "game/core/sound_manager.h"
 #include "game/guests/guest_behaviour_tree.h"
 #include "game/guests/waiting_manager.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/rooms/hair/data_hair_chair.h"
 #include "game/rooms/hair/hair_manager.h"

@@ -17,7 +17,7 @@
 #include "game/core/time_manager.h"
 #include "game/guests/guest_behaviour_tree.h"
 #include "game/rooms/hair/ui_buy_hairshop.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/save/json_manager.h"
 #include "game/tables/saved_tables.h"
 #include "game/services/sdk_manager.h"

@@ -10,6 +10,7 @@
 #include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/rooms/hair/data_hair_train.h"
+#include "game/rooms/hair/data_train_reward_item.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/tables/saved_tables.h"
 #include "game/services/ad_manager.h"
@@ -131,6 +132,7 @@ void UI_Popup_Train_Adventure::on_destroy() {
 }
 
 void register_train_components(engine::ComponentFactory& f) {
+  f.add<Data_TrainReward_Item>("Data_TrainReward_Item");
   f.add<Data_Hair_Train>("Data_Hair_Train", [](Data_Hair_Train& t, engine::FieldReader& r) {
     r.ref("m_Train", t.m_Train, false);
     r.ref("m_Train_Effect", t.m_Train_Effect, false);

@@ -4,7 +4,7 @@
 
 #include "engine/ui/popup.h"
 #include "game/core/tmp_icon.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/json_tutorial.h"
 #include "game/progression/tutorial_manager.h"

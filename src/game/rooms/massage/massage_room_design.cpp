@@ -1,12 +1,13 @@
 // The massage room's design components: the manager with its room objects, the tables, the
-// canvas widgets that stay over them, the skill board with its two windows, the counter and its
-// reward popup.
+// canvas widgets that stay over them, the skill board with its two windows, the counter with its
+// reward flyer and reward popup.
 #include "engine/ui/design.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/core/world_overlay.h"
 #include "game/rooms/counter/data_counter.h"
+#include "game/rooms/counter/data_counter_reward_apple.h"
 #include "game/rooms/massage/data_massage_table.h"
 #include "game/rooms/facility/facility_design.h"
 #include "game/rooms/massage/massage_manager.h"
@@ -49,6 +50,7 @@ void register_massage_room_components(engine::ComponentFactory& factory) {
     r.ref("Placeholder", t.Placeholder);
     r.ref("Collider", t.Collider);
   });
+  factory.add<Data_CounterReward_Apple>("Data_CounterReward_Apple");
   factory.add<Data_Counter>("Data_Counter", [](Data_Counter& c, engine::FieldReader& r) {
     r.ref("Counter_Apple", c.Counter_Apple, false);
     r.ref("Counter_Apple_Value", c.Counter_Apple_Value, false);

@@ -15,7 +15,7 @@
 #include "game/core/sound_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/waiting_manager.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/massage/data_massage_table.h"
 #include "game/rooms/massage/massage_manager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
 #include "game/core/game_manager.h"
 #include "game/tables/saved_tables_of.h"
 #include "game/core/screen_control.h"

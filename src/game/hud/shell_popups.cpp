@@ -1,4 +1,4 @@
-#include "game/core/shell_popups.h"
+#include "game/hud/shell_popups.h"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/core/sound_manager.h"
-#include "game/core/ui_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/progression/ui_popup_attendance.h"
 #include "game/text/json_text_data.h"
 #include "platform/game_backend.h"

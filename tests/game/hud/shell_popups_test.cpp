@@ -8,7 +8,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/input.h"
 #include "game/core/resources_manager.h"
-#include "game/core/shell_popups.h"
+#include "game/hud/shell_popups.h"
 #include "game/services/ad_manager.h"
 #include "game/core/share_picture.h"
 #include "game/core/small_behaviours.h"

@@ -3,10 +3,10 @@
 // opens, each carrying its window's stand-in so the calls made on it are recorded (the staff
 // window and the facility shop are the shipped ones). Tests start
 // before or after start-up and read the call trace, the popups and the sound count.
-#include "core_fixture.h"
+#include "game/core/core_fixture.h"
 #include "engine/ui/ui.h"
 #include "game/core/screen_control.h"
-#include "game/core/ui_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/tutorial_manager.h"
 

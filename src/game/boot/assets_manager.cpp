@@ -1,4 +1,4 @@
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
 
 #include <cstdio>
 

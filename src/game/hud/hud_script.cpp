@@ -1,11 +1,11 @@
-#include "game/core/hud_script.h"
+#include "game/hud/hud_script.h"
 
 #include "engine/tween/tween.h"
 #include "engine/ui/popup.h"
 #include "game/core/screen_control.h"
 #include "game/core/share_picture.h"
-#include "game/core/shell_popups.h"
-#include "game/core/ui_manager.h"
+#include "game/hud/shell_popups.h"
+#include "game/hud/ui_manager.h"
 
 namespace pawspa {
 

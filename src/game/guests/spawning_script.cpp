@@ -1,4 +1,4 @@
-#include "game/core/spawning_script.h"
+#include "game/guests/spawning_script.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "game/core/hud_scene.h"
+#include "game/hud/hud_scene.h"
 
 #include "engine/ui/design.h"
 #include "game/collection/ui_dictionary.h"
@@ -6,10 +6,10 @@
 #include "game/core/screen_control.h"
 #include "game/core/screen_fitting.h"
 #include "game/core/share_manager.h"
-#include "game/core/shell_popups.h"
+#include "game/hud/shell_popups.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/core/small_behaviours.h"
-#include "game/core/ui_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/staff/staff_components.h"
 
 namespace pawspa {

@@ -1,4 +1,4 @@
-#include "game/core/main_scene_core.h"
+#include "game/boot/main_scene_core.h"
 
 #include "engine/ui/ui.h"
 #include "game/collection/report_manager.h"

@@ -1,12 +1,12 @@
-#include "game/progression/game_events.h"
+#include "game/progression/quest_events.h"
 
 #include <string>
 
 #include "game/collection/report_manager.h"
-#include "game/tables/saved_tables_of.h"
-#include "game/tables/saved_tables.h"
 #include "game/services/sdk_manager.h"
 #include "game/services/store_manager.h"
+#include "game/tables/saved_tables.h"
+#include "game/tables/saved_tables_of.h"
 
 namespace pawspa {
 
@@ -18,7 +18,14 @@ std::string call(const char* name, int a, int b) {
 
 }  // namespace
 
-void Count_Achievement(engine::World& world, int type, int value) {
+void fill_game_events(GameEventTargets& events) {
+  events.Count_Achievement = Quest_Count_Achievement;
+  events.Count_DailyQuest = Quest_Count_DailyQuest;
+  events.Get_Report = Book_Get_Report;
+  events.Check_BoosterPack = Store_Check_BoosterPack;
+}
+
+void Quest_Count_Achievement(engine::World& world, int type, int value) {
   auto* tables = saved_tables_of(world, call("Json_Achievement_Quest.Count_Achievement", type, value));
   if (!tables) return;
   const auto fired = tables->achievement_quest.Count_Achievement(type, value);
@@ -28,17 +35,17 @@ void Count_Achievement(engine::World& world, int type, int value) {
   }
 }
 
-void Count_DailyQuest(engine::World& world, int type, int value) {
+void Quest_Count_DailyQuest(engine::World& world, int type, int value) {
   if (auto* tables = saved_tables_of(world, call("Json_Daily_Quest.Count_DailyQuest", type, value)))
     tables->daily_quest.Count_DailyQuest(type, value);
 }
 
-void Get_Report(engine::World& world, int position) {
+void Book_Get_Report(engine::World& world, int position) {
   if (auto* reports = ReportManager::instance(world)) reports->Get_Report(position);
   else world.log().warning("Get_Report(" + std::to_string(position) + "): no report manager in this scene");
 }
 
-bool Check_BoosterPack(engine::World& world) {
+bool Store_Check_BoosterPack(engine::World& world) {
   auto* store = StoreManager::instance(world);
   return store && store->Check_BoosterPack();
 }

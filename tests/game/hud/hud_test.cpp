@@ -3,7 +3,7 @@
 #include "hud_fixture.h"
 
 #include "game/core/resources_manager.h"
-#include "game/core/shell_popups.h"
+#include "game/hud/shell_popups.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/rooms/facility/ui_facility.h"
 #include "game/staff/ui_staff.h"

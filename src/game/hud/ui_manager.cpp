@@ -1,4 +1,4 @@
-#include "game/core/ui_manager.h"
+#include "game/hud/ui_manager.h"
 
 #include <array>
 #include <span>
@@ -10,7 +10,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/screen_control.h"
 #include "game/core/share_picture.h"
-#include "game/core/shell_popups.h"
+#include "game/hud/shell_popups.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/core/sound_manager.h"
 #include "game/progression/guide_quest_manager.h"
