@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 
 namespace {
 

@@ -60,7 +60,7 @@ FILES = {
  ("Data_Wig", "index i; Hair_Wig_Lv i; Hair_Wig_Value i; Hair_Wig_Open i; Hair_Wig_Need_Honor i; Hair_Wig_Buy i; Hair_Wig_Crafting i; Hair_Wig_Stand i -1; Hair_Wig_Craft_Time d; Hair_Wig_Exp i; Hair_Wig_Get i; Hair_Wig_Expected_Value i; Hair_Wig_name s; Hair_Wig_content s; " + numbered("Hair_Wig_field_", 1, 5)),
  ("Data_Salestand", "index i; Salestand_Item_Index i -1; Salestand_Item_Value i"),
 ]),
-"src/game/guests/guest_rows.h": ("Rows of the guest kinds table and the special-guest story table.", [
+"src/game/core/guest_rows.h": ("Rows of the guest kinds table and the special-guest story table.", [
  ("Data_Guest", "index i; Guest_Size i; Guest_Type i; Guest_Sprite_Num i; Guest_Massage_01 i; Guest_Massage_02 i; Guest_Massage_03 i; Guest_Add_Money d; Guest_Time d; Guest_Require_Honor i; Guest_Require_Massage_01 i; Guest_Require_Massage_02 i; Guest_Require_Object_01 i; Guest_Require_Object_02 i; Guest_Require_Wig_01 i; Guest_Require_Wig_02 i; Guest_Require_Report i; Guest_Open i; Guest_Get i; Guest_Notice i; Guest_Story i; Guest_Name s; Guest_Content s; " + numbered("Guest_Field_", 1, 8)),
  ("Data_Special_Story", "index i; Story_Type i; Story_Character_Name s; Story_Content s; Story_Image i; Story_Image_Position i; Story_Get i"),
 ]),

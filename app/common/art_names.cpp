@@ -8,7 +8,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
 
 namespace app {
 

@@ -14,7 +14,7 @@
 #include "common/screen_options.h"
 #include "game/boot/boot_popups.h"
 #include "game/services/pay_health.h"
-#include "game/save/data_check.h"
+#include "game/tables/data_check.h"
 
 namespace {
 

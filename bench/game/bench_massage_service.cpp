@@ -16,7 +16,7 @@
 #include "game/rooms/massage/massage_guest_stand_in.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/storage/resources.h"
 #include "game/save/json_manager.h"
 #include "game/save/save_writer.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace {
 

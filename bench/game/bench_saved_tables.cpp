@@ -16,9 +16,9 @@
 #include "engine/storage/cipher.h"
 #include "engine/storage/resources.h"
 #include "game/save/json_manager.h"
-#include "game/save/save_cloud_data.h"
+#include "game/tables/save_cloud_fill.h"
 #include "game/save/save_writer.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ void BM_BuildAndSerialiseCloudCopy(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     SaveCloudData copy;
-    copy.Fill(*game.tables);
+    Fill_CloudData(copy, *game.tables);
     copy.Cloud_Date = "2025-01-01 09:00:00";
     const std::string text = copy.ToJson().dump();
     bytes = text.size();

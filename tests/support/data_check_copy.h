@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/save/data_check.h"
+#include "game/tables/data_check.h"
 #include "support/temp_dir.h"
 
 namespace testsupport {

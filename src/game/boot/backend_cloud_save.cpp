@@ -8,8 +8,8 @@
 #include "game/core/time_manager.h"
 #include "game/player/json_user_data.h"
 #include "game/save/json_manager.h"
-#include "game/save/save_cloud_data.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/save_cloud_fill.h"
+#include "game/tables/saved_tables.h"
 #include "game/text/json_text_data.h"
 #include "platform/game_backend.h"
 
@@ -66,7 +66,7 @@ void BackendCloudSave::CloudUpdate() {
     return;
   }
   SaveCloudData data;
-  data.Fill(*jm->tables());
+  Fill_CloudData(data, *jm->tables());
   // A blocking network time query; the device clock when it fails.
   engine::DateTime now;
   if (auto* tm = TimeManager::instance(w)) {

@@ -7,9 +7,11 @@
 #include "game/boot/boot_popups.h"
 #include "game/boot/boot_seams.h"
 #include "game/boot/loading_scene.h"
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/server_time.h"
 #include "game/save/table_load_road.h"
+#include "game/text/json_text_data.h"
 
 namespace pawspa {
 
@@ -39,6 +41,13 @@ class BootLoadRoad final : public TableLoadRoad {
   }
   void ask_about_unopened_save(engine::World& w) override {
     if (!popup_visible(w, kSaveUnopenedPopup)) show_popup(w, kSaveUnopenedPopup);
+  }
+  bool toast(engine::World& w, const std::string& text_key) override {
+    auto* gm = GameManager::instance(w);
+    if (!gm) return false;
+    auto* texts = Json_TextData::instance(w);
+    gm->Send_System_Message(texts ? texts->GetTextData(text_key) : text_key);
+    return true;
   }
 };
 

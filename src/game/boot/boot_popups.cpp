@@ -9,6 +9,7 @@
 #include "game/text/json_text_data.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/title_scene.h"
+#include "game/player/json_option_data.h"
 
 namespace pawspa {
 
@@ -160,6 +161,7 @@ void register_boot_components(engine::World& world) {
     r.ref("Btn_Connect", c.Btn_Connect);
   });
   register_text_components(f);
+  f.add<Json_OptionData>("Json_OptionData");
 }
 
 }  // namespace pawspa

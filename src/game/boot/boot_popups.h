@@ -22,7 +22,8 @@ std::vector<std::string> visible_popups(engine::World& world);
 // Clicks the button at "Popup/Button" of a visible popup; false when there is none.
 bool press_popup_button(engine::World& world, const std::string& path);
 
-// Makes the start-up popups' windows known to designs.
+// Makes the start-up popups' windows, the text components and the options record ("Json_OptionData")
+// known to designs.
 void register_boot_components(engine::World& world);
 
 }  // namespace pawspa

@@ -1,9 +1,9 @@
 #include "game/boot/boot_seams.h"
 
 #include "game/save/json_manager.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/text/json_text_data.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/text/text_manager.h"
 #include "game/core/server_time.h"
 #include "platform/device_info.h"

@@ -1,37 +1,61 @@
 #include "game/boot/scene_setup.h"
 
 #include "engine/ui/design.h"
+#include "engine/ui/popup.h"
+#include "game/boot/assets_manager.h"
 #include "game/boot/backend_auth.h"
 #include "game/boot/backend_cloud_save.h"
 #include "game/boot/boot_load_road.h"
 #include "game/boot/boot_popups.h"
-#include "game/boot/json_option_data.h"
-#include "game/text/json_text_data.h"
-#include "game/save/json_manager.h"
 #include "game/boot/loading_scene.h"
+#include "game/boot/main_scene_core.h"
 #include "game/boot/title_scene.h"
 #include "game/boot/ui_option.h"
 #include "game/boot/ui_popup_clouddata.h"
 #include "game/boot/ui_popup_storename.h"
 #include "game/collection/ui_report_result.h"
-#include "game/core/assets_manager.h"
+#include "game/core/boot_layer.h"
 #include "game/core/core_components.h"
+#include "game/core/core_hooks.h"
 #include "game/core/floor_components.h"
-#include "game/core/hud_scene.h"
-#include "game/core/main_scene_core.h"
+#include "game/core/game_manager.h"
+#include "game/core/resources_manager.h"
+#include "game/core/sound_manager.h"
 #include "game/core/spawning_scene.h"
+#include "game/core/time_manager.h"
 #include "game/guests/guest_scene.h"
-#include "game/progression/tutorial_manager.h"
+#include "game/guests/pool_arrivals.h"
+#include "game/hud/hud_scene.h"
+#include "game/player/json_option_data.h"
+#include "game/progression/guide_quest_manager.h"
+#include "game/progression/quest_events.h"
+#include "game/progression/quest_line_checks.h"
 #include "game/progression/quest_line_scene.h"
+#include "game/progression/quest_manager.h"
+#include "game/progression/tutorial_hooks.h"
+#include "game/progression/tutorial_manager.h"
 #include "game/progression/tutorial_scene.h"
 #include "game/progression/ui_popup_attendance.h"
 #include "game/progression/ui_quest.h"
+#include "game/rooms/counter/data_counter.h"
 #include "game/rooms/hair/business_manager.h"
+#include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/hair_room_design.h"
+#include "game/rooms/massage/data_massage_table.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/rest/rest_manager.h"
+#include "game/rooms/skills/ui_popup_massage_skill_open.h"
+#include "game/save/json_manager.h"
+#include "game/services/sdk_hooks.h"
 #include "game/services/services_setup.h"
+#include "game/services/store_manager.h"
+#include "game/services/ui_store.h"
+#include "game/staff/staff_time_manager.h"
+#include "game/staff/ui_staff_employee_result.h"
+#include "game/tables/saved_tables.h"
+#include "game/text/json_text_data.h"
+#include "game/text/text_manager.h"
 
 namespace pawspa {
 
@@ -86,6 +110,134 @@ void build_main(engine::World& w) {
   build_quest_line_scene(w);
 }
 
+template <class Seat>
+engine::GameObject* seat_with_id(engine::World& w, int id) {
+  for (auto* s : w.find_components<Seat>(true))
+    if (s->id == id) return &s->object();
+  return nullptr;
+}
+
+// What the hub reaches of the subsystems (CoreHooks), in the game's order.
+void register_core_hooks(engine::World& world) {
+  using W = engine::World;
+  auto& h = core_hooks(world);
+  fill_game_events(h.events);
+  h.tutorial = std::make_unique<TutorialManagerHooks>();
+  h.guests = std::make_unique<PoolArrivals>();
+  h.sdk = std::make_unique<SdkManagerHooks>();
+
+  // Start-up, step 0: the cloud copy, sound, staff slots, balances and texts.
+  h.cloud_check = [](W& w) {
+    auto* cloud = BackendCloudSave::instance(w);
+    if (!cloud) return;
+    if (boot_layer(w).hasCloud()) cloud->OnGetCloudData_forAutoUpdate();
+    else cloud->CloudUpdate();
+  };
+  h.start_up[0] = {
+      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->Check_AutoUpdate_CloudData(); },
+      [](W& w) { if (auto* s = SoundManager::instance(w)) s->Initialized_Sound(); },
+      [](W& w) { boot_layer(w).Compare_Inven_Massage(); },
+      [](W& w) { boot_layer(w).Compare_Inven_Hair(); },
+      [](W& w) { if (auto* r = ResourcesManager::instance(w)) r->Load_Data(); },
+      [](W& w) { if (auto* t = TextManager::instance(w)) t->Refresh_Text(); },
+  };
+  // Step 1: rooms, timers and the offline catch-up.
+  h.start_up[1] = {
+      [](W& w) { boot_layer(w).Check_RestStaff(); },
+      [](W& w) { if (auto* m = MassageManager::instance(w)) m->Initialize_MassageRoom(); },
+      [](W& w) { if (auto* hair = HairManager::instance(w)) hair->Initialize_HairRoom(); },
+      [](W& w) { if (auto* r = RestManager::instance(w)) r->Initialize_RestRoom(); },
+      [](W& w) { if (auto* s = StaffTimeManager::instance(w)) s->Initialize_Time(); },
+      [](W& w) { if (auto* b = BusinessManager::instance(w)) b->Initialize_BusinessStaff(); },
+      [](W& w) { if (auto* c = CraftManager::instance(w)) c->Check_MultipleCraft(); },
+      [](W& w) { if (auto* t = TimeManager::instance(w)) t->RequestServerTime(TimeType::OfflineTime); },
+  };
+  // The spa opens with the opening tutorial done: the attendance board, the late reports, the
+  // first guest and the guide quests.
+  h.start_play = {
+      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->Open_Attendance(); },
+      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->GetReport_GateKeeper(); },
+      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->GetReport_Strike(); },
+      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->Check_Spawn_Guest(0); },
+      [](W& w) { if (auto* g = GuideQuestManager::instance(w)) g->Check_RemainGuide(); },
+  };
+  // The opening tutorial ends: the attendance board, day one, the day's quests, its achievement,
+  // the guide quests and the first guest.
+  h.tutorial_end = {
+      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->Open_Attendance(); },
+      [](W& w) { boot_layer(w).set_UserData_D_Day(1); },
+      [](W& w) { if (auto* q = QuestManager::instance(w)) q->Accept_DailyQuest(1); },
+      [](W& w) { boot_layer(w).Count_Achievement(0, 1); },
+      [](W& w) { if (auto* g = GuideQuestManager::instance(w)) g->Check_RemainGuide(); },
+      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->Check_Spawn_Guest(0); },
+  };
+
+  // The catch-up of the time away: guests, business staff, wig crafts, the salon, the rest room,
+  // the counter, the store's timers and the stand's offline sales.
+  h.away = {
+      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->Offline_SpawnGuest(); },
+      [](W& w) { if (auto* b = BusinessManager::instance(w)) b->Check_OfflineTime(); },
+      [](W& w) { if (auto* c = CraftManager::instance(w)) c->Check_OfflineTime(); },
+      [](W& w) { if (auto* hair = HairManager::instance(w)) hair->Check_OfflineTime(); },
+      [](W& w) {
+        if (auto* r = RestManager::instance(w)) {
+          r->Check_StaffTired_OfflineTime();
+          r->Check_Rest_OfflineTime();
+        }
+      },
+      [](W& w) {
+        auto* m = MassageManager::instance(w);
+        if (auto* counter = m && m->Object_Counter ? m->Object_Counter->get_component<Data_Counter>() : nullptr)
+          counter->Check_Offline_Apple();
+      },
+      [](W& w) { if (auto* s = StoreManager::instance(w)) s->Check_OfflineTime(); },
+      [](W& w) {
+        auto* hair = HairManager::instance(w);
+        if (auto* stand = hair && hair->Object_SaleStand ? hair->Object_SaleStand->get_component<Data_Hair_SaleStand>() : nullptr)
+          stand->Check_OfflineSale();
+      },
+  };
+  // A new day's quests are drawn before the login time is stamped.
+  h.day_change = {[](W& w) { if (auto* q = QuestManager::instance(w)) q->Accept_DailyQuest(0); }};
+  // The pause pays a reward burst still flying, then picks a paid hire candidate still waiting,
+  // before its game-wide save; the quit picks the candidate, then pays and writes at once.
+  h.pause_work = {
+      [](W& w) { if (auto* r = ResourcesManager::instance(w)) r->Pay_Pending_Rewards(); },
+      [](W& w) { UI_Staff_Employee_Result::Pick_Pending(w); },
+  };
+  h.quit_work = {
+      [](W& w) { UI_Staff_Employee_Result::Pick_Pending(w); },
+      [](W& w) { if (auto* r = ResourcesManager::instance(w)) r->Pay_At_Quit(); },
+  };
+
+  // The quest lines' counts from the hub, and the guide quest that holds back the promote hint.
+  h.wool_collected = Count_Wool_Collected;
+  h.promote_pressed = Count_Promote_Press;
+  h.guide_shown = Guide_Shown;
+  // Reward targets: the toy train starts over once its trip reward has paid; the skill board
+  // checks its skills at every change of honor.
+  h.reward_paid[static_cast<std::size_t>(ResourcesManager::Sequence::Train)] = {[](W& w) {
+    if (auto* hair = HairManager::instance(w); hair && hair->_Train) {
+      hair->_Train->Train_Reset();
+      hair->_Train->Train_Standby();
+    }
+  }};
+  h.honor_changed = {[](W& w) { if (auto* board = UI_Popup_Massage_Skill_Open::instance(w)) board->Check_Open_Skill(); }};
+  // Popups the hub opens by name.
+  h.popup_opened.emplace(UI_Popup_Attendance::kPopup, [](W&, engine::Popup& p) {
+    if (auto* board = p.window<UI_Popup_Attendance>()) board->Check_Attendance();
+  });
+  h.popup_opened.emplace("UI-Popup_Store", [](W& w, engine::Popup&) {
+    if (auto* store = UI_Store::instance(w)) store->Open_Store();
+  });
+  // The driver's drops start at the room seats.
+  h.seat = [](W& w, std::string_view room, int id) -> engine::GameObject* {
+    if (room == "Massage") return seat_with_id<Data_MassageTable>(w, id);
+    if (room == "Hair_Cut") return seat_with_id<Data_Hair_Chair>(w, id);
+    return nullptr;
+  };
+}
+
 }  // namespace
 
 void register_scenes(engine::World& world) {
@@ -107,6 +259,8 @@ void register_scenes(engine::World& world) {
   register_rest_room_components(engine::designs(world).factory());
   register_tutorial_components(engine::designs(world).factory());
   register_quest_line_components(engine::designs(world).factory());
+  register_core_hooks(world);
+  install_saved_tables(world);
   install_boot_load_road(world);
   world.scenes().add_scene("Title", 0, build_title);
   world.scenes().add_scene("Loading", 1, build_loading);

@@ -5,7 +5,7 @@
 #include "engine/text/digest.h"
 #include "engine/text/text_parse.h"
 #include "game/boot/backend_auth.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/text/json_text_data.h"
 #include "platform/device_info.h"
 

@@ -6,7 +6,7 @@
 #include "game/boot/backend_auth.h"
 #include "game/boot/boot_popups.h"
 #include "game/boot/boot_seams.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/boot/option_mail_log.h"
 #include "game/boot/support_mail.h"
 #include "game/boot/ui_popup_clouddata.h"

@@ -8,7 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/resources_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/text/json_text_data.h"
 
 namespace pawspa {

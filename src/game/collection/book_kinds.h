@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/collection/collection_rows.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_rows.h"
 
 namespace pawspa {

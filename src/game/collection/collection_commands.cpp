@@ -5,7 +5,7 @@
 #include "game/collection/ui_dictionary.h"
 #include "game/collection/ui_dictionary_info.h"
 #include "game/core/resources_manager.h"
-#include "game/core/ui_manager.h"
+#include "game/hud/ui_manager.h"
 
 namespace pawspa {
 

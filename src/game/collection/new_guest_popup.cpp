@@ -7,9 +7,9 @@
 #include "engine/ui/popup.h"
 #include "game/collection/ui_dictionary_info.h"
 #include "game/core/sound_manager.h"
-#include "game/core/ui_manager.h"
-#include "game/guests/guest_rows.h"
-#include "game/progression/game_events.h"
+#include "game/hud/ui_manager.h"
+#include "game/core/guest_rows.h"
+#include "game/core/game_events.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

@@ -7,11 +7,11 @@
 #include "engine/ui/popup.h"
 #include "game/collection/ui_report.h"
 #include "game/collection/ui_report_result.h"
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
-#include "game/progression/game_events.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables_of.h"
+#include "game/core/game_events.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

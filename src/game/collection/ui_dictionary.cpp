@@ -4,8 +4,8 @@
 #include "engine/ui/popup.h"
 #include "game/collection/ui_dictionary_info.h"
 #include "game/core/resources_manager.h"
-#include "game/core/ui_manager.h"
-#include "game/guests/guest_rows.h"
+#include "game/hud/ui_manager.h"
+#include "game/core/guest_rows.h"
 #include "game/services/sdk_manager.h"
 #include "game/staff/staff_window_helpers.h"
 

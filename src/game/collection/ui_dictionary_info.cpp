@@ -6,7 +6,7 @@
 #include "engine/ui/popup.h"
 #include "game/collection/ui_dictionary.h"
 #include "game/core/share_manager.h"
-#include "game/guests/guest_rows.h"
+#include "game/core/guest_rows.h"
 #include "game/guests/special_guest_manager.h"
 #include "game/services/sdk_manager.h"
 #include "game/staff/staff_window_helpers.h"

@@ -9,11 +9,11 @@
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/design.h"
 #include "engine/ui/popup.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/collection/collection_rows.h"
 #include "game/collection/report_manager.h"
 #include "game/core/resources_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 #include "game/text/json_text_data.h"
 

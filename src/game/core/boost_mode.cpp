@@ -6,9 +6,9 @@
 #include "engine/ui/ui.h"
 #include "game/core/core_popups.h"
 #include "game/core/game_manager.h"
+#include "game/core/shell_stand_ins.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
-#include "game/services/sdk_manager.h"
 #include "game/text/json_text_data.h"
 
 namespace pawspa {
@@ -41,7 +41,7 @@ void GameManager::Open_BoostMode() {
   if (auto* s = SoundManager::instance(w)) s->SFX_Sound(0);
   if (BoostTime > 0) return;
   if (!show_core_popup(w, kBoostPopup)) return;
-  if (auto* sdk = SdkManager::instance(w)) sdk->ShowYouMeng(Consts::strId[1], "GetDoubleCoinUI_show");
+  sdk_you_meng(w, sdk_analytics_id(w, 1), "GetDoubleCoinUI_show");
 }
 
 void GameManager::Active_Boostmode() {

@@ -3,7 +3,6 @@
 #include "engine/core/service.h"
 #include "game/save/json_manager.h"
 #include "game/core/stand_in_boot_layer.h"
-#include "game/core/tables_boot_layer.h"
 
 namespace pawspa {
 
@@ -11,7 +10,8 @@ BootLayer& boot_layer(engine::World& world) {
   if (auto* b = world.service<BootLayer>()) return *b;
   // The table manager's tables once they are loaded; the in-memory values before (tests and
   // worlds without the boot road).
-  if (auto* jm = JsonManager::instance(world); jm && jm->tables()) return engine::ensure_service<TablesBootLayer>(world);
+  if (auto* jm = JsonManager::instance(world); jm && jm->tables())
+    if (auto* on_tables = world.service<BootLayerOnTables>(); on_tables && on_tables->layer) return *on_tables->layer;
   return engine::ensure_service<StandInBootLayer>(world);
 }
 

@@ -3,11 +3,12 @@
 // read, the table operations the start-up runs and the save of each file. The saved-table layer
 // fills this seam; `StandInBootLayer` holds the values in memory until it does.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/guests/guest_rows.h"
+#include "game/core/guest_rows.h"
 
 #include "game/player/data_user.h"
 
@@ -128,6 +129,14 @@ class BootLayer {
   virtual bool hasCloud() const = 0;
   // One step of the game-wide save: index into kGameSaveOrder.
   virtual void Save(std::size_t step) = 0;
+  // Whether the player's record can still be reached (not once the tables under it are gone).
+  virtual bool Record_Reachable() const { return true; }
+};
+
+// The boot layer over the table manager's tables once it holds them: the table set registers it
+// as a world service (game/tables); without one the in-memory values serve.
+struct BootLayerOnTables {
+  std::shared_ptr<BootLayer> layer;
 };
 
 // The world's boot layer: the one provided as a service, else a `StandInBootLayer` made on first

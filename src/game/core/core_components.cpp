@@ -8,9 +8,6 @@
 #include "game/core/ui_get_item_text.h"
 #include "game/core/ui_resource_sort.h"
 #include "game/core/ui_system_message.h"
-#include "game/guests/data_minigame_apple.h"
-#include "game/rooms/hair/data_train_reward_item.h"
-#include "game/rooms/counter/data_counter_reward_apple.h"
 
 namespace pawspa {
 
@@ -44,13 +41,10 @@ void register_core_components(engine::ComponentFactory& f) {
   f.add<Effect_AutoHide>("Effect_AutoHide", [](Effect_AutoHide& c, engine::FieldReader& r) {
     r.read_optional("seconds", c.seconds);
   });
-  f.add<Data_CounterReward_Apple>("Data_CounterReward_Apple");
-  f.add<Data_Minigame_Apple>("Data_Minigame_Apple");
   f.add<Quest_Apple>("Quest_Apple");
   f.add<Quest_Churu>("Quest_Churu");
   f.add<Quest_Honor>("Quest_Honor");
   f.add<Quest_Wool>("Quest_Wool");
-  f.add<Data_TrainReward_Item>("Data_TrainReward_Item");
   f.add<UI_SystemMessage>("UI_SystemMessage", [](UI_SystemMessage& c, engine::FieldReader& r) {
     r.ref("panel", c.panel);
     r.ref("message", c.message);

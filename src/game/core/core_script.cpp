@@ -6,6 +6,7 @@
 #include "game/core/call_trace.h"
 #include "game/core/currency_script.h"
 #include "game/core/game_manager.h"
+#include "game/core/server_time.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
 
@@ -74,6 +75,16 @@ nlohmann::ordered_json sound_section(engine::World& w) {
   return d;
 }
 
+nlohmann::ordered_json server_time_section(engine::World& w) {
+  const auto& st = ServerTime::of(w);
+  nlohmann::ordered_json d;
+  d["isInitialized"] = st.isInitialized;
+  d["failNum"] = st.failNum;
+  d["cachedTime"] = engine::format_general(st.cachedTime);
+  d["Now"] = engine::format_general(st.Now());
+  return d;
+}
+
 }  // namespace
 
 void register_core_script(engine::World& world) {
@@ -82,6 +93,7 @@ void register_core_script(engine::World& world) {
   dumps.add("game_manager", game_manager_section);
   dumps.add("time_manager", time_manager_section);
   dumps.add("sound", sound_section);
+  dumps.add("server_time", server_time_section);
   dumps.add("stand_in_calls", [](engine::World& w) {
     nlohmann::ordered_json d = nlohmann::ordered_json::object();
     for (const auto& [line, n] : CallTrace::of(w).counts()) d[line] = n;

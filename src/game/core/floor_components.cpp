@@ -4,7 +4,6 @@
 #include "game/core/data_trash.h"
 #include "game/core/item_manager.h"
 #include "game/core/pickup.h"
-#include "game/rooms/massage/massage_manager.h"
 
 namespace pawspa {
 

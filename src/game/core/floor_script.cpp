@@ -8,14 +8,12 @@
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
 #include "game/core/boot_layer.h"
+#include "game/core/core_hooks.h"
 #include "game/core/data_trash.h"
 #include "game/core/item_manager.h"
 #include "game/core/object_pools.h"
 #include "game/core/pickup.h"
 #include "game/core/pickup_drop.h"
-#include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage/data_massage_table.h"
-#include "game/rooms/massage/massage_manager.h"
 
 namespace pawspa {
 
@@ -38,11 +36,10 @@ std::optional<int> whole(const std::string& t) {
   return v;
 }
 
-template <class Seat>
-engine::GameObject* seat_with_id(engine::World& w, int id) {
-  for (auto* s : w.find_components<Seat>(true))
-    if (s->id == id) return &s->object();
-  return nullptr;
+// A room's seat with that id, as the rooms register their seats.
+engine::GameObject* seat_with_id(engine::World& w, std::string_view room, int id) {
+  const auto& seat = core_hooks(w).seat;
+  return seat ? seat(w, room, id) : nullptr;
 }
 
 engine::GameObject* place(engine::World& w, const std::string& path) { return w.find_object("MainScene/" + path); }
@@ -54,13 +51,13 @@ std::string place_of(engine::World& w, DropSource s, int id, DropPlace& out) {
   switch (s) {
     case DropSource::Massage_Apple:
     case DropSource::Massage_Churu:
-      start = anchor = seat_with_id<Data_MassageTable>(w, id);
+      start = anchor = seat_with_id(w, "Massage", id);
       if (!start) return "no massage table has id " + std::to_string(id);
       break;
     case DropSource::Hair_Apple:
     case DropSource::Hair_Churu:
     case DropSource::Hair_Wool:
-      start = anchor = seat_with_id<Data_Hair_Chair>(w, id);
+      start = anchor = seat_with_id(w, "Hair_Cut", id);
       if (!start) return "no hair chair has id " + std::to_string(id);
       break;
     case DropSource::Salestand_Apple: start = anchor = place(w, "HairRoom/Hairshop_Open/SaleStand"); break;

@@ -11,51 +11,21 @@
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/render.h"
-#include "game/boot/backend_cloud_save.h"
-#include "game/save/json_manager.h"
-#include "game/text/json_text_data.h"
-#include "game/save/table_env.h"
-#include "game/text/text_manager.h"
-#include "game/collection/report_manager.h"
 #include "game/core/boot_layer.h"
-#include "game/core/call_trace.h"
+#include "game/core/core_hooks.h"
 #include "game/core/core_popups.h"
+#include "game/core/game_events.h"
 #include "game/core/item_manager.h"
-#include "game/core/resources_manager.h"
-#include "game/core/sound_manager.h"
 #include "game/core/server_time.h"
+#include "game/core/shell_stand_ins.h"
 #include "game/core/time_manager.h"
 #include "game/core/ui_system_message.h"
-#include "game/guests/pooling_guest.h"
-#include "game/guests/waiting_manager.h"
-#include "game/progression/guide_quest_manager.h"
-#include "game/progression/quest_manager.h"
-#include "game/progression/json_tutorial.h"
-#include "game/progression/tutorial_manager.h"
-#include "game/progression/ui_popup_attendance.h"
-#include "game/rooms/hair/business_manager.h"
-#include "game/rooms/hair/craft_manager.h"
-#include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage/massage_manager.h"
-#include "game/rooms/counter/data_counter.h"
-#include "game/rooms/rest/rest_manager.h"
-#include "game/services/sdk_manager.h"
-#include "game/services/store_manager.h"
-#include "game/staff/staff_time_manager.h"
-#include "game/staff/ui_staff_employee_result.h"
+#include "game/save/json_manager.h"
+#include "game/save/table_env.h"
+#include "game/text/json_text_data.h"
 #include "platform/reachability.h"
 
 namespace pawspa {
-
-namespace {
-
-template <class T>
-T* find(engine::World& w) {
-  return T::instance(w);
-}
-
-
-}  // namespace
 
 // --- Creation and start-up ----------------------------------------------------------------
 
@@ -95,27 +65,16 @@ void GameManager::start() {
 engine::Routine GameManager::GameInitialize() {
   auto& w = world();
   auto& boot = boot_layer(w);
+  const auto& hooks = core_hooks(w);
 
-  // Step 0: the cloud copy, sound, staff slots, balances and texts.
+  // Step 0: the cloud copy, sound, staff slots, balances and texts (as registered).
   tuto_count = 10;
   saveTime = 0;
-  Check_AutoUpdate_CloudData();
-  if (auto* s = find<SoundManager>(w)) s->Initialized_Sound();
-  boot.Compare_Inven_Massage();
-  boot.Compare_Inven_Hair();
-  if (auto* r = find<ResourcesManager>(w)) r->Load_Data();
-  if (auto* t = find<TextManager>(w)) t->Refresh_Text();
+  run_steps(w, hooks.start_up[0]);
   co_await engine::wait_seconds(0.1);
 
   // Step 1: rooms, timers and the offline catch-up.
-  boot.Check_RestStaff();
-  if (auto* m = find<MassageManager>(w)) m->Initialize_MassageRoom();
-  if (auto* h = find<HairManager>(w)) h->Initialize_HairRoom();
-  if (auto* r = find<RestManager>(w)) r->Initialize_RestRoom();
-  if (auto* s = find<StaffTimeManager>(w)) s->Initialize_Time();
-  if (auto* b = find<BusinessManager>(w)) b->Initialize_BusinessStaff();
-  if (auto* c = find<CraftManager>(w)) c->Check_MultipleCraft();
-  if (auto* t = find<TimeManager>(w)) t->RequestServerTime(TimeType::OfflineTime);
+  run_steps(w, hooks.start_up[1]);
   co_await engine::wait_seconds(0.1);
   // The catch-up runs before the spa opens, however long the network takes to answer.
   co_await engine::wait_until([&w] { return !ServerTime::of(w).pending(); });
@@ -144,79 +103,39 @@ engine::Routine GameManager::GameInitialize() {
     engine::popups(w).force_enable_back_button();
     isGameInitialize = true;
     counters_.initialized_at = w.clock().time();
-    Open_Attendance();
-    GetReport_GateKeeper();
-    GetReport_Strike();
-    Check_Spawn_Guest(0);
-    if (auto* g = find<GuideQuestManager>(w)) g->Check_RemainGuide();
+    run_steps(w, hooks.start_play);
   } else {
-    Tutorial_Resume();
-  }
-}
-
-void GameManager::Tutorial_Resume() {
-  auto& w = world();
-  auto& boot = boot_layer(w);
-  const int F = boot.Tutorial_Get(TutorialList::Tutorial_Facility);
-  const int W = boot.Tutorial_Get(TutorialList::Tutorial_Working);
-  const int P = boot.Tutorial_Get(TutorialList::Tutorial_Promote);
-  const int RI = boot.Tutorial_Get(TutorialList::Tutorial_Rest_Instant);
-  const int R = boot.Tutorial_Get(TutorialList::Tutorial_Rest);
-  auto* tm = find<TutorialManager>(w);
-  auto show = [&](int id) {
-    if (tm) tm->Show_Tutorial(id);
-  };
-  if (F == 0 && W == 0) {
-    if (auto* s = find<SoundManager>(w)) s->SFX_Sound(1);
-    show(100);
-  } else if (F == 1 && W == 0) {
-    if (P == 0) show(110);
-    else if (P == 1) Spawn_Guest_Tutorial();
-  } else if (W == 1 && RI == 0) {
-    if (R == 0) show(160);
-    else if (R == 1) show(170);
-  } else {
-    // Chapters 140 and 170 done, 150 not: the closing chapter counts as done now, as its own end
-    // does, so that no later start plays this hand-over (and its day-one reset) again.
-    Json_Tutorial::Complete_Tutorial_Complete(w);
-    if (auto* g = find<GuideQuestManager>(w)) g->Tutorial_OpenGuide();
+    hooks.tutorial->Resume(w);
   }
 }
 
 void GameManager::FadeOff() {
   if (fade) fade->set_active(false);
   world().log().info("Fade off");
-  if (auto* sdk = find<SdkManager>(world())) sdk->ShowAd(SdkManager::VideoType::IntersAd, {}, "", 800);
+  sdk_interstitial(world(), kFadeInterstitial);
 }
 
 void GameManager::Check_AutoUpdate_CloudData() {
-  auto* cloud = find<BackendCloudSave>(world());
-  if (!cloud) return;
-  if (boot_layer(world()).hasCloud()) cloud->OnGetCloudData_forAutoUpdate();
-  else cloud->CloudUpdate();
+  if (const auto& check = core_hooks(world()).cloud_check) check(world());
 }
 
 // --- Start of play and end of the opening tutorial -----------------------------------------
 
 void GameManager::Open_Attendance() {
   if (boot_layer(world()).UserData_GetAttendance() != 0) return;
-  engine::Popup* popup = engine::popups(world()).show(UI_Popup_Attendance::kPopup);
-  if (auto* board = popup ? popup->window<UI_Popup_Attendance>() : nullptr) board->Check_Attendance();
+  open_popup(world(), kAttendancePopup);
 }
 
 void GameManager::GetReport_GateKeeper() {
-  if (world().device_clock().local_now().civil().hour >= 22 && world().random().range(0, 20) == 0) {
-    if (auto* r = find<ReportManager>(world())) r->Get_Report(47);
-  }
+  if (world().device_clock().local_now().civil().hour >= 22 && world().random().range(0, 20) == 0) Get_Report(world(), 47);
 }
 
 void GameManager::GetReport_Strike() {
   auto& boot = boot_layer(world());
   const int hour = world().device_clock().local_now().civil().hour;
   if (boot.Report_Check_num(45) >= boot.Report_Max_Num(45) && hour >= 8 && hour <= 10 &&
-      world().random().range(0, 20) == 0) {
-    if (auto* r = find<ReportManager>(world())) r->Get_Report(45);
-  }
+      world().random().range(0, 20) == 0)
+    Get_Report(world(), 45);
 }
 
 void GameManager::Complete_OpenGuide() { start_routine(Open_FirstReport(), "Open_FirstReport"); }
@@ -224,22 +143,16 @@ void GameManager::Complete_OpenGuide() { start_routine(Open_FirstReport(), "Open
 engine::Routine GameManager::Open_FirstReport() {
   co_await engine::wait_seconds(0.5);
   Complete_Tutorial();
-  if (auto* r = find<ReportManager>(world())) r->Get_Report(0);
+  Get_Report(world(), 0);
   boot_layer(world()).Check_Open_Guest();
 }
 
 void GameManager::Complete_Tutorial() {
   auto& w = world();
-  auto& boot = boot_layer(w);
   engine::popups(w).force_enable_back_button();
   isGameInitialize = true;
   counters_.initialized_at = w.clock().time();
-  Open_Attendance();
-  boot.set_UserData_D_Day(1);
-  if (auto* q = find<QuestManager>(w)) q->Accept_DailyQuest(1);
-  boot.Count_Achievement(0, 1);
-  if (auto* g = find<GuideQuestManager>(w)) g->Check_RemainGuide();
-  Check_Spawn_Guest(0);
+  run_steps(w, core_hooks(w).tutorial_end);
 }
 
 // --- Fixed step -----------------------------------------------------------------------------
@@ -247,10 +160,7 @@ void GameManager::Complete_Tutorial() {
 void GameManager::fixed_update(double dt) {
   auto& w = world();
   if (isGameInitialize) {
-    if (std::exchange(c_key_pressed_, false)) {
-      auto* pool = find<Pooling_Guest>(w);
-      if (pool && pool->Special_Guest_Cricket) pool->Special_Guest_Cricket->Exit_Special_Guest();
-    }
+    if (std::exchange(c_key_pressed_, false)) core_hooks(w).guests->Cricket_Leave(w);
 
     changeTime += dt;
     promote_guideTime += dt;
@@ -258,7 +168,7 @@ void GameManager::fixed_update(double dt) {
     if (changeTime >= kHeartbeatSeconds) {
       ++counters_.heartbeats;
       Check_Spawn_Guest(0);
-      auto* tm = find<TimeManager>(w);
+      auto* tm = TimeManager::instance(w);
       if (saveTime < kDayChecksPerSave) {
         ++counters_.day_checks;
         if (tm) tm->RequestServerTime(TimeType::DayChange);
@@ -280,10 +190,9 @@ void GameManager::fixed_update(double dt) {
       start_routine(Show_ExitPopup(std::exchange(back_key_over_popup_, false)), "Show_ExitPopup");
 
     // Promote hint, while nobody waits and honor is still low.
-    auto* guide = find<GuideQuestManager>(w);
-    if (promote_guideTime >= kPromoteHintSeconds && !(guide && guide->isGuide)) {
-      auto* waiting = find<WaitingManager>(w);
-      const bool line_empty = !waiting || waiting->List_Waiting.empty();
+    const auto& hooks = core_hooks(w);
+    if (promote_guideTime >= kPromoteHintSeconds && !(hooks.guide_shown && hooks.guide_shown(w))) {
+      const bool line_empty = hooks.guests->Waiting(w) == 0;
       if (Promote_Guide && !Promote_Guide->active_self() && line_empty && boot_layer(w).UserData_Honor() < 200)
         Show_PromoteHint();
       promote_guideTime = 0;
@@ -338,41 +247,22 @@ void GameManager::DeleteData() {
 void GameManager::Check_OfflineTime() {
   auto& w = world();
   Check_GamePause();
-  if (auto* i = find<ItemManager>(w)) i->Initialize_Trash();
+  if (auto* i = ItemManager::instance(w)) i->Initialize_Trash();
 }
 
-void GameManager::Check_GamePause() {
-  auto& w = world();
-  Offline_SpawnGuest();
-  if (auto* b = find<BusinessManager>(w)) b->Check_OfflineTime();
-  if (auto* c = find<CraftManager>(w)) c->Check_OfflineTime();
-  auto* hair = find<HairManager>(w);
-  if (hair) hair->Check_OfflineTime();
-  if (auto* r = find<RestManager>(w)) {
-    r->Check_StaffTired_OfflineTime();
-    r->Check_Rest_OfflineTime();
-  }
-  if (auto* m = find<MassageManager>(w); m && m->Object_Counter) {
-    if (auto* counter = m->Object_Counter->get_component<Data_Counter>()) counter->Check_Offline_Apple();
-  }
-  if (auto* s = find<StoreManager>(w)) s->Check_OfflineTime();
-  if (hair && hair->Object_SaleStand) {
-    if (auto* stand = hair->Object_SaleStand->get_component<Data_Hair_SaleStand>()) stand->Check_OfflineSale();
-  }
-}
+void GameManager::Check_GamePause() { run_steps(world(), core_hooks(world()).away); }
 
 // --- Pause and resume --------------------------------------------------------------------------
 
 void GameManager::on_destroy() { engine::input(world()).remove_listener(key_listener_); }
 
 void GameManager::on_application_pause(bool paused) {
-  auto* tm = find<TimeManager>(world());
+  auto* tm = TimeManager::instance(world());
   if (paused) {
     isPaused = true;
-    // A reward burst that has not paid pays now, before the pause's game-wide save.
-    if (auto* r = find<ResourcesManager>(world())) r->Pay_Pending_Rewards();
-    // So is a paid hire candidate still waiting in the result window.
-    UI_Staff_Employee_Result::Pick_Pending(world());
+    // What is still pending (a reward burst that has not paid, a paid hire candidate still
+    // waiting) is settled before the pause's game-wide save.
+    run_steps(world(), core_hooks(world()).pause_work);
     if (tm) tm->SetPauseTime();
     world().log().info("pause true");
   } else if (tm && !tm->pause_time.empty()) {
@@ -381,6 +271,8 @@ void GameManager::on_application_pause(bool paused) {
     world().log().info("pause false");
   }
 }
+
+void GameManager::on_application_quit() { run_steps(world(), core_hooks(world()).quit_work); }
 
 // --- Feedback and toasts ----------------------------------------------------------------------
 

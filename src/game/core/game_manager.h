@@ -21,6 +21,8 @@ class SpriteRenderer;
 namespace pawspa {
 
 class UI_SystemMessage;
+struct Data_Guest;
+enum class ArrivingGuest;
 
 class GameManager final : public engine::Singleton<GameManager> {
  public:
@@ -29,6 +31,9 @@ class GameManager final : public engine::Singleton<GameManager> {
   static constexpr int kDayChecksPerSave = 5;
   static constexpr double kSpecialGuestSeconds = 180;
   static constexpr double kPromoteHintSeconds = 10;
+  // The interstitial asked for as the black cover fades out, and the daily board shown at start.
+  static constexpr int kFadeInterstitial = 800;
+  static constexpr const char* kAttendancePopup = "UI-Popup_Attendance";
 
   // Start-up and flow.
   engine::Routine GameInitialize();
@@ -192,11 +197,11 @@ class GameManager final : public engine::Singleton<GameManager> {
   void start() override;
   void fixed_update(double dt) override;
   void on_application_pause(bool paused) override;
+  void on_application_quit() override;
   void on_destroy() override;
 
  private:
   UI_SystemMessage* toast();
-  void Tutorial_Resume();
   void FadeOff();
   void Show_PromoteHint();
   engine::Routine Open_FirstReport();
@@ -204,6 +209,8 @@ class GameManager final : public engine::Singleton<GameManager> {
   void Step_Boostmode(double dt);
   int draw(std::optional<int>& forced, int lo, int hi_exclusive);
   engine::Vec3 spawn_point(double y);
+  // Sends a free special guest of that kind with its row from `at` and logs it; false when none came.
+  bool send_special(ArrivingGuest kind, const Data_Guest& row, const engine::Vec3& at);
 
   Counters counters_;
   SpawnLog spawn_log_;

@@ -6,15 +6,11 @@
 #include "engine/text/text_format.h"
 #include "engine/ui/ui.h"
 #include "game/core/boot_layer.h"
+#include "game/core/core_hooks.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
+#include "game/core/shell_stand_ins.h"
 #include "game/core/time_manager.h"
-#include "game/guests/pooling_guest.h"
-#include "game/guests/waiting_manager.h"
-#include "game/progression/game_events.h"
-#include "game/progression/guide_quest_manager.h"
-#include "game/progression/json_tutorial.h"
-#include "game/progression/tutorial_manager.h"
-#include "game/services/sdk_manager.h"
 #include "game/text/json_text_data.h"
 
 namespace pawspa {
@@ -30,9 +26,6 @@ constexpr double kSpawnXMax = -1.55;
 constexpr double kGuestY = 4;
 constexpr double kSpecialY = 3.5;
 const engine::Vec3 kShipPoint{0, 10, 0};
-// The guide quest that the promote presses count for, and the list position of the row they raise.
-constexpr int kPromoteGuideQuest = 104;
-constexpr int kPromoteGuidePosition = 4;
 // Daily quest and achievement codes.
 constexpr int kDailyGuestSpawned = 4;
 constexpr int kAchievementGuestPromoted = 12;
@@ -50,14 +43,6 @@ Data_Guest* last_open_special(std::vector<Data_Guest>& rows, int index) {
 std::string text_of(engine::World& w, const std::string& key) {
   auto* texts = Json_TextData::instance(w);
   return texts ? texts->GetTextData(key) : key;
-}
-
-// A free ordinary guest is put at its spawn point, shown and readied for its arrival.
-void ready_ordinary(Guest_BehaviourTree& guest, const engine::Vec3& at, int promote_type) {
-  guest.object().set_position(at);
-  guest.object().set_active(true);
-  guest.GS = Guest_State::None;
-  guest.promote_type = promote_type;
 }
 
 }  // namespace
@@ -121,13 +106,12 @@ void GameManager::Check_Spawn_Guest(int promote_type) {
 
 void GameManager::Spawn_Guest(int promote_type) {
   auto& w = world();
+  auto& guests = *core_hooks(w).guests;
   const bool own_record = !spawn_log_.is_open();
   if (own_record) spawn_log_.begin("direct");
-  auto* pool = Pooling_Guest::instance(w);
-  if (auto* guest = pool ? pool->GetPooled_Guest() : nullptr) {
+  if (guests.Free(w, ArrivingGuest::Ordinary)) {
     const auto at = spawn_point(kGuestY);
-    ready_ordinary(*guest, at, promote_type);
-    guest->Invite_Guest();
+    guests.Send_Ordinary(w, at, promote_type, false);
     spawn_log_.arrived("ordinary", promote_type, at);
   } else {
     spawn_log_.current().promote_type = promote_type;
@@ -139,33 +123,23 @@ void GameManager::Spawn_Guest(int promote_type) {
 
 void GameManager::Spawn_Guest_Tutorial() {
   auto& w = world();
-  if (auto* tm = TutorialManager::instance(w); tm && tm->Tutorial_Alpha) tm->Tutorial_Alpha->set_active(false);
+  auto& hooks = core_hooks(w);
+  hooks.tutorial->Hide_Spotlight(w, false);
   spawn_log_.begin("tutorial");
-  auto* pool = Pooling_Guest::instance(w);
-  if (auto* guest = pool ? pool->GetPooled_Guest() : nullptr) {
+  if (hooks.guests->Free(w, ArrivingGuest::Ordinary)) {
     const auto at = spawn_point(kGuestY);
-    ready_ordinary(*guest, at, 0);
-    guest->Invite_Guest_Tutorial();
+    hooks.guests->Send_Ordinary(w, at, 0, true);
     spawn_log_.arrived("tutorial", 0, at);
   }
   spawn_log_.end();
 }
 
-namespace {
-
-// Puts a free special guest at `at`, shows it, gives it its row and starts its arrival; false
-// when the pool had none free.
-bool send_special(SpawnLog& log, Guest_Special* guest, Data_Guest& row, const engine::Vec3& at) {
-  if (!guest) return false;
-  guest->object().set_position(at);
-  guest->object().set_active(true);
-  guest->data_special = GuestRowRef(guest->world(), row);
-  guest->Invite_Special_Guest();
-  log.arrived(guest->kind(), 0, at);
+bool GameManager::send_special(ArrivingGuest kind, const Data_Guest& row, const engine::Vec3& at) {
+  const std::string came = core_hooks(world()).guests->Send_Special(world(), kind, row, at);
+  if (came.empty()) return false;
+  spawn_log_.arrived(came, 0, at);
   return true;
 }
-
-}  // namespace
 
 void GameManager::Spawn_Guest_Promote() {
   // During the bird's cool-down an ordinary guest, whatever the decision's promote type.
@@ -174,9 +148,8 @@ void GameManager::Spawn_Guest_Promote() {
     return;
   }
   auto* row = last_open_special(boot_layer(world()).List_Guest_Normal(), kPromoterBirdIndex);
-  auto* pool = Pooling_Guest::instance(world());
-  if (!row || !pool || !send_special(spawn_log_, pool->Get_Special_HumanBird(), *row, spawn_point(kSpecialY)))
-    Spawn_Guest(0);
+  const bool pool = core_hooks(world()).guests->Pool_Ready(world());
+  if (!row || !pool || !send_special(ArrivingGuest::HumanBird, *row, spawn_point(kSpecialY))) Spawn_Guest(0);
 }
 
 void GameManager::Spawn_Guest_Special(int promote_type) {
@@ -190,18 +163,17 @@ void GameManager::Spawn_Guest_Special(int promote_type) {
     return;
   }
   auto& row = rows[candidates[static_cast<std::size_t>(draw(next_draws.special, 0, static_cast<int>(candidates.size())))]];
-  auto* pool = Pooling_Guest::instance(world());
+  const bool pool = core_hooks(world()).guests->Pool_Ready(world());
   bool sent = false;
   switch (row.Guest_Sprite_Num) {
-    case 1: sent = pool && send_special(spawn_log_, pool->Get_Special_EmperorNyang(), row, spawn_point(kSpecialY)); break;
-    case 2: sent = pool && send_special(spawn_log_, pool->Get_Special_Giraffe(), row, spawn_point(kSpecialY)); break;
-    case 9: sent = pool && send_special(spawn_log_, pool->Get_Special_Hotdog(), row, spawn_point(kSpecialY)); break;
+    case 1: sent = pool && send_special(ArrivingGuest::EmperorNyang, row, spawn_point(kSpecialY)); break;
+    case 2: sent = pool && send_special(ArrivingGuest::Giraffe, row, spawn_point(kSpecialY)); break;
+    case 9: sent = pool && send_special(ArrivingGuest::Hotdog, row, spawn_point(kSpecialY)); break;
     case 10:
       // The rabbit rides in the ship: both must be free; only the ship is sent.
-      sent = pool && pool->Get_Special_SpaceRabbit() &&
-             send_special(spawn_log_, pool->Get_Special_SpaceShip(), row, kShipPoint);
+      sent = pool && send_special(ArrivingGuest::SpaceShip, row, kShipPoint);
       break;
-    case 12: sent = pool && send_special(spawn_log_, pool->Get_Special_Polibear(), row, spawn_point(kSpecialY)); break;
+    case 12: sent = pool && send_special(ArrivingGuest::Polibear, row, spawn_point(kSpecialY)); break;
     default:
       // A kind without a guest of its own brings nobody at this decision.
       world().log().warning("special guest row " + std::to_string(row.index) + " has no guest of kind " +
@@ -213,11 +185,9 @@ void GameManager::Spawn_Guest_Special(int promote_type) {
 
 void GameManager::Spawn_Guest_Cricket() {
   auto* row = last_open_special(boot_layer(world()).List_Guest_Normal(), kCricketIndex);
-  auto* pool = Pooling_Guest::instance(world());
-  auto* cricket = row && pool ? pool->Get_Special_Cricket() : nullptr;
-  if (!cricket) return;
+  if (!row || !core_hooks(world()).guests->Free(world(), ArrivingGuest::Cricket)) return;
   spawn_log_.begin("cricket");
-  send_special(spawn_log_, cricket, *row, spawn_point(kSpecialY));
+  send_special(ArrivingGuest::Cricket, *row, spawn_point(kSpecialY));
   spawn_log_.end();
 }
 
@@ -248,20 +218,17 @@ void GameManager::Promote_Guest() {
   auto& boot = boot_layer(w);
   if (Promote) Promote->set_active(true);
 
+  auto& hooks = core_hooks(w);
   if (w.prefs().get_int("FirstProClick", 0) == 0) {
     w.log().info("first promote press");
     w.prefs().set_int("FirstProClick", 1);
-    if (auto* sdk = SdkManager::instance(w)) sdk->ShowYouMeng(Consts::strId[0], "Guide_1_First_Pro");
+    sdk_you_meng(w, sdk_analytics_id(w, 0), "Guide_1_First_Pro");
   }
 
   Promote_Count += 1;
 
   // Every press counts for the guide quest that asks for promote presses.
-  auto* guide = GuideQuestManager::instance(w);
-  if (guide && guide->UI_Guide && guide->UI_Guide->active_self() && guide->cur_Guide.index == kPromoteGuideQuest) {
-    boot.set_Guide_Now_Value(kPromoteGuidePosition, boot.Guide_Now_Value(kPromoteGuidePosition) + 1);
-    boot.Save_Json_GuideQuest();
-  }
+  if (hooks.promote_pressed) hooks.promote_pressed(w);
 
   if (Tutorial_Promote_Count && Tutorial_Promote_Count->active_self()) {
     tuto_count -= 1;
@@ -279,20 +246,19 @@ void GameManager::Promote_Guest() {
   if (Promote) Promote->set_active(false);
   Promote_Count = 0;
   if (boot.Tutorial_Get(TutorialList::Tutorial_Promote) == 0) {
-    if (auto* tm = TutorialManager::instance(w)) tm->Tutorial_Promote = false;
+    if (bool* gate = hooks.tutorial->Gate(w, "Tutorial_Promote")) *gate = false;
     if (Tutorial_Promote_Count) Tutorial_Promote_Count->set_active(false);
-    Json_Tutorial::Complete_Tutorial_Promote(w);
+    hooks.tutorial->Complete(w, TutorialList::Tutorial_Promote);
     Spawn_Guest_Tutorial();
     Count_Achievement(w, kAchievementGuestPromoted, 1);
-  } else if (auto* line = WaitingManager::instance(w);
-             !line || static_cast<int>(line->List_Waiting.size()) < kWaitingLineFull) {
+  } else if (hooks.guests->Waiting(w) < kWaitingLineFull) {
     Count_Achievement(w, kAchievementGuestPromoted, 1);
     Check_Spawn_Guest(0);
   } else {
     // The line is full: the ten presses are spent.
     Send_System_Message(text_of(w, "Popup_Guest_Message_04"));
   }
-  if (auto* sdk = SdkManager::instance(w)) sdk->ShowAd(SdkManager::VideoType::IntersAd, {}, "", kPromoteInterstitial);
+  sdk_interstitial(w, kPromoteInterstitial);
 }
 
 }  // namespace pawspa

@@ -5,15 +5,15 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/render.h"
 #include "game/core/boot_layer.h"
+#include "game/core/core_hooks.h"
 #include "game/core/data_trash.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/item_manager.h"
 #include "game/core/object_pools.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
-#include "game/progression/game_events.h"
-#include "game/progression/tutorial_manager.h"
 
 namespace pawspa {
 
@@ -40,7 +40,7 @@ void ItemManager::Create_Trash_CurrentTime() {
   if (!chapter_done(w, TutorialList::Tutorial_Trash)) {
     engine::popups(w).hide_all();
     if (auto* screen = ScreenControl::instance(w)) screen->SwipeToMassage();
-    if (auto* tm = TutorialManager::instance(w)) tm->Show_Tutorial(kLitterChapter);
+    core_hooks(w).tutorial->Show_Tutorial(w, kLitterChapter);
   }
 }
 

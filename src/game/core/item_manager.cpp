@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/ui/input.h"
+#include "game/core/core_hooks.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_pools.h"
 #include "game/core/pickup.h"
@@ -12,9 +13,6 @@
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/core/ui_get_item_text.h"
-#include "game/progression/guide_quest_manager.h"
-#include "game/progression/quest_line_checks.h"
-#include "game/save/saved_tables.h"
 
 namespace pawspa {
 
@@ -215,8 +213,7 @@ void credit_churu(engine::World& w, int& sum) {
 // The Aily quest step comes before the wool reaches the balance.
 void credit_wool(engine::World& w, int& sum) {
   const int v = take(sum);
-  if (auto* guide = GuideQuestManager::instance(w); guide && guide->GetCurrent_AilyQuest().index == ItemManager::kAilyWoolQuest)
-    if (auto* t = quest_tables(w)) t->aily_quest.PutData_AilyQuest_Value(ItemManager::kAilyWoolQuest, v);
+  if (const auto& collected = core_hooks(w).wool_collected) collected(w, v);
   if (auto* r = balances(w)) r->Update_Wool("+", v);
 }
 

@@ -6,10 +6,9 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/render.h"
 #include "game/core/boot_layer.h"
+#include "game/core/core_hooks.h"
 #include "game/core/item_manager.h"
 #include "game/core/object_pools.h"
-#include "game/progression/tutorial_manager.h"
-#include "game/progression/json_tutorial.h"
 
 namespace pawspa {
 
@@ -50,12 +49,10 @@ void show_sprite(engine::GameObject& o, const std::vector<std::string>& sprites,
 void first_service_step(engine::World& w, void (ItemManager::*collect_other)()) {
   if (boot_layer(w).Tutorial_Get(TutorialList::Tutorial_Working) != 0) return;
   if (auto* items = ItemManager::instance(w)) (items->*collect_other)();
-  if (auto* tm = TutorialManager::instance(w)) {
-    if (tm->Tutorial_Alpha) tm->Tutorial_Alpha->set_active(false);
-    if (tm->Tutorial_Guide) tm->Tutorial_Guide->set_active(false);
-    tm->Show_Tutorial(160);
-  }
-  Json_Tutorial::Complete_Tutorial_Working(w);
+  auto& tutorial = *core_hooks(w).tutorial;
+  tutorial.Hide_Spotlight(w, true);
+  tutorial.Show_Tutorial(w, 160);
+  tutorial.Complete(w, TutorialList::Tutorial_Working);
 }
 
 }  // namespace

@@ -7,25 +7,19 @@
 #include "engine/text/text_format.h"
 #include "engine/ui/popup.h"
 #include "game/core/boot_layer.h"
+#include "game/core/core_hooks.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/quest_flyer.h"
 #include "game/core/item_manager.h"
 #include "game/core/object_pools.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
-#include "game/core/tables_boot_layer.h"
+#include "game/core/reward_flyer.h"
 #include "game/core/ui_get_item_text.h"
-#include "game/guests/data_minigame_apple.h"
-#include "game/progression/game_events.h"
-#include "game/progression/tutorial_manager.h"
-#include "game/rooms/hair/data_train_reward_item.h"
-#include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/counter/data_counter_reward_apple.h"
-#include "game/rooms/skills/ui_popup_massage_skill_open.h"
 #include "game/save/json_manager.h"
 #include "game/save/save_writer.h"
-#include "game/save/saved_tables.h"
-#include "game/services/ui_store.h"
+#include "game/save/table_set.h"
 
 namespace pawspa {
 
@@ -42,9 +36,8 @@ std::int64_t whole_part(double v) {
 // Whether the player's record can still be reached (not while the world is being torn down after
 // the table manager went).
 bool record_reachable(engine::World& w) {
-  if (!dynamic_cast<TablesBootLayer*>(w.service<BootLayer>())) return true;
-  auto* jm = JsonManager::instance(w);
-  return jm && jm->tables();
+  auto* given = w.service<BootLayer>();
+  return !given || given->Record_Reachable();
 }
 
 constexpr const char* kRoutineNames[] = {"Get_CounterReward_Apple", "Get_MinigameReward_Apple",
@@ -147,7 +140,7 @@ void ResourcesManager::Update_Honor(const std::string& type, double value, int q
   boot.Save_Json_UserData();
   set_label(Text_Honor, engine::format("{0:#.#}", {Value_Honor}));
   boot.Check_Open_Guest();
-  if (auto* board = UI_Popup_Massage_Skill_Open::instance(w)) board->Check_Open_Skill();
+  run_steps(w, core_hooks(w).honor_changed);
 }
 
 // --- Currency bar -------------------------------------------------------------------------------
@@ -174,8 +167,7 @@ void ResourcesManager::Popup_Open_Store() {
   if (auto* s = SoundManager::instance(w)) s->SFX_Sound(0);
   auto* gm = GameManager::instance(w);
   if (!gm || !gm->isGameInitialize) return;
-  if (!popups.show("UI-Popup_Store")) return;
-  if (auto* store = UI_Store::instance(w)) store->Open_Store();
+  open_popup(w, "UI-Popup_Store");
 }
 
 void ResourcesManager::SortLayer_Resources(int layer) {
@@ -231,20 +223,9 @@ engine::Routine ResourcesManager::Reward_Burst(Sequence s, int count) {
       else flyer = pool->GetPooled_Item_TrainAdventure();
     }
     if (flyer) {
-      if (s == Sequence::Counter) {
-        if (auto* f = flyer->get_component<Data_CounterReward_Apple>()) {
-          f->num = i;
-          f->Get_Counter_Apple();
-        }
-      } else if (s == Sequence::Minigame) {
-        if (auto* f = flyer->get_component<Data_Minigame_Apple>()) {
-          f->num = i;
-          f->Get_Minigame_Apple();
-        }
-      } else if (auto* f = flyer->get_component<Data_TrainReward_Item>()) {
+      if (auto* f = flyer->get_component<RewardFlyer>()) {
         f->num = i;
-        f->reward = Train_Reward_Type;
-        f->Get_Train_Item();
+        f->Launch(Train_Reward_Type);
       }
       flyer->set_active(true);
     }
@@ -258,9 +239,7 @@ engine::Routine ResourcesManager::Reward_Burst(Sequence s, int count) {
                                                  : pool->List_Item_TrainAdventure;
     for (auto* o : list) {
       if (!o->active_in_hierarchy()) continue;
-      if (auto* f = o->get_component<Data_CounterReward_Apple>()) f->Get_Counter_Reward(), flew |= f->num == 0;
-      else if (auto* m = o->get_component<Data_Minigame_Apple>()) m->Get_Minigame_Reward(), flew |= m->num == 0;
-      else if (auto* t = o->get_component<Data_TrainReward_Item>()) t->Get_Train_Reward(), flew |= t->num == 0;
+      if (auto* f = o->get_component<RewardFlyer>()) f->Fly_Home(), flew |= f->num == 0;
     }
   }
   // Without a first flyer (no pool, or no flyer drawn) nothing would land: pay now.
@@ -278,9 +257,8 @@ void ResourcesManager::Get_CounterReward_Apple_Complete() {
   // The collection already emptied the counter; income that landed during the flight stays.
   auto& boot = boot_layer(w);
   boot.Save_Json_UserData();
-  if (boot.Tutorial_Get(TutorialList::Tutorial_BusinessStaff) == 0) {
-    if (auto* t = TutorialManager::instance(w)) t->Show_Tutorial(230);
-  }
+  if (boot.Tutorial_Get(TutorialList::Tutorial_BusinessStaff) == 0) core_hooks(w).tutorial->Show_Tutorial(w, 230);
+  run_steps(w, core_hooks(w).reward_paid[index(Sequence::Counter)]);
 }
 
 void ResourcesManager::Get_MinigameReward_Apple_Complete() {
@@ -297,6 +275,7 @@ void ResourcesManager::Get_MinigameReward_Apple_Complete() {
     }
   }
   Update_Apple("+", amount, 1);
+  run_steps(w, core_hooks(w).reward_paid[index(Sequence::Minigame)]);
 }
 
 void ResourcesManager::Get_TrainAdventure_Reward_Complete() {
@@ -313,10 +292,7 @@ void ResourcesManager::Get_TrainAdventure_Reward_Complete() {
   auto& boot = boot_layer(w);
   boot.UserData().UserData_TrainAdventure_Time = 0;
   boot.UserData().UserData_TrainAdventure_Reward = 0;
-  if (auto* hair = HairManager::instance(w); hair && hair->_Train) {
-    hair->_Train->Train_Reset();
-    hair->_Train->Train_Standby();
-  }
+  run_steps(w, core_hooks(w).reward_paid[index(Sequence::Train)]);
   boot.Save_Json_UserData();
 }
 
@@ -327,11 +303,10 @@ void ResourcesManager::Pay_Pending_Rewards() {
   land_quest_flyers(world());
 }
 
-void ResourcesManager::on_application_quit() {
+void ResourcesManager::Pay_At_Quit() {
   Pay_Pending_Rewards();
-  // The table manager may have heard the quit first: what was just saved is written now.
-  if (auto* jm = JsonManager::instance(world()); jm && jm->tables() && jm->tables()->env.writer)
-    jm->tables()->env.writer->flush();
+  if (auto* jm = JsonManager::instance(world()); jm && jm->table_set() && jm->table_set()->env.writer)
+    jm->table_set()->env.writer->flush();
 }
 
 void ResourcesManager::on_destroy() {

@@ -73,6 +73,9 @@ class ResourcesManager final : public engine::Singleton<ResourcesManager> {
   void Get_TrainAdventure_Reward_Complete();
   // Pays every burst that has started and not paid yet (pause, quit, scene end).
   void Pay_Pending_Rewards();
+  // The quit's share (registered with the quit's pending work): the pending rewards pay, and what
+  // they saved is written at once (the table manager may have heard the quit first).
+  void Pay_At_Quit();
 
   // Whether a burst has started and not paid yet; whether its routine still runs.
   bool pending(Sequence s) const { return pending_[index(s)]; }
@@ -83,7 +86,6 @@ class ResourcesManager final : public engine::Singleton<ResourcesManager> {
  protected:
   void on_awake() override;
   void fixed_update(double dt) override;
-  void on_application_quit() override;
   void on_destroy() override;
 
  private:

@@ -18,6 +18,12 @@ class RewardFlyer : public engine::Component {
 
   int num = 0;  // place in the burst
 
+  // A reward burst's two stages, as the currency manager runs them: out to its random point (with
+  // the kind of the burst's reward, for the flyers that show one), then home to its icon. The
+  // burst flyers (the counter's, the quiz minigame's, the toy train's) have them.
+  virtual void Launch(int /*reward*/) {}
+  virtual void Fly_Home() {}
+
  protected:
   // Stops the flyer's tweens, puts it at `from` at scale `scale`, makes it a child of `icon`
   // (keeping its place) on the sorting layer "UI", and jumps it to a random point within 0.5

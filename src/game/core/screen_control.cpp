@@ -7,11 +7,9 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/render.h"
 #include "game/core/boot_layer.h"
+#include "game/core/core_hooks.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
 #include "game/core/sound_manager.h"
-#include "game/progression/tutorial_manager.h"
-#include "game/save/saved_tables.h"
 
 namespace pawspa {
 
@@ -31,17 +29,17 @@ void ScreenControl::on_destroy() {
 void ScreenControl::Swipe_Direction(std::string_view dir) {
   auto& w = world();
   auto* gm = GameManager::instance(w);
-  auto* tm = TutorialManager::instance(w);
+  bool* screen_move = core_hooks(w).tutorial->Gate(w, "Tutorial_ScreenMove");
   const bool initialised = gm && gm->isGameInitialize;
   const bool free_to_move = !engine::popups(w).any_visible() && gm && !gm->Select_Guest && initialised &&
                             !gm->isStory && !gm->isTutorial;
-  const bool tutorial_move = !free_to_move && !initialised && tm && tm->Tutorial_ScreenMove;
+  const bool tutorial_move = !free_to_move && !initialised && screen_move && *screen_move;
   if (!free_to_move && !tutorial_move) return;
   ++swipes_acted_;
   if (auto* s = SoundManager::instance(w)) s->SFX_Sound(kSwipeSound);
   SwipeDirection = std::string(dir);
   Room_Swipe();
-  if (tutorial_move) tm->Tutorial_ScreenMove = false;
+  if (tutorial_move) *screen_move = false;
 }
 
 void ScreenControl::Room_Swipe() {
@@ -122,30 +120,14 @@ void ScreenControl::hide_notice_hair() {
   if (Notice_Hair) Notice_Hair->set_active(false);
 }
 
-void ScreenControl::Check_Tutorial() {
-  auto& w = world();
-  auto& boot = boot_layer(w);
-  auto* tm = TutorialManager::instance(w);
-  if (!tm) return;
-  if (boot.Tutorial_Get(TutorialList::Tutorial_EmployeeStaff) != 1) {
-    tm->Tutorial_Employee_Step2();
-    return;
-  }
-  if (boot.Tutorial_Get(TutorialList::Tutorial_Rest) == 1) return;
-  int cushion_get = 0;
-  if (auto* t = saved_tables_of(w, "Json_Rest_Object.List_Rest_Cushion_01"); t && !t->rest_object.List_Rest_Cushion_01.empty())
-    cushion_get = t->rest_object.List_Rest_Cushion_01.front().Restroom_get;
-  if (cushion_get == 0) tm->Tutorial_Rest_Step2();
-  else if (cushion_get == 1) tm->Tutorial_Rest_Step5();
-}
+void ScreenControl::Check_Tutorial() { core_hooks(world()).tutorial->Room_Reached(world()); }
 
 void ScreenControl::Check_Tutorial_Complete() {
   auto& w = world();
   if (boot_layer(w).Tutorial_Get(TutorialList::Tutorial_LearnSkill) == 1) return;
-  auto* tm = TutorialManager::instance(w);
-  if (!tm) return;
-  tm->Show_Tutorial(130);
-  if (tm->Tutorial_Alpha) tm->Tutorial_Alpha->set_active(false);
+  auto& tutorial = *core_hooks(w).tutorial;
+  tutorial.Show_Tutorial(w, 130);
+  tutorial.Hide_Spotlight(w, false);
 }
 
 void register_screen_control(engine::ComponentFactory& f) {

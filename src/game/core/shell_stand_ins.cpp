@@ -1,25 +1,25 @@
 #include "game/core/shell_stand_ins.h"
 
 #include "engine/ui/design.h"
-#include "game/services/sdk_manager.h"
+#include "game/core/core_hooks.h"
 
 namespace pawspa {
 
 void sdk_interstitial(engine::World& world, int request) {
-  if (auto* sdk = SdkManager::instance(world)) sdk->ShowAd(SdkManager::VideoType::IntersAd, {}, "", request);
+  core_hooks(world).sdk->Show_Ad(world, SdkHooks::Ad::Interstitial, request);
 }
 
-void sdk_native(engine::World& world, int request) {
-  if (auto* sdk = SdkManager::instance(world)) sdk->ShowAd(SdkManager::VideoType::NativePic, {}, "", request);
-}
+void sdk_native(engine::World& world, int request) { core_hooks(world).sdk->Show_Ad(world, SdkHooks::Ad::Native, request); }
 
 void sdk_hide_native(engine::World& world, int request) {
-  if (auto* sdk = SdkManager::instance(world)) sdk->ShowAd(SdkManager::VideoType::HideNativePic, {}, "", request);
+  core_hooks(world).sdk->Show_Ad(world, SdkHooks::Ad::HideNative, request);
 }
 
 void sdk_you_meng(engine::World& world, const std::string& id, const std::string& name) {
-  if (auto* sdk = SdkManager::instance(world)) sdk->ShowYouMeng(id, name);
+  core_hooks(world).sdk->You_Meng(world, id, name);
 }
+
+std::string sdk_analytics_id(engine::World& world, int position) { return core_hooks(world).sdk->Analytics_Id(position); }
 
 std::string analytics_id(int position) { return "strId[" + std::to_string(position) + "]"; }
 

@@ -13,13 +13,15 @@ class ComponentFactory;
 namespace pawspa {
 
 
-// The shell's requests to the SDK bridge, in one place: interstitial and native-picture requests
-// (which change nothing in the game) and the analytics hook with an analytics id by position.
+// The shell's requests to the SDK bridge, in one place (through CoreHooks.sdk): interstitial and
+// native-picture requests (which change nothing in the game) and the analytics hook, with an
+// analytics id by position (the stand-in "strId[N]") or the bridge's own id at a position.
 void sdk_interstitial(engine::World& world, int request);
 void sdk_native(engine::World& world, int request);
 void sdk_hide_native(engine::World& world, int request);
 void sdk_you_meng(engine::World& world, const std::string& id, const std::string& name);
 std::string analytics_id(int position);
+std::string sdk_analytics_id(engine::World& world, int position);
 
 // A window that records every call made on it as "<class>.<operation>".
 class StandInWindow : public engine::Component {

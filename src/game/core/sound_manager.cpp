@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/json_read.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 
 namespace pawspa {
 

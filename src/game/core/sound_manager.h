@@ -8,7 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/sound/sound.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 
 namespace pawspa {
 

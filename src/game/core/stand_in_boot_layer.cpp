@@ -1,7 +1,7 @@
 #include "game/core/stand_in_boot_layer.h"
 
 #include "engine/core/world.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/core/call_trace.h"
 
 namespace pawspa {

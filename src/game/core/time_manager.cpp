@@ -5,12 +5,11 @@
 #include "engine/text/datetime_format.h"
 
 #include "game/core/boot_layer.h"
+#include "game/core/core_hooks.h"
 #include "game/core/core_popups.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/server_time.h"
-#include "game/collection/report_manager.h"
-#include "game/guests/pooling_guest.h"
-#include "game/progression/quest_manager.h"
 
 namespace pawspa {
 
@@ -145,9 +144,7 @@ void TimeManager::Check_DayChange() {
     boot.set_UserData_GetAttendance(0);
     boot.set_UserData_D_Day(boot.UserData_D_Day() + 1);
     boot.Count_Achievement(0, 1);
-    if (boot.UserData_D_Day() == 30) {
-      if (auto* rm = ReportManager::instance(world())) rm->Get_Report(4);
-    }
+    if (boot.UserData_D_Day() == 30) Get_Report(world(), 4);
     for (auto list : {StoreList::List_Data_Store_Apple, StoreList::List_Data_Store_Wool}) {
       boot.set_Shop_Buy_Count(list, 0, 0);
       boot.set_Shop_Buy_Count(list, 4, 0);
@@ -156,7 +153,7 @@ void TimeManager::Check_DayChange() {
     boot.Save_Json_Store();
     boot.set_UserData_Free_Employee(0);
   }
-  if (auto* qm = QuestManager::instance(world())) qm->Accept_DailyQuest(0);
+  run_steps(world(), core_hooks(world()).day_change);
   boot.set_UserData_Login_Time(engine::format_general(current_ServerTime));
   boot.Save_Json_UserData();
   Check_CricketHours();
@@ -164,15 +161,16 @@ void TimeManager::Check_DayChange() {
 
 void TimeManager::Check_CricketHours() {
   const int hour = current_ServerTime.civil().hour;
-  auto* pool = Pooling_Guest::instance(world());
-  auto* gm = GameManager::instance(world());
+  auto& w = world();
+  auto& guests = *core_hooks(w).guests;
+  auto* gm = GameManager::instance(w);
   if (hour >= 6 && hour <= 17) {
-    if (gm && gm->isGameInitialize && pool && pool->Check_Active_Cricket()) pool->Special_Guest_Cricket->Exit_Special_Guest();
+    if (gm && gm->isGameInitialize && guests.Cricket_Present(w)) guests.Cricket_Leave(w);
   } else {
-    const bool cricket_present = pool && pool->Check_Active_Cricket();
-    if (!cricket_present && boot_layer(world()).Tutorial_Get(TutorialList::Tutorial_Complete) == 1 && gm)
+    if (!guests.Cricket_Present(w) && boot_layer(w).Tutorial_Get(TutorialList::Tutorial_Complete) == 1 && gm)
       gm->Spawn_Guest_Cricket();
   }
 }
+
 
 }  // namespace pawspa

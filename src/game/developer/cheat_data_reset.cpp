@@ -2,11 +2,11 @@
 // every stored preference goes, and the title scene loads. The guide, Luna and Aily lines and the
 // attendance board stay on disk until the next start, which, with "GuestConnected" gone, is a
 // new game that rebuilds them too.
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/developer/ui_popup_cheat.h"
 #include "game/save/json_manager.h"
 #include "game/save/save_writer.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

@@ -2,7 +2,7 @@
 // table, whatever the game's own rules for special guests say, when its pool object is free;
 // the menu closes either way.
 #include "engine/ui/popup.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/developer/ui_popup_cheat.h"
 #include "game/guests/guest_special_emperor.h"
 #include "game/guests/guest_special_giraffe.h"
@@ -11,7 +11,7 @@
 #include "game/guests/guest_special_polibear.h"
 #include "game/guests/guest_special_spacerabbit.h"
 #include "game/guests/pooling_guest.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

@@ -11,6 +11,8 @@ class Data_Minigame_Apple final : public RewardFlyer {
   static constexpr double kPunch = 0.75;
   void Get_Minigame_Apple();
   void Get_Minigame_Reward();
+  void Launch(int) override { Get_Minigame_Apple(); }
+  void Fly_Home() override { Get_Minigame_Reward(); }
 };
 
 }  // namespace pawspa

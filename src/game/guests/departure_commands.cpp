@@ -6,7 +6,7 @@
 #include "game/guests/visit_log.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

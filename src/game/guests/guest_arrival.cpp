@@ -9,19 +9,19 @@
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
 #include "game/core/item_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/guests/guest_behaviour_tree.h"
 #include "game/guests/path_manager.h"
 #include "game/guests/visit_log.h"
 #include "game/guests/waiting_manager.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage/data_massage_table.h"
 #include "game/rooms/massage/massage_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

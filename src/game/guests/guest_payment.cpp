@@ -13,13 +13,13 @@
 #include "game/core/game_manager.h"
 #include "game/core/item_manager.h"
 #include "game/core/pickup_drop.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/guests/guest_behaviour_tree.h"
 #include "game/guests/visit_log.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/rooms/hair/calcuration_wig.h"
 #include "game/rooms/skills/calcuration_massage_skill.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_kinds.h"
 
 namespace pawspa {

@@ -5,7 +5,7 @@
 // a reload it reaches the new row of its kind; a kind no longer shipped gives none.
 #include <cstdint>
 
-#include "game/guests/guest_rows.h"
+#include "game/core/guest_rows.h"
 
 namespace engine {
 class World;

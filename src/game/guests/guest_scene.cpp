@@ -6,6 +6,7 @@
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
+#include "game/guests/data_minigame_apple.h"
 #include "game/guests/data_path.h"
 #include "game/guests/guest_special_humanbird.h"
 #include "game/guests/path_manager.h"
@@ -64,6 +65,7 @@ void register_table_guest_components(engine::ComponentFactory& f) {
 }  // namespace
 
 void register_guest_components(engine::ComponentFactory& f) {
+  f.add<Data_Minigame_Apple>("Data_Minigame_Apple");
   f.add<Pooling_Guest>("Pooling_Guest", [](Pooling_Guest& c, engine::FieldReader& r) {
     r.ref("Guest", c.Guest);
     r.ref("Panel_Guest", c.Panel_Guest);

@@ -8,11 +8,11 @@
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/special_guest_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/ad_manager.h"
 
 namespace pawspa {

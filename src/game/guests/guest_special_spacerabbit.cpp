@@ -7,13 +7,13 @@
 #include "engine/ui/render.h"
 #include "game/core/game_manager.h"
 #include "game/guests/path_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/guests/data_path.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/special_guest_manager.h"
 #include "game/guests/ui_minigame_spacerabbit.h"
-#include "game/progression/game_events.h"
-#include "game/save/saved_tables.h"
+#include "game/core/game_events.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

@@ -6,7 +6,7 @@
 
 #include "game/save/save_records.h"
 #include "game/save/table_merge.h"
-#include "game/guests/guest_rows.h"
+#include "game/core/guest_rows.h"
 
 namespace platform {
 class GameBackend;

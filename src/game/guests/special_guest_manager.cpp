@@ -4,14 +4,14 @@
 #include "game/collection/new_guest_popup.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
-#include "game/core/ui_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/guests/guest_special_humanbird.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/ui_special_story.h"
-#include "game/progression/game_events.h"
-#include "game/save/saved_tables.h"
+#include "game/core/game_events.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

@@ -14,10 +14,10 @@
 #include "game/core/core_popups.h"
 #include "game/core/game_manager.h"
 #include "game/guests/path_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/guests/special_guest_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/guests/data_path.h"
 
 namespace pawspa {

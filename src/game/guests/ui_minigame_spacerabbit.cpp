@@ -8,12 +8,12 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/guests/guest_special_spacerabbit.h"
 #include "game/guests/special_guest_manager.h"
-#include "game/progression/game_events.h"
-#include "game/save/saved_tables.h"
+#include "game/core/game_events.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/ad_manager.h"
 
 namespace pawspa {

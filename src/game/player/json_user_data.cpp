@@ -1,7 +1,6 @@
 #include "game/player/json_user_data.h"
 
 #include "engine/text/datetime_format.h"
-#include "game/progression/json_daily_quest.h"
 
 namespace pawspa {
 
@@ -23,7 +22,7 @@ std::string Json_UserData::New_Game_Time() const {
 void Json_UserData::Parsing_Json_UserData() {
   Parsing();
   count_load();
-  if (daily_quest) daily_quest->Parsing_Json_Daily_Quest();
+  if (daily_quest) daily_quest->new_game_step();
   Save_Json_UserData();
 }
 

@@ -10,8 +10,6 @@
 
 namespace pawspa {
 
-class Json_Daily_Quest;
-
 class Json_UserData final : public SavedTable {
  public:
   static constexpr TableInfo kInfo{"JsonData_00_UserData", "UserData", "GetUserData Success", true};
@@ -19,8 +17,9 @@ class Json_UserData final : public SavedTable {
 
   Data_User UserData;
 
-  // Loaded inside this table's step, after the record (set by whoever owns both tables).
-  Json_Daily_Quest* daily_quest = nullptr;
+  // The daily quests, loaded inside this table's step after the record (set by whoever owns both
+  // tables): their new-game step, or their existing player's step.
+  SavedTable* daily_quest = nullptr;
   // The login manager's backend login time as text; fills an empty shipped login time.
   std::function<std::string()> login_time_text;
   // The game clock's current time as text (ServerTime.Now). Stands in when the backend time is

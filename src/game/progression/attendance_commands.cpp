@@ -2,7 +2,7 @@
 
 #include "engine/ui/popup.h"
 #include "game/progression/ui_popup_attendance.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

@@ -6,12 +6,12 @@
 #include "engine/ui/ui.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/progression/json_tutorial.h"
 #include "game/progression/quest_line_checks.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/sdk_manager.h"
 
 namespace pawspa {

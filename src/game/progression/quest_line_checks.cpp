@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "game/core/boot_layer.h"
+#include "game/core/item_manager.h"
+#include "game/progression/guide_quest_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 
@@ -33,6 +35,33 @@ bool in_range(QuestLineKind line, int id) { return id >= first_quest(line) && id
 SavedTables* quest_tables(engine::World& w) {
   auto* jm = JsonManager::instance(w);
   return jm ? jm->tables() : nullptr;
+}
+
+namespace {
+
+// The guide quest that asks for promote presses and the list position of the row they raise.
+constexpr int kPromoteGuideQuest = 104;
+constexpr int kPromoteGuidePosition = 4;
+
+}  // namespace
+
+void Count_Wool_Collected(engine::World& w, int wool) {
+  if (auto* guide = GuideQuestManager::instance(w); guide && guide->GetCurrent_AilyQuest().index == ItemManager::kAilyWoolQuest)
+    if (auto* t = quest_tables(w)) t->aily_quest.PutData_AilyQuest_Value(ItemManager::kAilyWoolQuest, wool);
+}
+
+void Count_Promote_Press(engine::World& w) {
+  auto* guide = GuideQuestManager::instance(w);
+  if (guide && guide->UI_Guide && guide->UI_Guide->active_self() && guide->cur_Guide.index == kPromoteGuideQuest) {
+    auto& boot = boot_layer(w);
+    boot.set_Guide_Now_Value(kPromoteGuidePosition, boot.Guide_Now_Value(kPromoteGuidePosition) + 1);
+    boot.Save_Json_GuideQuest();
+  }
+}
+
+bool Guide_Shown(engine::World& w) {
+  auto* guide = GuideQuestManager::instance(w);
+  return guide && guide->isGuide;
 }
 
 namespace {

@@ -55,4 +55,11 @@ bool make_current(engine::World& w, QuestLineKind line, int id);
 // The world's saved tables (none in worlds that hold the start-up's values in memory).
 SavedTables* quest_tables(engine::World& w);
 
+// What the hub counts into the quest lines (registered with it): wool collected from the floor
+// steps the Aily quest that asks for wool while it is current; a promote press steps the guide
+// quest that asks for presses while its window shows. And whether a guide quest is shown.
+void Count_Wool_Collected(engine::World& w, int wool);
+void Count_Promote_Press(engine::World& w);
+bool Guide_Shown(engine::World& w);
+
 }  // namespace pawspa

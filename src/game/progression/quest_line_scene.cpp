@@ -7,7 +7,7 @@
 #include "engine/ui/design.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
-#include "game/core/ui_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/ui_popup_questline.h"
 #include "game/rooms/hair/hair_manager.h"

@@ -5,7 +5,7 @@
 #include "game/progression/progression_rows.h"
 #include "game/progression/ui_popup_achievement_bonus.h"
 #include "game/progression/ui_quest.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

@@ -11,7 +11,7 @@
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/json_tutorial.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

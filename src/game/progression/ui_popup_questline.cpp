@@ -13,7 +13,7 @@
 #include "game/rooms/facility/ui_facility.h"
 #include "game/rooms/facility/ui_facility_detail.h"
 #include "game/rooms/skills/ui_popup_massage_skill_info.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/sdk_manager.h"
 #include "game/text/json_text_data.h"
 #include "platform/analytics.h"

@@ -10,7 +10,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/progression/ui_popup_achievement_bonus.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

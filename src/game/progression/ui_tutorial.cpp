@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "engine/ui/ui.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/collection/report_manager.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
 #include "game/core/resources_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/progression/guide_quest_manager.h"
@@ -17,7 +17,7 @@
 #include "game/rooms/skills/calcuration_massage_skill.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/rest/rest_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/sdk_manager.h"
 #include "game/services/sdk_messages.h"
 #include "game/staff/employee_manager.h"

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/game_manager.h"
-#include "game/progression/game_events.h"
 #include "game/save/save_probe.h"
-#include "game/text/json_text_data.h"
-#include "game/save/saved_tables.h"
 #include "game/save/table_load_road.h"
+#include "game/save/table_set.h"
 #include "game/save/table_steps.h"
 
 namespace pawspa {
@@ -46,10 +43,13 @@ void JsonManager::on_awake() {
   };
   env.prefs = &w.prefs();
   env.writer = writer_.get();
-  env.report_event = [&w](int position) { Get_Report(w, position); };
-  tables_ = std::make_unique<SavedTables>(std::move(env));
-  tables_->user_data.login_time_text = [&w] { return table_load_road(w).login_time_text(w); };
-  tables_->user_data.now_text = [&w] { return table_load_road(w).now_text(w); };
+  if (auto* maker = w.service<TableSetMaker>()) {
+    auto made = maker->make(std::move(env));
+    tables_ = std::move(made.set);
+    saved_tables_ = made.tables;
+  } else {
+    w.log().error("no table set is installed: the table manager holds no tables");
+  }
 }
 
 // At pause and quit the writer is flushed after every pause handler has queued its saves (the
@@ -60,6 +60,7 @@ void JsonManager::on_application_quit() {}
 void JsonManager::on_destroy() {
   world().remove_phase_hook(flush_hook_);
   if (writer_) writer_->flush();
+  saved_tables_ = nullptr;
   tables_.reset();
   writer_.reset();
 }
@@ -151,12 +152,8 @@ void JsonManager::Save_Result(bool ok, const std::string& error) {
 // A toast in the main scene; before it, a notice told as the spa opens.
 void JsonManager::tell_player(const std::string& text_key) {
   engine::World& w = world();
-  if (auto* gm = GameManager::instance(w)) {
-    auto* texts = Json_TextData::instance(w);
-    gm->Send_System_Message(texts ? texts->GetTextData(text_key) : text_key);
-  } else if (std::find(startNotices.begin(), startNotices.end(), text_key) == startNotices.end()) {
-    startNotices.push_back(text_key);
-  }
+  if (table_load_road(w).toast(w, text_key)) return;
+  if (std::find(startNotices.begin(), startNotices.end(), text_key) == startNotices.end()) startNotices.push_back(text_key);
 }
 
 bool JsonManager::Start_NewGame_SavesAside() {

@@ -19,6 +19,7 @@ namespace pawspa {
 class SavedTable;
 class SavedTables;
 class SaveWriter;
+class TableSet;
 
 class JsonManager final : public engine::Singleton<JsonManager> {
  public:
@@ -62,8 +63,11 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   bool savesFailing = false;
   void Save_Result(bool ok, const std::string& error);
 
-  // The 26 saved tables; null until the manager is awake in a world.
-  SavedTables* tables() const { return tables_.get(); }
+  // The 26 saved tables (game/tables/saved_tables.h); null until the manager is awake in a world
+  // whose TableSetMaker made them.
+  SavedTables* tables() const { return saved_tables_; }
+  // The same tables as the save layer walks them.
+  TableSet* table_set() const { return tables_.get(); }
 
   // Starts the table load after a guest login (only when "LoginType" is 2).
   void Load_PlayerData();
@@ -117,7 +121,8 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   int flush_hook_ = 0;
   double last_fail_toast_ = -1;
   void tell_player(const std::string& text_key);
-  std::unique_ptr<SavedTables> tables_;
+  std::unique_ptr<TableSet> tables_;
+  SavedTables* saved_tables_ = nullptr;
   std::map<int, LegacyRead> legacy_pending_;
   std::vector<LegacyRead> legacy_failed_;
   int legacy_serial_ = 0;

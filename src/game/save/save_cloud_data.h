@@ -2,9 +2,7 @@
 // SaveCloudData: the whole game as one JSON object, the copy kept in the backend. It holds the
 // saved records of all 26 tables, one list per table under its own key, plus `Cloud_Date`.
 // Promises: the keys come in the order of kListKeys and then `Cloud_Date`; every key is present
-// (an empty table gives []); each record is the one the table's save file would hold, written by
-// the saved-table layer's own writers; the lists of the tutorial, the special stories and the
-// three facility tables follow the copy's own list order, not their save files'.
+// (an empty table gives []).
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,8 +10,6 @@
 #include <nlohmann/json.hpp>
 
 namespace pawspa {
-
-class SavedTables;
 
 struct SaveCloudData {
   static constexpr std::size_t kListCount = 26;
@@ -39,8 +35,7 @@ struct SaveCloudData {
   std::array<nlohmann::ordered_json, kListCount> lists;  // arrays of saved records, by kListKeys
   std::string Cloud_Date;
 
-  // Fills every list from the live rows of the tables, list by list, row by row.
-  void Fill(const SavedTables& tables);
+  // Fill_CloudData (game/tables/save_cloud_fill.h) fills every list from the live tables.
   // The copy as one JSON object (keys in field order).
   nlohmann::ordered_json ToJson() const;
 };

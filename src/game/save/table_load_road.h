@@ -32,6 +32,9 @@ class TableLoadRoad {
   // No saved table opens: ask the player to quit (touching nothing) or start a new game with
   // the old files moved aside. Without a road the load simply does not start.
   virtual void ask_about_unopened_save(engine::World&) {}
+  // Shows the text of a key as a toast while the spa runs; false when there is no spa to show it
+  // (the manager then keeps it as a notice told when the spa opens).
+  virtual bool toast(engine::World&, const std::string&) { return false; }
 };
 
 // The world's road, or the defaults above.

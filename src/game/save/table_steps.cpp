@@ -1,7 +1,7 @@
 #include "game/save/table_steps.h"
 
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/save/table_set.h"
 
 namespace pawspa {
 
@@ -46,9 +46,9 @@ const SavedTableInfo* find_saved_table(const std::string& table) {
 std::vector<TableLoadStep> table_load_steps(engine::World& world) {
   std::vector<TableLoadStep> steps;
   auto* jm = JsonManager::instance(world);
-  if (!jm || !jm->tables()) return steps;
+  if (!jm || !jm->table_set()) return steps;
   // Step 0, the player's record, loads the daily quests inside its own step.
-  for (SavedTable* t : jm->tables()->load_steps()) {
+  for (SavedTable* t : jm->table_set()->load_steps()) {
     steps.push_back({std::string(t->info().resource_name), [t](engine::World&) { t->CheckData(); },
                      [t](engine::World&) { t->new_game_step(); }});
   }

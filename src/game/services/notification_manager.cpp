@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/text/datetime_format.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/text/json_text_data.h"
 #include "platform/local_notifications.h"
 

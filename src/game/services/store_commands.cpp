@@ -4,7 +4,7 @@
 #include "engine/ui/popup.h"
 #include "game/core/resources_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/ui_store.h"
 
 namespace pawspa {

@@ -6,7 +6,7 @@
 #include "game/core/resources_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/ad_manager.h"
 #include "game/services/store_texts.h"
 #include "game/services/ui_store.h"

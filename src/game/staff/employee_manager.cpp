@@ -1,11 +1,11 @@
 #include "game/staff/employee_manager.h"
 
-#include "game/core/ui_manager.h"
-#include "game/progression/game_events.h"
+#include "game/hud/ui_manager.h"
+#include "game/core/game_events.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/ui_staff_employee_result.h"
 
 namespace pawspa {
@@ -200,8 +200,6 @@ void EmployeeManager::GetReport_Staff_Arariyo_Twin() {
 }
 
 // A paid candidate is never lost: quitting picks it as the pick button would.
-void EmployeeManager::on_application_quit() { UI_Staff_Employee_Result::Pick_Pending(world()); }
-
 void EmployeeManager::TutorialSkip_Employee() {
   auto* t = tables();
   if (!t || t->staff_massage_inven.List_Massage_Inven.empty()) return;

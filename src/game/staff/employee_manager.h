@@ -48,7 +48,6 @@ class EmployeeManager final : public engine::Singleton<EmployeeManager> {
 
  private:
   SavedTables* tables();
-  void on_application_quit() override;
   void store_massage();
   void store_hair();
 };

@@ -3,7 +3,7 @@
 #include "engine/text/text_parse.h"
 #include "engine/ui/ui.h"
 #include "game/save/saved_field.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/calcuration_business_staff.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/staff_window_helpers.h"

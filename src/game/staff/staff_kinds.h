@@ -9,7 +9,7 @@
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/rest/data_rest_cushion.h"
 #include "game/rooms/rest/rest_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/ad_manager.h"
 
 namespace pawspa {

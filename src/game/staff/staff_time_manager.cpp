@@ -2,7 +2,7 @@
 
 #include "game/staff/calcuration_business_staff.h"
 #include "game/staff/staff_window_helpers.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

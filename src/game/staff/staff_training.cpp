@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/ui/popup.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/staff/staff_gauge.h"
 #include "game/staff/staff_window_helpers.h"
 #include "game/staff/ui_staff.h"

@@ -7,7 +7,7 @@
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/text/json_text_data.h"
 
 namespace pawspa::staff_ui {

@@ -4,7 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/staff_window_helpers.h"
 #include "game/staff/ui_staff_employee.h"

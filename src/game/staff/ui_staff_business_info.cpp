@@ -3,7 +3,7 @@
 #include "engine/ui/popup.h"
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_gauge.h"
 #include "game/staff/staff_kinds.h"
 #include "game/staff/staff_window_helpers.h"

@@ -8,7 +8,7 @@
 #include "game/core/quest_flyer.h"
 #include "game/core/resources_manager.h"
 #include "game/progression/tutorial_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/ad_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/staff_window_helpers.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/popup.h"
 #include "game/core/tmp_icon.h"
-#include "game/core/ui_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/rooms/hair/business_manager.h"
 #include "game/staff/staff_gauge.h"
 #include "game/staff/staff_window_helpers.h"

@@ -4,7 +4,6 @@
 #include "engine/ui/popup.h"
 #include "engine/text/utf8.h"
 #include "engine/core/world.h"
-#include "game/boot/json_option_data.h"
 #include "game/text/json_text_data.h"
 #include "game/text/text_manager.h"
 
@@ -88,7 +87,6 @@ void register_text_components(engine::ComponentFactory& factory) {
   factory.add<Json_TextData>("Json_TextData", [](Json_TextData& c, engine::FieldReader& f) {
     f.read_optional("Text_Color_Red", c.Text_Color_Red);
   });
-  factory.add<Json_OptionData>("Json_OptionData");
 }
 
 }  // namespace pawspa

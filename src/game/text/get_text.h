@@ -62,7 +62,7 @@ class LocalizationFont_TMP : public engine::Component {
 
 // Makes the text components known to designs: "GetText" and "GetText_TMP" ({"text_id",
 // optional "isAwake", optional "cur_text" path}), "LocalizationFont_TMP" (optional "text"),
-// "TextManager", "Json_TextData" (optional "Text_Color_Red") and "Json_OptionData".
+// "TextManager" and "Json_TextData" (optional "Text_Color_Red").
 void register_text_components(engine::ComponentFactory& factory);
 
 }  // namespace pawspa

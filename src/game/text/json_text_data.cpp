@@ -1,7 +1,7 @@
 #include "game/text/json_text_data.h"
 
 #include "engine/storage/json_read.h"
-#include "game/boot/json_option_data.h"
+#include "game/text/language_keeper.h"
 #include "game/text/text_manager.h"
 
 namespace pawspa {
@@ -49,8 +49,8 @@ const std::string* Json_TextData::find(const nlohmann::json& table, const std::s
 void Json_TextData::CheckJson() {
   TMP_FontList.assign(kLanguageCount, std::nullopt);
   fallback_font_.reset();
-  auto* options = Json_OptionData::instance(world());
-  language_ = options ? options->OptionData.Option_Language : 1;
+  auto* keeper = LanguageKeeper::of(world());
+  language_ = keeper ? keeper->Kept_Language() : 1;
   const LanguageEntry& entry = Language(language_);
 
   auto table = load_table(world(), entry.text_resource);
@@ -76,10 +76,7 @@ std::string Json_TextData::GetTextData(const std::string& key) {
 }
 
 void Json_TextData::Trans_Location(std::int32_t id) {
-  if (auto* options = Json_OptionData::instance(world())) {
-    options->OptionData.Option_Language = id;
-    options->Save_Json_OptionData();
-  }
+  if (auto* keeper = LanguageKeeper::of(world())) keeper->Keep_Language(id);
   CheckJson();
   if (auto* tm = TextManager::instance(world())) tm->Refresh_Text();
 }

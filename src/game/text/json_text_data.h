@@ -30,12 +30,12 @@ class Json_TextData : public engine::Singleton<Json_TextData> {
                                            "English"};
   static const LanguageEntry& Language(std::int32_t id);
 
-  // Loads the table and font of the options' current language.
+  // Loads the table and font of the kept language (LanguageKeeper: the options).
   void CheckJson();
   // The text of a key; a key the table lacks falls back to the English table, then to the key
   // itself (logged once per language and key).
   std::string GetTextData(const std::string& key);
-  // Switches the language at once: stores it in the options, loads it, relabels.
+  // Switches the language at once: hands it to the keeper (the options), loads it, relabels.
   void Trans_Location(std::int32_t id);
   // The font of the current language (slot Option_Language; the fallback font for other ids).
   const FontAsset* CurrentFont() const;

@@ -1,7 +1,6 @@
 #pragma once
-// Headless driver hooks of the options, texts and network clock: the dump sections "options"
-// and "server_time", and the script commands "language ID" (switch the UI language at once)
-// and "text KEY" (log the key's text in the current language).
+// Headless driver hooks of the texts: the script commands "language ID" (switch the UI language
+// at once) and "text KEY" (log the key's text in the current language).
 #include "engine/core/world.h"
 
 namespace pawspa {

@@ -12,7 +12,7 @@
 #include "game/boot/boot_popups.h"
 #include "game/save/json_manager.h"
 #include "game/boot/loading_scene.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/boot/scene_setup.h"
 #include "game/save/table_steps.h"
 #include "platform/fake/recording_analytics.h"

@@ -1,6 +1,6 @@
 #include "engine/text/datetime_format.h"
 #include "game/core/server_time.h"
-#include "game/save/save_cloud_data.h"
+#include "game/tables/save_cloud_fill.h"
 #include "options_fixture.h"
 
 namespace pawspa::testing {
@@ -13,7 +13,7 @@ class CloudSaveTest : public OptionsFixture {
   // Stores a copy with this honor and this date text.
   void store_copy(double honor, const std::string& date) {
     SaveCloudData copy;
-    copy.Fill(tables());
+    Fill_CloudData(copy, tables());
     copy.lists[0][0]["UserData_Honor"] = honor;
     copy.Cloud_Date = date;
     backend().user_data["CloudData"] = copy.ToJson().dump();
@@ -65,7 +65,7 @@ TEST_F(CloudSaveTest, AnEmptyTableGivesAnEmptyListAndTheHonorReadsBackEqual) {
   tables().report.List_Report.clear();
   set_honor(1234.5678);
   SaveCloudData copy;
-  copy.Fill(tables());
+  Fill_CloudData(copy, tables());
   copy.Cloud_Date = "2024-06-15 15:04:05";
   const std::string text = copy.ToJson().dump();
   EXPECT_NE(text.find("\"Cloud_Report\":[]"), std::string::npos);

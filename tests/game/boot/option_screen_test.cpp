@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/boot/support_mail.h"
 #include "game/core/sound_manager.h"
 #include "options_fixture.h"

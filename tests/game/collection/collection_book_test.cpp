@@ -5,7 +5,7 @@
 #include "game/collection/new_guest_popup.h"
 #include "game/collection/ui_dictionary.h"
 #include "game/collection/ui_dictionary_info.h"
-#include "game/core/ui_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/guests/special_guest_manager.h"
 #include "game/guests/ui_special_story.h"
 #include "game/progression/spa_fixture.h"

@@ -14,7 +14,7 @@
 #include "game/collection/ui_report.h"
 #include "game/collection/ui_report_result.h"
 #include "game/core/resources_manager.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/json_tutorial.h"
 #include "game/progression/spa_fixture.h"
 #include "game/progression/ui_tutorial.h"

@@ -1,7 +1,7 @@
 // The room camera: swipes from every room in every direction, the blocking rules, the tutorial's
 // one swipe, the tutorial hooks when a move ends, direct moves and their timing; and the screen
 // fitting tables.
-#include "hud_fixture.h"
+#include "game/hud/hud_fixture.h"
 
 #include "engine/tween/tween.h"
 #include "engine/ui/input.h"

@@ -20,7 +20,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/popup.h"
 #include "game/core/game_manager.h"
-#include "game/core/main_scene_core.h"
+#include "game/boot/main_scene_core.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stand_in_boot_layer.h"
 #include "game/core/time_manager.h"

@@ -10,7 +10,7 @@
 #include "engine/storage/files.h"
 #include "engine/core/world.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/boot/scene_setup.h"
 #include "game/core/game_manager.h"
 #include "game/core/time_manager.h"

@@ -3,7 +3,7 @@
 // with the developer tools) and their absence.
 #include <filesystem>
 
-#include "game/core/hud_fixture.h"
+#include "game/hud/hud_fixture.h"
 
 namespace pawspa::testing {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/render.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
-#include "game/core/ui_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/guests/guest_fixture.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/waiting_manager.h"

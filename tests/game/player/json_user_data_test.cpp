@@ -2,7 +2,7 @@
 
 #include "engine/text/datetime_format.h"
 #include "engine/storage/prefs.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/save/table_fixture.h"
 
 namespace pawspa::test {

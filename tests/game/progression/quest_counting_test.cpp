@@ -3,7 +3,7 @@
 // unclaimed, every call saves, and the analytics milestones fire once per installation.
 #include <gtest/gtest.h>
 
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/spa_fixture.h"
 #include "platform/fake/recording_analytics.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/popup.h"
 #include "game/collection/report_manager.h"
 #include "game/collection/ui_report_result.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/spa_fixture.h"
 
 namespace pawspa::testing {

@@ -14,7 +14,7 @@
 #include "game/core/game_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/save_file.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/text/json_text_data.h"
 #include "support/offline_services.h"
 #include "support/temp_dir.h"

@@ -8,7 +8,7 @@
 
 #include "game/core/resources_manager.h"
 #include "game/core/time_manager.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/services/store_manager.h"
 #include "game/services/ui_store.h"
 #include "game/progression/spa_fixture.h"

@@ -7,7 +7,7 @@
 
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/core/boot_layer.h"
 #include "game/core/resources_manager.h"
 #include "game/core/screen_control.h"

@@ -2,7 +2,7 @@
 // saves, the one-swipe gate, and the start-up's resume of a half-played opening tutorial.
 #include <gtest/gtest.h>
 
-#include "game/core/hud_fixture.h"
+#include "game/hud/hud_fixture.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/json_tutorial.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/ui/popup.h"
 #include "game/core/resources_manager.h"
-#include "game/core/shell_popups.h"
+#include "game/hud/shell_popups.h"
 #include "game/progression/spa_fixture.h"
 #include "support/tutorial_probe.h"
 #include "game/rooms/hair/hair_manager.h"

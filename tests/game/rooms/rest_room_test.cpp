@@ -8,7 +8,7 @@
 #include "support/tutorial_probe.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
 #include "game/core/object_pools.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"

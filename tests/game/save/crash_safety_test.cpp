@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/storage/resources.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/save/table_fixture.h"
 
 namespace pawspa::test {

@@ -8,7 +8,7 @@
 
 #include "engine/core/world.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 namespace {
@@ -24,6 +24,7 @@ TEST(JsonManagerTest, OwnsTheTablesAndWritesThemIntoTheSaveFolder) {
     options.user_dir = user;
     options.log_to_file = false;
     engine::World world(std::move(options));
+    install_saved_tables(world);
     auto& manager = world.create_object("JsonManager").add_component<JsonManager>();
     world.frame(1.0 / 60.0);
     ASSERT_EQ(JsonManager::instance(world), &manager);

@@ -7,7 +7,7 @@
 #include "engine/storage/cipher.h"
 #include "game/text/json_text_data.h"
 #include "game/save/table_env.h"
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
 #include "game/core/game_manager.h"
 
 namespace pawspa::testing {

@@ -1,7 +1,7 @@
 // What each table adds to the pattern: list routing by index, fix-ups and derived values,
 // the total lists of the facility tables, the store's booster row and the player's record.
 #include "engine/storage/prefs.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/save/table_fixture.h"
 
 namespace pawspa::test {

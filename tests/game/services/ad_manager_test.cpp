@@ -3,7 +3,7 @@
 #include "game/collection/report_manager.h"
 #include "game/player/json_user_data.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "services_fixture.h"
 
 namespace pawspa::testing {

@@ -3,7 +3,7 @@
 // quit, and the texts kept in the language of the start.
 #include <gtest/gtest.h>
 
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/progression/spa_fixture.h"
 #include "game/services/notification_manager.h"
 #include "platform/fake/fake_local_notifications.h"

@@ -2,7 +2,7 @@
 // hire reports and the tutorial-skip hire.
 #include <set>
 
-#include "game/core/ui_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/progression/spa_fixture.h"
 #include "game/rooms/massage/massage_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/design.h"
 #include "engine/ui/popup.h"
 #include "game/text/get_text.h"
-#include "game/boot/json_option_data.h"
+#include "game/player/json_option_data.h"
 #include "game/text/text_manager.h"
 #include "platform/fake/fake_device.h"
 #include "support/temp_dir.h"

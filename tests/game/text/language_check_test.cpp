@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/storage/resources.h"
-#include "game/save/data_check.h"
+#include "game/tables/data_check.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "game/core/time_manager.h"
 #include "game/rooms/shared/room_taps.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

@@ -29,6 +29,8 @@ class Data_CounterReward_Apple final : public RewardFlyer {
   void Get_Counter_Apple();
   void Get_Counter_Reward();
   void Get_Counter_Reward_Complete();
+  void Launch(int) override { Get_Counter_Apple(); }
+  void Fly_Home() override { Get_Counter_Reward(); }
 };
 
 }  // namespace pawspa

@@ -12,7 +12,7 @@
 #include "game/rooms/facility/json_hair_object.h"
 #include "game/rooms/facility/json_massage_object.h"
 #include "game/rooms/facility/json_rest_object.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

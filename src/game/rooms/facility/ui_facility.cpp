@@ -9,7 +9,7 @@
 #include "game/rooms/facility/facility_rooms.h"
 #include "game/rooms/facility/ui_facility_detail.h"
 #include "game/rooms/facility/ui_facility_tiles.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

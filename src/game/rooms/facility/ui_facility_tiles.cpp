@@ -1,7 +1,7 @@
 #include "game/rooms/facility/ui_facility_tiles.h"
 
 #include "game/rooms/facility/ui_facility.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

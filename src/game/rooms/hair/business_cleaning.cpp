@@ -7,11 +7,11 @@
 #include "engine/ui/render.h"
 #include "game/core/data_trash.h"
 #include "game/core/object_pools.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/time_manager.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/rooms/hair/business_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

@@ -10,7 +10,7 @@
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/ui_popup_train_adventure.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_rows.h"
 #include "game/staff/staff_window_helpers.h"
 

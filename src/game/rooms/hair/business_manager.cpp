@@ -11,12 +11,12 @@
 #include "game/core/item_manager.h"
 #include "game/guests/guest_behaviour_tree.h"
 #include "game/guests/pooling_guest.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage/data_massage_table.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/calcuration_business_staff.h"
 
 namespace pawspa {

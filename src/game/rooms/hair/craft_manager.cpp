@@ -4,13 +4,13 @@
 
 #include "game/core/game_manager.h"
 #include "game/core/resources_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/time_manager.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/calcuration_wig.h"
 #include "game/rooms/hair/ui_salestand.h"
 #include "game/rooms/hair/ui_salestand_wig_detail.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

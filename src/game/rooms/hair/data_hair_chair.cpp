@@ -8,12 +8,12 @@
 #include "engine/ui/render.h"
 #include "game/core/core_popups.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/guests/waiting_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/shared/room_taps.h"
 #include "game/rooms/facility/ui_facility.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

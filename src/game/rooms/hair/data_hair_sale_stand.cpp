@@ -10,10 +10,10 @@
 #include "game/core/game_manager.h"
 #include "game/core/item_manager.h"
 #include "game/core/pickup_drop.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/time_manager.h"
 #include "game/guests/guest_payment.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/calcuration_wig.h"
@@ -22,7 +22,7 @@
 #include "game/rooms/hair/ui_salestand.h"
 #include "game/rooms/shared/room_taps.h"
 #include "game/rooms/facility/ui_facility.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

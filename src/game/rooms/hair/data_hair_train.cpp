@@ -9,13 +9,13 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/render.h"
 #include "game/core/resources_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/ui_popup_train_adventure.h"
 #include "game/rooms/shared/room_taps.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

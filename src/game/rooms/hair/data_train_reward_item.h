@@ -15,6 +15,11 @@ class Data_TrainReward_Item final : public RewardFlyer {
 
   void Get_Train_Item();
   void Get_Train_Reward();
+  void Launch(int kind) override {
+    reward = kind;
+    Get_Train_Item();
+  }
+  void Fly_Home() override { Get_Train_Reward(); }
 
  private:
   engine::GameObject* target() const;

@@ -8,7 +8,7 @@
 #include "engine/ui/ui.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

@@ -16,7 +16,7 @@
 
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
 #include "game/rooms/hair/data_hair_chair.h"
 #include "game/rooms/hair/data_hair_sale_stand.h"
 #include "game/rooms/hair/data_hair_train.h"

@@ -14,7 +14,7 @@
 #include "game/rooms/hair/ui_salestand_popups.h"
 #include "game/rooms/hair/ui_salestand_wig_craft.h"
 #include "game/rooms/hair/ui_salestand_wig_detail.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

@@ -8,11 +8,12 @@
 #include "engine/ui/design_fields.h"
 #include "engine/ui/popup.h"
 #include "game/core/resources_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/rooms/hair/data_hair_train.h"
+#include "game/rooms/hair/data_train_reward_item.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/ad_manager.h"
 #include "game/services/sdk_manager.h"
 
@@ -132,6 +133,7 @@ void UI_Popup_Train_Adventure::on_destroy() {
 }
 
 void register_train_components(engine::ComponentFactory& f) {
+  f.add<Data_TrainReward_Item>("Data_TrainReward_Item");
   f.add<Data_Hair_Train>("Data_Hair_Train", [](Data_Hair_Train& t, engine::FieldReader& r) {
     ENGINE_OPTIONAL_FIELDS(r, t, m_Train, m_Train_Effect, m_Train_Reward);
   });

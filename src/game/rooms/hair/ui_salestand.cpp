@@ -12,7 +12,7 @@
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/hair/ui_salestand_wig_detail.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

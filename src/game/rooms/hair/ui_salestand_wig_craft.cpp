@@ -4,14 +4,14 @@
 
 #include "engine/ui/popup.h"
 #include "game/core/tmp_icon.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/json_tutorial.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/calcuration_wig.h"
 #include "game/rooms/hair/craft_manager.h"
 #include "game/rooms/hair/ui_salestand_wig_detail.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/calcuration_business_staff.h"
 #include "game/staff/staff_window_helpers.h"
 

@@ -6,7 +6,7 @@
 #include "game/core/resources_manager.h"
 #include "game/rooms/hair/calcuration_wig.h"
 #include "game/rooms/hair/craft_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {

@@ -5,14 +5,14 @@
 #include "engine/ui/render.h"
 #include "game/core/core_popups.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/guests/special_guest_manager.h"
 #include "game/guests/waiting_manager.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/shared/room_taps.h"
 #include "game/rooms/facility/ui_facility.h"
 #include "game/core/shell_stand_ins.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

@@ -14,7 +14,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
 #include "engine/ui/pointer.h"
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
 #include "game/rooms/facility/facility_rows.h"
 
 namespace engine {

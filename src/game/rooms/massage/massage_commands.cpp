@@ -20,7 +20,7 @@
 #include "game/rooms/skills/ui_popup_massage_skill_info.h"
 #include "game/rooms/skills/ui_popup_massage_skill_open.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

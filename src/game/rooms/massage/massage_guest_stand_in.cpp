@@ -4,11 +4,11 @@
 
 #include "engine/ui/render.h"
 #include "game/core/boot_layer.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/guests/pooling_guest.h"
 #include "game/rooms/massage/data_massage_table.h"
 #include "game/rooms/massage/massage_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa::massage_stand_in {
 

@@ -3,12 +3,12 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/render.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/guests/pooling_guest.h"
 #include "game/rooms/massage/data_massage_table.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

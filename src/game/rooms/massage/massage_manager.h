@@ -11,7 +11,7 @@
 
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
 #include "game/rooms/shared/room_picture.h"
 #include "game/rooms/facility/facility_rows.h"
 

@@ -1,6 +1,6 @@
 // The massage room's design components: the manager with its room objects, the tables, the
-// canvas widgets that stay over them, the skill board with its two windows, the counter and its
-// reward popup.
+// canvas widgets that stay over them, the skill board with its two windows, the counter with its
+// reward flyer and reward popup.
 #include "engine/ui/design.h"
 #include "engine/ui/design_fields.h"
 #include "engine/ui/input.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/world_overlay.h"
 #include "game/rooms/counter/data_counter.h"
+#include "game/rooms/counter/data_counter_reward_apple.h"
 #include "game/rooms/massage/data_massage_table.h"
 #include "game/rooms/facility/facility_design.h"
 #include "game/rooms/massage/massage_manager.h"
@@ -30,6 +31,7 @@ void register_massage_room_components(engine::ComponentFactory& factory) {
                   HardWorking_Effect, Timer, timer, Speech_Box, Speech_Text, m_Light, Reservation_Icon, Placeholder,
                   Collider);
   });
+  factory.add<Data_CounterReward_Apple>("Data_CounterReward_Apple");
   factory.add<Data_Counter>("Data_Counter", [](Data_Counter& c, engine::FieldReader& r) {
     ENGINE_OPTIONAL_FIELDS(r, c, Counter_Apple, Counter_Apple_Value);
   });

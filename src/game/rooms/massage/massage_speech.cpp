@@ -4,12 +4,12 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/ui.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/sound_manager.h"
 #include "game/rooms/massage/data_massage_table.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/shared/seat_bubbles.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/text/json_text_data.h"
 
 namespace pawspa {

@@ -11,8 +11,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/hud_space.h"
 #include "game/core/sound_manager.h"
-#include "game/core/ui_manager.h"
-#include "game/progression/game_events.h"
+#include "game/hud/ui_manager.h"
+#include "game/core/game_events.h"
 #include "game/progression/json_tutorial.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/hair/hair_manager.h"
@@ -21,7 +21,7 @@
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/rest/rest_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/ui_staff.h"
 
 namespace pawspa {

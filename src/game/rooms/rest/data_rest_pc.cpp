@@ -4,7 +4,7 @@
 #include "game/collection/ui_report.h"
 #include "game/core/resources_manager.h"
 #include "game/core/sound_manager.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/rooms/shared/room_taps.h"
 
 namespace pawspa {

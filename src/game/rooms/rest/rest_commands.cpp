@@ -7,7 +7,7 @@
 #include "game/rooms/rest/data_rest_pc.h"
 #include "game/rooms/rest/rest_manager.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

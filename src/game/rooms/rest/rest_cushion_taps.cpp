@@ -11,7 +11,7 @@
 #include "game/rooms/shared/room_taps.h"
 #include "game/rooms/facility/ui_facility.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/sdk_manager.h"
 #include "game/services/sdk_messages.h"
 #include "game/staff/ui_staff_detail.h"

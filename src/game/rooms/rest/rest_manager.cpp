@@ -2,16 +2,16 @@
 
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
 #include "game/rooms/rest/data_rest_cushion.h"
 #include "game/staff/staff_gauge.h"
 #include "game/save/json_manager.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 
 namespace pawspa {
 

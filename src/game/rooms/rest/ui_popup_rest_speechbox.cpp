@@ -1,9 +1,9 @@
 #include "game/rooms/rest/ui_popup_rest_speechbox.h"
 
 #include "engine/ui/popup.h"
-#include "game/progression/game_events.h"
+#include "game/core/game_events.h"
 #include "game/rooms/rest/data_rest_cushion.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/staff/staff_kinds.h"
 #include "game/staff/staff_window_helpers.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/ui/render.h"
-#include "game/core/assets_manager.h"
+#include "game/boot/assets_manager.h"
 
 namespace pawspa {
 

@@ -9,7 +9,7 @@
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
 #include "game/core/resources_manager.h"
-#include "game/core/saved_tables_of.h"
+#include "game/tables/saved_tables_of.h"
 #include "game/core/shell_stand_ins.h"
 #include "game/core/sound_manager.h"
 #include "game/progression/tutorial_manager.h"
@@ -17,7 +17,7 @@
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/skills/ui_popup_massage_skill_info.h"
 #include "game/rooms/skills/ui_popup_massage_skill_open.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "game/text/json_text_data.h"
 
 namespace pawspa {
