@@ -11,7 +11,7 @@
 #include "engine/storage/cipher.h"
 #include "game/save/json_manager.h"
 #include "game/save/save_writer.h"
-#include "game/save/saved_tables.h"
+#include "game/tables/saved_tables.h"
 #include "support/temp_dir.h"
 
 namespace pawspa {
@@ -84,6 +84,7 @@ class CloudRestore : public ::testing::Test {
     world = std::make_unique<engine::World>(std::move(options));
     writer = std::make_shared<RecordingWriter>(world->settings().get_string(JsonManager::kSaveKeySetting));
     world->provide<SaveWriter>(writer);
+    install_saved_tables(*world);
     manager = &world->create_object("JsonManager").add_component<JsonManager>();
     world->frame(1.0 / 60.0);
     ASSERT_NE(manager->tables(), nullptr);
