@@ -47,9 +47,9 @@ TEST(SettingCatalogue, EachRowIsWellFormed) {
     EXPECT_TRUE(keys.insert(std::string(e.key)).second) << "listed twice";
     EXPECT_FALSE(e.meaning.empty());
     const bool numeric = e.type == app::SettingType::whole || e.type == app::SettingType::number;
-    if (!numeric) EXPECT_FALSE(e.min || e.max) << "a range on a setting that is no number";
-    if (e.above_min) EXPECT_TRUE(e.min) << "above no minimum";
-    if (e.type != app::SettingType::text) EXPECT_TRUE(e.choices.empty());
+    EXPECT_TRUE(numeric || (!e.min && !e.max)) << "a range on a setting that is no number";
+    EXPECT_TRUE(!e.above_min || e.min) << "above no minimum";
+    EXPECT_TRUE(e.type == app::SettingType::text || e.choices.empty()) << "choices of a setting that is no text";
     if (e.fallback.empty()) continue;
     const auto v = nlohmann::json::parse(e.fallback, nullptr, false);
     ASSERT_FALSE(v.is_discarded()) << "the default is not JSON";
@@ -68,13 +68,14 @@ TEST(SettingCatalogue, EachRowIsWellFormed) {
         break;
     }
     if (numeric && v.is_number()) {
-      if (e.min && e.above_min) EXPECT_GT(v.get<double>(), *e.min);
-      if (e.min && !e.above_min) EXPECT_GE(v.get<double>(), *e.min);
-      if (e.max) EXPECT_LE(v.get<double>(), *e.max);
+      const double d = v.get<double>();
+      EXPECT_TRUE(!e.min || (e.above_min ? d > *e.min : d >= *e.min)) << "the default is below the range";
+      EXPECT_TRUE(!e.max || d <= *e.max) << "the default is above the range";
     }
-    if (!e.choices.empty() && v.is_string())
+    if (!e.choices.empty() && v.is_string()) {
       EXPECT_NE((" " + std::string(e.choices) + " ").find(" " + v.get<std::string>() + " "), std::string::npos)
           << "the default is none of the choices";
+    }
   }
 }
 
@@ -96,7 +97,7 @@ TEST(SettingCatalogue, TheShippedFilesHoldTheCatalogueDefaults) {
       EXPECT_EQ(nlohmann::json::parse(e->fallback, nullptr, false), value) << key << ": the catalogue's default";
     }
     for (const auto& e : app::setting_catalogue())
-      if (e.source == f.source) EXPECT_TRUE(shipped.contains(std::string(e.key))) << e.key << " is not shipped";
+      EXPECT_TRUE(e.source != f.source || shipped.contains(std::string(e.key))) << e.key << " is not shipped";
   }
 }
 
