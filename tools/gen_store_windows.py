@@ -24,7 +24,9 @@ def amount(name, sprite_set, pos):
 
 
 def buy_button(pos):
-    return button("Btn_Buy", 200, 84, "#3d8fd6", pos, [label("Store_Price", 190, 60, 28, color=CREAM)])
+    """The buy button and its price label, which lies over it as its sibling: a gift at its limit
+    hides the button and still shows the label's message."""
+    return [button("Btn_Buy", 200, 84, "#3d8fd6", pos), label("Store_Price", 190, 60, 28, pos, color=CREAM)]
 
 
 def pack(kind, k):
@@ -39,18 +41,18 @@ def pack(kind, k):
         label("AD_Count", 120, 36, 22, (190, 55), active=False),
         label("Prev_Store_Value", 160, 36, 22, (-60, -45), active=False),
     ]
-    fields = {"id": k, "Store_Price": "Btn_Buy/Store_Price", "Store_Value": "Store_Value", "First_Buy": "First_Buy",
+    fields = {"id": k, "Store_Price": "Store_Price", "Store_Value": "Store_Value", "First_Buy": "First_Buy",
               "AD_Count": "AD_Count", "Prev_Store_Value": "Prev_Store_Value", "Btn_Buy": "Btn_Buy"}
     if gated:
-        children.append(node("EnoughHonor", [rect(220, 100)], [buy_button((0, 0))], (190, 0)))
+        children.append(node("EnoughHonor", [rect(220, 100)], buy_button((0, 0)), (190, 0)))
         locked = button("noEnoughHonor", 200, 84, "#8a8a8a", (190, 0),
                         [label("Text", 190, 60, 28, text='<sprite name="Icon_Honor"> %d' % HONOR[k], color=CREAM,
                                rich=True)], active=False)
         children.append(locked)
-        fields.update({"Store_Price": "EnoughHonor/Btn_Buy/Store_Price", "Btn_Buy": "EnoughHonor/Btn_Buy",
+        fields.update({"Store_Price": "EnoughHonor/Store_Price", "Btn_Buy": "EnoughHonor/Btn_Buy",
                        "EnoughHonor": "EnoughHonor", "noEnoughHonor": "noEnoughHonor"})
     else:
-        children.append(buy_button((190, 0)))
+        children += buy_button((190, 0))
     comps = [rect(600, 140), {"type": "Image", "color": "#fffaf2"},
              dict({"type": component}, **fields)]
     return node("Item_%02d" % k, comps, children, (0, y))
@@ -70,13 +72,12 @@ def tab(kind, x, on):
 def store():
     booster = node("Store_BoostPack", [
         rect(600, 170), {"type": "Image", "color": "#fde9c8"},
-        {"type": "UI_Store_Item_BoosterPack", "iap_price": "", "Store_Price": "Btn_Buy/Store_Price", "Btn_Buy": "Btn_Buy"},
+        {"type": "UI_Store_Item_BoosterPack", "iap_price": "", "Store_Price": "Store_Price", "Btn_Buy": "Btn_Buy"},
     ], [
         image("Icon", 120, 120, "Store_Booster", "#ffffff", (-225, 0)),
         label("Name", 300, 50, 32, (-20, 35), key="Shop_Booster_Name", align="left"),
         label("Content", 300, 70, 22, (-20, -25), key="Shop_Booster_Content", align="left"),
-        buy_button((190, -20)),
-    ], (0, 390))
+    ] + buy_button((190, -20)), (0, 390))
     children = [
         label("Title", 400, 70, 44, (0, 530), key="Shop_Title"),
         close_button((280, 530)),

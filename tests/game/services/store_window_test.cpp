@@ -148,6 +148,26 @@ TEST_F(StoreWindow, FreeGiftsFollowTheDayUpToTheirLimitAndComeBackNextDay) {
   EXPECT_EQ(r().Value_Apple, apples + 10000);
 }
 
+// The hidden buy button of a gift at its limit leaves the gift's message in sight.
+TEST_F(StoreWindow, GiftsAtTheirLimitShowTheirMessagesWithTheButtonsGone) {
+  user().UserData_Hair_Open = 1;
+  user().UserData_D_Day = 3;
+  for (auto* list : {&store().List_Data_Store_Apple, &store().List_Data_Store_Wool})
+    (*list)[4].Shop_Buy_Count = (*list)[4].Shop_Buy_Max_Count;
+  open();
+  const auto seen = [](engine::Label* l) { return l && l->object().active_in_hierarchy(); };
+  EXPECT_FALSE(shown(apple(4).Btn_Buy));
+  EXPECT_EQ(apple(4).Store_Value->text(), "");
+  EXPECT_EQ(apple(4).Store_Price->text(), text("Shop_Message_02"));
+  EXPECT_TRUE(seen(apple(4).Store_Price));
+  window().SelectMenu(1);
+  EXPECT_FALSE(shown(wool(4).Btn_Buy));
+  EXPECT_EQ(wool(4).Store_Value->text(), "Sold");
+  EXPECT_EQ(wool(4).Store_Price->text(), text("Shop_Message_01"));
+  EXPECT_TRUE(seen(wool(4).Store_Value));
+  EXPECT_TRUE(seen(wool(4).Store_Price));
+}
+
 TEST_F(StoreWindow, TheBoosterAndACooldownCountDownAndTheTimersRefreshTheWindow) {
   store().Data_BoosterPack.Shop_Remaintime = 25 * 3600;
   store().List_Data_Store_Apple[0].Shop_Remaintime = 3725;
