@@ -1,0 +1,59 @@
+// Every text key the shipped tables name has its text in English, Korean and Simplified Chinese
+// (the other languages fall back to English). A key missing there shows as the key itself: the
+// wigs' names in the guest book once did.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "game/text/json_text_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using pawspa::Json_TextData;
+
+json read(const fs::path& file) {
+  std::ifstream in(file);
+  return json::parse(in, nullptr, false);
+}
+
+// Fields the game carries and never shows.
+const std::set<std::string> kCarriedOnly = {"Hair_Wig_field_05", "Guest_Field_08"};
+
+TEST(ShippedTextKeys, EveryKeyATableNamesHasItsTextInTheCompleteLanguages) {
+  const fs::path data = PAWSPA_SOURCE_DATA_DIR;
+  std::vector<std::pair<std::string, json>> languages;
+  for (int id : {0, 1, 4}) {
+    const std::string resource = Json_TextData::kLanguages[static_cast<std::size_t>(id)].text_resource;
+    languages.emplace_back(resource, read(data / (resource + ".json"))[0]);
+  }
+  languages.emplace_back(Json_TextData::kFallback.text_resource,
+                         read(data / (std::string(Json_TextData::kFallback.text_resource) + ".json"))[0]);
+  // A text key: words joined by underscores ("Guest_Name_1000"), never a number or "null".
+  const std::regex key_shape("[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+");
+  int keys = 0;
+  for (const auto& entry : fs::directory_iterator(data / "00_Json")) {
+    const json rows = read(entry.path());
+    ASSERT_TRUE(rows.is_array() || rows.is_object()) << entry.path();
+    for (const json& row : rows.is_array() ? rows : json::array({rows})) {
+      for (auto it = row.begin(); it != row.end(); ++it) {
+        if (!it->is_string() || kCarriedOnly.count(it.key())) continue;
+        const std::string value = it->get<std::string>();
+        if (!std::regex_match(value, key_shape)) continue;
+        ++keys;
+        for (const auto& [name, texts] : languages)
+          EXPECT_TRUE(texts.contains(value)) << name << " lacks " << value << " (" << entry.path().filename().string()
+                                             << ", " << it.key() << ")";
+      }
+    }
+  }
+  EXPECT_GT(keys, 1000) << "the tables' keys were found";
+}
+
+}  // namespace
