@@ -56,4 +56,27 @@ TEST(ShippedTextKeys, EveryKeyATableNamesHasItsTextInTheCompleteLanguages) {
   EXPECT_GT(keys, 1000) << "the tables' keys were found";
 }
 
+// A quest's title names its skill, wig or staff member by that thing's own text, in each complete
+// language ("Happy Oil" once stood for the skill "Happiness Oil").
+TEST(ShippedTextKeys, QuestTitlesNameThingsAsTheirOwnTextsDo) {
+  const fs::path data = PAWSPA_SOURCE_DATA_DIR;
+  struct Case {
+    const char* quest;
+    const char* thing;
+  };
+  const Case cases[] = {{"Guide_Quest_Name_100", "Skill_Massage_Name_1001"}, {"Guide_Quest_Name_107", "Skill_Massage_Name_1003"},
+                        {"Aily_Quest_Name_107", "Wig_03"},                   {"Aily_Quest_Name_109", "Wig_03"},
+                        {"Luna_Quest_Name_100", "Staff_Business_Name_10"},   {"Aily_Quest_Name_110", "Staff_Business_Name_14"},
+                        {"Luna_Quest_Name_105", "Massage_Object_Name_10701"}, {"Aily_Quest_Name_100", "Hair_Object_Name_20200"}};
+  for (int id : {0, 1, 4}) {
+    const std::string resource = Json_TextData::kLanguages[static_cast<std::size_t>(id)].text_resource;
+    const json texts = read(data / (resource + ".json"))[0];
+    for (const Case& c : cases) {
+      const std::string title = texts.value(c.quest, ""), name = texts.value(c.thing, "");
+      ASSERT_FALSE(name.empty()) << resource << " " << c.thing;
+      EXPECT_NE(title.find(name), std::string::npos) << resource << ": " << c.quest << " \"" << title << "\" lacks \"" << name << "\"";
+    }
+  }
+}
+
 }  // namespace
