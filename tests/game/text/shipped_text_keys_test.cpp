@@ -79,4 +79,32 @@ TEST(ShippedTextKeys, QuestTitlesNameThingsAsTheirOwnTextsDo) {
   }
 }
 
+// The guest book and the staff books describe each kind in words of its own (39 guest kinds once
+// shared one line, and each staff book one more).
+TEST(ShippedTextKeys, EachGuestKindAndStaffBookEntryHasADescriptionOfItsOwn) {
+  const fs::path data = PAWSPA_SOURCE_DATA_DIR;
+  struct Book {
+    const char* table;
+    const char* field;
+    std::size_t entries;
+  };
+  const Book books[] = {{"JsonData_13_Guest", "Guest_Content", 47},
+                        {"JsonData_16_Dictionary_Staff_Massage", "Dictionary_Staff_Massage_Content", 20},
+                        {"JsonData_17_Dictionary_Staff_Hair", "Dictionary_Staff_Hair_Content", 20}};
+  for (int id : {0, 1, 4}) {
+    const std::string resource = Json_TextData::kLanguages[static_cast<std::size_t>(id)].text_resource;
+    const json texts = read(data / (resource + ".json"))[0];
+    for (const Book& b : books) {
+      std::set<std::string> seen;
+      const json rows = read(data / "00_Json" / (std::string(b.table) + ".json"));
+      for (const json& row : rows) {
+        const std::string about = texts.value(row.value(b.field, ""), "");
+        EXPECT_FALSE(about.empty()) << resource << " " << b.table << " " << row.value("index", "");
+        EXPECT_TRUE(seen.insert(about).second) << resource << " " << b.table << ": \"" << about << "\" twice";
+      }
+      EXPECT_EQ(seen.size(), b.entries) << resource << " " << b.table;
+    }
+  }
+}
+
 }  // namespace
