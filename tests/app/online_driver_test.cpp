@@ -61,17 +61,37 @@ TEST(OnlineDriver, TheMenuOpensTheBoardWithSeededPlayersMedalsAndTheOwnRow) {
   EXPECT_EQ(g["own_global"]["rank"], "51+");
   EXPECT_EQ(g["own_global"]["score"], "<sprite=0>0");
   EXPECT_EQ(g["own_global"]["avatar_scale"], 1.5);
-  bool unnamed_shows_id = false, missing_picture_is_guest = false;
+  // Every seeded player has a name of its own: none shows its id or a guest's "Guest_" name.
+  bool missing_picture_is_guest = false;
   for (const auto& row : g["global"]) {
-    unnamed_shows_id |= row["name"] == row["backendId"];
+    const std::string name = row["name"];
+    EXPECT_FALSE(name.empty()) << row;
+    EXPECT_NE(row["name"], row["backendId"]) << row;
+    EXPECT_NE(name.rfind("Guest_", 0), 0u) << row;
     missing_picture_is_guest |= row["avatar"] == "UI/Rank_Guest";
   }
-  EXPECT_TRUE(unnamed_shows_id);
   EXPECT_TRUE(missing_picture_is_guest);
   const auto f = testsupport::read_json(dir.file("end.json"))["ranking"];
   EXPECT_EQ(f["select_menu"], 1);
   EXPECT_EQ(f["friends"].size(), 7u) << "six friends and the player";
   EXPECT_EQ(f["own_friends"]["backendId"], f["own_global"]["backendId"]);
+}
+
+}  // namespace
+
+namespace {
+
+// The leaderboard's seeded players, the 50 shown and the rest: each goes by a name, never by its
+// id or the "Guest_" name a guest login writes.
+TEST(OnlineDriver, EverySeededPlayerHasAName) {
+  const auto seeds = testsupport::read_json(std::string(PAWSPA_SOURCE_DATA_DIR) + "/Backend/seed_players.json");
+  ASSERT_TRUE(seeds.contains("players")) << seeds;
+  for (const auto& p : seeds["players"]) {
+    const std::string id = p.value("player_id", ""), name = p.value("display_name", "");
+    EXPECT_FALSE(name.empty()) << p;
+    EXPECT_NE(name, id) << p;
+    EXPECT_NE(name, "Guest_" + id) << p;
+  }
 }
 
 }  // namespace
