@@ -46,10 +46,14 @@ TEST(OnlineDriver, CodesAreRedeemedOnceAtTheShippedRewardService) {
 TEST(OnlineDriver, TheMenuOpensTheBoardWithSeededPlayersMedalsAndTheOwnRow) {
   testsupport::ScratchDir dir("online-driver-rank");
   dir.write("s.txt", "tutorial-done\nwait 1\npress HUD/Btn_Menu\nwait 0.2\npress UI-Popup_Menu/Panel/Btn_Rank\n"
-                     "wait 3.5\ndump " + dir.file("global.json") + "\nrank tab 1\nwait 1\n");
+                     "wait 1\ndump " + dir.file("building.json") + "\nwait 2.5\ndump " + dir.file("global.json") +
+                     "\nrank tab 1\nwait 1\n");
   auto r = testsupport::run_headless("--user-dir " + quote(dir.file("user")) + " --until Main --script " +
                                      quote(dir.file("s.txt")) + " --dump " + quote(dir.file("end.json")));
   ASSERT_EQ(r.status, 0) << r.output;
+  const auto building = testsupport::read_json(dir.file("building.json"))["ranking"];
+  EXPECT_EQ(building["building"][0], true);
+  EXPECT_EQ(building["own_global"]["active"], false) << "the own row waits until it is filled";
   const auto g = testsupport::read_json(dir.file("global.json"))["ranking"];
   ASSERT_EQ(g["open"], true);
   ASSERT_EQ(g["global"].size(), 50u);
@@ -58,6 +62,7 @@ TEST(OnlineDriver, TheMenuOpensTheBoardWithSeededPlayersMedalsAndTheOwnRow) {
   EXPECT_EQ(g["global"][0]["avatar_scale"], 1.2);
   EXPECT_EQ(g["global"][3]["rank"], "4");
   EXPECT_EQ(g["global"][3]["medal"], nullptr);
+  EXPECT_EQ(g["own_global"]["active"], true);
   EXPECT_EQ(g["own_global"]["rank"], "51+");
   EXPECT_EQ(g["own_global"]["score"], "<sprite=0>0");
   EXPECT_EQ(g["own_global"]["avatar_scale"], 1.5);
