@@ -2,8 +2,8 @@
 """Writes the store window ("UI-Popup_Store": the booster pack, the apple and wool tabs with five
 packs each, packs 1 to 3 of the apple tab locked by honor), its confirmation popup
 ("UI-Popup_Confirm_Store"), the purchase-failed popup ("UI-Popup_Purchase_Failed") and the wool
-icon set of the amount labels, and adds the store's and the reminders' texts to the English, Korean
-and Simplified Chinese language files (keys already present are left as they are)."""
+icon set of the amount labels, and writes the store's and the reminders' texts into the English,
+Korean and Simplified Chinese language files (replacing what they held under these keys)."""
 import json
 
 from gen_staff_windows import CREAM, INK, POPUPS, ROOT, button, close_button, image, label, node, popup, rect, write
@@ -24,9 +24,11 @@ def amount(name, sprite_set, pos):
 
 
 def buy_button(pos):
-    """The buy button and its price label, which lies over it as its sibling: a gift at its limit
-    hides the button and still shows the label's message."""
-    return [button("Btn_Buy", 200, 84, "#3d8fd6", pos), label("Store_Price", 190, 60, 28, pos, color=CREAM)]
+    """The buy button and its price label, which lies over it as its sibling, on a muted plate of
+    the button's shape: a gift at its limit hides the button and still shows the label's message,
+    on the plate."""
+    return [image("Price_Plate", 200, 84, "UI/Btn_Default", "#9a8b7c", pos), button("Btn_Buy", 200, 84, "#3d8fd6", pos),
+            label("Store_Price", 190, 60, 24, pos, color=CREAM)]
 
 
 def pack(kind, k):
@@ -133,7 +135,7 @@ SHOP = {
     "en": {"Shop_Title": "Shop", "Shop_Tab_Apple": "Apples", "Shop_Tab_Wool": "Wool",
            "Shop_Booster_Name": "Booster Pack", "Shop_Booster_Content": "Apple and wool income x2 while it runs",
            "Shop_Price_Booster": "$2.99", "Shop_Watch_Ad": "Watch ad", "Shop_Sold": "Sold",
-           "Shop_Message_01": "Back tomorrow", "Shop_Message_02": "Taken today",
+           "Shop_Message_01": "Tomorrow", "Shop_Message_02": "Taken today",
            "Shop_Confirm_Title": "Purchase complete", "Shop_Confirm_Reward": "Reward received!",
            "Shop_Confirm_Watched_00": "You watched a video. Watch ", "Shop_Confirm_Watched_01": " more for the reward!",
            "Shop_Confirm_Ok": "OK", "Shop_Purchase_Failed_Title": "Purchase failed",
@@ -219,7 +221,7 @@ def main():
     for design in (store(), confirm(), failed()):
         write(POPUPS / (design["name"] + ".json"), design)
     write(SPRITES / "Icons_Wool.json", {"sprites": [{"name": "Icon_Wool", "width": 64, "height": 64}]})
-    add_entries(entries)
+    add_entries(entries, replace=True)
 
 
 if __name__ == "__main__":
