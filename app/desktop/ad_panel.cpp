@@ -17,8 +17,8 @@ void RewardedAdPanel::show(const std::string& placement, Done done) {
 }
 
 Rect RewardedAdPanel::panel_rect() { return {80, 420, 560, 440}; }
-Rect RewardedAdPanel::watched_rect() { return {120, 700, 230, 100}; }
-Rect RewardedAdPanel::closed_rect() { return {370, 700, 230, 100}; }
+Rect RewardedAdPanel::watched_rect() { return {120, 745, 230, 90}; }
+Rect RewardedAdPanel::closed_rect() { return {370, 745, 230, 90}; }
 
 void RewardedAdPanel::add_to(DrawList& list) const {
   if (!showing()) return;
@@ -33,10 +33,11 @@ void RewardedAdPanel::add_to(DrawList& list) const {
   list.push_back(DrawSprite{.sprite = "Popup_RewardedAd", .rect = panel_rect()});
   list.push_back(DrawSprite{.sprite = "Icon_Ad_Video", .rect = {310, 450, 100, 100}});
   label(kTitleKey, {100, 560, 520, 60}, 44, ink);
-  label(kMessageKey, {100, 622, 520, 60}, 28, {0.45, 0.38, 0.34, 1});
-  list.push_back(DrawSprite{.sprite = "Btn_Watched", .rect = watched_rect()});
+  label(kMessageKey, {100, 625, 520, 100}, 28, {0.45, 0.38, 0.34, 1});
+  // The buttons' pictures without their names' words: the labels say what they do.
+  list.push_back(DrawSprite{.sprite = "Btn_Watched", .rect = watched_rect(), .shape_only = true});
   label(kWatchedKey, watched_rect(), 34, cream);
-  list.push_back(DrawSprite{.sprite = "Btn_Close", .rect = closed_rect()});
+  list.push_back(DrawSprite{.sprite = "Btn_Skip", .rect = closed_rect(), .shape_only = true});
   label(kCloseKey, closed_rect(), 34, cream);
 }
 
