@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/storage/json_read.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
-#include "engine/storage/json_read.h"
 #include "game/core/assets_manager.h"
 #include "game/core/sound_manager.h"
 

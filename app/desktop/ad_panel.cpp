@@ -25,8 +25,13 @@ void RewardedAdPanel::add_to(DrawList& list) const {
   const std::string font = font_ ? font_() : std::string();
   const std::string language = language_of_font(font);
   const auto label = [&](const char* key, Rect rect, double size, Color color) {
-    list.push_back(DrawLabel{.text = text(key), .rect = rect, .color = color, .font_size = size, .font = font,
-                             .language = language, .rich = false});
+    list.push_back(DrawLabel{.text = text(key),
+                             .rect = rect,
+                             .color = color,
+                             .font_size = size,
+                             .font = font,
+                             .language = language,
+                             .rich = false});
   };
   const Color ink{0.15, 0.12, 0.1, 1}, cream{1, 0.96, 0.91, 1};
   list.push_back(DrawSprite{.sprite = "Backdrop_AdDim", .rect = {0, 0, kReferenceWidth, kReferenceHeight}, .tint = {0, 0, 0, 0.55}});

@@ -45,9 +45,10 @@ TEST(OnlineDriver, CodesAreRedeemedOnceAtTheShippedRewardService) {
 
 TEST(OnlineDriver, TheMenuOpensTheBoardWithSeededPlayersMedalsAndTheOwnRow) {
   testsupport::ScratchDir dir("online-driver-rank");
-  dir.write("s.txt", "tutorial-done\nwait 1\npress HUD/Btn_Menu\nwait 0.2\npress UI-Popup_Menu/Panel/Btn_Rank\n"
-                     "wait 1\ndump " + dir.file("building.json") + "\nwait 2.5\ndump " + dir.file("global.json") +
-                     "\nrank tab 1\nwait 1\n");
+  dir.write("s.txt",
+            "tutorial-done\nwait 1\npress HUD/Btn_Menu\nwait 0.2\npress UI-Popup_Menu/Panel/Btn_Rank\n"
+            "wait 1\ndump " +
+                dir.file("building.json") + "\nwait 2.5\ndump " + dir.file("global.json") + "\nrank tab 1\nwait 1\n");
   auto r = testsupport::run_headless("--user-dir " + quote(dir.file("user")) + " --until Main --script " +
                                      quote(dir.file("s.txt")) + " --dump " + quote(dir.file("end.json")));
   ASSERT_EQ(r.status, 0) << r.output;

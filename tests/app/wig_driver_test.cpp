@@ -59,20 +59,22 @@ TEST(WigRun, ASlotSavedWithAWigAndNoWigsIsReadAsEmptyAndSellsNothingWhileClosed)
   ScratchDir dir{"wig-slot"};
   const std::string user = " --user-dir " + quote(dir.file("user"));
   dir.write("first.txt", "tutorial-done\nhair-open\nwait 1\nquit\n");
-  auto first = run_headless(user + " --clock \"3/5/2024 10:00:00 AM\" --until Main --script " + quote(dir.file("first.txt")));
+  auto first =
+      run_headless(user + " --clock \"3/5/2024 10:00:00 AM\" --until Main --script " + quote(dir.file("first.txt")));
   ASSERT_EQ(first.status, 0) << first.output;
   const std::string tool = (std::filesystem::path(PAWSPA_HEADLESS_BIN).parent_path() / "pawspa-save").string();
   const std::string file = quote(dir.file("user/Save/JsonData_10_Salestand_Item.json"));
   std::string slots = "[";
   for (int k = 0; k < 6; ++k)
-    slots += std::string(k ? "," : "") + "{\"index\":" + std::to_string(k) + ",\"Salestand_Item_Index\":" +
-             (k == 2 ? "106" : "-1") + ",\"Salestand_Item_Value\":0}";
+    slots += std::string(k ? "," : "") + "{\"index\":" + std::to_string(k) +
+             ",\"Salestand_Item_Index\":" + (k == 2 ? "106" : "-1") + ",\"Salestand_Item_Value\":0}";
   slots += "]";
   auto sealed = testsupport::run_command("echo '" + slots + "' | " + tool + " seal " + file);
   ASSERT_EQ(sealed.status, 0) << sealed.output;
 
   dir.write("later.txt", "wait 1\ndump " + dir.file("after.json") + "\nquit\n");
-  auto later = run_headless(user + " --clock \"3/5/2024 11:01:40 AM\" --until Main --script " + quote(dir.file("later.txt")));
+  auto later =
+      run_headless(user + " --clock \"3/5/2024 11:01:40 AM\" --until Main --script " + quote(dir.file("later.txt")));
   ASSERT_EQ(later.status, 0) << later.output;
   const auto after = testsupport::read_json(dir.file("after.json"));
   EXPECT_EQ(after["salestand_slots"][2]["Salestand_Item_Index"], -1) << after["salestand_slots"];

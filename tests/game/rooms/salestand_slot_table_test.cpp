@@ -23,7 +23,9 @@ class SlotTable : public TableFixture {
 TEST_F(SlotTable, SavedRowsReplaceTheShippedOnesByPositionOnly) {
   table.localJson = json::array({json::object(),
                                  {{"index", 40}, {"Salestand_Item_Index", 101}, {"Salestand_Item_Value", 2}},
-                                 json::object(), json::object(), json::object(),
+                                 json::object(),
+                                 json::object(),
+                                 json::object(),
                                  {{"Salestand_Item_Index", 104}}});
   table.Load_Json_Salestand_Item();
   ASSERT_EQ(table.List_Salestand_Item.size(), 6u) << "the six displays keep their slots";
@@ -67,7 +69,8 @@ TEST_F(SlotTable, ASlotSavedWithAWigAndNoWigsIsReadAsEmptyAndSaved) {
   EXPECT_EQ(file[0], json({{"index", 0}, {"Salestand_Item_Index", 103}, {"Salestand_Item_Value", 1}}));
 
   // The restore reads the copy's slots the same way.
-  table.Load_From_Cloud(json::parse(R"({"Cloud_Salestand_Item": [{"index": 0, "Salestand_Item_Index": 106, "Salestand_Item_Value": 0}]})"));
+  table.Load_From_Cloud(json::parse(
+      R"({"Cloud_Salestand_Item": [{"index": 0, "Salestand_Item_Index": 106, "Salestand_Item_Value": 0}]})"));
   EXPECT_EQ(slot(0).Salestand_Item_Index, -1);
   EXPECT_EQ(saved("JsonData_10_Salestand_Item")[0].value("Salestand_Item_Index", 0), -1);
 }

@@ -173,12 +173,20 @@ TEST_F(StoreWindow, GiftsAtTheirLimitShowTheirMessagesWithTheButtonsGone) {
 // The honor toast of a locked pack names the honor needed, in every language; it once read as
 // honor received.
 TEST_F(StoreWindow, ALockedPackTellsTheHonorItNeedsInEveryLanguage) {
-  const char* const received[Json_TextData::kLanguageCount] = {
-      "명예 {0}을 받았어요!",        "You got {0} honor!",          "¡Conseguiste {0} de honor!",
-      "Vous avez reçu {0} d'honneur !", "获得了{0}点荣誉！",         "獲得了{0}點榮譽！",
-      "Du hast {0} Ehre bekommen!", "Hai ottenuto {0} di onore!",  "名誉を{0}手に入れました！",
-      "Você ganhou {0} de honra!",  "Anda mendapat {0} kehormatan!", "ได้รับเกียรติ {0}!",
-      "Вы получили честь: {0}!",    "Bạn nhận được {0} danh dự!"};
+  const char* const received[Json_TextData::kLanguageCount] = {"명예 {0}을 받았어요!",
+                                                               "You got {0} honor!",
+                                                               "¡Conseguiste {0} de honor!",
+                                                               "Vous avez reçu {0} d'honneur !",
+                                                               "获得了{0}点荣誉！",
+                                                               "獲得了{0}點榮譽！",
+                                                               "Du hast {0} Ehre bekommen!",
+                                                               "Hai ottenuto {0} di onore!",
+                                                               "名誉を{0}手に入れました！",
+                                                               "Você ganhou {0} de honra!",
+                                                               "Anda mendapat {0} kehormatan!",
+                                                               "ได้รับเกียรติ {0}!",
+                                                               "Вы получили честь: {0}!",
+                                                               "Bạn nhận được {0} danh dự!"};
   for (int lang = 0; lang < Json_TextData::kLanguageCount; ++lang) {
     SCOPED_TRACE(lang);
     Json_TextData::instance(*world)->Trans_Location(lang);

@@ -48,8 +48,8 @@ TEST(ShippedTextKeys, EveryKeyATableNamesHasItsTextInTheCompleteLanguages) {
         if (!std::regex_match(value, key_shape)) continue;
         ++keys;
         for (const auto& [name, texts] : languages)
-          EXPECT_TRUE(texts.contains(value)) << name << " lacks " << value << " (" << entry.path().filename().string()
-                                             << ", " << it.key() << ")";
+          EXPECT_TRUE(texts.contains(value))
+              << name << " lacks " << value << " (" << entry.path().filename().string() << ", " << it.key() << ")";
       }
     }
   }
@@ -64,17 +64,22 @@ TEST(ShippedTextKeys, QuestTitlesNameThingsAsTheirOwnTextsDo) {
     const char* quest;
     const char* thing;
   };
-  const Case cases[] = {{"Guide_Quest_Name_100", "Skill_Massage_Name_1001"}, {"Guide_Quest_Name_107", "Skill_Massage_Name_1003"},
-                        {"Aily_Quest_Name_107", "Wig_03"},                   {"Aily_Quest_Name_109", "Wig_03"},
-                        {"Luna_Quest_Name_100", "Staff_Business_Name_10"},   {"Aily_Quest_Name_110", "Staff_Business_Name_14"},
-                        {"Luna_Quest_Name_105", "Massage_Object_Name_10701"}, {"Aily_Quest_Name_100", "Hair_Object_Name_20200"}};
+  const Case cases[] = {{"Guide_Quest_Name_100", "Skill_Massage_Name_1001"},
+                        {"Guide_Quest_Name_107", "Skill_Massage_Name_1003"},
+                        {"Aily_Quest_Name_107", "Wig_03"},
+                        {"Aily_Quest_Name_109", "Wig_03"},
+                        {"Luna_Quest_Name_100", "Staff_Business_Name_10"},
+                        {"Aily_Quest_Name_110", "Staff_Business_Name_14"},
+                        {"Luna_Quest_Name_105", "Massage_Object_Name_10701"},
+                        {"Aily_Quest_Name_100", "Hair_Object_Name_20200"}};
   for (int id : {0, 1, 4}) {
     const std::string resource = Json_TextData::kLanguages[static_cast<std::size_t>(id)].text_resource;
     const json texts = read(data / (resource + ".json"))[0];
     for (const Case& c : cases) {
       const std::string title = texts.value(c.quest, ""), name = texts.value(c.thing, "");
       ASSERT_FALSE(name.empty()) << resource << " " << c.thing;
-      EXPECT_NE(title.find(name), std::string::npos) << resource << ": " << c.quest << " \"" << title << "\" lacks \"" << name << "\"";
+      EXPECT_NE(title.find(name), std::string::npos)
+          << resource << ": " << c.quest << " \"" << title << "\" lacks \"" << name << "\"";
     }
   }
 }

@@ -19,7 +19,7 @@ void Json_Salestand_Item::Load_From_Cloud(const nlohmann::json& cloudJson) {
 void Json_Salestand_Item::after_merge(Data_Salestand& row) {
   if (row.Salestand_Item_Index == -1 || row.Salestand_Item_Value > 0) return;
   log("stand slot " + std::to_string(row.index) + " was saved as (" + std::to_string(row.Salestand_Item_Index) + ", " +
-       std::to_string(row.Salestand_Item_Value) + "); read as empty");
+      std::to_string(row.Salestand_Item_Value) + "); read as empty");
   row.Salestand_Item_Index = -1;
   row.Salestand_Item_Value = 0;
   mended_ = true;
