@@ -166,7 +166,8 @@ write("09_Hair_Wig", [row(
     index=100 + k, Hair_Wig_Lv=0, Hair_Wig_Value=0, Hair_Wig_Open=0, Hair_Wig_Need_Honor=200 + 150 * k + 10 * k * k,
     Hair_Wig_Buy=5000 if k == 0 else grow(8000, 1.35, 16, 100)[k], Hair_Wig_Crafting=0, Hair_Wig_Stand=-1,
     Hair_Wig_Craft_Time=0, Hair_Wig_Exp=0, Hair_Wig_Get=0, Hair_Wig_Expected_Value=0,
-    Hair_Wig_name=f"Hair_Wig_Name_{100 + k}", Hair_Wig_content=f"Hair_Wig_Content_{100 + k}",
+    # The name and description keys the wig windows build from the list position.
+    Hair_Wig_name=f"Wig_{k + 1:02d}", Hair_Wig_content=f"Wig_{k + 1:02d}_Content",
     Hair_Wig_field_01="Hair_Wig_Field_CraftTime", Hair_Wig_field_02="Hair_Wig_Field_Wool",
     Hair_Wig_field_03="Hair_Wig_Field_CraftPrice", Hair_Wig_field_04="Hair_Wig_Field_SalePrice",
     Hair_Wig_field_05=f"Hair_Wig_Tag_{100 + k}") for k in range(16)])

@@ -46,7 +46,62 @@ NAMES = [("Momo", "모모", "桃桃"), ("Kiki", "키키", "琪琪"), ("Luna", "�
          ("Dango", "당고", "团子"), ("Jelly", "젤리", "果冻"), ("Oreo", "오레오", "奥利奥"), ("Saba", "사바", "青花鱼"),
          ("Tuna", "참치", "金枪鱼"), ("Apricot", "살구", "杏子"), ("Marble", "마블", "大理石"), ("Butter", "버터", "黄油"),
          ("Star", "별", "星星"), ("Duke", "공작", "公爵")]
-ORDINARY_ABOUT = ("A regular who loves a good stretch.", "기지개를 사랑하는 단골손님.", "喜欢好好伸个懒腰的常客。")
+# Each ordinary kind's book description (en, kr, cn), in the order of NAMES.
+ORDINARY_ABOUT = [
+    ("Momo naps on the warm mat before the massage even starts.", "마사지가 시작되기도 전에 따뜻한 매트에서 잠들어요.",
+     "按摩还没开始，就在暖垫上睡着了。"),
+    ("Kiki chatters through every massage and purrs at the end.", "마사지 내내 재잘대다가 마지막엔 골골송을 불러요.",
+     "按摩时叽叽喳喳，最后总会呼噜呼噜。"),
+    ("Luna drops by often, always with a little favour to ask.", "자주 들르는 루나, 늘 작은 부탁을 들고 와요.",
+     "露娜常常来坐坐，总带着一个小小的请求。"),
+    ("Coco loves coconut oil and leaves smelling like the beach.", "코코넛 오일을 좋아해서 바닷가 향기를 풍기며 돌아가요.",
+     "最爱椰子油，离开时浑身都是海边的味道。"),
+    ("Toto comes in muddy from the garden and leaves spotless.", "정원에서 흙투성이로 왔다가 반짝반짝해져서 가요.",
+     "从花园带着一身泥来，走时干干净净。"),
+    ("Nabi flutters from mat to mat like a butterfly.", "나비처럼 이 매트 저 매트를 팔랑팔랑 옮겨 다녀요.", "像蝴蝶一样在垫子间飞来飞去。"),
+    ("Bori is shy at first, then asks for a second round.", "처음엔 수줍어하다가 한 번 더 해 달라고 해요.", "起初很害羞，后来却要求再来一次。"),
+    ("Soft as tofu, Dubu melts under gentle paws.", "두부처럼 말랑해서 부드러운 손길에 사르르 녹아요.", "像豆腐一样软，在温柔的肉垫下融化了。"),
+    ("Mango brings a sweet smell and a sunny mood.", "달콤한 향기와 햇살 같은 기분을 가져와요.", "带来甜甜的香气和阳光般的好心情。"),
+    ("Chichi fusses over the towels until they are just right.", "수건이 딱 맞을 때까지 이리저리 만지작거려요.",
+     "总要把毛巾摆弄到刚刚好才满意。"),
+    ("Bam likes a strong back rub after a long night out.", "밤새 놀고 나면 센 등 마사지를 좋아해요.", "在外面玩了一整夜后，最爱用力的背部按摩。"),
+    ("Sora gazes at the ceiling and dreams of clouds.", "천장을 바라보며 구름 꿈을 꿔요.", "望着天花板，梦见朵朵白云。"),
+    ("Tiger looks fierce but purrs the loudest in the spa.", "사나워 보여도 스파에서 가장 크게 골골거려요.",
+     "看起来很凶，却是水疗馆里呼噜声最响的。"),
+    ("Pepe hums a little tune while the stones warm up.", "돌이 데워지는 동안 작은 노래를 흥얼거려요.", "等石头加热时，会哼一支小曲。"),
+    ("Hodu is small and round and rolls over for belly rubs.", "작고 동그래서 배를 쓰다듬어 달라고 벌러덩 누워요.",
+     "小小圆圆的，翻过身来要人摸肚子。"),
+    ("Yuzu always asks for the citrus oil, never anything else.", "언제나 유자 향 오일만 찾아요.", "每次都只点柑橘精油，别的都不要。"),
+    ("Leo waits in line like a king and tips like one too.", "왕처럼 줄을 서고, 팁도 왕처럼 줘요.", "像国王一样排队，给小费也像国王一样大方。"),
+    ("Milk is fluffy and white and sheds on every towel.", "하얗고 복슬복슬해서 수건마다 털을 남겨요.", "白白蓬蓬的，每条毛巾上都留下它的毛。"),
+    ("Choco comes after a long walk, paws tired and happy.", "긴 산책 끝에 지쳤지만 행복한 발로 찾아와요.", "散步很久后才来，爪子累了但很开心。"),
+    ("Ddalgi blushes pink whenever the staff say hello.", "직원이 인사할 때마다 딸기처럼 얼굴이 빨개져요.", "店员一打招呼，脸就红得像草莓。"),
+    ("Ramen always smells a little of dinner and is always hungry.", "늘 저녁밥 냄새가 살짝 나고 늘 배고파해요.",
+     "身上总有点晚饭的香味，也总是饿着肚子。"),
+    ("Kong is tiny, yet asks for the biggest mat.", "몸집은 작아도 제일 큰 매트를 원해요.", "个子小小，却总要最大的垫子。"),
+    ("Gyul brings oranges to share with the staff.", "직원들과 나눠 먹으려고 귤을 들고 와요.", "带着橘子来和店员分享。"),
+    ("Simba stretches out like a lion basking in the sun.", "햇볕을 쬐는 사자처럼 길게 기지개를 켜요.", "像晒太阳的狮子一样舒展身体。"),
+    ("Bingsu cools off at the spa on the hottest days.", "가장 더운 날이면 스파에서 더위를 식혀요.", "最热的日子就来水疗馆消暑。"),
+    ("The leader of the monkey trio, always first in line.", "원숭이 삼총사의 대장, 언제나 맨 앞줄이에요.", "猴子三人组的老大，总是排在第一个。"),
+    ("Second of the monkey trio, who orders whatever Ace orders.", "원숭이 삼총사의 둘째, 에이스가 고르는 대로 따라 골라요.",
+     "猴子三人组的老二，王牌点什么它就点什么。"),
+    ("The youngest monkey, who giggles through every massage.", "원숭이 삼총사의 막내, 마사지 내내 깔깔 웃어요.",
+     "猴子三人组里最小的，按摩时一直咯咯笑。"),
+    ("Cheese naps in a sunny corner, then wants a slow massage.", "볕 드는 구석에서 낮잠을 자고 느긋한 마사지를 원해요.",
+     "在阳光角落睡完午觉，再来一场慢悠悠的按摩。"),
+    ("Dango curls up into a perfect little ball.", "경단처럼 동그랗게 몸을 말아요.", "蜷成一个圆圆的小团子。"),
+    ("Jelly wobbles with joy when the oil is warm.", "오일이 따뜻하면 기뻐서 말랑말랑 흔들려요.", "精油一暖，就开心得像果冻一样晃。"),
+    ("Oreo is black and white and loves a warm stone.", "까만 털 하얀 털, 따끈한 돌을 제일 좋아해요.", "黑白相间，最爱暖暖的石头。"),
+    ("Saba smells of the sea and always asks for Fish Oil Glow.", "바다 냄새가 나고 늘 피시 오일 광채를 찾아요.",
+     "身上有海的味道，总点鱼油焕彩。"),
+    ("Tuna is big and gentle and fills a whole mat.", "덩치는 크지만 순하고 매트 하나를 꽉 채워요.", "块头大又温柔，一只猫就占满整张垫子。"),
+    ("Apricot has a soft golden coat and a softer heart.", "보드라운 살굿빛 털만큼 마음도 보드라워요.", "一身柔软的杏色毛，心更柔软。"),
+    ("Marble's swirly coat is the talk of the hair salon.", "소용돌이 무늬 털로 미용실의 화제예요.", "一身大理石花纹的毛，是美发沙龙里的话题。"),
+    ("Butter melts into the mat and forgets to go home.", "매트에 버터처럼 녹아서 집에 가는 걸 잊어요.", "像黄油一样化在垫子上，忘了回家。"),
+    ("Star twinkles in at night and leaves before dawn.", "밤이면 반짝 나타났다가 새벽 전에 떠나요.", "夜里闪闪地来，天亮前就走。"),
+    ("Duke expects the royal treatment, and gets it.", "왕족 대접을 바라고, 실제로 받아요.", "期待王室般的待遇，也真的得到了。"),
+]
+assert len(ORDINARY_ABOUT) == len(NAMES)
 
 FIELDS = {  # the book's information lines: key -> (en, kr, cn)
     "Guest_Field_Object": ("Facilities needed", "필요한 시설", "所需设施"),
@@ -128,7 +183,7 @@ def build():
         else:
             spec = ordinary_row(k)
             spec["Guest_Type"] = 0
-            name, about = NAMES[k], ORDINARY_ABOUT
+            name, about = NAMES[k], ORDINARY_ABOUT[k]
             k += 1
         row = {"index": index}
         for key in ("Guest_Size", "Guest_Type", "Guest_Sprite_Num", "Guest_Massage_01", "Guest_Massage_02",

@@ -1,53 +1,67 @@
 #!/usr/bin/env python3
-"""Adds the quest-line texts (the 39 quests' titles and descriptions, the windows' headers,
-reward prefix and button keys) to the English, Korean and Simplified Chinese language files."""
-from language_files import add_entries
+"""Writes the quest-line texts (the 39 quests' titles and descriptions, the windows' headers,
+reward prefix and button keys) into the English, Korean and Simplified Chinese language files,
+replacing what they held under these keys. A title that names a skill, a room object, a wig or a
+staff member takes that thing's own text, so each thing goes by one name."""
+from language_files import add_entries, text_of
 
-# id: (English title, English description, Korean title, Chinese title)
+# A title that names a thing takes the thing's own text: (template, text key of the thing).
+LEARN = ({"en": "Learn {}", "kr": "{} 배우기", "cn": "学习{}"},)
+BUY = ({"en": "Buy the {}", "kr": "{} 구매", "cn": "购买{}"},)
+HIRE = ({"en": "Hire the {}", "kr": "{} 고용", "cn": "雇佣{}"},)
+BUILD = ({"en": "Build the {}", "kr": "{} 짓기", "cn": "建造{}"},)
+CRAFT = ({"en": "Craft {} wigs", "kr": "{} 가발 만들기", "cn": "制作{}假发"},)
+
+
+def named(kind, key):
+    return kind + (key,)
+
+
+# id: (English description, the title: (English, Korean, Chinese) or a named thing)
 GUIDE = {
-    100: ("Learn Happy Oil", "Learn the second massage skill on the skill board.", "해피 오일 배우기", "学习快乐精油"),
-    101: ("A second mat", "Buy the second massage mat in the facility shop.", "두 번째 매트", "第二张按摩垫"),
-    102: ("New staff", "Hire massage staff at the rest room's desk.", "새 직원", "新员工"),
-    103: ("Learn Baby Oil", "Learn the third massage skill.", "베이비 오일 배우기", "学习婴儿油"),
-    104: ("Promote the spa", "Fill the promotion bar 20 times.", "스파 홍보", "宣传水疗馆"),
-    105: ("A wooden counter", "Buy the first counter.", "나무 카운터", "木制柜台"),
-    106: ("A window", "Buy the first window.", "창문", "窗户"),
-    107: ("Warm stones", "Learn the fourth massage skill.", "따뜻한 돌", "温热石"),
-    108: ("A bookcase", "Buy the first bookcase for the rest room.", "책장", "书架"),
-    109: ("A third helper", "Hire more massage staff.", "세 번째 직원", "第三位员工"),
-    110: ("Training", "Train a staff member.", "교육", "培训"),
-    111: ("A third mat", "Buy the third massage mat.", "세 번째 매트", "第三张按摩垫"),
-    112: ("A frame", "Buy the first frame.", "액자", "相框"),
-    113: ("A snack bar", "Buy the first snack bar for the rest room.", "스낵바", "零食吧"),
-    114: ("Another cushion", "Buy the second cushion.", "또 하나의 쿠션", "另一个坐垫"),
-    115: ("Time to rest", "Send a staff member to rest on a cushion.", "휴식 시간", "休息时间"),
+    100: ("Learn the second massage skill on the skill board.", named(LEARN, "Skill_Massage_Name_1001")),
+    101: ("Buy the second massage mat in the facility shop.", ("A second mat", "두 번째 매트", "第二张按摩垫")),
+    102: ("Hire massage staff at the rest room's desk.", ("New staff", "새 직원", "新员工")),
+    103: ("Learn the third massage skill.", named(LEARN, "Skill_Massage_Name_1002")),
+    104: ("Fill the promotion bar 20 times.", ("Promote the spa", "스파 홍보", "宣传水疗馆")),
+    105: ("Buy the first counter.", named(BUY, "Massage_Object_Name_10700")),
+    106: ("Buy the first window.", named(BUY, "Massage_Object_Name_10800")),
+    107: ("Learn the fourth massage skill.", named(LEARN, "Skill_Massage_Name_1003")),
+    108: ("Buy the first bookcase for the rest room.", named(BUY, "Restroom_Object_Name_30400")),
+    109: ("Hire more massage staff.", ("A third helper", "세 번째 직원", "第三位员工")),
+    110: ("Train a staff member.", ("Training", "교육", "培训")),
+    111: ("Buy the third massage mat.", ("A third mat", "세 번째 매트", "第三张按摩垫")),
+    112: ("Buy the first frame.", named(BUY, "Massage_Object_Name_10900")),
+    113: ("Buy the first snack bar for the rest room.", named(BUY, "Restroom_Object_Name_30500")),
+    114: ("Buy the second cushion.", ("Another cushion", "또 하나의 쿠션", "另一个坐垫")),
+    115: ("Send a staff member to rest on a cushion.", ("Time to rest", "휴식 시간", "休息时间")),
 }
 LUNA = {
-    100: ("Hire Pang", "Hire the counter staff in the staff window.", "팡 고용", "雇佣阿胖"),
-    101: ("Fluffy bread", "Buy the second look of the first mat.", "폭신한 빵", "松软面包"),
-    102: ("Orange box", "Buy the second look of the first cushion.", "오렌지 상자", "橙色箱子"),
-    103: ("Well trained", "Train staff members.", "잘 교육된 직원", "训练有素"),
-    104: ("Body scrub pad", "Buy the second look of the massage rug.", "바디 스크럽 패드", "身体磨砂垫"),
-    105: ("High-grade counter", "Buy the second look of the counter.", "고급 카운터", "高级柜台"),
-    106: ("A raise", "Raise business staff above level 1.", "급여 인상", "加薪"),
-    107: ("Pebble garden", "Buy the second look of the rest room's rug.", "조약돌 정원", "鹅卵石花园"),
-    108: ("Cat balloons", "Buy the second look of the massage room's prop.", "고양이 풍선", "猫咪气球"),
-    109: ("The hair salon", "Open the hair salon.", "미용실", "美发沙龙"),
+    100: ("Hire the counter staff in the staff window.", named(HIRE, "Staff_Business_Name_10")),
+    101: ("Buy the second look of the first mat.", named(BUY, "Massage_Object_Name_10101")),
+    102: ("Buy the second look of the first cushion.", named(BUY, "Restroom_Object_Name_30101")),
+    103: ("Train staff members.", ("Well trained", "잘 교육된 직원", "训练有素")),
+    104: ("Buy the second look of the massage rug.", named(BUY, "Massage_Object_Name_11001")),
+    105: ("Buy the second look of the counter.", named(BUY, "Massage_Object_Name_10701")),
+    106: ("Raise business staff above level 1.", ("A raise", "급여 인상", "加薪")),
+    107: ("Buy the second look of the rest room's rug.", named(BUY, "Restroom_Object_Name_30601")),
+    108: ("Buy the second look of the massage room's prop.", named(BUY, "Massage_Object_Name_11201")),
+    109: ("Open the hair salon.", ("The hair salon", "미용실", "美发沙龙")),
 }
 AILY = {
-    100: ("A log seat", "Buy the first hair chair.", "통나무 의자", "原木座椅"),
-    101: ("Shampoo and perm", "Start shampoo or perm services.", "샴푸와 파마", "洗发和烫发"),
-    102: ("A flat mirror", "Buy the first mirror.", "평면 거울", "平面镜"),
-    103: ("A stylist", "Hire hair staff.", "미용사", "发型师"),
-    104: ("Haircuts", "Have hair staff cut hair.", "커트", "剪发"),
-    105: ("The kiosk", "Open the wig sales stand.", "키오스크", "小卖亭"),
-    106: ("A stand to sell from", "Buy the first sales stand.", "판매대", "售货台"),
-    107: ("Learn the trunk wig", "Learn the third wig.", "트렁크 가발 배우기", "学习树干假发"),
-    108: ("Wool", "Collect wool.", "양모", "羊毛"),
-    109: ("Make trunk wigs", "Craft wigs at the stand.", "트렁크 가발 만들기", "制作树干假发"),
-    110: ("Hire Aily", "Hire the wig staff.", "에일리 고용", "雇佣艾莉"),
-    111: ("A toy train", "Buy the toy train.", "장난감 기차", "玩具火车"),
-    112: ("All aboard", "Send the toy train off.", "출발", "出发"),
+    100: ("Buy the first hair chair.", named(BUY, "Hair_Object_Name_20200")),
+    101: ("Start shampoo or perm services.", ("Shampoo and perm", "샴푸와 파마", "洗发和烫发")),
+    102: ("Buy the first mirror.", named(BUY, "Hair_Object_Name_20600")),
+    103: ("Hire hair staff.", ("A stylist", "미용사", "发型师")),
+    104: ("Have hair staff cut hair.", ("Haircuts", "커트", "剪发")),
+    105: ("Open the wig sales stand.", named(BUILD, "Salestand_Title")),
+    106: ("Buy the first sales stand.", named(BUY, "Hair_Object_Name_20100")),
+    107: ("Learn the third wig.", named(LEARN, "Wig_03")),
+    108: ("Collect wool.", ("Wool", "양모", "羊毛")),
+    109: ("Craft wigs at the stand.", named(CRAFT, "Wig_03")),
+    110: ("Hire the wig staff.", named(HIRE, "Staff_Business_Name_14")),
+    111: ("Buy the toy train.", named(BUY, "Hair_Object_Name_21200")),
+    112: ("Send the toy train off.", ("All aboard", "출발", "出发")),
 }
 COMMON = {
     "en": {"Guide_Quest_Title": "Guide quest", "Luna_Quest_Title": "Luna's quest", "Aily_Quest_Title": "Aily's quest",
@@ -61,18 +75,25 @@ COMMON = {
            "Daily_Quest_Button_02": "未完成"},
 }
 # Korean and Chinese descriptions say what to do in a few words.
-DESC = {"kr": "{title}을(를) 완료하세요.", "cn": "完成「{title}」。"}
+DESC = {"kr": "「{title}」 퀘스트를 완료해 주세요.", "cn": "完成「{title}」。"}
+
+
+def title(lang, spec):
+    if isinstance(spec[0], dict):
+        template, key = spec
+        return template[lang].format(text_of(lang, key))
+    return spec[{"en": 0, "kr": 1, "cn": 2}[lang]]
 
 
 def entries(lang):
     out = dict(COMMON[lang])
     for prefix, rows in (("Guide", GUIDE), ("Luna", LUNA), ("Aily", AILY)):
-        for qid, (en_title, en_desc, kr_title, cn_title) in rows.items():
-            title = {"en": en_title, "kr": kr_title, "cn": cn_title}[lang]
-            out[f"{prefix}_Quest_Name_{qid}"] = title
-            out[f"{prefix}_Quest_Content_{qid}"] = en_desc if lang == "en" else DESC[lang].format(title=title)
+        for qid, (en_desc, spec) in rows.items():
+            name = title(lang, spec)
+            out[f"{prefix}_Quest_Name_{qid}"] = name
+            out[f"{prefix}_Quest_Content_{qid}"] = en_desc if lang == "en" else DESC[lang].format(title=name)
     return out
 
 
 if __name__ == "__main__":
-    add_entries(entries)
+    add_entries(entries, replace=True)

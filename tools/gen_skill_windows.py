@@ -57,7 +57,7 @@ def info_window():
             label("Field_Learning_Value", 300, 40, 30, (0, -20), color=CREAM)]),
         node("AD_Object", [rect(320, 80)], [button("Btn_AD", 320, 80, "#3d8fd6", (0, 0), [
             label("Text", 300, 60, 26, key="Massage_Skill_Button_AD", color=CREAM)])], (0, -200), active=False),
-    ], (0, -120))
+    ], (0, -120), active=False)  # both views start hidden: a skill that is neither shows only its heading
     learned = node("Field_Learned_Info", [rect(560, 420)], [
         label("Learned_Field_01_Text", 520, 50, 30, (0, 150), rich=True),
         label("Learned_Field_02_Caption", 200, 50, 26, (-110, 95), key="Massage_Skill_Next_Level"),

@@ -330,9 +330,11 @@ def business_detail():
             button("Btn_Employee", 320, 110, "#5c7a3c", (0, 0), [
                 label("Text", 300, 50, 30, (0, 20), key="Button_Employ", color=CREAM),
                 label("Field_Employee_Price", 300, 40, 30, (0, -25), color=CREAM)])], pos=(0, -250), active=False),
+        # The countdown stands above the upgrade group's gauge, outside the group: at the top level
+        # the group hides and the countdown still says "MAX".
+        label("Field_Upgrade_RemainTime", 500, 40, 28, (0, -170)),
         node("Field_Upgrade", [rect(700, 300)], [
             gauge("Gauge", 500, 36, (0, 80), "Field_Upgrade_Gauge"),
-            label("Field_Upgrade_RemainTime", 500, 40, 28, (0, 80), color=CREAM),
             button("Btn_Upgrade", 300, 110, "#5c7a3c", (-130, -40), [
                 label("Text", 280, 50, 30, (0, 20), key="Button_Upgrade", color=CREAM),
                 label("Field_Upgrade_Price", 280, 40, 30, (0, -25), color=CREAM)]),
@@ -357,7 +359,7 @@ def business_detail():
               "Field_Employee": "Panel/Field_Employee", "Field_Employee_Price": "Panel/Field_Employee/Btn_Employee/Field_Employee_Price",
               "Field_Upgrade": "Panel/Field_Upgrade", "Field_Upgrade_Price": "Panel/Field_Upgrade/Btn_Upgrade/Field_Upgrade_Price",
               "Field_Upgrade_Gauge": "Panel/Field_Upgrade/Gauge/Field_Upgrade_Gauge",
-              "Field_Upgrade_RemainTime": "Panel/Field_Upgrade/Field_Upgrade_RemainTime",
+              "Field_Upgrade_RemainTime": "Panel/Field_Upgrade_RemainTime",
               "SFX_Upgrade": "Panel/Field_Upgrade/SFX_Upgrade", "AD_Object": "Panel/Field_Upgrade/AD_Object",
               "Btn_Employee": "Panel/Field_Employee/Btn_Employee", "Btn_Upgrade": "Panel/Field_Upgrade/Btn_Upgrade",
               "Btn_AD": "Panel/Field_Upgrade/AD_Object/Btn_AD", "Btn_Close": "Panel/Btn_Close"}

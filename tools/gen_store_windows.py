@@ -2,9 +2,8 @@
 """Writes the store window ("UI-Popup_Store": the booster pack, the apple and wool tabs with five
 packs each, packs 1 to 3 of the apple tab locked by honor), its confirmation popup
 ("UI-Popup_Confirm_Store"), the purchase-failed popup ("UI-Popup_Purchase_Failed") and the wool
-icon set (Sprites/Icons_Wool.json, which the salon's, the quests' and the toy train's labels use
-too), and adds the store's and the reminders' texts to the English, Korean and Simplified Chinese
-language files (keys already present are left as they are)."""
+icon set of the amount labels, and writes the store's and the reminders' texts into the English,
+Korean and Simplified Chinese language files (replacing what they held under these keys)."""
 import json
 
 from gen_staff_windows import (CREAM, INK, ROOT, button, close_button, image, label, node, popup, rect, write,
@@ -26,7 +25,11 @@ def amount(name, sprite_set, pos):
 
 
 def buy_button(pos):
-    return button("Btn_Buy", 200, 84, "#3d8fd6", pos, [label("Store_Price", 190, 60, 28, color=CREAM)])
+    """The buy button and its price label, which lies over it as its sibling, on a muted plate of
+    the button's shape: a gift at its limit hides the button and still shows the label's message,
+    on the plate."""
+    return [image("Price_Plate", 200, 84, "UI/Btn_Default", "#9a8b7c", pos), button("Btn_Buy", 200, 84, "#3d8fd6", pos),
+            label("Store_Price", 190, 60, 24, pos, color=CREAM)]
 
 
 def pack(kind, k):
@@ -41,18 +44,18 @@ def pack(kind, k):
         label("AD_Count", 120, 36, 22, (190, 55), active=False),
         label("Prev_Store_Value", 160, 36, 22, (-60, -45), active=False),
     ]
-    fields = {"id": k, "Store_Price": "Btn_Buy/Store_Price", "Store_Value": "Store_Value", "First_Buy": "First_Buy",
+    fields = {"id": k, "Store_Price": "Store_Price", "Store_Value": "Store_Value", "First_Buy": "First_Buy",
               "AD_Count": "AD_Count", "Prev_Store_Value": "Prev_Store_Value", "Btn_Buy": "Btn_Buy"}
     if gated:
-        children.append(node("EnoughHonor", [rect(220, 100)], [buy_button((0, 0))], (190, 0)))
+        children.append(node("EnoughHonor", [rect(220, 100)], buy_button((0, 0)), (190, 0)))
         locked = button("noEnoughHonor", 200, 84, "#8a8a8a", (190, 0),
                         [label("Text", 190, 60, 28, text='<sprite name="Icon_Honor"> %d' % HONOR[k], color=CREAM,
                                rich=True)], active=False)
         children.append(locked)
-        fields.update({"Store_Price": "EnoughHonor/Btn_Buy/Store_Price", "Btn_Buy": "EnoughHonor/Btn_Buy",
+        fields.update({"Store_Price": "EnoughHonor/Store_Price", "Btn_Buy": "EnoughHonor/Btn_Buy",
                        "EnoughHonor": "EnoughHonor", "noEnoughHonor": "noEnoughHonor"})
     else:
-        children.append(buy_button((190, 0)))
+        children += buy_button((190, 0))
     comps = [rect(600, 140), {"type": "Image", "color": "#fffaf2"},
              dict({"type": component}, **fields)]
     return node("Item_%02d" % k, comps, children, (0, y))
@@ -72,13 +75,12 @@ def tab(kind, x, on):
 def store():
     booster = node("Store_BoostPack", [
         rect(600, 170), {"type": "Image", "color": "#fde9c8"},
-        {"type": "UI_Store_Item_BoosterPack", "iap_price": "", "Store_Price": "Btn_Buy/Store_Price", "Btn_Buy": "Btn_Buy"},
+        {"type": "UI_Store_Item_BoosterPack", "iap_price": "", "Store_Price": "Store_Price", "Btn_Buy": "Btn_Buy"},
     ], [
         image("Icon", 120, 120, "Store_Booster", "#ffffff", (-225, 0)),
         label("Name", 300, 50, 32, (-20, 35), key="Shop_Booster_Name", align="left"),
         label("Content", 300, 70, 22, (-20, -25), key="Shop_Booster_Content", align="left"),
-        buy_button((190, -20)),
-    ], (0, 390))
+    ] + buy_button((190, -20)), (0, 390))
     children = [
         label("Title", 400, 70, 44, (0, 530), key="Shop_Title"),
         close_button((280, 530)),
@@ -134,7 +136,7 @@ SHOP = {
     "en": {"Shop_Title": "Shop", "Shop_Tab_Apple": "Apples", "Shop_Tab_Wool": "Wool",
            "Shop_Booster_Name": "Booster Pack", "Shop_Booster_Content": "Apple and wool income x2 while it runs",
            "Shop_Price_Booster": "$2.99", "Shop_Watch_Ad": "Watch ad", "Shop_Sold": "Sold",
-           "Shop_Message_01": "Back tomorrow", "Shop_Message_02": "Taken today",
+           "Shop_Message_01": "Tomorrow", "Shop_Message_02": "Taken today",
            "Shop_Confirm_Title": "Purchase complete", "Shop_Confirm_Reward": "Reward received!",
            "Shop_Confirm_Watched_00": "You watched a video. Watch ", "Shop_Confirm_Watched_01": " more for the reward!",
            "Shop_Confirm_Ok": "OK", "Shop_Purchase_Failed_Title": "Purchase failed",
@@ -219,7 +221,7 @@ def entries(lang):
 def main():
     write_popups(store(), confirm(), failed())
     write(SPRITES / "Icons_Wool.json", {"sprites": [{"name": "Icon_Wool", "width": 64, "height": 64}]})
-    add_entries(entries)
+    add_entries(entries, replace=True)
 
 
 if __name__ == "__main__":

@@ -53,9 +53,7 @@ TABLES = [
           "Staff Business", "Staff_Business", STAFF,
           own=("  std::int32_t Count_Dictionary_Business() const;  // rows hired (Staff_Business_get 2); staff_table_ops.cpp",)),
     # by position
-    table("rooms/hair/json_salestand_item.h", "Json_Salestand_Item", "Data_Salestand", "SaveData_Salestand",
-          "List_Salestand_Item", None, "JsonData_10_Salestand_Item", "Salestand_Item", "SaleStand Item",
-          "Salestand_Item", "game/rooms/hair/hair_rows.h"),
+    # rooms/hair/json_salestand_item.h is written by hand: its load mends slots saved with no wigs.
     *(table("staff/json_staff_%s_inven.h" % kind.lower(), "Json_Staff_%s_Inven" % kind, "Data_%s_Inven" % kind,
             "SaveData_%s_Inven" % kind, "List_%s_Inven" % kind, None, "JsonData_%d_Staff_%s_Inven" % (number, kind),
             "Inven_" + kind, "Inven " + kind, kind + "_Inven", STAFF)

@@ -1,6 +1,8 @@
 """The language files the text generators add to: English (both tables), Korean and Simplified
-Chinese. `add_entries(entries)` adds each language's keys where they are missing;
-`set_entries(entries)` writes them over what the files hold."""
+Chinese. `add_entries(entries)` adds each language's keys where they are missing; with
+`replace=True` (or `set_entries(entries)`) the generator's texts replace what the files hold under
+its keys. `text_of(lang, key)` reads a text already in a language's file, so a generator can name a
+thing as its own text does."""
 import json
 import pathlib
 
@@ -33,11 +35,18 @@ def look_lines(sets, kind, what, shift=0, looks=20):
             for look in range(looks) for n, line in enumerate(sets[(look + shift) % len(sets)])}
 
 
-def add_entries(entries):
-    """entries: a function from a language ("en", "kr", "cn") to its {key: text}."""
-    _update(entries, replace=False)
+def add_entries(entries, replace=False):
+    """entries: a function from a language ("en", "kr", "cn") to its {key: text}; replace: a key
+    already present takes the new text."""
+    _update(entries, replace=replace)
 
 
 def set_entries(entries):
     """As add_entries, but a key already present takes the new text."""
     _update(entries, replace=True)
+
+
+def text_of(lang, key):
+    """The text of `key` in the language's first file; a KeyError when it has none."""
+    rows = json.loads((LANG / FILES[lang][0]).read_text(encoding="utf-8"))
+    return rows[0][key]

@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/storage/json_read.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/boot/assets_manager.h"
+#include "game/core/sound_manager.h"
 
 namespace app {
 
@@ -89,9 +91,28 @@ void read_controllers(engine::World& world, Names& out) {
   }
 }
 
+// The music and effect clips of the shipped clip list, by name.
+void read_sounds(engine::World& world, Names& out) {
+  const auto text = world.resources().load_text(pawspa::SoundManager::kClipListResource);
+  if (!text) return;
+  const json list = engine::read_json(*text, engine::JsonLimits::shipped_data()).json;
+  if (!list.is_object()) return;
+  for (const char* table : {"BGM", "SFX"}) {
+    const auto it = list.find(table);
+    if (it == list.end() || !it->is_array()) continue;
+    for (const auto& clip : *it)
+      if (clip.is_string()) out.add("sound", clip.get<std::string>());
+  }
+}
+
 bool present(engine::World& world, const ArtName& a) {
   const auto& res = world.resources();
   if (a.kind == "sprite" || a.kind == "clip") return res.exists(a.name, ".png") || res.exists(a.name, ".json");
+  if (a.kind == "sound") {
+    for (const std::string& path : {a.name, "Sound/" + a.name})
+      if (res.exists(path, ".wav") || res.exists(path, ".ogg")) return true;
+    return false;
+  }
   return res.exists(a.name, ".json");
 }
 
@@ -102,6 +123,7 @@ std::vector<ArtName> art_names(engine::World& world) {
   read_designs(world, names);
   read_world(world, names);
   read_controllers(world, names);
+  read_sounds(world, names);
   std::vector<ArtName> out;
   for (const auto& [kind, name] : names.found) {
     ArtName a{kind, name, false};

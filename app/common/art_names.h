@@ -1,7 +1,9 @@
 #pragma once
 // Every art name the game asks for: the sprites, sprite sets and animation clips that the designs
-// name, that the asset preload loads by path, and that the running world shows. A PNG (or a sprite
-// sheet) under data/ with one of these names replaces the window's drawn look.
+// name, that the asset preload loads by path, and that the running world shows, and the sound
+// clips of the shipped clip list. A PNG (or a sprite sheet) under data/ with one of these names
+// replaces the window's drawn look; a WAV or OGG file under data/ or data/Sound/ gives a clip its
+// sound.
 #include <string>
 #include <vector>
 
@@ -10,7 +12,7 @@
 namespace app {
 
 struct ArtName {
-  std::string kind;  // "sprite", "sprite_set", "controller" or "clip"
+  std::string kind;  // "sprite", "sprite_set", "controller", "clip" or "sound"
   std::string name;
   bool present = false;  // a file for it is in the data folder
   friend auto operator<=>(const ArtName&, const ArtName&) = default;

@@ -1,5 +1,7 @@
 #include "desktop/ad_panel.h"
 
+#include "desktop/engine_bridge.h"
+
 namespace desktop {
 
 using platform::RewardedAdOutcome;
@@ -9,24 +11,39 @@ void RewardedAdPanel::show(const std::string& placement, Done done) {
     if (done) done(RewardedAdOutcome::closed);
     return;
   }
-  placement_ = placement;
+  if (log_) log_("rewarded ad shown for placement " + placement);
   pressed_ = Button::none;
   done_ = done ? std::move(done) : [](RewardedAdOutcome) {};
 }
 
 Rect RewardedAdPanel::panel_rect() { return {80, 420, 560, 440}; }
-Rect RewardedAdPanel::watched_rect() { return {120, 700, 230, 100}; }
-Rect RewardedAdPanel::closed_rect() { return {370, 700, 230, 100}; }
+Rect RewardedAdPanel::watched_rect() { return {120, 745, 230, 90}; }
+Rect RewardedAdPanel::closed_rect() { return {370, 745, 230, 90}; }
 
 void RewardedAdPanel::add_to(DrawList& list) const {
   if (!showing()) return;
+  const std::string font = font_ ? font_() : std::string();
+  const std::string language = language_of_font(font);
+  const auto label = [&](const char* key, Rect rect, double size, Color color) {
+    list.push_back(DrawLabel{.text = text(key),
+                             .rect = rect,
+                             .color = color,
+                             .font_size = size,
+                             .font = font,
+                             .language = language,
+                             .rich = false});
+  };
+  const Color ink{0.15, 0.12, 0.1, 1}, cream{1, 0.96, 0.91, 1};
   list.push_back(DrawSprite{.sprite = "Backdrop_AdDim", .rect = {0, 0, kReferenceWidth, kReferenceHeight}, .tint = {0, 0, 0, 0.55}});
   list.push_back(DrawSprite{.sprite = "Popup_RewardedAd", .rect = panel_rect()});
   list.push_back(DrawSprite{.sprite = "Icon_Ad_Video", .rect = {310, 450, 100, 100}});
-  list.push_back(DrawLabel{.text = "Rewarded ad", .rect = {100, 560, 520, 60}, .font_size = 44});
-  list.push_back(DrawLabel{.text = placement_, .rect = {100, 622, 520, 50}, .color = {0.45, 0.38, 0.34, 1}, .font_size = 28});
-  list.push_back(DrawSprite{.sprite = "Btn_Watched", .rect = watched_rect()});
-  list.push_back(DrawSprite{.sprite = "Btn_Close", .rect = closed_rect()});
+  label(kTitleKey, {100, 560, 520, 60}, 44, ink);
+  label(kMessageKey, {100, 625, 520, 100}, 28, {0.45, 0.38, 0.34, 1});
+  // The buttons' pictures without their names' words: the labels say what they do.
+  list.push_back(DrawSprite{.sprite = "Btn_Watched", .rect = watched_rect(), .shape_only = true});
+  label(kWatchedKey, watched_rect(), 34, cream);
+  list.push_back(DrawSprite{.sprite = "Btn_Skip", .rect = closed_rect(), .shape_only = true});
+  label(kCloseKey, closed_rect(), 34, cream);
 }
 
 RewardedAdPanel::Button RewardedAdPanel::button_at(double x, double y) {
@@ -59,7 +76,6 @@ bool RewardedAdPanel::back() {
 void RewardedAdPanel::answer(RewardedAdOutcome outcome) {
   Done done = std::move(done_);
   done_ = nullptr;
-  placement_.clear();
   done(outcome);  // may ask for the next ad
 }
 

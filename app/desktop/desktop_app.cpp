@@ -10,6 +10,7 @@
 #include "engine/ui/picture_store.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
+#include "game/text/json_text_data.h"
 #include "platform/local_notifications.h"
 
 namespace desktop {
@@ -39,7 +40,17 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
       if (auto err = painter_->fonts().load_font_map(*text); !err.empty()) world_->log().warning("desktop: fonts: " + err);
   sound_ = std::make_unique<SoundOutput>(world_->resources(), world_->log(), !options_.mute && sdl_.has_audio());
   if (sound_->open()) connect_sound(*world_, *sound_);
-  ad_panel_ = std::make_shared<RewardedAdPanel>();
+  ad_panel_ = std::make_shared<RewardedAdPanel>(
+      [w = world_.get()](const std::string& key) {
+        auto* texts = pawspa::Json_TextData::instance(*w);
+        return texts ? texts->GetTextData(key) : key;
+      },
+      [w = world_.get()] {
+        auto* texts = pawspa::Json_TextData::instance(*w);
+        const pawspa::FontAsset* font = texts ? texts->CurrentFont() : nullptr;
+        return font ? font->resource : std::string();
+      },
+      [w = world_.get()](const std::string& line) { w->log().info("desktop: " + line); });
   world_->provide<platform::RewardedAdPresenter>(ad_panel_);
   share_panel_ = std::make_shared<SharePanel>();
   world_->provide<platform::ShareSheet>(share_panel_);

@@ -44,7 +44,8 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --verbose             log to standard error too
   --check-data          check every shipped saved table of the data folder, then exit (1 on a problem)
   --list-art            run to the main scene, then print every sprite, sprite set, animation
-                        controller and clip the game asks for ("has art": a file for it is in the data folder)
+                        controller and clip the game asks for, and every sound clip of
+                        Sound/SoundList ("has art": a file for it is in the data folder)
   --help, --version
 script commands (one a line, '#' starts a comment):
 )";

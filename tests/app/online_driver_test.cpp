@@ -45,11 +45,16 @@ TEST(OnlineDriver, CodesAreRedeemedOnceAtTheShippedRewardService) {
 
 TEST(OnlineDriver, TheMenuOpensTheBoardWithSeededPlayersMedalsAndTheOwnRow) {
   testsupport::ScratchDir dir("online-driver-rank");
-  dir.write("s.txt", "tutorial-done\nwait 1\npress HUD/Btn_Menu\nwait 0.2\npress UI-Popup_Menu/Panel/Btn_Rank\n"
-                     "wait 3.5\ndump " + dir.file("global.json") + "\nrank tab 1\nwait 1\n");
+  dir.write("s.txt",
+            "tutorial-done\nwait 1\npress HUD/Btn_Menu\nwait 0.2\npress UI-Popup_Menu/Panel/Btn_Rank\n"
+            "wait 1\ndump " +
+                dir.file("building.json") + "\nwait 2.5\ndump " + dir.file("global.json") + "\nrank tab 1\nwait 1\n");
   auto r = testsupport::run_headless("--user-dir " + quote(dir.file("user")) + " --until Main --script " +
                                      quote(dir.file("s.txt")) + " --dump " + quote(dir.file("end.json")));
   ASSERT_EQ(r.status, 0) << r.output;
+  const auto building = testsupport::read_json(dir.file("building.json"))["ranking"];
+  EXPECT_EQ(building["building"][0], true);
+  EXPECT_EQ(building["own_global"]["active"], false) << "the own row waits until it is filled";
   const auto g = testsupport::read_json(dir.file("global.json"))["ranking"];
   ASSERT_EQ(g["open"], true);
   ASSERT_EQ(g["global"].size(), 50u);
@@ -58,20 +63,41 @@ TEST(OnlineDriver, TheMenuOpensTheBoardWithSeededPlayersMedalsAndTheOwnRow) {
   EXPECT_EQ(g["global"][0]["avatar_scale"], 1.2);
   EXPECT_EQ(g["global"][3]["rank"], "4");
   EXPECT_EQ(g["global"][3]["medal"], nullptr);
+  EXPECT_EQ(g["own_global"]["active"], true);
   EXPECT_EQ(g["own_global"]["rank"], "51+");
   EXPECT_EQ(g["own_global"]["score"], "<sprite=0>0");
   EXPECT_EQ(g["own_global"]["avatar_scale"], 1.5);
-  bool unnamed_shows_id = false, missing_picture_is_guest = false;
+  // Every seeded player has a name of its own: none shows its id or a guest's "Guest_" name.
+  bool missing_picture_is_guest = false;
   for (const auto& row : g["global"]) {
-    unnamed_shows_id |= row["name"] == row["backendId"];
+    const std::string name = row["name"];
+    EXPECT_FALSE(name.empty()) << row;
+    EXPECT_NE(row["name"], row["backendId"]) << row;
+    EXPECT_NE(name.rfind("Guest_", 0), 0u) << row;
     missing_picture_is_guest |= row["avatar"] == "UI/Rank_Guest";
   }
-  EXPECT_TRUE(unnamed_shows_id);
   EXPECT_TRUE(missing_picture_is_guest);
   const auto f = testsupport::read_json(dir.file("end.json"))["ranking"];
   EXPECT_EQ(f["select_menu"], 1);
   EXPECT_EQ(f["friends"].size(), 7u) << "six friends and the player";
   EXPECT_EQ(f["own_friends"]["backendId"], f["own_global"]["backendId"]);
+}
+
+}  // namespace
+
+namespace {
+
+// The leaderboard's seeded players, the 50 shown and the rest: each goes by a name, never by its
+// id or the "Guest_" name a guest login writes.
+TEST(OnlineDriver, EverySeededPlayerHasAName) {
+  const auto seeds = testsupport::read_json(std::string(PAWSPA_SOURCE_DATA_DIR) + "/Backend/seed_players.json");
+  ASSERT_TRUE(seeds.contains("players")) << seeds;
+  for (const auto& p : seeds["players"]) {
+    const std::string id = p.value("player_id", ""), name = p.value("display_name", "");
+    EXPECT_FALSE(name.empty()) << p;
+    EXPECT_NE(name, id) << p;
+    EXPECT_NE(name, "Guest_" + id) << p;
+  }
 }
 
 }  // namespace

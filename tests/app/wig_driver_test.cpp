@@ -1,7 +1,10 @@
 // Wigs through the headless driver: a craft started by `wig-craft` pays and runs, a second kind is
 // refused without the wig staff, and after two hours closed the craft is done on the first step
-// and the stand has sold four wigs, their apples lying by it.
+// and the stand has sold four wigs, their apples lying by it; a slot saved with a wig and no wigs
+// is read as empty and sells nothing.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "driver_support.h"
 
@@ -44,6 +47,47 @@ TEST(WigRun, ACraftRunsWhileClosedAndTheStandSellsEveryHalfHour) {
   for (const auto& p : after["floor"]["pickups"])
     if (p["kind"] == "offline_apple") ++apples;
   EXPECT_EQ(apples, 4) << after["floor"]["pickups"];
+}
+
+}  // namespace
+
+namespace {
+
+// A stand slot saved with a wig and no wigs, (2, 106, 0), is read as empty at the load and the
+// empty slot saved; an hour away then sells nothing from it: no apple by the stand, no wig sold.
+TEST(WigRun, ASlotSavedWithAWigAndNoWigsIsReadAsEmptyAndSellsNothingWhileClosed) {
+  ScratchDir dir{"wig-slot"};
+  const std::string user = " --user-dir " + quote(dir.file("user"));
+  dir.write("first.txt", "tutorial-done\nhair-open\nwait 1\nquit\n");
+  auto first =
+      run_headless(user + " --clock \"3/5/2024 10:00:00 AM\" --until Main --script " + quote(dir.file("first.txt")));
+  ASSERT_EQ(first.status, 0) << first.output;
+  const std::string tool = (std::filesystem::path(PAWSPA_HEADLESS_BIN).parent_path() / "pawspa-save").string();
+  const std::string file = quote(dir.file("user/Save/JsonData_10_Salestand_Item.json"));
+  std::string slots = "[";
+  for (int k = 0; k < 6; ++k)
+    slots += std::string(k ? "," : "") + "{\"index\":" + std::to_string(k) +
+             ",\"Salestand_Item_Index\":" + (k == 2 ? "106" : "-1") + ",\"Salestand_Item_Value\":0}";
+  slots += "]";
+  auto sealed = testsupport::run_command("echo '" + slots + "' | " + tool + " seal " + file);
+  ASSERT_EQ(sealed.status, 0) << sealed.output;
+
+  dir.write("later.txt", "wait 1\ndump " + dir.file("after.json") + "\nquit\n");
+  auto later =
+      run_headless(user + " --clock \"3/5/2024 11:01:40 AM\" --until Main --script " + quote(dir.file("later.txt")));
+  ASSERT_EQ(later.status, 0) << later.output;
+  const auto after = testsupport::read_json(dir.file("after.json"));
+  EXPECT_EQ(after["salestand_slots"][2]["Salestand_Item_Index"], -1) << after["salestand_slots"];
+  EXPECT_EQ(after["salestand_slots"][2]["Salestand_Item_Value"], 0);
+  EXPECT_EQ(after["hair"]["sale_stand"]["sold_wig"], 0);
+  for (const auto& p : after["floor"]["pickups"]) EXPECT_NE(p["kind"], "offline_apple") << p;
+  // On disk too: the load saved the empty slot.
+  auto opened = testsupport::run_command("(" + tool + " open " + file + " 2>/dev/null)");
+  ASSERT_EQ(opened.status, 0) << opened.output;
+  const auto saved = nlohmann::json::parse(opened.output, nullptr, false);
+  ASSERT_TRUE(saved.is_array()) << opened.output;
+  EXPECT_EQ(saved[2]["Salestand_Item_Index"], -1) << opened.output;
+  EXPECT_EQ(saved[2]["Salestand_Item_Value"], 0);
 }
 
 }  // namespace

@@ -38,6 +38,13 @@ int honor_shown(double honor) {
   return static_cast<int>(t);
 }
 
+// The own row is hidden by design until its first filling, so no empty row stands under the list
+// while it builds.
+void fill_own(List_RankData& own) {
+  own.object().set_active(true);
+  own.Set_RankData();
+}
+
 }  // namespace
 
 void UI_Popup_Ranking::awake() {
@@ -145,7 +152,7 @@ engine::Routine UI_Popup_Ranking::Build_Rows(int tab, platform::Leaderboard repl
       isRankIn = true;
       if (List_RankData* own = tab == 0 ? RankData_Global_MyRanking : RankData_Friends_MyRanking) {
         own->Copy_From(*data);
-        own->Set_RankData();
+        fill_own(*own);
       }
     }
   }
@@ -176,7 +183,7 @@ void UI_Popup_Ranking::GetPlayerProfileComplete(const platform::PlayerProfile& r
   own->avataUrl = reply.avatar_url;
   own->rank_name = reply.display_name;
   own->rank_honor = honor_shown(boot_layer(world()).UserData_Honor());
-  own->Set_RankData();
+  fill_own(*own);
   if (own->T_Rank_no) own->T_Rank_no->set_text(own->T_Rank_no->text() + "+");
 }
 

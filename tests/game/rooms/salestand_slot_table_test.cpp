@@ -21,23 +21,58 @@ class SlotTable : public TableFixture {
 };
 
 TEST_F(SlotTable, SavedRowsReplaceTheShippedOnesByPositionOnly) {
-  table.localJson = json::array({{{"Salestand_Item_Index", 104}},
-                                 {{"index", 40}, {"Salestand_Item_Index", 101}, {"Salestand_Item_Value", 2}}});
+  table.localJson = json::array({json::object(),
+                                 {{"index", 40}, {"Salestand_Item_Index", 101}, {"Salestand_Item_Value", 2}},
+                                 json::object(),
+                                 json::object(),
+                                 json::object(),
+                                 {{"Salestand_Item_Index", 104}}});
   table.Load_Json_Salestand_Item();
   ASSERT_EQ(table.List_Salestand_Item.size(), 6u) << "the six displays keep their slots";
-  // Only the wig id saved: the shipped index and count stay.
-  EXPECT_EQ(slot(0).index, 0);
-  EXPECT_EQ(slot(0).Salestand_Item_Index, 104);
-  EXPECT_EQ(slot(0).Salestand_Item_Value, 0);
   // Another index replaces the row at that place and is kept.
   EXPECT_EQ(slot(1).index, 40);
   EXPECT_EQ(slot(1).Salestand_Item_Index, 101);
   EXPECT_EQ(slot(1).Salestand_Item_Value, 2);
-  // Beyond the saved rows: as shipped.
-  for (std::size_t k = 2; k < 6; ++k) EXPECT_EQ(slot(k).index, static_cast<int>(k));
+  // Only the wig id saved: the shipped index and count stay.
+  EXPECT_EQ(slot(5).index, 5);
+  EXPECT_EQ(slot(5).Salestand_Item_Index, 104);
   EXPECT_EQ(slot(5).Salestand_Item_Value, 3);
+  // Rows saved without a key: as shipped.
+  for (std::size_t k : {0u, 2u, 3u, 4u}) {
+    EXPECT_EQ(slot(k).index, static_cast<int>(k));
+    EXPECT_EQ(slot(k).Salestand_Item_Index, -1);
+  }
   EXPECT_EQ(manager.loadCount, 1);
   EXPECT_TRUE(saved("JsonData_10_Salestand_Item").is_null()) << "a merge writes nothing";
+}
+
+// A slot with a wig holds one at least: a slot saved with a wig and no wigs (or fewer) is read as
+// the empty slot, logged, and the table saved at once. Slots beyond the saved rows stay as shipped.
+TEST_F(SlotTable, ASlotSavedWithAWigAndNoWigsIsReadAsEmptyAndSaved) {
+  table.localJson = json::array({{{"index", 0}, {"Salestand_Item_Index", 103}, {"Salestand_Item_Value", 1}},
+                                 {{"index", 1}, {"Salestand_Item_Index", 104}, {"Salestand_Item_Value", -3}},
+                                 {{"index", 2}, {"Salestand_Item_Index", 106}, {"Salestand_Item_Value", 0}}});
+  table.Load_Json_Salestand_Item();
+  EXPECT_EQ(slot(0).Salestand_Item_Index, 103);
+  EXPECT_EQ(slot(0).Salestand_Item_Value, 1);
+  for (std::size_t k : {1u, 2u}) {
+    EXPECT_EQ(slot(k).index, static_cast<int>(k));
+    EXPECT_EQ(slot(k).Salestand_Item_Index, -1) << k;
+    EXPECT_EQ(slot(k).Salestand_Item_Value, 0) << k;
+  }
+  EXPECT_TRUE(logged("stand slot 2 was saved as (106, 0); read as empty"));
+  EXPECT_EQ(slot(5).Salestand_Item_Value, 3) << "beyond the saved rows: as shipped";
+  EXPECT_EQ(manager.loadCount, 1);
+  const json file = saved("JsonData_10_Salestand_Item");
+  ASSERT_EQ(file.size(), 6u);
+  EXPECT_EQ(file[2], json({{"index", 2}, {"Salestand_Item_Index", -1}, {"Salestand_Item_Value", 0}}));
+  EXPECT_EQ(file[0], json({{"index", 0}, {"Salestand_Item_Index", 103}, {"Salestand_Item_Value", 1}}));
+
+  // The restore reads the copy's slots the same way.
+  table.Load_From_Cloud(json::parse(
+      R"({"Cloud_Salestand_Item": [{"index": 0, "Salestand_Item_Index": 106, "Salestand_Item_Value": 0}]})"));
+  EXPECT_EQ(slot(0).Salestand_Item_Index, -1);
+  EXPECT_EQ(saved("JsonData_10_Salestand_Item")[0].value("Salestand_Item_Index", 0), -1);
 }
 
 TEST_F(SlotTable, AFreshStartWritesExactlyTheShippedRows) {

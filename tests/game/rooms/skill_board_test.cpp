@@ -295,6 +295,13 @@ TEST_F(SkillBoard, OddLearnedValuesShowTheHeaderAndAPositionOutsideTheListOpensN
   EXPECT_EQ(info()->Skill_Name->text(), "Ear Rub");
   EXPECT_TRUE(info()->Learning_Field_01_Text->text().empty()) << "neither view is filled";
   EXPECT_TRUE(info()->Learned_Field_01_Text->text().empty());
+  // Only icon, name and description: neither view shows, so there is no learn button to press.
+  EXPECT_FALSE(info()->Field_Learning_Info->active_self());
+  EXPECT_FALSE(info()->Field_Learned_Info->active_self());
+  res().Value_Apple = skills()[4].Skill_massage_buy;
+  EXPECT_FALSE(info()->Btn_Learn->get_component<engine::Button>()->click());
+  EXPECT_EQ(skills()[4].Skill_massage_get, -1);
+  EXPECT_EQ(res().Value_Apple, skills()[4].Skill_massage_buy);
   info()->Open_Skill_Info(40);
   info()->Open_Skill_Info(-1);
   EXPECT_EQ(info()->Id, 4) << "nothing changes";

@@ -139,6 +139,32 @@ TEST_F(RankingTest, FiftyRowsTakeAboutTwoSecondsOneAtATime) {
   EXPECT_EQ(row(board.List_RankData_Global[49]).T_Rank_no->text(), "50");
 }
 
+// No empty own row stands under the list while it builds: it shows once filled, from the list
+// (the player among the entries) or from the profile after the last entry.
+TEST_F(RankingTest, TheOwnRowIsDrawnOnlyOnceFilled) {
+  for (int i = 0; i < 50; ++i) backend->global_board.push_back(entry("P" + std::to_string(i), "N", i, 1000 - i));
+  backend->friends_board = {entry("F1", "Nabi", 0, 900), entry("ME", "Guest_ME", 1, 800)};
+  start();
+  UI_Popup_Ranking& board = open_board();
+  List_RankData& own = *board.RankData_Global_MyRanking;
+  run(0.1);
+  EXPECT_FALSE(own.object().active_self());
+  run(1.7);
+  EXPECT_TRUE(board.building(0));
+  EXPECT_FALSE(own.object().active_self()) << "still building at 1.8 s";
+  run(0.5);
+  EXPECT_FALSE(board.building(0));
+  EXPECT_TRUE(own.object().active_self());
+  EXPECT_EQ(own.T_Rank_no->text(), "51+");
+  // From the list: the friends' own row shows once the player's entry is built.
+  List_RankData& own_friends = *board.RankData_Friends_MyRanking;
+  board.Select_Rank(1);
+  EXPECT_FALSE(own_friends.object().active_self());
+  run(0.1);
+  EXPECT_TRUE(own_friends.object().active_self());
+  EXPECT_EQ(own_friends.rank_no, 2);
+}
+
 TEST_F(RankingTest, OutsideTheMainSceneBothOwnRowsHideAndErrorsAreOnlyLogged) {
   backend->global_board = {entry("ME", "Guest_ME", 0, 900)};
   start(false);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/datetime_format.h"
+#include "engine/text/text_format.h"
 #include "engine/ui/popup.h"
 #include "game/core/resources_manager.h"
 #include "game/core/time_manager.h"
+#include "game/core/ui_system_message.h"
 #include "game/progression/spa_fixture.h"
 #include "game/services/ad_manager.h"
 #include "game/services/store_manager.h"
@@ -146,6 +148,59 @@ TEST_F(StoreWindow, FreeGiftsFollowTheDayUpToTheirLimitAndComeBackNextDay) {
   EXPECT_TRUE(shown(apple(4).Btn_Buy));
   press(apple(4).Btn_Buy);
   EXPECT_EQ(r().Value_Apple, apples + 10000);
+}
+
+// The hidden buy button of a gift at its limit leaves the gift's message in sight.
+TEST_F(StoreWindow, GiftsAtTheirLimitShowTheirMessagesWithTheButtonsGone) {
+  user().UserData_Hair_Open = 1;
+  user().UserData_D_Day = 3;
+  for (auto* list : {&store().List_Data_Store_Apple, &store().List_Data_Store_Wool})
+    (*list)[4].Shop_Buy_Count = (*list)[4].Shop_Buy_Max_Count;
+  open();
+  const auto seen = [](engine::Label* l) { return l && l->object().active_in_hierarchy(); };
+  EXPECT_FALSE(shown(apple(4).Btn_Buy));
+  EXPECT_EQ(apple(4).Store_Value->text(), "");
+  EXPECT_EQ(apple(4).Store_Price->text(), text("Shop_Message_02"));
+  EXPECT_TRUE(seen(apple(4).Store_Price));
+  window().SelectMenu(1);
+  EXPECT_FALSE(shown(wool(4).Btn_Buy));
+  EXPECT_EQ(wool(4).Store_Value->text(), "Sold");
+  EXPECT_EQ(wool(4).Store_Price->text(), text("Shop_Message_01"));
+  EXPECT_TRUE(seen(wool(4).Store_Value));
+  EXPECT_TRUE(seen(wool(4).Store_Price));
+}
+
+// The honor toast of a locked pack names the honor needed, in every language; it once read as
+// honor received.
+TEST_F(StoreWindow, ALockedPackTellsTheHonorItNeedsInEveryLanguage) {
+  const char* const received[Json_TextData::kLanguageCount] = {"명예 {0}을 받았어요!",
+                                                               "You got {0} honor!",
+                                                               "¡Conseguiste {0} de honor!",
+                                                               "Vous avez reçu {0} d'honneur !",
+                                                               "获得了{0}点荣誉！",
+                                                               "獲得了{0}點榮譽！",
+                                                               "Du hast {0} Ehre bekommen!",
+                                                               "Hai ottenuto {0} di onore!",
+                                                               "名誉を{0}手に入れました！",
+                                                               "Você ganhou {0} de honra!",
+                                                               "Anda mendapat {0} kehormatan!",
+                                                               "ได้รับเกียรติ {0}!",
+                                                               "Вы получили честь: {0}!",
+                                                               "Bạn nhận được {0} danh dự!"};
+  for (int lang = 0; lang < Json_TextData::kLanguageCount; ++lang) {
+    SCOPED_TRACE(lang);
+    Json_TextData::instance(*world)->Trans_Location(lang);
+    r().Value_Honor = 0;
+    open();
+    press(apple(1).noEnoughHonor);
+    auto* toast = gm().SystemMessage->get_component<UI_SystemMessage>();
+    ASSERT_NE(toast, nullptr);
+    const std::string shown = toast->message->text();
+    EXPECT_NE(shown.find(std::to_string(apple(1).honor_low)), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(engine::format(received[lang], {apple(1).honor_low})), std::string::npos) << shown;
+    if (lang == 1) EXPECT_NE(shown.find("need"), std::string::npos) << shown;
+    engine::popups(*world).hide(UI_Store::kPopup);
+  }
 }
 
 TEST_F(StoreWindow, TheBoosterAndACooldownCountDownAndTheTimersRefreshTheWindow) {

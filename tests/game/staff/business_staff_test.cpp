@@ -88,6 +88,7 @@ TEST_F(BusinessStaff, TimersStopWithinOneStepAboveTheUpgradeTime) {
   auto& d20 = detail(0);
   run(0.05);
   EXPECT_EQ(d20.Field_Upgrade_RemainTime->text(), "MAX");
+  EXPECT_TRUE(d20.Field_Upgrade_RemainTime->object().active_in_hierarchy()) << "in sight while the group hides";
   EXPECT_FALSE(on(d20.Field_Upgrade));
   EXPECT_FALSE(on(d20.Next_Field_02));
 }
