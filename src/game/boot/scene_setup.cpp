@@ -110,6 +110,25 @@ void build_main(engine::World& w) {
   build_quest_line_scene(w);
 }
 
+template <class Op>
+struct owner_of;
+template <class T, class R, class... A>
+struct owner_of<R (T::*)(A...)> {
+  using type = T;
+};
+template <class T, class R, class... A>
+struct owner_of<R (T::*)(A...) const> {
+  using type = T;
+};
+
+// A step that runs `op` (with `args`) on the world's single instance of its class, when it has one.
+template <auto op, auto... args>
+CoreHooks::Step call() {
+  return [](engine::World& w) {
+    if (auto* t = owner_of<decltype(op)>::type::instance(w)) (t->*op)(args...);
+  };
+}
+
 template <class Seat>
 engine::GameObject* seat_with_id(engine::World& w, int id) {
   for (auto* s : w.find_components<Seat>(true))
@@ -130,55 +149,57 @@ void register_core_hooks(engine::World& world) {
   h.cloud_check = [](W& w) {
     auto* cloud = BackendCloudSave::instance(w);
     if (!cloud) return;
-    if (boot_layer(w).hasCloud()) cloud->OnGetCloudData_forAutoUpdate();
-    else cloud->CloudUpdate();
+    if (boot_layer(w).hasCloud())
+      cloud->OnGetCloudData_forAutoUpdate();
+    else
+      cloud->CloudUpdate();
   };
   h.start_up[0] = {
-      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->Check_AutoUpdate_CloudData(); },
-      [](W& w) { if (auto* s = SoundManager::instance(w)) s->Initialized_Sound(); },
+      call<&GameManager::Check_AutoUpdate_CloudData>(),
+      call<&SoundManager::Initialized_Sound>(),
       [](W& w) { boot_layer(w).Compare_Inven_Massage(); },
       [](W& w) { boot_layer(w).Compare_Inven_Hair(); },
-      [](W& w) { if (auto* r = ResourcesManager::instance(w)) r->Load_Data(); },
-      [](W& w) { if (auto* t = TextManager::instance(w)) t->Refresh_Text(); },
+      call<&ResourcesManager::Load_Data>(),
+      call<&TextManager::Refresh_Text>(),
   };
   // Step 1: rooms, timers and the offline catch-up.
   h.start_up[1] = {
       [](W& w) { boot_layer(w).Check_RestStaff(); },
-      [](W& w) { if (auto* m = MassageManager::instance(w)) m->Initialize_MassageRoom(); },
-      [](W& w) { if (auto* hair = HairManager::instance(w)) hair->Initialize_HairRoom(); },
-      [](W& w) { if (auto* r = RestManager::instance(w)) r->Initialize_RestRoom(); },
-      [](W& w) { if (auto* s = StaffTimeManager::instance(w)) s->Initialize_Time(); },
-      [](W& w) { if (auto* b = BusinessManager::instance(w)) b->Initialize_BusinessStaff(); },
-      [](W& w) { if (auto* c = CraftManager::instance(w)) c->Check_MultipleCraft(); },
-      [](W& w) { if (auto* t = TimeManager::instance(w)) t->RequestServerTime(TimeType::OfflineTime); },
+      call<&MassageManager::Initialize_MassageRoom>(),
+      call<&HairManager::Initialize_HairRoom>(),
+      call<&RestManager::Initialize_RestRoom>(),
+      call<&StaffTimeManager::Initialize_Time>(),
+      call<&BusinessManager::Initialize_BusinessStaff>(),
+      call<&CraftManager::Check_MultipleCraft>(),
+      call<&TimeManager::RequestServerTime, TimeType::OfflineTime>(),
   };
   // The spa opens with the opening tutorial done: the attendance board, the late reports, the
   // first guest and the guide quests.
   h.start_play = {
-      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->Open_Attendance(); },
-      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->GetReport_GateKeeper(); },
-      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->GetReport_Strike(); },
-      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->Check_Spawn_Guest(0); },
-      [](W& w) { if (auto* g = GuideQuestManager::instance(w)) g->Check_RemainGuide(); },
+      call<&GameManager::Open_Attendance>(),
+      call<&GameManager::GetReport_GateKeeper>(),
+      call<&GameManager::GetReport_Strike>(),
+      call<&GameManager::Check_Spawn_Guest, 0>(),
+      call<&GuideQuestManager::Check_RemainGuide>(),
   };
   // The opening tutorial ends: the attendance board, day one, the day's quests, its achievement,
   // the guide quests and the first guest.
   h.tutorial_end = {
-      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->Open_Attendance(); },
+      call<&GameManager::Open_Attendance>(),
       [](W& w) { boot_layer(w).set_UserData_D_Day(1); },
-      [](W& w) { if (auto* q = QuestManager::instance(w)) q->Accept_DailyQuest(1); },
+      call<&QuestManager::Accept_DailyQuest, 1>(),
       [](W& w) { boot_layer(w).Count_Achievement(0, 1); },
-      [](W& w) { if (auto* g = GuideQuestManager::instance(w)) g->Check_RemainGuide(); },
-      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->Check_Spawn_Guest(0); },
+      call<&GuideQuestManager::Check_RemainGuide>(),
+      call<&GameManager::Check_Spawn_Guest, 0>(),
   };
 
   // The catch-up of the time away: guests, business staff, wig crafts, the salon, the rest room,
   // the counter, the store's timers and the stand's offline sales.
   h.away = {
-      [](W& w) { if (auto* gm = GameManager::instance(w)) gm->Offline_SpawnGuest(); },
-      [](W& w) { if (auto* b = BusinessManager::instance(w)) b->Check_OfflineTime(); },
-      [](W& w) { if (auto* c = CraftManager::instance(w)) c->Check_OfflineTime(); },
-      [](W& w) { if (auto* hair = HairManager::instance(w)) hair->Check_OfflineTime(); },
+      call<&GameManager::Offline_SpawnGuest>(),
+      call<&BusinessManager::Check_OfflineTime>(),
+      call<&CraftManager::Check_OfflineTime>(),
+      call<&HairManager::Check_OfflineTime>(),
       [](W& w) {
         if (auto* r = RestManager::instance(w)) {
           r->Check_StaffTired_OfflineTime();
@@ -190,24 +211,25 @@ void register_core_hooks(engine::World& world) {
         if (auto* counter = m && m->Object_Counter ? m->Object_Counter->get_component<Data_Counter>() : nullptr)
           counter->Check_Offline_Apple();
       },
-      [](W& w) { if (auto* s = StoreManager::instance(w)) s->Check_OfflineTime(); },
+      call<&StoreManager::Check_OfflineTime>(),
       [](W& w) {
         auto* hair = HairManager::instance(w);
-        if (auto* stand = hair && hair->Object_SaleStand ? hair->Object_SaleStand->get_component<Data_Hair_SaleStand>() : nullptr)
+        if (auto* stand =
+                hair && hair->Object_SaleStand ? hair->Object_SaleStand->get_component<Data_Hair_SaleStand>() : nullptr)
           stand->Check_OfflineSale();
       },
   };
   // A new day's quests are drawn before the login time is stamped.
-  h.day_change = {[](W& w) { if (auto* q = QuestManager::instance(w)) q->Accept_DailyQuest(0); }};
+  h.day_change = {call<&QuestManager::Accept_DailyQuest, 0>()};
   // The pause pays a reward burst still flying, then picks a paid hire candidate still waiting,
   // before its game-wide save; the quit picks the candidate, then pays and writes at once.
   h.pause_work = {
-      [](W& w) { if (auto* r = ResourcesManager::instance(w)) r->Pay_Pending_Rewards(); },
+      call<&ResourcesManager::Pay_Pending_Rewards>(),
       [](W& w) { UI_Staff_Employee_Result::Pick_Pending(w); },
   };
   h.quit_work = {
       [](W& w) { UI_Staff_Employee_Result::Pick_Pending(w); },
-      [](W& w) { if (auto* r = ResourcesManager::instance(w)) r->Pay_At_Quit(); },
+      call<&ResourcesManager::Pay_At_Quit>(),
   };
 
   // The quest lines' counts from the hub, and the guide quest that holds back the promote hint.
@@ -222,7 +244,7 @@ void register_core_hooks(engine::World& world) {
       hair->_Train->Train_Standby();
     }
   }};
-  h.honor_changed = {[](W& w) { if (auto* board = UI_Popup_Massage_Skill_Open::instance(w)) board->Check_Open_Skill(); }};
+  h.honor_changed = {call<&UI_Popup_Massage_Skill_Open::Check_Open_Skill>()};
   // Popups the hub opens by name.
   h.popup_opened.emplace(UI_Popup_Attendance::kPopup, [](W&, engine::Popup& p) {
     if (auto* board = p.window<UI_Popup_Attendance>()) board->Check_Attendance();

@@ -127,7 +127,8 @@ void GameManager::Open_Attendance() {
 }
 
 void GameManager::GetReport_GateKeeper() {
-  if (world().device_clock().local_now().civil().hour >= 22 && world().random().range(0, 20) == 0) Get_Report(world(), 47);
+  if (world().device_clock().local_now().civil().hour >= 22 && world().random().range(0, 20) == 0)
+    Get_Report(world(), 47);
 }
 
 void GameManager::GetReport_Strike() {

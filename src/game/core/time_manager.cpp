@@ -172,5 +172,4 @@ void TimeManager::Check_CricketHours() {
   }
 }
 
-
 }  // namespace pawspa

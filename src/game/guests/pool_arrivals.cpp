@@ -12,14 +12,22 @@ namespace {
 // The free special guest of a kind (the space ship only with its rabbit free), or null.
 Guest_Special* free_special(const Pooling_Guest& pool, ArrivingGuest kind) {
   switch (kind) {
-    case ArrivingGuest::HumanBird: return pool.Get_Special_HumanBird();
-    case ArrivingGuest::EmperorNyang: return pool.Get_Special_EmperorNyang();
-    case ArrivingGuest::Giraffe: return pool.Get_Special_Giraffe();
-    case ArrivingGuest::Hotdog: return pool.Get_Special_Hotdog();
-    case ArrivingGuest::SpaceShip: return pool.Get_Special_SpaceRabbit() ? pool.Get_Special_SpaceShip() : nullptr;
-    case ArrivingGuest::Polibear: return pool.Get_Special_Polibear();
-    case ArrivingGuest::Cricket: return pool.Get_Special_Cricket();
-    case ArrivingGuest::Ordinary: return nullptr;
+    case ArrivingGuest::HumanBird:
+      return pool.Get_Special_HumanBird();
+    case ArrivingGuest::EmperorNyang:
+      return pool.Get_Special_EmperorNyang();
+    case ArrivingGuest::Giraffe:
+      return pool.Get_Special_Giraffe();
+    case ArrivingGuest::Hotdog:
+      return pool.Get_Special_Hotdog();
+    case ArrivingGuest::SpaceShip:
+      return pool.Get_Special_SpaceRabbit() ? pool.Get_Special_SpaceShip() : nullptr;
+    case ArrivingGuest::Polibear:
+      return pool.Get_Special_Polibear();
+    case ArrivingGuest::Cricket:
+      return pool.Get_Special_Cricket();
+    case ArrivingGuest::Ordinary:
+      return nullptr;
   }
   return nullptr;
 }
@@ -42,12 +50,15 @@ bool PoolArrivals::Send_Ordinary(engine::World& w, const engine::Vec3& at, int p
   guest->object().set_active(true);
   guest->GS = Guest_State::None;
   guest->promote_type = promote_type;
-  if (tutorial) guest->Invite_Guest_Tutorial();
-  else guest->Invite_Guest();
+  if (tutorial)
+    guest->Invite_Guest_Tutorial();
+  else
+    guest->Invite_Guest();
   return true;
 }
 
-std::string PoolArrivals::Send_Special(engine::World& w, ArrivingGuest kind, const Data_Guest& row, const engine::Vec3& at) {
+std::string PoolArrivals::Send_Special(engine::World& w, ArrivingGuest kind, const Data_Guest& row,
+                                       const engine::Vec3& at) {
   auto* pool = Pooling_Guest::instance(w);
   auto* guest = pool ? free_special(*pool, kind) : nullptr;
   if (!guest) return {};

@@ -12,7 +12,8 @@ class PoolArrivals final : public GuestHooks {
   // The free ordinary guest is put at `at`, shown, readied and invited.
   bool Send_Ordinary(engine::World& w, const engine::Vec3& at, int promote_type, bool tutorial) override;
   // The free special guest is put at `at`, shown, given its row and invited.
-  std::string Send_Special(engine::World& w, ArrivingGuest kind, const Data_Guest& row, const engine::Vec3& at) override;
+  std::string Send_Special(engine::World& w, ArrivingGuest kind, const Data_Guest& row,
+                           const engine::Vec3& at) override;
   int Waiting(engine::World& w) override;
   bool Cricket_Present(engine::World& w) override;
   void Cricket_Leave(engine::World& w) override;

@@ -46,8 +46,9 @@ constexpr int kPromoteGuidePosition = 4;
 }  // namespace
 
 void Count_Wool_Collected(engine::World& w, int wool) {
-  if (auto* guide = GuideQuestManager::instance(w); guide && guide->GetCurrent_AilyQuest().index == ItemManager::kAilyWoolQuest)
-    if (auto* t = quest_tables(w)) t->aily_quest.PutData_AilyQuest_Value(ItemManager::kAilyWoolQuest, wool);
+  auto* guide = GuideQuestManager::instance(w);
+  if (!guide || guide->GetCurrent_AilyQuest().index != ItemManager::kAilyWoolQuest) return;
+  if (auto* t = quest_tables(w)) t->aily_quest.PutData_AilyQuest_Value(ItemManager::kAilyWoolQuest, wool);
 }
 
 void Count_Promote_Press(engine::World& w) {

@@ -69,10 +69,13 @@ void TutorialManagerHooks::Room_Reached(engine::World& w) {
   }
   if (boot.Tutorial_Get(TutorialList::Tutorial_Rest) == 1) return;
   int cushion_get = 0;
-  if (auto* t = saved_tables_of(w, "Json_Rest_Object.List_Rest_Cushion_01"); t && !t->rest_object.List_Rest_Cushion_01.empty())
+  if (auto* t = saved_tables_of(w, "Json_Rest_Object.List_Rest_Cushion_01");
+      t && !t->rest_object.List_Rest_Cushion_01.empty())
     cushion_get = t->rest_object.List_Rest_Cushion_01.front().Restroom_get;
-  if (cushion_get == 0) tm->Tutorial_Rest_Step2();
-  else if (cushion_get == 1) tm->Tutorial_Rest_Step5();
+  if (cushion_get == 0)
+    tm->Tutorial_Rest_Step2();
+  else if (cushion_get == 1)
+    tm->Tutorial_Rest_Step5();
 }
 
 void TutorialManagerHooks::Resume(engine::World& w) {
@@ -86,13 +89,16 @@ void TutorialManagerHooks::Resume(engine::World& w) {
     if (auto* s = SoundManager::instance(w)) s->SFX_Sound(1);
     Show_Tutorial(w, 100);
   } else if (F == 1 && W == 0) {
-    if (P == 0) Show_Tutorial(w, 110);
+    if (P == 0)
+      Show_Tutorial(w, 110);
     else if (P == 1) {
       if (auto* gm = GameManager::instance(w)) gm->Spawn_Guest_Tutorial();
     }
   } else if (W == 1 && RI == 0) {
-    if (R == 0) Show_Tutorial(w, 160);
-    else if (R == 1) Show_Tutorial(w, 170);
+    if (R == 0)
+      Show_Tutorial(w, 160);
+    else if (R == 1)
+      Show_Tutorial(w, 170);
   } else {
     // Chapters 140 and 170 done, 150 not: the closing chapter counts as done now, as its own end
     // does, so that no later start plays this hand-over (and its day-one reset) again.

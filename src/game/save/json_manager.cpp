@@ -153,7 +153,8 @@ void JsonManager::Save_Result(bool ok, const std::string& error) {
 void JsonManager::tell_player(const std::string& text_key) {
   engine::World& w = world();
   if (table_load_road(w).toast(w, text_key)) return;
-  if (std::find(startNotices.begin(), startNotices.end(), text_key) == startNotices.end()) startNotices.push_back(text_key);
+  if (std::find(startNotices.begin(), startNotices.end(), text_key) == startNotices.end())
+    startNotices.push_back(text_key);
 }
 
 bool JsonManager::Start_NewGame_SavesAside() {

@@ -18,7 +18,9 @@ void SdkManagerHooks::You_Meng(engine::World& w, const std::string& id, const st
 }
 
 std::string SdkManagerHooks::Analytics_Id(int position) const {
-  return position >= 0 && position < static_cast<int>(Consts::strId.size()) ? Consts::strId[static_cast<std::size_t>(position)] : "";
+  return position >= 0 && position < static_cast<int>(Consts::strId.size())
+             ? Consts::strId[static_cast<std::size_t>(position)]
+             : "";
 }
 
 }  // namespace pawspa
