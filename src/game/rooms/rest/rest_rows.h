@@ -15,6 +15,14 @@ struct Data_Cushion {
   double Cushion_time = 0.0;
   std::int32_t Cushion_staff = -1;
   std::int32_t Cushion_position = -1;
+
+  // Back to a free cushion's values; the index stays.
+  void Data_Cushion_Initialize() {
+    Cushion_using = 0;
+    Cushion_time = 0.0;
+    Cushion_staff = -1;
+    Cushion_position = -1;
+  }
 };
 template <>
 struct RowFields<Data_Cushion> {
