@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log_throttle.h"
 #include "engine/core/world.h"
 #include "platform/game_backend.h"
 
@@ -52,7 +53,8 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   int tablesOpening = 0;
 
   // Save writes that failed in this run, the last failure, and whether the latest write failed.
-  // While they fail the player is told at most once a minute, and once more when one works.
+  // While they fail the player is told at most once a minute, and once more when one works; the
+  // log has each table's first failure, then one warning a minute with the count held back.
   static constexpr double kSaveFailToastSeconds = 60.0;
   int failedSaves = 0;
   std::string lastSaveError;
@@ -105,6 +107,7 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   std::shared_ptr<SaveWriter> writer_;  // a SaveWriter world service when one is given (tests)
   int flush_hook_ = 0;
   double last_fail_toast_ = -1;
+  engine::LogThrottle save_failure_log_{kSaveFailToastSeconds};
   void tell_player(const std::string& text_key);
   std::unique_ptr<SavedTables> tables_;
   std::map<int, LegacyRead> legacy_pending_;
