@@ -3,6 +3,7 @@
 #include "engine/storage/json_read.h"
 #include "engine/storage/files.h"
 #include "engine/core/log.h"
+#include "engine/text/utf8.h"
 
 #include <charconv>
 #include <climits>
@@ -34,6 +35,13 @@ bool Settings::set_from_text(std::string_view assignment) {
   if (eq == std::string_view::npos || eq == 0) return false;
   const std::string key(assignment.substr(0, eq));
   const std::string text(assignment.substr(eq + 1));
+  // Settings reach JSON texts (records, dumps): bytes that are not UTF-8 never get in.
+  if (!utf8::valid(assignment)) {
+    if (log_)
+      log_->warning("setting " + utf8::with_replacements(key) +
+                    " is not UTF-8 text; it is ignored and its default is used");
+    return true;
+  }
   nlohmann::json v = engine::read_json(text, engine::JsonLimits::value()).json;
   values_[key] = v.is_discarded() ? nlohmann::json(text) : v;
   return true;

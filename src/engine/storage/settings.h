@@ -19,7 +19,8 @@ class Settings {
   // an unreadable one is logged and ignored (returns false).
   bool merge_file(const std::filesystem::path& path, Log* log = nullptr);
   void merge(const nlohmann::json& object);
-  // "key=value": the value is read as JSON when it parses, else kept as text.
+  // "key=value": the value is read as JSON when it parses, else kept as text. An assignment that
+  // is not UTF-8 is left out with a warning (the key keeps the value it had, or its default).
   bool set_from_text(std::string_view assignment);
   void set(const std::string& key, nlohmann::json value) { values_[key] = std::move(value); }
 
