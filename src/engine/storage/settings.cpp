@@ -3,6 +3,7 @@
 #include "engine/storage/json_read.h"
 #include "engine/storage/files.h"
 #include "engine/core/log.h"
+#include "engine/text/text_parse.h"
 #include "engine/text/utf8.h"
 
 #include <charconv>
@@ -55,11 +56,20 @@ std::string Settings::get_string(const std::string& key, const std::string& fall
 }
 
 template <class T>
-T Settings::unusable(const std::string& key, T fallback) const {
+T Settings::unusable(const std::string& key, T fallback, const std::string& why) const {
   if (log_ && warned_.insert(key).second)
-    log_->warning("setting " + key + " = " + values_.at(key).dump() + " is not usable; the default " +
-                  std::to_string(fallback) + " is used");
+    log_->warning("setting " + key + " = " + values_.at(key).dump() + " " + why + "; the default " +
+                  double_to_text(static_cast<double>(fallback)) + " is used");
   return fallback;
+}
+
+template <class T>
+T Settings::in_range(const std::string& key, T value, T fallback) const {
+  const auto range = ranges_.find(key);
+  if (range == ranges_.end()) return value;
+  const auto [min, max] = range->second;
+  if (value >= min && value <= max) return value;
+  return unusable(key, fallback, "is outside its range " + double_to_text(min) + " to " + double_to_text(max));
 }
 
 namespace {
@@ -96,7 +106,7 @@ int Settings::get_int(const std::string& key, int fallback) const {
   } else if (it->is_string()) {
     if (auto d = double_of_text(it->get<std::string>())) v = int_of(*d);
   }
-  return v ? *v : unusable(key, fallback);
+  return v ? in_range(key, *v, fallback) : unusable(key, fallback);
 }
 
 double Settings::get_double(const std::string& key, double fallback) const {
@@ -105,7 +115,7 @@ double Settings::get_double(const std::string& key, double fallback) const {
   std::optional<double> v;
   if (it->is_number() && std::isfinite(it->get<double>())) v = it->get<double>();
   else if (it->is_string()) v = double_of_text(it->get<std::string>());
-  return v ? *v : unusable(key, fallback);
+  return v ? in_range(key, *v, fallback) : unusable(key, fallback);
 }
 
 bool Settings::get_bool(const std::string& key, bool fallback) const {
