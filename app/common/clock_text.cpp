@@ -26,6 +26,8 @@ std::optional<int> parse_utc_offset(std::string_view t) {
   if (t.empty() || (t[0] != '+' && t[0] != '-')) return std::nullopt;
   const int sign = t[0] == '-' ? -1 : 1;
   t.remove_prefix(1);
+  // One sign, then digits ("--5:00" is no offset).
+  if (t.empty() || t[0] < '0' || t[0] > '9') return std::nullopt;
   int h = 0, m = 0;
   const auto colon = t.find(':');
   auto hs = t.substr(0, colon);
@@ -33,6 +35,7 @@ std::optional<int> parse_utc_offset(std::string_view t) {
   if (ec != std::errc() || p != hs.data() + hs.size() || h > 14) return std::nullopt;
   if (colon != std::string_view::npos) {
     auto ms = t.substr(colon + 1);
+    if (ms.size() != 2 || ms.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
     auto [p2, ec2] = std::from_chars(ms.data(), ms.data() + ms.size(), m);
     if (ec2 != std::errc() || p2 != ms.data() + ms.size() || ms.size() != 2 || m > 59) return std::nullopt;
   }

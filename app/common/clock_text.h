@@ -16,7 +16,7 @@ inline constexpr double kMaxClockJumpSeconds = 100.0 * 365.0 * 86400.0;
 std::optional<double> parse_seconds(std::string_view text, double max = kMaxWaitSeconds);
 // A whole number from 0 to `max` in decimal digits only ("42").
 std::optional<std::uint64_t> parse_count(std::string_view text, std::uint64_t max);
-// "+9:00", "-2:59", "+3" as minutes.
+// "+9:00", "-2:59", "+3" as minutes: one sign, then digits.
 std::optional<int> parse_utc_offset(std::string_view text);
 
 }  // namespace app

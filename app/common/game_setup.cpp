@@ -6,6 +6,8 @@
 
 #include "common/notification_section.h"
 #include "common/progression_commands.h"
+#include "common/setting_ranges.h"
+#include "common/user_folder_check.h"
 #include "game/boot/scene_setup.h"
 #include "game/save/json_manager.h"
 #include "game/text/text_commands.h"
@@ -83,6 +85,10 @@ std::string launch_problem(const LaunchOptions& o) {
   if (!fs::is_regular_file(data / "settings.json", ec))
     return "the data folder " + data.string() + " has no settings.json (is it the game's data folder?)";
   const fs::path user = user_dir_of(o);
+  const char* home = std::getenv("HOME");
+  if (auto refusal = user_folder_refusal(user, home && *home ? std::optional<fs::path>(home) : std::nullopt);
+      !refusal.empty())
+    return refusal;
   if (fs::exists(user, ec) && !fs::is_directory(user, ec))
     return "the user folder " + user.string() + " is not a folder";
   engine::Settings settings;
@@ -102,11 +108,13 @@ std::string launch_problem(const LaunchOptions& o) {
 std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   engine::WorldOptions wo;
   wo.data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
-  wo.user_dir = user_dir_of(o);
+  if (!o.no_files) wo.user_dir = user_dir_of(o);
+  wo.log_to_file = !o.no_files;
   wo.seed = o.seed;
   wo.verbose = o.verbose;
   if (o.virtual_clock) wo.device_clock = std::make_unique<engine::VirtualDeviceClock>(o.clock_start, o.utc_offset_minutes);
   auto world = std::make_unique<engine::World>(std::move(wo));
+  install_setting_ranges(world->settings());
   merge_launch_settings(world->settings(), o, &world->log());
   world->provide<platform::DeviceInfo>(std::make_shared<platform::DesktopDeviceInfo>(*world));
   world->provide<platform::Reachability>(std::make_shared<platform::DesktopReachability>(world->settings()));

@@ -18,13 +18,16 @@ struct LaunchOptions {
   engine::DateTime clock_start;  // local device time at start (virtual clock)
   int utc_offset_minutes = 0;
   bool verbose = false;
+  // A world that reads the data folder only: no user folder, no log file (--help).
+  bool no_files = false;
 };
 
 // The shipped data folder: $PAWSPA_DATA_DIR, else data/ beside the executable's project, else ./data.
 std::filesystem::path default_data_dir();
 
 // Why the game cannot start with these options, before any file is touched: a data folder that
-// is missing, a user folder that cannot be used, a save-file key that is not a text of 16
+// is missing, a user folder that cannot be used (not a folder, or one the game must not take:
+// the root, a system folder, the home folder itself), a save-file key that is not a text of 16
 // bytes. Empty when it can start. (A bad key would set every saved table aside.)
 std::string launch_problem(const LaunchOptions& options);
 

@@ -33,7 +33,7 @@ endif()
 find_program(PAWSPA_XVFB_RUN xvfb-run)
 if(PAWSPA_XVFB_RUN AND pawspa_desktop_test_srcs)
   add_test(NAME desktop.xvfb_screenshot
-           COMMAND sh -c "env -u SDL_VIDEODRIVER \"$0\" -a \"$1\" --geometry 360x640 --mute --user-dir \"$2/xvfb-user\" --screenshot \"$2/xvfb.png\" --after 0.5 && test -s \"$2/xvfb.png\""
+           COMMAND sh -c "mkdir -p \"$2\" && env -u SDL_VIDEODRIVER \"$0\" -a \"$1\" --geometry 360x640 --mute --user-dir \"$2/xvfb-user\" --screenshot \"$2/xvfb.png\" --after 0.5 && test -s \"$2/xvfb.png\""
                    ${PAWSPA_XVFB_RUN} $<TARGET_FILE:pawspa> ${CMAKE_BINARY_DIR}/desktop-shots)
   set_tests_properties(desktop.xvfb_screenshot PROPERTIES TIMEOUT 120 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "common/script_file.h"
 #include "desktop/screenshot.h"
 #include "desktop/sound_bridge.h"
 #include "engine/ui/picture_store.h"
@@ -63,14 +62,10 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
 }
 
 bool DesktopApp::load_script() {
-  std::ifstream in(options_.script);
-  if (!in) {
-    script_error_ = "cannot read script " + options_.script;
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  script_ = std::make_unique<WindowScript>(text.str(), options_.script, *world_);
+  std::string text = options_.script_text.value_or("");
+  if (!options_.script_text) script_error_ = app::read_script(options_.script, text);
+  if (!script_error_.empty()) return false;
+  script_ = std::make_unique<WindowScript>(text, options_.script, *world_);
   script_error_ = script_->error();
   return script_error_.empty();
 }

@@ -20,6 +20,7 @@ struct DesktopOptions {
   double after_seconds = 0;  // ... after this much real time
   bool mute = false;
   std::string script;  // a driver script to play on the real clock
+  std::optional<std::string> script_text;  // its text, when read before the start (else read at the start)
   // Parts of the screen a device would hide (a notch at the top, a home bar at the bottom), in
   // reference units; the game is told its safe area and the parts are drawn dark.
   int safe_top = 0, safe_bottom = 0;

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "common/game_setup.h"
+#include "common/script_file.h"
 #include "desktop/desktop_app.h"
 #include "desktop/desktop_options.h"
+#include "desktop/screenshot.h"
 
 int main(int argc, char** argv) {
   const auto parsed = desktop::parse_desktop_options(std::vector<std::string>(argv + 1, argv + argc));
@@ -14,11 +16,21 @@ int main(int argc, char** argv) {
     (parsed.exit_code == 0 ? std::cout : std::cerr) << parsed.message;
     return parsed.exit_code;
   }
-  if (auto problem = app::launch_problem(parsed.options->launch); !problem.empty()) {
+  desktop::DesktopOptions options = *parsed.options;
+  // Everything the command line names is checked before any file is touched.
+  auto refuse = [](const std::string& problem) {
     std::fprintf(stderr, "pawspa: %s\n", problem.c_str());
     return 2;
+  };
+  if (!options.screenshot.empty())
+    if (auto problem = desktop::screenshot_target_problem(options.screenshot); !problem.empty()) return refuse(problem);
+  if (!options.script.empty()) {
+    std::string text;
+    if (auto problem = app::read_script(options.script, text); !problem.empty()) return refuse(problem);
+    options.script_text = std::move(text);
   }
-  desktop::DesktopApp app(*parsed.options);
+  if (auto problem = app::launch_problem(options.launch); !problem.empty()) return refuse(problem);
+  desktop::DesktopApp app(options);
   if (!app.ok()) {
     std::fprintf(stderr,
                  "pawspa: %s\n(no display? try SDL_VIDEODRIVER=offscreen with --screenshot, xvfb-run, or "

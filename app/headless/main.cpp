@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "common/art_names.h"
 #include "common/clock_text.h"
@@ -12,6 +11,7 @@
 #include "common/game_setup.h"
 #include "common/play_summary.h"
 #include "common/screen_options.h"
+#include "common/script_file.h"
 #include "game/boot/boot_popups.h"
 #include "game/services/pay_health.h"
 #include "game/tables/data_check.h"
@@ -91,7 +91,10 @@ int main(int argc, char** argv) {
     std::string v;
     if (o == "--help") {
       std::cout << kUsage;
-      auto w = app::make_world(a.launch);
+      // A world that touches no file, only to list the commands.
+      app::LaunchOptions listing = a.launch;
+      listing.no_files = true;
+      auto w = app::make_world(listing);
       for (const auto& u : w->script_commands().usages()) std::cout << "  " << u << '\n';
       return 0;
     } else if (o == "--version") {
@@ -156,17 +159,7 @@ int main(int argc, char** argv) {
   engine::ScriptParseResult script;
   if (!a.script.empty()) {
     std::string text;
-    if (a.script == "-") {
-      std::stringstream ss;
-      ss << std::cin.rdbuf();
-      text = ss.str();
-    } else {
-      std::ifstream in(a.script);
-      if (!in) return usage_error("cannot read script " + a.script);
-      std::stringstream ss;
-      ss << in.rdbuf();
-      text = ss.str();
-    }
+    if (auto e = app::read_script(a.script, text); !e.empty()) return usage_error(e);
     script = engine::parse_script(text);
     if (!script.ok()) return usage_error(a.script + ": " + script.error);
   }

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "desktop/desktop_app.h"
@@ -27,6 +29,26 @@ inline DesktopOptions offscreen_options(const std::string& name, int w, int h) {
   o.launch.user_dir = std::filesystem::temp_directory_path() / ("pawspa-" + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(o.launch.user_dir);
   return o;
+}
+
+// What a run of the built program printed and how it ended.
+struct ProgramRun {
+  int status;
+  std::string output;
+};
+
+// Runs the built program on SDL's offscreen video and dummy audio drivers with `args` (quoted
+// for the shell); its output goes through `dir`/out.txt.
+inline ProgramRun run_program(const std::filesystem::path& dir, const std::string& args) {
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path out_file = dir / "out.txt";
+  const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PAWSPA_DESKTOP_BIN + "' " +
+                          args + " > '" + out_file.string() + "' 2>&1";
+  const int status = std::system(cmd.c_str());
+  std::stringstream out;
+  out << std::ifstream(out_file).rdbuf();
+  std::filesystem::remove(out_file);
+  return {WEXITSTATUS(status), out.str()};
 }
 
 // How far apart two ARGB pixels are (the sum of the colour channels' differences).

@@ -3,10 +3,8 @@
 // commands of the virtual clock are refused with their line.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "desktop/desktop_fixture.h"
 
@@ -14,24 +12,16 @@ namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramRun {
-  int status;
-  std::string output;
-};
+using test::ProgramRun;
+using test::run_program;
 
 // Runs the program on SDL's offscreen driver with the script; a screenshot after 3 s.
 ProgramRun run_with_script(const fs::path& dir, const std::string& script, const fs::path& shot) {
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
-  const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PAWSPA_DESKTOP_BIN +
-                          "' --geometry 360x640 --mute --clock \"1/1/2025 9:00:00 AM\" --user-dir '" +
-                          (dir / "user").string() + "' --screenshot '" + shot.string() + "' --after 3 --script '" +
-                          (dir / "script.txt").string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
-  const int status = std::system(cmd.c_str());
-  std::stringstream out;
-  out << std::ifstream(dir / "out.txt").rdbuf();
-  return {WEXITSTATUS(status), out.str()};
+  return run_program(dir, "--geometry 360x640 --mute --clock \"1/1/2025 9:00:00 AM\" --user-dir '" +
+                              (dir / "user").string() + "' --screenshot '" + shot.string() + "' --after 3 --script '" +
+                              (dir / "script.txt").string() + "'");
 }
 
 // The darkest the top-left corner of the picture gets (the popup's overlay dims the screen).

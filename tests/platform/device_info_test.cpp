@@ -140,6 +140,16 @@ TEST_F(DesktopDeviceTest, MissingFactsHaveSafeValues) {
   EXPECT_EQ(dev.system_language(), SystemLanguage::Unknown);
 }
 
+// The facts go into the support mail and records, which are JSON: odd bytes become U+FFFD.
+TEST_F(DesktopDeviceTest, FactsThatAreNotUtf8BecomeReplacementCharacters) {
+  sys.write("sys/devices/virtual/dmi/id/sys_vendor", "ACME\xFF\n");
+  sys.write("sys/devices/virtual/dmi/id/product_name", "Laptop \xC3\n");
+  sys.write("etc/os-release", "PRETTY_NAME=\"Deb\xE9ian\"\n");
+  platform::DesktopDeviceInfo dev(*world, paths);
+  EXPECT_EQ(dev.model(), "ACME\xEF\xBF\xBD Laptop \xEF\xBF\xBD");
+  EXPECT_EQ(dev.operating_system().rfind("Deb\xEF\xBF\xBDian (", 0), 0u) << dev.operating_system();
+}
+
 TEST_F(DesktopDeviceTest, LanguageFromLocaleEnvironmentWithSettingOverride) {
   platform::DesktopDeviceInfo dev(*world, paths);
   env["LANG"] = "de_DE.UTF-8";

@@ -1,5 +1,7 @@
 #include "engine/core/script.h"
 
+#include "engine/text/utf8.h"
+
 namespace engine {
 
 std::vector<std::string> split_arguments(std::string_view text, std::string* error) {
@@ -55,6 +57,11 @@ ScriptParseResult parse_script(std::string_view text) {
       }
     }
     std::string_view body = raw.substr(0, cut);
+    // Arguments reach JSON texts (toasts, input fields, dumps): bytes that are not UTF-8 are refused.
+    if (!utf8::valid(body)) {
+      r.error = "line " + std::to_string(number) + ": not UTF-8 text";
+      return r;
+    }
     std::string err;
     auto words = split_arguments(body, &err);
     if (!err.empty()) {

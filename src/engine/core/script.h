@@ -1,6 +1,7 @@
 #pragma once
 // Scripts for the headless driver: one command a line, '#' starts a comment, arguments split by
-// spaces with "double quotes" keeping spaces. Subsystems register their own commands and their
+// spaces with "double quotes" keeping spaces. A line whose text (outside its comment) is not
+// UTF-8 is an error naming it. Subsystems register their own commands and their
 // own sections of the JSON dump.
 #include <functional>
 #include <map>

@@ -205,7 +205,7 @@ void World::frame(double unscaled_seconds) {
   destroy_marked();
   scenes_.end_of_frame();
   compact_lists();
-  prefs_.save();
+  prefs_.save(clock_.unscaled_time());
   log_.flush();
 }
 
@@ -229,7 +229,7 @@ void World::set_paused(bool paused) {
   paused_ = paused;
   for_each_live_component(all_, [&](Component* c) { c->on_application_pause(paused); });
   if (paused) run_hooks(FramePhase::background, 0);
-  prefs_.save();
+  prefs_.save(clock_.unscaled_time());
   log_.flush();
 }
 
@@ -241,7 +241,7 @@ void World::quit() {
   for_each_live_component(all_, [&](Component* c) { c->on_application_quit(); });
   run_hooks(FramePhase::background, 0);
   quit_requested_ = true;
-  prefs_.save();
+  prefs_.save(clock_.unscaled_time());
   log_.flush();
 }
 

@@ -90,17 +90,24 @@ void Preferences::delete_all() {
   dirty_ = true;
 }
 
-bool Preferences::save() {
+bool Preferences::save(std::optional<double> now) {
   if (!dirty_ || file_.empty()) return true;
   std::string warning;
   // Only a file that still opens becomes the backup, so a damaged one never replaces a good backup.
-  if (read_object(file_) && !keep_backup_of(file_, backup_of(file_), warning) && log_)
-    log_->warning("preferences backup not kept: " + warning);
+  const bool backup_kept = !read_object(file_) || keep_backup_of(file_, backup_of(file_), warning);
   auto r = write_file_atomic(file_, values_.dump(1), Durability::flushed);
   if (!r) {
-    if (log_) log_->error("preferences not saved: " + r.error);
+    // Retried every frame while it fails: with the time given, logged once a minute.
+    const std::string line = "preferences not saved: " + r.error + (backup_kept ? "" : "; backup not kept: " + warning);
+    if (log_ && now)
+      failure_log_.write(*log_, LogLevel::error, *now, line);
+    else if (log_)
+      log_->error(line);
     return false;
   }
+  if (!backup_kept && log_) log_->warning("preferences backup not kept: " + warning);
+  if (const int held = failure_log_.settle(); held > 0 && log_)
+    log_->warning("preferences saved again (" + std::to_string(held) + " more failed writes held back before)");
   dirty_ = false;
   return true;
 }

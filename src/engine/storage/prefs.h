@@ -4,7 +4,10 @@
 // flushed temporary file, the previous file kept as "<name>.bak", a rename, a folder flush.
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+
+#include "engine/core/log_throttle.h"
 
 namespace engine {
 
@@ -36,7 +39,8 @@ class Preferences {
   void delete_all();
 
   // Writes when something changed since the last write. Returns false when the write failed.
-  bool save();
+  // Given the time (the world's frames), a write that keeps failing is logged once a minute.
+  bool save(std::optional<double> now = std::nullopt);
   bool dirty() const { return dirty_; }
   const nlohmann::json& values() const { return values_; }
 
@@ -46,6 +50,7 @@ class Preferences {
   nlohmann::json values_ = nlohmann::json::object();
   bool dirty_ = false;
   Source source_ = Source::none;
+  LogThrottle failure_log_{60};
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/storage/json_read.h"
 #include "engine/storage/files.h"
 #include "engine/core/log.h"
+#include "engine/text/text_parse.h"
+#include "engine/text/utf8.h"
 
 #include <charconv>
 #include <climits>
@@ -34,6 +36,13 @@ bool Settings::set_from_text(std::string_view assignment) {
   if (eq == std::string_view::npos || eq == 0) return false;
   const std::string key(assignment.substr(0, eq));
   const std::string text(assignment.substr(eq + 1));
+  // Settings reach JSON texts (records, dumps): bytes that are not UTF-8 never get in.
+  if (!utf8::valid(assignment)) {
+    if (log_)
+      log_->warning("setting " + utf8::with_replacements(key) +
+                    " is not UTF-8 text; it is ignored and its default is used");
+    return true;
+  }
   nlohmann::json v = engine::read_json(text, engine::JsonLimits::value()).json;
   values_[key] = v.is_discarded() ? nlohmann::json(text) : v;
   return true;
@@ -47,11 +56,20 @@ std::string Settings::get_string(const std::string& key, const std::string& fall
 }
 
 template <class T>
-T Settings::unusable(const std::string& key, T fallback) const {
+T Settings::unusable(const std::string& key, T fallback, const std::string& why) const {
   if (log_ && warned_.insert(key).second)
-    log_->warning("setting " + key + " = " + values_.at(key).dump() + " is not usable; the default " +
-                  std::to_string(fallback) + " is used");
+    log_->warning("setting " + key + " = " + values_.at(key).dump() + " " + why + "; the default " +
+                  double_to_text(static_cast<double>(fallback)) + " is used");
   return fallback;
+}
+
+template <class T>
+T Settings::in_range(const std::string& key, T value, T fallback) const {
+  const auto range = ranges_.find(key);
+  if (range == ranges_.end()) return value;
+  const auto [min, max] = range->second;
+  if (value >= min && value <= max) return value;
+  return unusable(key, fallback, "is outside its range " + double_to_text(min) + " to " + double_to_text(max));
 }
 
 namespace {
@@ -88,7 +106,7 @@ int Settings::get_int(const std::string& key, int fallback) const {
   } else if (it->is_string()) {
     if (auto d = double_of_text(it->get<std::string>())) v = int_of(*d);
   }
-  return v ? *v : unusable(key, fallback);
+  return v ? in_range(key, *v, fallback) : unusable(key, fallback);
 }
 
 double Settings::get_double(const std::string& key, double fallback) const {
@@ -97,7 +115,7 @@ double Settings::get_double(const std::string& key, double fallback) const {
   std::optional<double> v;
   if (it->is_number() && std::isfinite(it->get<double>())) v = it->get<double>();
   else if (it->is_string()) v = double_of_text(it->get<std::string>());
-  return v ? *v : unusable(key, fallback);
+  return v ? in_range(key, *v, fallback) : unusable(key, fallback);
 }
 
 bool Settings::get_bool(const std::string& key, bool fallback) const {

@@ -46,6 +46,23 @@ bool valid(std::string_view text) {
   return true;
 }
 
+std::string with_replacements(std::string_view text) {
+  if (valid(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 8);
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    if (decode_at(text, pos)) {
+      out.append(text.substr(start, pos - start));
+    } else {
+      append(out, kReplacement);
+      ++pos;
+    }
+  }
+  return out;
+}
+
 std::optional<std::size_t> code_point_count(std::string_view text) {
   std::size_t pos = 0;
   std::size_t n = 0;

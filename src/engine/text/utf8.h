@@ -32,6 +32,10 @@ std::optional<char32_t> decode_at(std::string_view text, std::size_t& pos);
 // All code points of text; nullopt when text is not valid UTF-8.
 std::optional<std::vector<char32_t>> decode(std::string_view text);
 
+// The text with every byte that does not belong to a well-formed character replaced by U+FFFD
+// (text that is valid comes back as it is): for outside text that must become UTF-8.
+std::string with_replacements(std::string_view text);
+
 // Appends the UTF-8 bytes of cp. Surrogates and values above U+10FFFF append U+FFFD.
 void append(std::string& out, char32_t cp);
 std::string encode(const std::vector<char32_t>& cps);

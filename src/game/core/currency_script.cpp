@@ -1,5 +1,7 @@
 #include "game/core/currency_script.h"
 
+#include <cctype>
+
 #include "engine/core/script.h"
 #include "engine/text/text_parse.h"
 #include "game/core/boot_layer.h"
@@ -93,7 +95,10 @@ std::string currency(engine::World& w, const engine::ScriptLine& l) {
   if (!r) return error;
   const std::string& kind = l.args[0];
   const std::string& amount = l.args[1];
-  if (amount.size() < 2 || (amount[0] != '+' && amount[0] != '-')) return "expected +N or -N, got " + amount;
+  // One sign, then the number ("+-1" is refused: it would add -1).
+  const bool signed_number = amount.size() >= 2 && (amount[0] == '+' || amount[0] == '-') &&
+                             (std::isdigit(static_cast<unsigned char>(amount[1])) || amount[1] == '.');
+  if (!signed_number) return "expected +N or -N, got " + amount;
   const std::string type(1, amount[0]);
   int quest = 0;
   if (l.args.size() > 2) {

@@ -41,6 +41,12 @@ void JsonManager::on_awake() {
   env.save_result = [&w](bool ok, const std::string& error) {
     if (auto* jm = JsonManager::instance(w)) jm->Save_Result(ok, error);
   };
+  env.warn_failed_save = [&w](const std::string& table, const std::string& line) {
+    if (auto* jm = JsonManager::instance(w))
+      jm->save_failure_log_.warning(w.log(), w.clock().unscaled_time(), line, table);
+    else
+      w.log().warning(line);
+  };
   env.prefs = &w.prefs();
   env.writer = writer_.get();
   if (auto* maker = w.service<TableSetMaker>()) {
@@ -144,7 +150,9 @@ void JsonManager::Save_Result(bool ok, const std::string& error) {
   } else if (savesFailing) {
     savesFailing = false;
     last_fail_toast_ = -1;
-    world().log().warning("saving works again");
+    const int held = save_failure_log_.settle();
+    const std::string count = held > 0 ? " (" + std::to_string(held) + " more failed saves held back before)" : "";
+    world().log().warning("saving works again" + count);
     tell_player(kSaveWorkingTextKey);
   }
 }

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/log_throttle.h"
 #include "engine/core/world.h"
 #include "platform/game_backend.h"
 
@@ -56,7 +57,8 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   int tablesOpening = 0;
 
   // Save writes that failed in this run, the last failure, and whether the latest write failed.
-  // While they fail the player is told at most once a minute, and once more when one works.
+  // While they fail the player is told at most once a minute, and once more when one works; the
+  // log has each table's first failure, then one warning a minute with the count held back.
   static constexpr double kSaveFailToastSeconds = 60.0;
   int failedSaves = 0;
   std::string lastSaveError;
@@ -120,6 +122,7 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   std::shared_ptr<SaveWriter> writer_;  // a SaveWriter world service when one is given (tests)
   int flush_hook_ = 0;
   double last_fail_toast_ = -1;
+  engine::LogThrottle save_failure_log_{kSaveFailToastSeconds};
   void tell_player(const std::string& text_key);
   std::unique_ptr<TableSet> tables_;
   SavedTables* saved_tables_ = nullptr;

@@ -170,22 +170,27 @@ void SavedTable::write_save() {
   const std::string plain = save_content().dump();
   std::string sealed = engine::seal_text(env_.save_key, plain);
   const std::string name(info_.resource_name);
+  std::function<void(const std::string&)> warn_failed = env_.warn ? env_.warn : env_.log;
+  if (env_.warn_failed_save)
+    warn_failed = [told = env_.warn_failed_save, name](const std::string& line) { told(name, line); };
   if (sealed.empty()) {
     failed_saves_->fetch_add(1);
-    warn("Saved table " + name + ": save failed (cannot encipher), previous file kept");
+    if (warn_failed) warn_failed("Saved table " + name + ": save failed (cannot encipher), previous file kept");
     return;
   }
   if (env_.writer == nullptr) {
     failed_saves_->fetch_add(1);
-    warn("Saved table " + name + ": save failed (no writer), previous file kept");
+    if (warn_failed) warn_failed("Saved table " + name + ": save failed (no writer), previous file kept");
     return;
   }
   env_.writer->write(save_file_path(), std::move(sealed),
-                     [failed = failed_saves_, warn = env_.warn ? env_.warn : env_.log, heard = env_.save_result,
-                      name](const SaveWriteResult& result) {
+                     [failed = failed_saves_, warn_failed, warn = env_.warn ? env_.warn : env_.log,
+                      heard = env_.save_result, name](const SaveWriteResult& result) {
                        if (!result.ok) {
                          failed->fetch_add(1);
-                         if (warn) warn("Saved table " + name + ": save failed (" + result.error + "), previous file kept");
+                         if (warn_failed)
+                           warn_failed("Saved table " + name + ": save failed (" + result.error +
+                                       "), previous file kept");
                        } else if (!result.warning.empty() && warn) {
                          warn("Saved table " + name + ": saved with warning (" + result.warning + ")");
                        }

@@ -27,6 +27,9 @@ struct TableEnv {
   std::function<void(const std::string& line)> log;
   // A line at warning level (a value or file that could not be used); without it, log.
   std::function<void(const std::string& line)> warn;
+  // The warning of a table's save that failed (optional; without it, warn): the manager holds
+  // back its repeats while saves keep failing.
+  std::function<void(const std::string& table, const std::string& line)> warn_failed_save;
   // Reads a table's legacy per-player backend key. Exactly one callback answers, later, on the
   // main thread: on_data with the stored values (empty: nothing stored) or on_error.
   std::function<void(const std::string& key, std::function<void(const platform::BackendData&)> on_data,

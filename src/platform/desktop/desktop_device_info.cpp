@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/world.h"
+#include "engine/text/utf8.h"
 #include "platform/install_id.h"
 
 namespace platform {
@@ -17,9 +18,10 @@ std::string trimmed(std::string s) {
   return s;
 }
 
+// The first line of a system file, as UTF-8 (the facts reach the support mail and records).
 std::string read_line(const std::filesystem::path& p) {
   auto text = engine::read_file(p);
-  return text ? trimmed(text->substr(0, text->find('\n'))) : std::string();
+  return text ? engine::utf8::with_replacements(trimmed(text->substr(0, text->find('\n')))) : std::string();
 }
 
 std::optional<long long> parse_number(std::string_view s) {
@@ -66,7 +68,7 @@ std::string DesktopDeviceInfo::operating_system() {
   }
   utsname u{};
   std::string kernel = uname(&u) == 0 ? std::string(u.sysname) + " " + u.release : "Linux";
-  return pretty.empty() ? kernel : pretty + " (" + kernel + ")";
+  return engine::utf8::with_replacements(pretty.empty() ? kernel : pretty + " (" + kernel + ")");
 }
 
 int DesktopDeviceInfo::system_memory_mb() {

@@ -55,4 +55,15 @@ TEST(CheatDriver, ThePhraseTheButtonTheMenuItsFieldsAndTheFrameCheck) {
   EXPECT_EQ(hidden["frame_check"]["overlay"].size(), 0u);
 }
 
+// A field's text once reached the dump raw and aborted the driver; a line that is not UTF-8 is
+// refused before anything runs.
+TEST(CheatDriver, AFieldTextThatIsNotUtf8IsRefusedNamingTheLine) {
+  ScratchDir dir("cheat-utf8");
+  dir.write("play.txt", "cheat open\ncheat field apple 12\xFF\ndump " + dir.file("d.json") + "\n");
+  auto r = run_headless_dev("--user-dir " + quote(dir.file("user")) + " --until Main --script " +
+                            quote(dir.file("play.txt")));
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_NE(r.output.find("line 2: not UTF-8 text"), std::string::npos) << r.output;
+}
+
 }  // namespace

@@ -87,6 +87,25 @@ TEST(Preferences, AreWrittenWithABackupThatAnUnreadableFileFallsBackTo) {
   EXPECT_GE(aside, 2);
 }
 
+// A write that fails is tried again at the end of every frame; the log has it once a minute.
+TEST(Preferences, AWriteThatKeepsFailingIsLoggedOnceAMinuteAndItsEndIsTold) {
+  TempDir dir;
+  const fs::path user = dir.path / "user";
+  engine::World w({.user_dir = user});
+  w.prefs().set_int("GuestConnected", 1);
+  fs::remove_all(user);  // every write fails (the folder is gone)
+  for (int i = 0; i < 150 * 50; ++i) w.frame(0.02);  // 150 s
+  int failed = 0;
+  for (const auto& line : w.log().recent()) failed += line.find("preferences not saved") != std::string::npos;
+  EXPECT_GE(failed, 2);
+  EXPECT_LE(failed, 3);
+  EXPECT_TRUE(w.log().contains("more like it held back)"));
+  fs::create_directories(user);
+  w.frame(0.02);
+  EXPECT_FALSE(w.prefs().dirty());
+  EXPECT_TRUE(w.log().contains("preferences saved again ("));
+}
+
 TEST(AtomicWrite, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
   TempDir dir;
   const fs::path file = dir.path / "table.json";

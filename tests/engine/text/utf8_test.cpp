@@ -50,6 +50,24 @@ TEST(Utf8, DecodesAndEncodesBothWays) {
   EXPECT_EQ(out, "\xEF\xBF\xBD");
 }
 
+TEST(Utf8, BytesOutsideACharacterBecomeReplacementCharacters) {
+  struct Case {
+    std::string_view text, want;
+  };
+  const Case cases[] = {
+      {"plain \xEC\x95\x88", "plain \xEC\x95\x88"},
+      {"\xFF", "\xEF\xBF\xBD"},
+      {"a\xFF\xFE" "b", "a\xEF\xBF\xBD\xEF\xBF\xBD" "b"},
+      {"\xE3\x81", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut off at the end
+      {"\xED\xA0\x80!", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD!"},  // a surrogate half
+  };
+  for (const auto& c : cases) {
+    const std::string out = engine::utf8::with_replacements(c.text);
+    EXPECT_EQ(out, c.want);
+    EXPECT_TRUE(engine::valid_utf8(out));
+  }
+}
+
 TEST(Utf8, ReplacesOrdinarySpacesWithNoBreakSpaces) {
   EXPECT_EQ(engine::utf8::with_no_break_spaces("Lv. 10 max"), "Lv.\xC2\xA0" "10\xC2\xA0max");
   EXPECT_EQ(engine::utf8::with_no_break_spaces("none"), "none");

@@ -3,6 +3,7 @@
 // are warnings, in the dump's counters, and told to the player at most once a minute.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -174,6 +175,46 @@ TEST_F(SaveFault, FailedSavesAreWarnedCountedAndToldAtMostOnceAMinute) {
   EXPECT_FALSE(jm.savesFailing);
   EXPECT_EQ(toasts(kSaveWorkingTextKey), 1);
   EXPECT_EQ(toasts(kSaveFailedTextKey), told);
+}
+
+// A full disk makes every table's save fail; the log names each table once, then has one
+// warning a minute with the count held back, not one per table per save, so that it does not
+// fill again the room a freed disk gives the saves.
+TEST_F(SaveFault, WhileSavesKeepFailingTheLogHasTheirWarningOnceAMinute) {
+  auto& jm = *JsonManager::instance(*world);
+  auto warned = [&] {
+    int n = 0;
+    for (const auto& line : world->log().recent()) n += line.find(": save failed (") != std::string::npos;
+    return n;
+  };
+  auto save_every_table = [&] {
+    world->set_paused(true);
+    world->set_paused(false);
+    world->frame(kFrame);
+  };
+  world->log().clear_recent();
+  writer->refuse = true;
+  save_every_table();
+  EXPECT_GE(jm.failedSaves, 26);
+  EXPECT_EQ(warned(), 26) << "each table is named once";
+  save_every_table();
+  save_every_table();
+  EXPECT_GE(jm.failedSaves, 3 * 26);
+  EXPECT_EQ(warned(), 26) << "the repeats within the minute are held back";
+  world->run_for(200, kFrame);  // a heartbeat save every minute
+  EXPECT_GE(warned(), 26 + 2);
+  EXPECT_LE(warned(), 26 + 4);
+  EXPECT_TRUE(world->log().contains("more like it held back)"));
+
+  writer->refuse = false;
+  save_every_table();
+  EXPECT_FALSE(jm.savesFailing);
+  EXPECT_TRUE(world->log().contains("[warning] saving works again"));
+  // A new trouble names its tables at once.
+  world->log().clear_recent();
+  writer->refuse = true;
+  save_every_table();
+  EXPECT_EQ(warned(), 26);
 }
 
 }  // namespace
