@@ -202,6 +202,8 @@ TEST_F(SaveFault, WhileSavesKeepFailingTheLogHasTheirWarningOnceAMinute) {
   EXPECT_GE(jm.failedSaves, 3 * 26);
   EXPECT_EQ(warned(), 26) << "the repeats within the minute are held back";
   world->run_for(200, kFrame);  // a heartbeat save every minute
+  writer->flush();              // the last failures reach the log on the next frame, however busy the machine
+  world->frame(kFrame);
   EXPECT_GE(warned(), 26 + 2);
   EXPECT_LE(warned(), 26 + 4);
   EXPECT_TRUE(world->log().contains("more like it held back)"));
