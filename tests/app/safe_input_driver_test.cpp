@@ -83,7 +83,9 @@ void expect_refused(const std::string& tag, const std::vector<Refused>& cases, b
     auto r = run_headless(args);
     EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << "wanted: " << c.message << "\ngot: " << r.output;
-    if (before_start) EXPECT_FALSE(fs::exists(user)) << args;
+    if (before_start) {
+      EXPECT_FALSE(fs::exists(user)) << args;
+    }
   }
 }
 
@@ -166,7 +168,9 @@ TEST(SafeInput, TheRootSystemFoldersAndTheHomeFolderAreRefusedAsTheUserFolder) {
   }
   EXPECT_TRUE(fs::is_empty(home)) << "nothing is made in the home folder";
   EXPECT_FALSE(fs::exists("/usr/share/pawspa"));
-  if (!root_log_before) EXPECT_FALSE(fs::exists("/pawspa.log"));
+  if (!root_log_before) {
+    EXPECT_FALSE(fs::exists("/pawspa.log"));
+  }
   // A folder of its own inside home is fine.
   auto r = testsupport::run_command("HOME=" + quote(home.string()) + " " + PAWSPA_HEADLESS_BIN + " --user-dir " +
                                     quote((home / "pawspa").string()) + " --seconds 1");

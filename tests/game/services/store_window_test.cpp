@@ -198,7 +198,9 @@ TEST_F(StoreWindow, ALockedPackTellsTheHonorItNeedsInEveryLanguage) {
     const std::string shown = toast->message->text();
     EXPECT_NE(shown.find(std::to_string(apple(1).honor_low)), std::string::npos) << shown;
     EXPECT_EQ(shown.find(engine::format(received[lang], {apple(1).honor_low})), std::string::npos) << shown;
-    if (lang == 1) EXPECT_NE(shown.find("need"), std::string::npos) << shown;
+    if (lang == 1) {
+      EXPECT_NE(shown.find("need"), std::string::npos) << shown;
+    }
     engine::popups(*world).hide(UI_Store::kPopup);
   }
 }
