@@ -97,6 +97,24 @@ void BM_SaveAll26_Durable(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAll26_Durable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A hire's saves as they reach the disk: the player's record when the result window takes the
+// churu, then at the pick the staff member, the slot, the collection book and the hire's
+// achievement count; each part on disk before the next begins.
+void BM_HireSave_Durable(benchmark::State& state) {
+  Game game(true);
+  SavedTables& t = *game.tables;
+  for (auto _ : state) {
+    t.user_data.Save_Json_UserData();
+    game.writer->flush();
+    t.staff_massage.Save_Json_Staff_Massage();
+    t.staff_massage_inven.Save_Json_Massage_Inven();
+    t.dictionary_staff_massage.Save_Json_Dictionary_Staff_Massage();
+    t.achievement_quest.Save_Json_Achievement_Quest();
+    game.writer->flush();
+  }
+}
+BENCHMARK(BM_HireSave_Durable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void sync_fd(int fd) {
   if (::fsync(fd) != 0) std::abort();
 }
