@@ -62,7 +62,10 @@ void SavedTable::start_from_saved(nlohmann::json saved) {
 
 void SavedTable::note_unreadable(const std::string& problem) {
   const std::string name(info_.resource_name);
-  warn("Saved table " + name + ": save file cannot be read (" + problem + "); kept aside, loading without it");
+  if (problem.empty())
+    warn("Saved table " + name + ": save file and its backup are missing; loading without them");
+  else
+    warn("Saved table " + name + ": save file cannot be read (" + problem + "); kept aside, loading without it");
   auto& list = env_.manager->unreadableTables;
   if (std::find(list.begin(), list.end(), name) == list.end()) {
     list.push_back(name);
@@ -114,6 +117,8 @@ void SavedTable::CheckData() {
       OnGetUserData();
       return;
     case SaveReadStatus::missing:
+      // A saved game holds every table with its backup: both gone is told as damage is.
+      note_unreadable({});
       OnGetUserData();
       return;
   }
