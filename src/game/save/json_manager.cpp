@@ -4,6 +4,7 @@
 
 #include "game/core/game_manager.h"
 #include "game/progression/game_events.h"
+#include "game/save/save_journal.h"
 #include "game/save/save_probe.h"
 #include "game/text/json_text_data.h"
 #include "game/save/saved_tables.h"
@@ -20,19 +21,26 @@ void JsonManager::on_awake() {
   init();
 
   engine::World& w = world();
+  TableEnv env;
+  env.manager = this;
+  env.save_key = w.settings().get_string(kSaveKeySetting);
+  if (env.save_key.size() < 16) w.log().error("Setting save_file_key is missing or shorter than 16 characters");
+  recover_saves(env.save_key);
   engine::MainQueue* queue = &w.main_queue();
   const auto delay = std::chrono::milliseconds(std::max(0, w.settings().get_int(kWriteDelaySetting, 0)));
   if (auto* given = w.service<SaveWriter>())
     writer_ = std::shared_ptr<SaveWriter>(std::shared_ptr<SaveWriter>(), given);  // the world owns it
   else
-    writer_ = make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); }, delay);
+    writer_ =
+        make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); }, delay, SavePath);
+  // The saves of one frame are one batch, so an operation's payment and goods reach the disk
+  // together; at pause and quit everything queued is on disk before the app goes.
+  seal_hook_ = w.add_phase_hook(engine::FramePhase::end_of_frame, [this](double) {
+    if (writer_) writer_->seal();
+  });
   flush_hook_ = w.add_phase_hook(engine::FramePhase::background, [this](double) {
     if (writer_) writer_->flush();
   });
-  TableEnv env;
-  env.manager = this;
-  env.save_key = w.settings().get_string(kSaveKeySetting);
-  if (env.save_key.size() < 16) w.log().error("Setting save_file_key is missing or shorter than 16 characters");
   engine::Resources* resources = &w.resources();
   env.read_resource = [resources](const std::string& path) { return resources->load_text(path); };
   engine::Log* log = &w.log();
@@ -58,6 +66,7 @@ void JsonManager::on_application_pause(bool) {}
 void JsonManager::on_application_quit() {}
 
 void JsonManager::on_destroy() {
+  world().remove_phase_hook(seal_hook_);
   world().remove_phase_hook(flush_hook_);
   if (writer_) writer_->flush();
   tables_.reset();
@@ -157,6 +166,19 @@ void JsonManager::tell_player(const std::string& text_key) {
   } else if (std::find(startNotices.begin(), startNotices.end(), text_key) == startNotices.end()) {
     startNotices.push_back(text_key);
   }
+}
+
+// Before anything reads a table: a batch the game was stopped in the middle of is finished, and
+// a file that no longer opens gets its last save back from the journal.
+void JsonManager::recover_saves(const std::string& key) {
+  if (SavePath.empty()) return;
+  engine::Log& log = world().log();
+  const JournalRecovery r = recover_save_journal(SavePath, key);
+  for (const std::string& name : r.finished)
+    log.warning("Saved table " + name + ": its last save was cut short by a stop; finished from the save journal");
+  for (const std::string& name : r.restored)
+    log.warning("Saved table " + name + ": save file did not open; its last save was restored from the save journal");
+  for (const std::string& line : r.notes) log.info("save journal: " + line);
 }
 
 bool JsonManager::Start_NewGame_SavesAside() {

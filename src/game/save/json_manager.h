@@ -94,6 +94,7 @@ class JsonManager final : public engine::Singleton<JsonManager> {
     std::function<void(const platform::BackendData&)> on_data;
   };
   void init();
+  void recover_saves(const std::string& key);
   engine::Routine Data_Load();
   engine::Routine Login_Guest();
   engine::Routine Run_Load(bool new_game);
@@ -104,6 +105,7 @@ class JsonManager final : public engine::Singleton<JsonManager> {
 
   std::shared_ptr<SaveWriter> writer_;  // a SaveWriter world service when one is given (tests)
   int flush_hook_ = 0;
+  int seal_hook_ = 0;
   double last_fail_toast_ = -1;
   void tell_player(const std::string& text_key);
   std::unique_ptr<SavedTables> tables_;
