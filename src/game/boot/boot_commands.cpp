@@ -16,6 +16,7 @@ nlohmann::ordered_json boot_section(engine::World& w) {
     d["hasCloud"] = jm->hasCloud;
     d["tables_present"] = jm->tablesPresent;
     d["tables_opening"] = jm->tablesOpening;
+    d["new_game_requested"] = jm->NewGame_Requested();
     d["saves"] = {{"failed", jm->failedSaves}, {"failing", jm->savesFailing}, {"last_error", jm->lastSaveError}};
   } else {
     d["loadCount"] = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/ui/render.h"
 #include "game/boot/backend_cloud_save.h"
 #include "game/save/json_manager.h"
+#include "game/save/new_game_request.h"
 #include "game/text/json_text_data.h"
 #include "game/save/table_env.h"
 #include "game/text/text_manager.h"
@@ -331,6 +332,7 @@ void GameManager::GameRestart() {
 }
 
 void GameManager::DeleteData() {
+  request_new_game(world());  // on disk before the scene changes
   world().prefs().set_int("GuestConnected", 0);
   world().scenes().load_async(0);
 }

@@ -4,6 +4,7 @@
 
 #include "game/core/game_manager.h"
 #include "game/progression/game_events.h"
+#include "game/save/new_game_request.h"
 #include "game/save/save_journal.h"
 #include "game/save/save_probe.h"
 #include "game/text/json_text_data.h"
@@ -113,9 +114,9 @@ void JsonManager::Load_PlayerData() {
   const SaveFolderProbe probe = probe_save_folder(SavePath, tables_ ? tables_->env.save_key : std::string());
   tablesPresent = probe.existing;
   tablesOpening = probe.opening;
-  if (newGameNextStart && guest == 0) {
-    // A reset asked for a new game: the saved game left on disk is rebuilt, not loaded.
-    newGameNextStart = false;
+  if (NewGame_Requested()) {
+    // The player asked for a new game: the saved game left on disk is rebuilt, not loaded.
+    w.log().info("a new game was asked for: every table starts from the shipped rows");
     LoadType = 1;
     DataLoad_CheckType();
     return;
@@ -168,6 +169,8 @@ void JsonManager::tell_player(const std::string& text_key) {
   }
 }
 
+bool JsonManager::NewGame_Requested() const { return newGameNextStart || new_game_requested(SavePath); }
+
 // Before anything reads a table: a batch the game was stopped in the middle of is finished, and
 // a file that no longer opens gets its last save back from the journal.
 void JsonManager::recover_saves(const std::string& key) {
@@ -208,6 +211,7 @@ engine::Routine JsonManager::Login_Guest() { co_await Run_Load(true); }
 
 engine::Routine JsonManager::Run_Load(bool new_game) {
   engine::World& w = world();
+  newGameWriting = new_game;
   for (auto& step : table_load_steps(w)) {
     if (new_game)
       step.Parsing_Json(w);
@@ -234,8 +238,13 @@ engine::Routine JsonManager::Run_Load(bool new_game) {
     if (w.device_clock().frame_driven()) writer_->flush();
     co_await engine::wait_until([written] { return *written; });
   }
+  newGameWriting = false;
   if (new_game) {
     w.log().info("Guest Login Complete");
+    // Every file of the new game is on disk: the request has been carried out.
+    if (new_game_requested(SavePath) && !clear_new_game_request(SavePath))
+      w.log().error("the request for a new game could not be removed; the next start makes a new game again");
+    newGameNextStart = false;
     w.prefs().set_int("GuestConnected", 1);
   } else {
     w.log().info("Load Complete");

@@ -37,9 +37,12 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   int LoadType = 0;  // 1 new game, 2 existing player
   std::string SavePath;
   int jsonCount = 26;
-  // Set by a deliberate reset of the saved game (the developer menu's): the next table load of
-  // this run takes the new-game road although the save folder still holds a game (once).
+  // Set with every request for a new game (below) until the new game is on disk: a request the
+  // disk refused still gives this run's next table load the new-game road.
   bool newGameNextStart = false;
+  // True while the tables of a new game are being written: their backups start as copies of
+  // the new files, so nothing of a deleted game can come back from a backup.
+  bool newGameWriting = false;
   int assetCount = 35;
 
   // Resource names of the tables whose saved progress could not be read at this start; the
@@ -58,6 +61,10 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   std::string lastSaveError;
   bool savesFailing = false;
   void Save_Result(bool ok, const std::string& error);
+
+  // Whether a request for a new game stands (request_new_game(), new_game_request.h): on disk,
+  // or in memory when the disk refused it.
+  bool NewGame_Requested() const;
 
   // The 26 saved tables; null until the manager is awake in a world.
   SavedTables* tables() const { return tables_.get(); }

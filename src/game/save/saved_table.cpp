@@ -172,6 +172,10 @@ void SavedTable::write_save() {
     warn("Saved table " + name + ": save failed (no writer), previous file kept");
     return;
   }
+  // A new game's files start with backups of their own: nothing of a deleted game comes back.
+  const BackupRule backup = keep_backup_                   ? BackupRule::keep
+                            : env_.manager->newGameWriting ? BackupRule::fresh
+                                                           : BackupRule::rotate;
   env_.writer->write(save_file_path(), std::move(sealed),
                      [failed = failed_saves_, warn = env_.warn ? env_.warn : env_.log, heard = env_.save_result,
                       name](const SaveWriteResult& result) {
@@ -183,7 +187,7 @@ void SavedTable::write_save() {
                        }
                        if (heard) heard(result.ok, result.error);
                      },
-                     keep_backup_ ? BackupRule::keep : BackupRule::rotate);
+                     backup);
 }
 
 }  // namespace pawspa
