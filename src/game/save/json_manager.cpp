@@ -1,10 +1,13 @@
 #include "game/save/json_manager.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include "game/core/game_manager.h"
 #include "game/progression/game_events.h"
 #include "game/save/new_game_request.h"
+#include "game/save/pending_record.h"
 #include "game/save/save_journal.h"
 #include "game/save/save_probe.h"
 #include "game/text/json_text_data.h"
@@ -118,6 +121,7 @@ void JsonManager::Load_PlayerData() {
     // The player asked for a new game: the saved game left on disk is rebuilt, not loaded.
     w.log().info("a new game was asked for: every table starts from the shipped rows");
     LoadType = 1;
+    drop_pending_records();
     DataLoad_CheckType();
     return;
   }
@@ -182,6 +186,19 @@ void JsonManager::recover_saves(const std::string& key) {
   for (const std::string& name : r.restored)
     log.warning("Saved table " + name + ": save file did not open; its last save was restored from the save journal");
   for (const std::string& line : r.notes) log.info("save journal: " + line);
+}
+
+// Records of operations still under way (a paid hire not yet picked) belong to the old game.
+void JsonManager::drop_pending_records() {
+  if (!writer_ || SavePath.empty()) return;
+  std::set<std::filesystem::path> records;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(SavePath, ec)) {
+    std::string name = e.path().filename().string();
+    if (name.ends_with(".bak")) name.resize(name.size() - 4);
+    if (is_pending_record_file(name)) records.insert(std::filesystem::path(SavePath) / name);
+  }
+  for (const auto& path : records) writer_->remove(path, nullptr);
 }
 
 bool JsonManager::Start_NewGame_SavesAside() {

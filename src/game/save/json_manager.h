@@ -102,6 +102,7 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   };
   void init();
   void recover_saves(const std::string& key);
+  void drop_pending_records();
   engine::Routine Data_Load();
   engine::Routine Login_Guest();
   engine::Routine Run_Load(bool new_game);
