@@ -17,7 +17,11 @@ nlohmann::ordered_json boot_section(engine::World& w) {
     d["tables_present"] = jm->tablesPresent;
     d["tables_opening"] = jm->tablesOpening;
     d["new_game_requested"] = jm->NewGame_Requested();
-    d["saves"] = {{"failed", jm->failedSaves}, {"failing", jm->savesFailing}, {"last_error", jm->lastSaveError}};
+    d["saves"] = {{"failed", jm->failedSaves},
+                  {"failing", jm->savesFailing},
+                  {"last_error", jm->lastSaveError},
+                  {"cause", jm->lastSaveCause.empty() ? nlohmann::ordered_json(nullptr)
+                                                      : nlohmann::ordered_json(jm->lastSaveCause)}};
   } else {
     d["loadCount"] = nullptr;
   }

@@ -1,6 +1,7 @@
 #include "game/save/json_manager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
@@ -53,8 +54,8 @@ void JsonManager::on_awake() {
   // A failed legacy read never counts as "no data": the manager asks for a connection and retries.
   env.legacy_read = [this](const std::string& key, std::function<void(const platform::BackendData&)> on_data,
                            std::function<void(const std::string&)>) { Request_LegacyData(key, std::move(on_data)); };
-  env.save_result = [&w](bool ok, const std::string& error) {
-    if (auto* jm = JsonManager::instance(w)) jm->Save_Result(ok, error);
+  env.save_result = [&w](bool ok, const std::string& error, int error_number) {
+    if (auto* jm = JsonManager::instance(w)) jm->Save_Result(ok, error, error_number);
   };
   env.prefs = &w.prefs();
   env.writer = writer_.get();
@@ -144,14 +145,31 @@ void JsonManager::Load_PlayerData() {
   DataLoad_CheckType();
 }
 
-void JsonManager::Save_Result(bool ok, const std::string& error) {
+const char* JsonManager::Save_Cause(int error_number) {
+  switch (error_number) {
+    case ENOSPC:
+    case EDQUOT:
+      return "space";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return "read_only";
+    default:
+      return "other";
+  }
+}
+
+void JsonManager::Save_Result(bool ok, const std::string& error, int error_number) {
   const double now = world().clock().unscaled_time();
   if (!ok) {
     ++failedSaves;
     lastSaveError = error;
+    lastSaveCause = Save_Cause(error_number);
     if (!savesFailing || last_fail_toast_ < 0 || now - last_fail_toast_ >= kSaveFailToastSeconds) {
       last_fail_toast_ = now;
-      tell_player(kSaveFailedTextKey);
+      tell_player(lastSaveCause == "space"       ? kSaveFailedTextKey
+                  : lastSaveCause == "read_only" ? kSaveReadOnlyTextKey
+                                                 : kSaveFailedOtherTextKey);
     }
     savesFailing = true;
   } else if (savesFailing) {

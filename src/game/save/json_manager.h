@@ -54,13 +54,18 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   int tablesPresent = 0;
   int tablesOpening = 0;
 
-  // Save writes that failed in this run, the last failure, and whether the latest write failed.
-  // While they fail the player is told at most once a minute, and once more when one works.
+  // Save writes that failed in this run, the last failure and its cause ("space", "read_only" or
+  // "other"), and whether the latest write failed. While they fail the player is told the cause
+  // at most once a minute, and once more when one works.
   static constexpr double kSaveFailToastSeconds = 60.0;
   int failedSaves = 0;
   std::string lastSaveError;
+  std::string lastSaveCause;
   bool savesFailing = false;
-  void Save_Result(bool ok, const std::string& error);
+  void Save_Result(bool ok, const std::string& error, int error_number = 0);
+  // The cause a system error number tells: a full disk or quota, a folder that cannot be
+  // written, or anything else.
+  static const char* Save_Cause(int error_number);
 
   // Whether a request for a new game stands (request_new_game(), new_game_request.h): on disk,
   // or in memory when the disk refused it.

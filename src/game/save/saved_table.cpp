@@ -185,7 +185,7 @@ void SavedTable::write_save() {
                        } else if (!result.warning.empty() && warn) {
                          warn("Saved table " + name + ": saved with warning (" + result.warning + ")");
                        }
-                       if (heard) heard(result.ok, result.error);
+                       if (heard) heard(result.ok, result.error, result.error_number);
                      },
                      backup);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -89,6 +90,7 @@ class TestDiskWriter final : public SaveWriter {
       SaveWriteResult result;
       if (refuse) {
         result.error = "cannot write " + job.path.string() + ".tmp: No space left on device";
+        result.error_number = ENOSPC;
       } else {
         result = write_save_file(job.path, job.text, job.backup);
         if (result.ok) ++written;
