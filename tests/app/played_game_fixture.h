@@ -45,10 +45,7 @@ class PlayedGameFixture {
   static bool copy_to(const std::filesystem::path& to, std::string* error = nullptr) {
     const auto& f = get(error);
     if (error && !error->empty()) return false;
-    std::error_code ec;
-    std::filesystem::remove_all(to, ec);
-    std::filesystem::copy(f.played_, to, std::filesystem::copy_options::recursive, ec);
-    return !ec;
+    return copy_folder(f.played_, to);
   }
 
  private:
@@ -72,8 +69,7 @@ class PlayedGameFixture {
     }
     record["UserData_Apple"] = kPlayedApples;
     record["UserData_Churu"] = kPlayedChuru;
-    seal_record(player_record(played), record);  // the earlier record becomes the backup
-    seal_record(player_record(played), record);  // and then this one
+    seal_record_and_backup(player_record(played), record);
     std::filesystem::remove(std::filesystem::path(played) / "pawspa.log");
     played_ = played;
     first_ = first;
