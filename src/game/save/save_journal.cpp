@@ -101,6 +101,12 @@ std::string encode(const Record& record) {
          engine::sha256_hex(header + body) + "\n" + header + body;
 }
 
+// A name of a file in the save folder itself: no folder part, not "." or "..".
+bool plain_file_name(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
 std::optional<std::size_t> read_size(std::string_view& line) {
   const auto space = line.find(' ');
   const std::string_view field = line.substr(0, space);
@@ -147,7 +153,7 @@ std::vector<Record> parse_segment(std::string_view text, std::size_t& valid) {
       e.before = f.value("before", "");
       e.backup = f.value("backup", "");
       const std::size_t size = f.value("size", std::size_t{0});
-      if (e.name.empty() || e.name.find('/') != std::string::npos || at + size > whole.size()) {
+      if (!plain_file_name(e.name) || at + size > whole.size()) {
         good = false;
         break;
       }
