@@ -1,11 +1,15 @@
 // Saved tables: the main-thread cost of saving the largest table and all 26 tables in the
 // order of the game-wide save (serialise, encipher, hand to the writer), the same with the
-// disk writes done in place, and opening all 26 tables from their files. And a game-wide save to
-// the disk through the background writer, against its yardstick: the same 26 files written with
-// one fsync each plus one folder fsync. Goal: within 1.1 times the yardstick. The folder is under
-// the temporary folder ($TMPDIR): point it at a durable disk, not a memory file system. And
-// building and serialising the whole-game cloud copy from every row (goal: under 10 ms, it runs
-// inside one frame; measured 1.1 ms for the 49 kB copy of a new game, release build).
+// disk writes done in place, and opening all 26 tables from their files. And a game-wide save and
+// a hire's saves to the disk through the background writer and its save journal, against the
+// yardstick of the same 26 files written with one fsync each plus one folder fsync (what the
+// game-wide save cost before the journal). Goal for both: at most 1.2 times their time before the
+// journal. Measured on a loaded machine (release build, medians): the game-wide save 195-202 ms
+// before, 94-99 ms with the journal (the yardstick 195-198 ms); a hire's saves 45-50 ms before,
+// 28 ms with the journal and its pending record. The folder is under the temporary folder
+// ($TMPDIR): point it at a durable disk, not a memory file system. And building and serialising
+// the whole-game cloud copy from every row (goal: under 10 ms, it runs inside one frame; measured
+// 1.1 ms for the 49 kB copy of a new game, release build).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +20,7 @@
 #include "engine/storage/cipher.h"
 #include "engine/storage/resources.h"
 #include "game/save/json_manager.h"
+#include "game/save/pending_record.h"
 #include "game/tables/save_cloud_fill.h"
 #include "game/save/save_writer.h"
 #include "game/tables/saved_tables.h"
@@ -30,7 +35,7 @@ struct Game {
     folder = fs::temp_directory_path() / ("pawspa-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     manager.SavePath = folder.string();
-    writer = background ? make_background_save_writer(nullptr) : make_direct_save_writer();
+    writer = background ? make_background_save_writer(nullptr, {}, folder) : make_direct_save_writer();
     TableEnv env;
     env.manager = &manager;
     env.save_key = "BenchSaveKeyAbcd";
@@ -96,6 +101,32 @@ void BM_SaveAll26_Durable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveAll26_Durable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A hire's saves as they reach the disk: the player's record with the paid candidate when the
+// result window takes the churu, then at the pick the staff member, the slot, the collection
+// book and the hire's achievement count, the candidate's record going; each part on disk before
+// the next begins.
+void BM_HireSave_Durable(benchmark::State& state) {
+  Game game(true);
+  SavedTables& t = *game.tables;
+  PendingRecord candidate(t.env, "Hire");
+  const nlohmann::ordered_json record = {{"staff_class", "Massage"},
+                                         {"inven_num", 1},
+                                         {"slot", 1},
+                                         {"candidate", to_ordered_json(t.staff_massage.List_Massage_Staff[1])}};
+  for (auto _ : state) {
+    t.user_data.Save_Json_UserData();
+    candidate.write(record);
+    game.writer->flush();
+    t.staff_massage.Save_Json_Staff_Massage();
+    t.staff_massage_inven.Save_Json_Massage_Inven();
+    t.dictionary_staff_massage.Save_Json_Dictionary_Staff_Massage();
+    t.achievement_quest.Save_Json_Achievement_Quest();
+    candidate.remove();
+    game.writer->flush();
+  }
+}
+BENCHMARK(BM_HireSave_Durable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void sync_fd(int fd) {
   if (::fsync(fd) != 0) std::abort();

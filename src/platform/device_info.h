@@ -36,6 +36,9 @@ class DeviceInfo {
   virtual ~DeviceInfo() = default;
   // Random 128-bit identifier of this installation, as 8-4-4-4-12 hexadecimal digits.
   virtual std::string unique_identifier() = 0;
+  // True once after unique_identifier() had to make a new identifier because the kept one could
+  // not be read (the player is to be told); false ever after, and for a first start.
+  virtual bool take_identifier_remade() { return false; }
   virtual std::string model() = 0;
   virtual std::string operating_system() = 0;
   virtual int system_memory_mb() = 0;

@@ -40,16 +40,34 @@ std::string make_install_id() {
   return out;
 }
 
-std::string load_or_create_install_id(const engine::UserFolder* folder, engine::Log& log) {
+std::string load_or_create_install_id(const engine::UserFolder* folder, engine::Log& log, bool* remade) {
+  if (remade) *remade = false;
   if (folder == nullptr) return make_install_id();
-  if (auto text = folder->read_text(kInstallIdFile)) {
-    std::string id = trim(*text);
-    if (is_install_id(id)) return id;
-    log.warning("install id file is damaged; a new install id is made");
+  auto keep = [&](const char* file, const std::string& id) {
+    if (auto w = folder->write_text(file, id + "\n", engine::Durability::flushed); !w)
+      log.error(std::string("could not keep the install id (") + file + "): " + w.error);
+  };
+  const auto main_text = folder->read_text(kInstallIdFile);
+  const auto backup_text = folder->read_text(kInstallIdBackupFile);
+  const std::string main_id = main_text ? trim(*main_text) : std::string();
+  const std::string backup_id = backup_text ? trim(*backup_text) : std::string();
+  if (is_install_id(main_id)) {
+    if (backup_id != main_id) keep(kInstallIdBackupFile, main_id);  // a backup from the first read on
+    return main_id;
+  }
+  if (is_install_id(backup_id)) {
+    log.warning(main_text ? "install id file is damaged; its backup was loaded"
+                          : "install id file is missing; its backup was loaded");
+    keep(kInstallIdFile, backup_id);
+    return backup_id;
   }
   std::string id = make_install_id();
-  if (auto w = folder->write_text(kInstallIdFile, id + "\n", engine::Durability::flushed); !w)
-    log.error("could not keep the install id: " + w.error);
+  if (main_text || backup_text) {
+    log.warning("install id file and its backup are damaged; a new install id is made");
+    if (remade) *remade = true;
+  }
+  keep(kInstallIdFile, id);
+  keep(kInstallIdBackupFile, id);
   return id;
 }
 

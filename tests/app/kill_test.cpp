@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -38,6 +39,26 @@ pid_t start_driver(const fs::path& user, const std::string& script_file) {
   return child;
 }
 
+// The names, sizes and times of the files in the save folder: a change tells that the game saved.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> save_folder_state(const fs::path& save) {
+  std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(save, ec))
+    out[e.path().filename().string()] = {e.file_size(ec), e.last_write_time(ec)};
+  return out;
+}
+
+// Waits until the driver has saved something (a new game's first table, or the main scene's
+// first save) or has ended; false, with its status, when it ended first.
+bool wait_for_first_save(pid_t child, const fs::path& save, int& status) {
+  const auto before = save_folder_state(save);
+  for (;;) {
+    if (save_folder_state(save) != before) return true;
+    if (::waitpid(child, &status, WNOHANG) == child) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 TEST(KillTest, EveryTableOpensAndNoStartReplacesASavedGame) {
   testsupport::ScratchDir dir("kill");
   const fs::path user = dir.path / "user";
@@ -54,10 +75,13 @@ TEST(KillTest, EveryTableOpensAndNoStartReplacesASavedGame) {
                            "\nresume\nwait " + std::to_string(pick(1, 400)) + "\nquit\n");
     const pid_t child = start_driver(user, dir.file("s.txt"));
     ASSERT_GT(child, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(pick(20, 1500)));
-    killed += ::kill(child, SIGKILL) == 0;
+    // The kill moment is drawn once the driver has saved, so a loaded machine never kills before.
     int status = 0;
-    ::waitpid(child, &status, 0);
+    if (wait_for_first_save(child, user / "Save", status)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(pick(0, 1500)));
+      killed += ::kill(child, SIGKILL) == 0;
+      ::waitpid(child, &status, 0);
+    }
     if (WIFEXITED(status)) { ASSERT_EQ(WEXITSTATUS(status), 0) << "round " << round; }
 
     const auto probe = pawspa::probe_save_folder(user / "Save", key);

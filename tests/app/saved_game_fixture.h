@@ -43,6 +43,20 @@ inline void seal_record(const std::filesystem::path& file, const nlohmann::json&
   pawspa::write_save_file(file, engine::seal_text(shipped_save_key(), record.dump()));
 }
 
+// The record as the file and as its backup: the earlier file becomes the backup, then this one.
+inline void seal_record_and_backup(const std::filesystem::path& file, const nlohmann::json& record) {
+  seal_record(file, record);
+  seal_record(file, record);
+}
+
+// A fresh copy of the folder `from` in `to` (replacing what was there).
+inline bool copy_folder(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  std::filesystem::remove_all(to, ec);
+  std::filesystem::copy(from, to, std::filesystem::copy_options::recursive, ec);
+  return !ec;
+}
+
 // Whether the record in the file (else its backup) still holds the fixture's progress.
 inline bool progress_kept(const std::filesystem::path& user, std::string* why = nullptr) {
   for (const auto& file : {player_record(user), pawspa::backup_path(player_record(user))}) {
@@ -71,10 +85,7 @@ class SavedGameFixture {
   static bool copy_to(const std::filesystem::path& to, std::string* error = nullptr) {
     const auto& from = folder(error);
     if (error && !error->empty()) return false;
-    std::error_code ec;
-    std::filesystem::remove_all(to, ec);
-    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive, ec);
-    return !ec;
+    return copy_folder(from, to);
   }
 
  private:
@@ -95,8 +106,7 @@ class SavedGameFixture {
     record["UserData_Apple"] = kFixtureApples;
     record["UserData_StoreName"] = kFixtureSpaName;
     record["UserData_D_Day"] = kFixtureDay;
-    seal_record(player_record(user), record);  // the earlier record becomes the backup
-    seal_record(player_record(user), record);  // and then this one
+    seal_record_and_backup(player_record(user), record);
     std::filesystem::remove(std::filesystem::path(user) / "pawspa.log");
     user_ = user;
   }

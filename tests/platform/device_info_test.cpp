@@ -64,21 +64,50 @@ TEST(SystemLanguage, LocaleTextsAndNames) {
   EXPECT_STREQ(platform::to_string(SystemLanguage::ChineseSimplified), "ChineseSimplified");
 }
 
-TEST(InstallId, MadeOnceKeptAndRepairedWhenDamaged) {
+// The identifier is the player's online identity: a damaged file loads its backup (and is
+// mended from it); only with neither readable is a new one made, and that is reported once.
+TEST(InstallId, MadeOnceKeptAndRepairedFromItsBackup) {
   TempDir dir;
   engine::UserFolder folder(dir.path);
   engine::Log log;
-  const std::string id = platform::load_or_create_install_id(&folder, log);
+  bool remade = true;
+  const std::string id = platform::load_or_create_install_id(&folder, log, &remade);
   EXPECT_TRUE(platform::is_install_id(id)) << id;
+  EXPECT_FALSE(remade) << "a first start makes its identifier; nothing was lost";
+  EXPECT_EQ(folder.read_text(platform::kInstallIdBackupFile).value_or(""), id + "\n");
   EXPECT_EQ(platform::load_or_create_install_id(&folder, log), id);
 
+  struct Damage {
+    const char* name;
+    const char* file;
+    const char* backup;  // null: left as it is
+  };
+  const Damage kept[] = {{"file damaged", "not an id", nullptr},
+                         {"file truncated", "0123abcd-4567", nullptr},
+                         {"file deleted", "", nullptr}};
+  for (const Damage& d : kept) {
+    SCOPED_TRACE(d.name);
+    if (*d.file)
+      folder.write_text(platform::kInstallIdFile, d.file);
+    else
+      folder.remove(platform::kInstallIdFile);
+    EXPECT_EQ(platform::load_or_create_install_id(&folder, log, &remade), id);
+    EXPECT_FALSE(remade);
+    EXPECT_EQ(folder.read_text(platform::kInstallIdFile).value_or(""), id + "\n") << "mended from the backup";
+  }
+  EXPECT_TRUE(log.contains("its backup was loaded"));
+
   folder.write_text(platform::kInstallIdFile, "not an id");
-  const std::string fresh = platform::load_or_create_install_id(&folder, log);
+  folder.write_text(platform::kInstallIdBackupFile, "nor this");
+  const std::string fresh = platform::load_or_create_install_id(&folder, log, &remade);
   EXPECT_TRUE(platform::is_install_id(fresh));
   EXPECT_NE(fresh, id);
+  EXPECT_TRUE(remade);
   EXPECT_TRUE(log.contains("damaged"));
   EXPECT_FALSE(log.contains(fresh));  // the identifier itself stays out of the log
-  EXPECT_EQ(platform::load_or_create_install_id(&folder, log), fresh);
+  EXPECT_FALSE(log.contains(id));
+  EXPECT_EQ(platform::load_or_create_install_id(&folder, log, &remade), fresh);
+  EXPECT_FALSE(remade) << "told once";
 }
 
 TEST(InstallId, RandomAndWellFormed) {

@@ -16,7 +16,12 @@ nlohmann::ordered_json boot_section(engine::World& w) {
     d["hasCloud"] = jm->hasCloud;
     d["tables_present"] = jm->tablesPresent;
     d["tables_opening"] = jm->tablesOpening;
-    d["saves"] = {{"failed", jm->failedSaves}, {"failing", jm->savesFailing}, {"last_error", jm->lastSaveError}};
+    d["new_game_requested"] = jm->NewGame_Requested();
+    d["saves"] = {{"failed", jm->failedSaves},
+                  {"failing", jm->savesFailing},
+                  {"last_error", jm->lastSaveError},
+                  {"cause", jm->lastSaveCause.empty() ? nlohmann::ordered_json(nullptr)
+                                                      : nlohmann::ordered_json(jm->lastSaveCause)}};
   } else {
     d["loadCount"] = nullptr;
   }

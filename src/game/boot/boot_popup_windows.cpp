@@ -4,6 +4,7 @@
 #include "game/boot/boot_popups.h"
 #include "game/boot/boot_seams.h"
 #include "game/save/json_manager.h"
+#include "game/save/new_game_request.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/title_scene.h"
 #include "game/core/sound_manager.h"
@@ -83,6 +84,7 @@ void UI_Popup_GDPR::SendToPrivacyPolicy() {
 void TitlePopup_GuestLogin::Guest_Login() {
   engine::World& w = world();
   title_click(w);
+  request_new_game(w);
   w.prefs().set_int("GuestConnected", 0);
   if (auto* auth = BackendAuth::instance(w)) auth->OnGuestLogin();
   hide_popup(w, "UI-TitlePopup_GuestLogin");

@@ -1,5 +1,7 @@
 #include "game/boot/boot_seams.h"
 
+#include <algorithm>
+
 #include "game/save/json_manager.h"
 #include "game/player/json_option_data.h"
 #include "game/text/json_text_data.h"
@@ -30,9 +32,21 @@ void load_options_and_texts(engine::World& world) {
 void query_server_time(engine::World& world) { ServerTime::of(world).Init(); }
 
 std::string device_unique_identifier(engine::World& world) {
-  if (auto* device = world.service<platform::DeviceInfo>()) return device->unique_identifier();
-  // Without a device port: the installation's own identifier, kept in the user folder.
-  return platform::load_or_create_install_id(world.has_user_folder() ? &world.user_folder() : nullptr, world.log());
+  std::string id;
+  bool remade = false;
+  if (auto* device = world.service<platform::DeviceInfo>()) {
+    id = device->unique_identifier();
+    remade = device->take_identifier_remade();
+  } else {
+    // Without a device port: the installation's own identifier, kept in the user folder.
+    id = platform::load_or_create_install_id(world.has_user_folder() ? &world.user_folder() : nullptr, world.log(),
+                                             &remade);
+  }
+  auto* jm = JsonManager::instance(world);
+  if (remade && jm &&
+      std::find(jm->startNotices.begin(), jm->startNotices.end(), kInstallIdRemadeTextKey) == jm->startNotices.end())
+    jm->startNotices.push_back(kInstallIdRemadeTextKey);
+  return id;
 }
 
 int massage_pond_rows(engine::World& world) {

@@ -14,7 +14,10 @@ void load_options_and_texts(engine::World& world);
 // Runs the network time query (blocking, bounded).
 void query_server_time(engine::World& world);
 // The device's own identifier, used as the backend login's custom identifier. Never logged.
+// When the kept identifier could not be read and a new one was made, the player is told once
+// as the spa opens (kInstallIdRemadeTextKey): the online game is a new one.
 std::string device_unique_identifier(engine::World& world);
+inline constexpr const char* kInstallIdRemadeTextKey = "Popup_InstallId_New_00";
 // Row counts of the lists whose animation controllers the asset preload loads.
 int massage_pond_rows(engine::World& world);
 int hair_train_rows(engine::World& world);

@@ -51,6 +51,7 @@
 #include "game/services/services_setup.h"
 #include "game/services/store_manager.h"
 #include "game/services/ui_store.h"
+#include "game/staff/employee_manager.h"
 #include "game/staff/staff_time_manager.h"
 #include "game/staff/ui_staff_employee_result.h"
 #include "game/tables/saved_tables.h"
@@ -159,6 +160,8 @@ void register_core_hooks(engine::World& world) {
       call<&SoundManager::Initialized_Sound>(),
       [](W& w) { boot_layer(w).Compare_Inven_Massage(); },
       [](W& w) { boot_layer(w).Compare_Inven_Hair(); },
+      // A hire paid before the game stopped is picked as the quit would have picked it.
+      call<&EmployeeManager::Settle_Pending>(),
       call<&ResourcesManager::Load_Data>(),
       call<&TextManager::Refresh_Text>(),
   };

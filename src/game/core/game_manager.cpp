@@ -21,6 +21,7 @@
 #include "game/core/time_manager.h"
 #include "game/core/ui_system_message.h"
 #include "game/save/json_manager.h"
+#include "game/save/new_game_request.h"
 #include "game/save/table_env.h"
 #include "game/text/json_text_data.h"
 #include "platform/reachability.h"
@@ -241,6 +242,7 @@ void GameManager::GameRestart() {
 }
 
 void GameManager::DeleteData() {
+  request_new_game(world());  // on disk before the scene changes
   world().prefs().set_int("GuestConnected", 0);
   world().scenes().load_async(0);
 }

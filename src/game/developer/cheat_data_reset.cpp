@@ -1,10 +1,10 @@
 // The developer menu's data reset: 22 tables start afresh from their shipped rows and are saved,
 // every stored preference goes, and the title scene loads. The guide, Luna and Aily lines and the
-// attendance board stay on disk until the next start, which, with "GuestConnected" gone, is a
-// new game that rebuilds them too.
+// attendance board stay on disk until the next start, which is a new game that rebuilds them
+// too: the reset asks for one on disk, so a quit before the title scene still gets it.
 #include "game/tables/saved_tables_of.h"
 #include "game/developer/ui_popup_cheat.h"
-#include "game/save/json_manager.h"
+#include "game/save/new_game_request.h"
 #include "game/save/save_writer.h"
 #include "game/tables/saved_tables.h"
 
@@ -39,8 +39,7 @@ void UI_Popup_Cheat::Cheat_Data_Reset() {
     if (t->env.writer) t->env.writer->flush();
   }
   w.prefs().delete_all();
-  // With the preferences gone the next start is a new game, over what is left on disk.
-  if (auto* manager = JsonManager::instance(w)) manager->newGameNextStart = true;
+  request_new_game(w);
   w.clock().set_time_scale(1);
   w.scenes().load(0);
 }

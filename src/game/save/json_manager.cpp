@@ -1,7 +1,13 @@
 #include "game/save/json_manager.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <set>
 
+#include "game/save/new_game_request.h"
+#include "game/save/pending_record.h"
+#include "game/save/save_journal.h"
 #include "game/save/save_probe.h"
 #include "game/save/table_load_road.h"
 #include "game/save/table_set.h"
@@ -17,19 +23,26 @@ void JsonManager::on_awake() {
   init();
 
   engine::World& w = world();
+  TableEnv env;
+  env.manager = this;
+  env.save_key = w.settings().get_string(kSaveKeySetting);
+  if (env.save_key.size() < 16) w.log().error("Setting save_file_key is missing or shorter than 16 characters");
+  recover_saves(env.save_key);
   engine::MainQueue* queue = &w.main_queue();
   const auto delay = std::chrono::milliseconds(std::max(0, w.settings().get_int(kWriteDelaySetting, 0)));
   if (auto* given = w.service<SaveWriter>())
     writer_ = std::shared_ptr<SaveWriter>(std::shared_ptr<SaveWriter>(), given);  // the world owns it
   else
-    writer_ = make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); }, delay);
+    writer_ =
+        make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); }, delay, SavePath);
+  // The saves of one frame are one batch, so an operation's payment and goods reach the disk
+  // together; at pause and quit everything queued is on disk before the app goes.
+  seal_hook_ = w.add_phase_hook(engine::FramePhase::end_of_frame, [this](double) {
+    if (writer_) writer_->seal();
+  });
   flush_hook_ = w.add_phase_hook(engine::FramePhase::background, [this](double) {
     if (writer_) writer_->flush();
   });
-  TableEnv env;
-  env.manager = this;
-  env.save_key = w.settings().get_string(kSaveKeySetting);
-  if (env.save_key.size() < 16) w.log().error("Setting save_file_key is missing or shorter than 16 characters");
   engine::Resources* resources = &w.resources();
   env.read_resource = [resources](const std::string& path) { return resources->load_text(path); };
   engine::Log* log = &w.log();
@@ -38,8 +51,8 @@ void JsonManager::on_awake() {
   // A failed legacy read never counts as "no data": the manager asks for a connection and retries.
   env.legacy_read = [this](const std::string& key, std::function<void(const platform::BackendData&)> on_data,
                            std::function<void(const std::string&)>) { Request_LegacyData(key, std::move(on_data)); };
-  env.save_result = [&w](bool ok, const std::string& error) {
-    if (auto* jm = JsonManager::instance(w)) jm->Save_Result(ok, error);
+  env.save_result = [&w](bool ok, const std::string& error, int error_number) {
+    if (auto* jm = JsonManager::instance(w)) jm->Save_Result(ok, error, error_number);
   };
   env.warn_failed_save = [&w](const std::string& table, const std::string& line) {
     if (auto* jm = JsonManager::instance(w))
@@ -64,6 +77,7 @@ void JsonManager::on_application_pause(bool) {}
 void JsonManager::on_application_quit() {}
 
 void JsonManager::on_destroy() {
+  world().remove_phase_hook(seal_hook_);
   world().remove_phase_hook(flush_hook_);
   if (writer_) writer_->flush();
   saved_tables_ = nullptr;
@@ -111,10 +125,11 @@ void JsonManager::Load_PlayerData() {
   const SaveFolderProbe probe = probe_save_folder(SavePath, tables_ ? tables_->env.save_key : std::string());
   tablesPresent = probe.existing;
   tablesOpening = probe.opening;
-  if (newGameNextStart && guest == 0) {
-    // A reset asked for a new game: the saved game left on disk is rebuilt, not loaded.
-    newGameNextStart = false;
+  if (NewGame_Requested()) {
+    // The player asked for a new game: the saved game left on disk is rebuilt, not loaded.
+    w.log().info("a new game was asked for: every table starts from the shipped rows");
     LoadType = 1;
+    drop_pending_records();
     DataLoad_CheckType();
     return;
   }
@@ -137,14 +152,31 @@ void JsonManager::Load_PlayerData() {
   DataLoad_CheckType();
 }
 
-void JsonManager::Save_Result(bool ok, const std::string& error) {
+const char* JsonManager::Save_Cause(int error_number) {
+  switch (error_number) {
+    case ENOSPC:
+    case EDQUOT:
+      return "space";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return "read_only";
+    default:
+      return "other";
+  }
+}
+
+void JsonManager::Save_Result(bool ok, const std::string& error, int error_number) {
   const double now = world().clock().unscaled_time();
   if (!ok) {
     ++failedSaves;
     lastSaveError = error;
+    lastSaveCause = Save_Cause(error_number);
     if (!savesFailing || last_fail_toast_ < 0 || now - last_fail_toast_ >= kSaveFailToastSeconds) {
       last_fail_toast_ = now;
-      tell_player(kSaveFailedTextKey);
+      tell_player(lastSaveCause == "space"       ? kSaveFailedTextKey
+                  : lastSaveCause == "read_only" ? kSaveReadOnlyTextKey
+                                                 : kSaveFailedOtherTextKey);
     }
     savesFailing = true;
   } else if (savesFailing) {
@@ -163,6 +195,34 @@ void JsonManager::tell_player(const std::string& text_key) {
   if (table_load_road(w).toast(w, text_key)) return;
   if (std::find(startNotices.begin(), startNotices.end(), text_key) == startNotices.end())
     startNotices.push_back(text_key);
+}
+
+bool JsonManager::NewGame_Requested() const { return newGameNextStart || new_game_requested(SavePath); }
+
+// Before anything reads a table: a batch the game was stopped in the middle of is finished, and
+// a file that no longer opens gets its last save back from the journal.
+void JsonManager::recover_saves(const std::string& key) {
+  if (SavePath.empty()) return;
+  engine::Log& log = world().log();
+  const JournalRecovery r = recover_save_journal(SavePath, key);
+  for (const std::string& name : r.finished)
+    log.warning("Saved table " + name + ": its last save was cut short by a stop; finished from the save journal");
+  for (const std::string& name : r.restored)
+    log.warning("Saved table " + name + ": save file did not open; its last save was restored from the save journal");
+  for (const std::string& line : r.notes) log.info("save journal: " + line);
+}
+
+// Records of operations still under way (a paid hire not yet picked) belong to the old game.
+void JsonManager::drop_pending_records() {
+  if (!writer_ || SavePath.empty()) return;
+  std::set<std::filesystem::path> records;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(SavePath, ec)) {
+    std::string name = e.path().filename().string();
+    if (name.ends_with(".bak")) name.resize(name.size() - 4);
+    if (is_pending_record_file(name)) records.insert(std::filesystem::path(SavePath) / name);
+  }
+  for (const auto& path : records) writer_->remove(path, nullptr);
 }
 
 bool JsonManager::Start_NewGame_SavesAside() {
@@ -192,6 +252,7 @@ engine::Routine JsonManager::Login_Guest() { co_await Run_Load(true); }
 
 engine::Routine JsonManager::Run_Load(bool new_game) {
   engine::World& w = world();
+  newGameWriting = new_game;
   for (auto& step : table_load_steps(w)) {
     if (new_game)
       step.Parsing_Json(w);
@@ -218,8 +279,13 @@ engine::Routine JsonManager::Run_Load(bool new_game) {
     if (w.device_clock().frame_driven()) writer_->flush();
     co_await engine::wait_until([written] { return *written; });
   }
+  newGameWriting = false;
   if (new_game) {
     w.log().info("Guest Login Complete");
+    // Every file of the new game is on disk: the request has been carried out.
+    if (new_game_requested(SavePath) && !clear_new_game_request(SavePath))
+      w.log().error("the request for a new game could not be removed; the next start makes a new game again");
+    newGameNextStart = false;
     w.prefs().set_int("GuestConnected", 1);
   } else {
     w.log().info("Load Complete");

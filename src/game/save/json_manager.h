@@ -42,9 +42,12 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   int LoadType = 0;  // 1 new game, 2 existing player
   std::string SavePath;
   int jsonCount = 26;
-  // Set by a deliberate reset of the saved game (the developer menu's): the next table load of
-  // this run takes the new-game road although the save folder still holds a game (once).
+  // Set with every request for a new game (below) until the new game is on disk: a request the
+  // disk refused still gives this run's next table load the new-game road.
   bool newGameNextStart = false;
+  // True while the tables of a new game are being written: their backups start as copies of
+  // the new files, so nothing of a deleted game can come back from a backup.
+  bool newGameWriting = false;
   int assetCount = 35;
 
   // Resource names of the tables whose saved progress could not be read at this start; the
@@ -56,14 +59,23 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   int tablesPresent = 0;
   int tablesOpening = 0;
 
-  // Save writes that failed in this run, the last failure, and whether the latest write failed.
-  // While they fail the player is told at most once a minute, and once more when one works; the
-  // log has each table's first failure, then one warning a minute with the count held back.
+  // Save writes that failed in this run, the last failure and its cause ("space", "read_only" or
+  // "other"), and whether the latest write failed. While they fail the player is told the cause
+  // at most once a minute, and once more when one works; the log has each table's first failure,
+  // then one warning a minute with the count held back.
   static constexpr double kSaveFailToastSeconds = 60.0;
   int failedSaves = 0;
   std::string lastSaveError;
+  std::string lastSaveCause;
   bool savesFailing = false;
-  void Save_Result(bool ok, const std::string& error);
+  void Save_Result(bool ok, const std::string& error, int error_number = 0);
+  // The cause a system error number tells: a full disk or quota, a folder that cannot be
+  // written, or anything else.
+  static const char* Save_Cause(int error_number);
+
+  // Whether a request for a new game stands (request_new_game(), new_game_request.h): on disk,
+  // or in memory when the disk refused it.
+  bool NewGame_Requested() const;
 
   // The 26 saved tables (game/tables/saved_tables.h); null until the manager is awake in a world
   // whose TableSetMaker made them.
@@ -110,6 +122,8 @@ class JsonManager final : public engine::Singleton<JsonManager> {
     std::function<void(const platform::BackendData&)> on_data;
   };
   void init();
+  void recover_saves(const std::string& key);
+  void drop_pending_records();
   engine::Routine Data_Load();
   engine::Routine Login_Guest();
   engine::Routine Run_Load(bool new_game);
@@ -121,6 +135,7 @@ class JsonManager final : public engine::Singleton<JsonManager> {
 
   std::shared_ptr<SaveWriter> writer_;  // a SaveWriter world service when one is given (tests)
   int flush_hook_ = 0;
+  int seal_hook_ = 0;
   double last_fail_toast_ = -1;
   engine::LogThrottle save_failure_log_{kSaveFailToastSeconds};
   void tell_player(const std::string& text_key);

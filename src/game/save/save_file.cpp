@@ -24,11 +24,17 @@ std::string errno_text(std::string_view what, const std::filesystem::path& path)
   return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
 
+// Notes a failed step in `result`: why, and the system's error number.
+void fail(SaveWriteResult& result, std::string_view what, const std::filesystem::path& path) {
+  result.error_number = errno;
+  result.error = errno_text(what, path);
+}
+
 // Writes all of text to a new file, left open and not yet flushed; -1 on failure.
-int write_unflushed(const std::filesystem::path& path, std::string_view text, std::string& error) {
+int write_unflushed(const std::filesystem::path& path, std::string_view text, SaveWriteResult& result) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    error = errno_text("cannot create", path);
+    fail(result, "cannot create", path);
     return -1;
   }
   const char* data = text.data();
@@ -37,7 +43,7 @@ int write_unflushed(const std::filesystem::path& path, std::string_view text, st
     const ssize_t n = ::write(fd, data, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = errno_text("cannot write", path);
+      fail(result, "cannot write", path);
       ::close(fd);
       return -1;
     }
@@ -48,14 +54,14 @@ int write_unflushed(const std::filesystem::path& path, std::string_view text, st
 }
 
 // Flushes a file written by write_unflushed() to disk and closes it.
-bool flush_and_close(int fd, const std::filesystem::path& path, std::string& error) {
+bool flush_and_close(int fd, const std::filesystem::path& path, SaveWriteResult& result) {
   if (::fsync(fd) != 0) {
-    error = errno_text("cannot flush", path);
+    fail(result, "cannot flush", path);
     ::close(fd);
     return false;
   }
   if (::close(fd) != 0) {
-    error = errno_text("cannot close", path);
+    fail(result, "cannot close", path);
     return false;
   }
   return true;
@@ -73,6 +79,27 @@ bool flush_folder(const std::filesystem::path& folder) {
 
 std::filesystem::path backup_path(const std::filesystem::path& path) { return with_suffix(path, ".bak"); }
 
+bool write_backup_copy(const std::filesystem::path& backup, std::string_view text, bool flush, std::string& warning) {
+  const std::filesystem::path tmp = with_suffix(backup, ".tmp");
+  SaveWriteResult step;
+  const int fd = write_unflushed(tmp, text, step);
+  bool ok = fd >= 0 && (flush ? flush_and_close(fd, tmp, step) : ::close(fd) == 0);
+  if (ok && ::rename(tmp.c_str(), backup.c_str()) != 0) {
+    fail(step, "cannot keep backup", backup);
+    ok = false;
+  }
+  if (ok) return true;
+  std::error_code ec;
+  std::filesystem::remove(tmp, ec);
+  if (!warning.empty()) warning += "; ";
+  warning += "backup copy failed: " + (step.error.empty() ? std::string("cannot close ") + tmp.string() : step.error);
+  return false;
+}
+
+bool opens_as_save(std::string_view file_text, std::string_view key) {
+  return open_save_text(file_text, key, SaveShape::array).ok || open_save_text(file_text, key, SaveShape::object).ok;
+}
+
 SaveWriteResult write_save_file(const std::filesystem::path& path, std::string_view text, BackupRule backup) {
   SaveFileBatch batch;
   batch.add(path, text, backup);
@@ -84,7 +111,22 @@ void SaveFileBatch::add(std::filesystem::path path, std::string_view text, Backu
   e.path = std::move(path);
   e.tmp = with_suffix(e.path, ".tmp");
   e.backup = backup;
-  e.fd = write_unflushed(e.tmp, text, e.result.error);
+  e.fd = write_unflushed(e.tmp, text, e.result);
+  // A first write (no file, no backup) and a fresh start make the backup a copy of the text.
+  std::error_code ec;
+  if (e.fd >= 0 &&
+      (backup == BackupRule::fresh || (backup == BackupRule::rotate && !std::filesystem::exists(e.path, ec) &&
+                                       !std::filesystem::exists(backup_path(e.path), ec)))) {
+    e.backup = BackupRule::fresh;
+    e.text = std::string(text);
+  }
+  entries_.push_back(std::move(e));
+}
+
+void SaveFileBatch::add_removal(std::filesystem::path path) {
+  Entry e;
+  e.path = std::move(path);
+  e.removal = true;
   entries_.push_back(std::move(e));
 }
 
@@ -102,24 +144,32 @@ std::vector<SaveWriteResult> SaveFileBatch::commit() {
   // Every temporary file is written before the first flush, so the disk can take them together.
   for (Entry& e : entries_) {
     if (e.fd < 0) continue;
-    const bool flushed = flush_and_close(e.fd, e.tmp, e.result.error);
+    const bool flushed = flush_and_close(e.fd, e.tmp, e.result);
     e.fd = -1;
     if (!flushed) std::filesystem::remove(e.tmp, ec);
     e.staged = flushed;
   }
   std::vector<std::filesystem::path> folders;
   for (Entry& e : entries_) {
-    if (!e.staged) {
-      std::filesystem::remove(e.tmp, ec);
-      continue;
+    if (e.removal) {
+      for (const auto& p : {e.path, backup_path(e.path)}) {
+        if (::unlink(p.c_str()) != 0 && errno != ENOENT && e.result.error.empty()) fail(e.result, "cannot remove", p);
+      }
+      e.result.ok = e.result.error.empty();
+    } else {
+      if (!e.staged) {
+        std::filesystem::remove(e.tmp, ec);
+        continue;
+      }
+      if (e.backup == BackupRule::rotate) engine::keep_backup_of(e.path, backup_path(e.path), e.result.warning);
+      if (::rename(e.tmp.c_str(), e.path.c_str()) != 0) {
+        fail(e.result, "cannot replace", e.path);
+        std::filesystem::remove(e.tmp, ec);
+        continue;
+      }
+      if (e.backup == BackupRule::fresh) write_backup_copy(backup_path(e.path), e.text, true, e.result.warning);
+      e.result.ok = true;
     }
-    if (e.backup == BackupRule::rotate) engine::keep_backup_of(e.path, backup_path(e.path), e.result.warning);
-    if (::rename(e.tmp.c_str(), e.path.c_str()) != 0) {
-      e.result.error = errno_text("cannot replace", e.path);
-      std::filesystem::remove(e.tmp, ec);
-      continue;
-    }
-    e.result.ok = true;
     if (std::find(folders.begin(), folders.end(), e.path.parent_path()) == folders.end())
       folders.push_back(e.path.parent_path());
   }

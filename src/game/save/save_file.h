@@ -4,7 +4,8 @@
 // A write never leaves a table without a whole file: the new text goes to "<name>.tmp" in the
 // same folder and is flushed to disk, the previous good file is kept as "<name>.bak" (a hard
 // link, so the file itself never disappears), the new file is renamed into place and the
-// folder is flushed. A read that cannot open the file falls back to "<name>.bak"; a file that
+// folder is flushed. A file's first write makes its backup too (a copy), so every save file has
+// one from then on. A read that cannot open the file falls back to "<name>.bak"; a file that
 // cannot be opened is kept aside under a new name and never read again.
 #include <filesystem>
 #include <string>
@@ -18,12 +19,14 @@ namespace pawspa {
 struct SaveWriteResult {
   bool ok = false;
   std::string error;    // why the write failed; the previous file is then intact
+  int error_number = 0;  // the system's error number of that failure (ENOSPC, EROFS, ...), 0 if none
   std::string warning;  // a step that failed without harming the new file (backup copy, folder flush)
 };
 
-// Whether a write keeps the previous file as the backup (as usual) or leaves the backup as it is
-// (the previous file lost values that only the backup still has).
-enum class BackupRule { rotate, keep };
+// What a write does with the file's backup: keeps the previous file as the backup (as usual),
+// leaves the backup as it is (the previous file lost values that only the backup still has), or
+// makes the backup a copy of the new text (a new game: nothing of the old one may come back).
+enum class BackupRule { rotate, keep, fresh };
 
 // Replaces the file at `path` with `text`. Fails (and changes nothing) when the folder is gone
 // or the disk refuses the data.
@@ -41,6 +44,8 @@ class SaveFileBatch {
   SaveFileBatch(const SaveFileBatch&) = delete;
   SaveFileBatch& operator=(const SaveFileBatch&) = delete;
   void add(std::filesystem::path path, std::string_view text, BackupRule backup = BackupRule::rotate);
+  // Removes the file at `path` and its backup at commit.
+  void add_removal(std::filesystem::path path);
   std::vector<SaveWriteResult> commit();
   bool empty() const { return entries_.empty(); }
 
@@ -48,8 +53,10 @@ class SaveFileBatch {
   struct Entry {
     std::filesystem::path path;
     std::filesystem::path tmp;
+    std::string text;  // kept for a fresh backup copy
     int fd = -1;
     bool staged = false;
+    bool removal = false;
     BackupRule backup = BackupRule::rotate;
     SaveWriteResult result;
   };
@@ -86,5 +93,11 @@ OpenedSave open_save_text(std::string_view file_text, std::string_view key, Save
 SaveReadResult read_save_file(const std::filesystem::path& path, std::string_view key, SaveShape shape);
 
 std::filesystem::path backup_path(const std::filesystem::path& path);
+
+// Makes `backup` a copy of `text` (temporary file, flushed when `flush`, renamed into place).
+bool write_backup_copy(const std::filesystem::path& backup, std::string_view text, bool flush, std::string& warning);
+
+// Whether a file text is a save file that opens with `key`, whatever JSON shape it holds.
+bool opens_as_save(std::string_view file_text, std::string_view key);
 
 }  // namespace pawspa

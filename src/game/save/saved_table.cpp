@@ -62,7 +62,10 @@ void SavedTable::start_from_saved(nlohmann::json saved) {
 
 void SavedTable::note_unreadable(const std::string& problem) {
   const std::string name(info_.resource_name);
-  warn("Saved table " + name + ": save file cannot be read (" + problem + "); kept aside, loading without it");
+  if (problem.empty())
+    warn("Saved table " + name + ": save file and its backup are missing; loading without them");
+  else
+    warn("Saved table " + name + ": save file cannot be read (" + problem + "); kept aside, loading without it");
   auto& list = env_.manager->unreadableTables;
   if (std::find(list.begin(), list.end(), name) == list.end()) {
     list.push_back(name);
@@ -114,6 +117,8 @@ void SavedTable::CheckData() {
       OnGetUserData();
       return;
     case SaveReadStatus::missing:
+      // A saved game holds every table with its backup: both gone is told as damage is.
+      note_unreadable({});
       OnGetUserData();
       return;
   }
@@ -183,6 +188,10 @@ void SavedTable::write_save() {
     if (warn_failed) warn_failed("Saved table " + name + ": save failed (no writer), previous file kept");
     return;
   }
+  // A new game's files start with backups of their own: nothing of a deleted game comes back.
+  const BackupRule backup = keep_backup_                   ? BackupRule::keep
+                            : env_.manager->newGameWriting ? BackupRule::fresh
+                                                           : BackupRule::rotate;
   env_.writer->write(save_file_path(), std::move(sealed),
                      [failed = failed_saves_, warn_failed, warn = env_.warn ? env_.warn : env_.log,
                       heard = env_.save_result, name](const SaveWriteResult& result) {
@@ -194,9 +203,9 @@ void SavedTable::write_save() {
                        } else if (!result.warning.empty() && warn) {
                          warn("Saved table " + name + ": saved with warning (" + result.warning + ")");
                        }
-                       if (heard) heard(result.ok, result.error);
+                       if (heard) heard(result.ok, result.error, result.error_number);
                      },
-                     keep_backup_ ? BackupRule::keep : BackupRule::rotate);
+                     backup);
 }
 
 }  // namespace pawspa

@@ -105,6 +105,7 @@ class SavedTable {
   // set aside), else the file's usable values with the backup kept through this run's saves.
   void start_from_doubtful(nlohmann::json saved, const ReadIssues& issues);
   void warn(const std::string& line) const;
+  // Tells that the table's saved progress is lost: unreadable (why), or missing (no problem text).
   void note_unreadable(const std::string& problem);
 
   TableInfo info_;

@@ -13,8 +13,11 @@ namespace pawspa {
 
 // The text key of the toast that tells the player a table's saved progress could not be read.
 inline constexpr const char* kSaveUnreadableTextKey = "Popup_Save_Unreadable_00";
-// The text keys of the toasts while saves fail, and once they work again.
+// The text keys of the toasts while saves fail (the disk is full; the save folder cannot be
+// written; another cause), and once they work again.
 inline constexpr const char* kSaveFailedTextKey = "Popup_Save_Failed_00";
+inline constexpr const char* kSaveReadOnlyTextKey = "Popup_Save_Failed_01";
+inline constexpr const char* kSaveFailedOtherTextKey = "Popup_Save_Failed_02";
 inline constexpr const char* kSaveWorkingTextKey = "Popup_Save_Working_00";
 // The text key of the notice that the login preferences were rebuilt from the saved game.
 inline constexpr const char* kPrefsRebuiltTextKey = "Popup_Prefs_Rebuilt_00";
@@ -37,8 +40,9 @@ struct TableEnv {
       legacy_read;
   engine::Preferences* prefs = nullptr;  // stored preferences (the player's record reads one)
   SaveWriter* writer = nullptr;
-  // Hears how each save write went (optional): true, or false with why.
-  std::function<void(bool ok, const std::string& error)> save_result;
+  // Hears how each save write went (optional): true, or false with why and the system's error
+  // number (0 when there is none).
+  std::function<void(bool ok, const std::string& error, int error_number)> save_result;
   // Shows a toast by text key (optional; without it the notice is only logged).
   std::function<void(const std::string& text_key)> toast;
   // Counts one event of the report at a position of the report list (optional; without it the

@@ -52,6 +52,7 @@ void EmployeeManager::Employee_Staff_Massage(const std::string& Class, int inven
   Data_Massage_Inven = inven_massage;
   pending = true;
   EmployeeData_Staff_Massage();
+  Keep_Pending();
 }
 
 void EmployeeManager::Employee_Staff_Hair(const std::string& Class, int inven, pawspa::Data_Hair_Inven* inven_hair) {
@@ -60,6 +61,7 @@ void EmployeeManager::Employee_Staff_Hair(const std::string& Class, int inven, p
   Data_Hair_Inven = inven_hair;
   pending = true;
   EmployeeData_Staff_Hair();
+  Keep_Pending();
 }
 
 void EmployeeManager::EmployeeData_Staff_Massage() {
@@ -138,6 +140,7 @@ void EmployeeManager::store_massage() {
   unlock_book(world(), book.List_Dictionary_Staff_Massage, &Data_Dictionary_Staff_Massage::Dictionary_Staff_Massage_Type,
               &Data_Dictionary_Staff_Massage::Dictionary_Staff_Massage_Get, Employee_Data_Massage.Staff_Massage_type);
   book.Save_Json_Dictionary_Staff_Massage();
+  if (pending) Drop_Pending();
   pending = false;
 }
 
@@ -159,6 +162,7 @@ void EmployeeManager::store_hair() {
   unlock_book(world(), book.List_Dictionary_Staff_Hair, &Data_Dictionary_Staff_Hair::Dictionary_Staff_Hair_Type,
               &Data_Dictionary_Staff_Hair::Dictionary_Staff_Hair_Get, Employee_Data_Hair.Staff_Hair_type);
   book.Save_Json_Dictionary_Staff_Hair();
+  if (pending) Drop_Pending();
   pending = false;
 }
 
@@ -179,6 +183,7 @@ void EmployeeManager::Pick_Staff_Hair() {
 void EmployeeManager::Repick_Employee() {
   if (staff_class == "Massage") EmployeeData_Staff_Massage();
   else if (staff_class == "Hair") EmployeeData_Staff_Hair();
+  Keep_Pending();
 }
 
 void EmployeeManager::GetReport_StaffCount_10() {

@@ -2,7 +2,9 @@
 // EmployeeManager: the hiring service. It draws a candidate for the first free massage or hair
 // staff row (after the hire window took the price), redraws it for a watched repick ad, and at
 // the pick writes it into the staff table, fills the slot, unlocks the look's collection-book
-// page and counts the hire for the reports and the achievements.
+// page and counts the hire for the reports and the achievements. A paid candidate is kept on
+// disk from the draw to the pick ("Pending_Hire.json", in the payment's batch and the pick's),
+// so a stop in between loses neither the churu nor the candidate: the next start picks it.
 #include <string>
 
 #include "engine/core/world.h"
@@ -45,6 +47,12 @@ class EmployeeManager final : public engine::Singleton<EmployeeManager> {
 
   // True once row 0 of the hire chapter is marked done.
   bool hire_chapter_done();
+
+  // The paid candidate onto the disk (after each draw), and off it (at the pick).
+  void Keep_Pending();
+  void Drop_Pending();
+  // A candidate paid before the game stopped is picked as the quit would have picked it.
+  void Settle_Pending();
 
  private:
   SavedTables* tables();

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "engine/text/utf8.h"
@@ -45,9 +46,12 @@ DesktopDeviceInfo::DesktopDeviceInfo(engine::World& world, DesktopPaths paths) :
 
 std::string DesktopDeviceInfo::unique_identifier() {
   if (install_id_.empty())
-    install_id_ = load_or_create_install_id(world_.has_user_folder() ? &world_.user_folder() : nullptr, world_.log());
+    install_id_ = load_or_create_install_id(world_.has_user_folder() ? &world_.user_folder() : nullptr, world_.log(),
+                                            &install_id_remade_);
   return install_id_;
 }
+
+bool DesktopDeviceInfo::take_identifier_remade() { return std::exchange(install_id_remade_, false); }
 
 std::string DesktopDeviceInfo::model() {
   const auto dmi = paths_.sys_root / "devices" / "virtual" / "dmi" / "id";

@@ -29,6 +29,7 @@ class DesktopDeviceInfo final : public DeviceInfo {
   explicit DesktopDeviceInfo(engine::World& world, DesktopPaths paths = {});
 
   std::string unique_identifier() override;
+  bool take_identifier_remade() override;
   std::string model() override;
   std::string operating_system() override;
   int system_memory_mb() override;
@@ -41,6 +42,7 @@ class DesktopDeviceInfo final : public DeviceInfo {
   engine::World& world_;
   DesktopPaths paths_;
   std::string install_id_;
+  bool install_id_remade_ = false;
 };
 
 }  // namespace platform

@@ -52,7 +52,9 @@ TEST_F(BootPopups, TheVersionCheckShowsTheUpdatePopupWhoseButtonOpensTheStore) {
   EXPECT_FALSE(popup_visible(*world, "UI-Popup_Update"));
 }
 
-TEST_F(BootPopups, TheTitleGuestLoginLogsInAgainAndKeepsTheSavedGame) {
+// The guest button is the player's explicit request for a new game: it starts one although the
+// saved game's record still opens (lost preferences alone load the saved game).
+TEST_F(BootPopups, TheTitleGuestLoginLogsInAgainAndStartsANewGame) {
   start();
   ASSERT_TRUE(run_until_scene("Main"));
   world->scenes().load_now("Title");
@@ -63,9 +65,10 @@ TEST_F(BootPopups, TheTitleGuestLoginLogsInAgainAndKeepsTheSavedGame) {
   EXPECT_FALSE(popup_visible(*world, "UI-TitlePopup_GuestLogin"));
   EXPECT_EQ(world->prefs().get_int("GuestConnected", 1), 0);
   EXPECT_EQ(backend->count(BackendOp::login), logins + 1);
+  EXPECT_TRUE(tables()->NewGame_Requested());
   ASSERT_TRUE(run_until_scene("Main"));
-  // The saved game's record still opens, so the load never takes the new-game road over it.
-  EXPECT_EQ(tables()->LoadType, 2);
+  EXPECT_EQ(tables()->LoadType, 1);
+  EXPECT_FALSE(tables()->NewGame_Requested()) << "carried out once every file is on disk";
   EXPECT_EQ(world->prefs().get_int("GuestConnected"), 1);
 }
 

@@ -40,15 +40,30 @@ TEST_F(CrashSafetyTest, KilledWhileSavingEveryTableStillOpens) {
   int last_seen = 0;
   int last_report = 0;
   for (int round = 0; round < kRounds; ++round) {
+    int signal[2];
+    ASSERT_EQ(::pipe(signal), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(signal[0]);
       SavedTables tables(env);
       tables.load_all_existing();
-      for (int g = last_seen + 1;; ++g) save_generation(tables, g);
+      for (int g = last_seen + 1;; ++g) {
+        save_generation(tables, g);
+        if (g == last_seen + 1) {  // the first save is on disk: the parent may draw its moment
+          const char one = 1;
+          [[maybe_unused]] const auto n = ::write(signal[1], &one, 1);
+          ::close(signal[1]);
+        }
+      }
     }
-    // Let the child run for a random moment, then kill it wherever it is.
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 250000)(rng)));
+    ::close(signal[1]);
+    // However loaded the machine, the kill comes after the child's first save, at a random
+    // moment of the saves that follow.
+    char got = 0;
+    ASSERT_EQ(::read(signal[0], &got, 1), 1) << "the child never saved";
+    ::close(signal[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 250000)(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);

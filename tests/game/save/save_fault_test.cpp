@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -90,6 +91,7 @@ class TestDiskWriter final : public SaveWriter {
       SaveWriteResult result;
       if (refuse) {
         result.error = "cannot write " + job.path.string() + ".tmp: No space left on device";
+        result.error_number = ENOSPC;
       } else {
         result = write_save_file(job.path, job.text, job.backup);
         if (result.ok) ++written;

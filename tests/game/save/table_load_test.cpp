@@ -23,6 +23,12 @@ std::string read_all(const fs::path& p) {
   return ss.str();
 }
 
+// A table file gone together with its backup (a lone missing file loads its backup).
+void remove_with_backup(const fs::path& file) {
+  fs::remove(file);
+  fs::remove(file.string() + ".bak");
+}
+
 // A new game's report file holds one saved record per shipped report row, in the shipped order,
 // with nothing counted yet.
 void expect_new_game_report(const std::string& saved_text) {
@@ -145,7 +151,7 @@ TEST_F(TableLoad, AnUnreadableSaveIsToldOnceWhenTheSpaOpens) {
 
 TEST_F(TableLoad, AMissingFileIsReadFromItsLegacyKeyAlone) {
   first_start();
-  fs::remove(save_file("Json_Report"));
+  remove_with_backup(save_file("Json_Report"));
   start();
   backend->user_data["Report"] = R"([{"index":1,"Report_Get":1}])";
   ASSERT_TRUE(run_until_scene("Main"));
@@ -157,7 +163,7 @@ TEST_F(TableLoad, AMissingFileIsReadFromItsLegacyKeyAlone) {
 
 TEST_F(TableLoad, AnEmptyLegacyKeyGivesTheShippedRowsAndWritesTheFile) {
   first_start();
-  fs::remove(save_file("Json_Report"));
+  remove_with_backup(save_file("Json_Report"));
   start();
   ASSERT_TRUE(run_until_scene("Main"));
   EXPECT_EQ(backend->count(BackendOp::get_user_data, "Report"), 1);
@@ -166,7 +172,7 @@ TEST_F(TableLoad, AnEmptyLegacyKeyGivesTheShippedRowsAndWritesTheFile) {
 
 TEST_F(TableLoad, AFailedLegacyReadStopsOnTheNoInternetPopupAndItsButtonRetries) {
   first_start();
-  fs::remove(save_file("Json_Report"));
+  remove_with_backup(save_file("Json_Report"));
   start();
   backend->user_data["Report"] = "[]";
   backend->fail_next(BackendOp::get_user_data, 2);
@@ -187,7 +193,7 @@ TEST_F(TableLoad, AFailedLegacyReadStopsOnTheNoInternetPopupAndItsButtonRetries)
 
 TEST_F(TableLoad, AnUnansweredLegacyReadTimesOutAndALateReplyIsIgnored) {
   first_start();
-  fs::remove(save_file("Json_Report"));
+  remove_with_backup(save_file("Json_Report"));
   start({.settings = {{JsonManager::kLegacyReadTimeoutKey, 2.0}}});
   backend->hold(BackendOp::get_user_data);
   ASSERT_TRUE(run_until_popup("UI-Popup_NeedInternet", 200));

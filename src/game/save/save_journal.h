@@ -1,0 +1,91 @@
+#pragma once
+// The save journal: every batch of save-file writes is committed as one record of an
+// append-only file beside the save files ("Journal-NNNNNN.wal" in the save folder), so that a
+// batch reaches the disk whole or not at all, whatever moment the game is stopped at.
+//
+// A commit appends one record holding each new text (or a removal) with its digest, the digest
+// of the file it replaces and of the backup it leaves, and flushes it: from then on the batch
+// stands. Only then are its files replaced one by one (temporary file, backup kept, rename); they
+// are not flushed one by one, the journal holds their texts. recover_save_journal() runs at the
+// next start, before any table is read:
+//   - a file still holding what a committed record replaces gets the record's text (the batch
+//     that was being replaced when the game stopped is finished);
+//   - a file that no longer opens, or is gone beside the backup the journal left, gets the text
+//     of its last write, when its backup is one the journal knows. A backup is one save of its
+//     table older, not of the game: a batch that paid and granted at once would come back half;
+//   - a file changed from outside the game (the save tool, a test) is left as it is, and so is
+//     a file deleted together with its backup.
+// The journal keeps the newest text of every file it knows. Past 1 MiB, the next batch that
+// rewrites every file it knows (the game-wide save) starts a new segment and the old one goes;
+// past 8 MiB any batch does, carrying the other files' texts over.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/save/save_file.h"
+
+namespace pawspa {
+
+// One file of a batch: its new text, or its removal together with its backup.
+struct SaveChange {
+  std::filesystem::path path;
+  std::string text;
+  bool remove = false;
+  BackupRule backup = BackupRule::rotate;
+};
+
+class SaveJournal {
+ public:
+  static constexpr std::uint64_t kRollBytes = 1u << 20;
+  static constexpr std::uint64_t kForceRollBytes = 8u << 20;
+
+  // The journal of the save files in `folder`; nothing is read or written before the first commit.
+  explicit SaveJournal(std::filesystem::path folder);
+  ~SaveJournal();
+  SaveJournal(const SaveJournal&) = delete;
+  SaveJournal& operator=(const SaveJournal&) = delete;
+
+  const std::filesystem::path& folder() const { return folder_; }
+  // Commits the batch, then replaces its files; one result per change, in order. When the record
+  // cannot be written, nothing is changed and every result carries that failure.
+  std::vector<SaveWriteResult> commit(const std::vector<SaveChange>& changes,
+                                      std::chrono::milliseconds delay_per_file = {});
+
+  struct Entry;  // one file of a record
+
+ private:
+  void open_segment();
+  bool write_record(const std::vector<Entry>& entries, bool new_segment, SaveWriteResult& failure);
+  std::string current_digest(const std::filesystem::path& path);
+
+  std::filesystem::path folder_;
+  bool opened_ = false;
+  int fd_ = -1;
+  int segment_ = 0;       // the number of the open segment; 0 when none is open
+  int last_number_ = 0;   // the highest segment number seen
+  int unappendable_ = 0;  // a segment with texts that cannot be appended to; goes with the next one
+  std::uint64_t size_ = 0;
+  std::uint64_t generation_ = 0;
+  std::set<std::string> known_;                 // files whose newest text the segment holds
+  std::map<std::string, std::string> digests_;  // what this journal left in each file
+};
+
+struct JournalRecovery {
+  std::vector<std::string> finished;  // files of the batch being replaced when the game stopped
+  std::vector<std::string> restored;  // files that did not open (or were gone), given their last text
+  std::vector<std::string> notes;     // what else was done (a cut-short record dropped, ...)
+};
+
+// Brings the save files of `folder` to the journal's last batch (above); touches nothing when
+// there is no journal. `key` opens the save files.
+JournalRecovery recover_save_journal(const std::filesystem::path& folder, std::string_view key);
+
+// Whether a file name is a segment of the journal.
+bool is_journal_file_name(std::string_view name);
+
+}  // namespace pawspa
