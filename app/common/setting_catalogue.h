@@ -4,13 +4,16 @@
 // fails when the file, the shipped settings files or the keys the code reads disagree with it.
 // A new setting gets its row here first.
 //
-// Nothing in the programs links the catalogue yet: the range is what a setting is meant to take,
-// and a value outside it is handled as the reader's own code says (the meaning tells where a
-// reader holds it to the range).
+// The programs take their settings' ranges from here (install_setting_ranges): a value outside
+// its range reads as the reader's default, with a warning.
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Settings;
+}
 
 namespace app {
 
@@ -34,14 +37,25 @@ struct SettingEntry {
   std::optional<double> min = std::nullopt;
   std::optional<double> max = std::nullopt;
   bool above_min = false;  // the range starts just above `min`, which it leaves out
+  // The reader meets a value outside the range itself, as the meaning tells; every other range
+  // is held by the settings, which give the reader's default for a value outside it.
+  bool range_by_reader = false;
   // The texts a text setting takes, separated by spaces; any text where empty.
   std::string_view choices = {};
   bool secret = false;  // the document names the file rather than the value
   std::string_view meaning = {};
 };
 
+// Every row, in the document's order.
 std::span<const SettingEntry> setting_catalogue();
 const SettingEntry* find_setting(std::string_view key);
+// The rows of the ordinary programs (setting_catalogue.cpp); the developer flavour's rows are in
+// setting_catalogue_document.cpp, which the ordinary programs do not link, so that they hold none
+// of the developer texts.
+std::span<const SettingEntry> ordinary_settings();
+// Gives `settings` the range of every ordinary row that has one and whose reader does not meet it
+// itself (no developer row has such a range).
+void install_setting_ranges(engine::Settings& settings);
 
 // docs/settings.md as the catalogue gives it.
 std::string settings_markdown();

@@ -1,5 +1,5 @@
 // The settings catalogue against what it describes: docs/settings.md, the shipped settings files,
-// and every key the code of src/ and app/ reads.
+// the ranges the programs hold, and every key the code of src/ and app/ reads.
 #include "common/setting_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "common/game_setup.h"
+#include "engine/core/log.h"
+#include "engine/storage/settings.h"
 #include "support/source_tree.h"
 
 namespace {
@@ -49,6 +52,8 @@ TEST(SettingCatalogue, EachRowIsWellFormed) {
     const bool numeric = e.type == app::SettingType::whole || e.type == app::SettingType::number;
     EXPECT_TRUE(numeric || (!e.min && !e.max)) << "a range on a setting that is no number";
     EXPECT_TRUE(!e.above_min || e.min) << "above no minimum";
+    // The ordinary programs hold the ranges of their own rows only.
+    EXPECT_TRUE(!e.developer_only || e.range_by_reader || (!e.min && !e.max)) << "a developer range nothing holds";
     EXPECT_TRUE(e.type == app::SettingType::text || e.choices.empty()) << "choices of a setting that is no text";
     if (e.fallback.empty()) continue;
     const auto v = nlohmann::json::parse(e.fallback, nullptr, false);
@@ -99,6 +104,71 @@ TEST(SettingCatalogue, TheShippedFilesHoldTheCatalogueDefaults) {
     for (const auto& e : app::setting_catalogue())
       EXPECT_TRUE(e.source != f.source || shipped.contains(std::string(e.key))) << e.key << " is not shipped";
   }
+}
+
+// --- The ranges the programs hold ---------------------------------------------------------------
+
+// A value outside its key's range reads as the caller's default (with one warning), one inside as
+// itself; a reader that meets its range itself gets the value as it is.
+TEST(SettingCatalogue, AValueOutsideItsRangeReadsAsTheDefaultWithAWarning) {
+  struct Case {
+    const char* key;
+    nlohmann::json value;
+    double fallback, want;
+    bool whole = true;  // read by get_int, else by get_double
+  };
+  const Case cases[] = {
+      {"time_server_port", 0, 123, 123},
+      {"time_server_port", 65535, 123, 65535},
+      {"time_server_port", 65536, 123, 123},
+      {"time_query_timeout_ms", -5, 1000, 1000},
+      {"time_query_timeout_ms", "-5", 1000, 1000},
+      {"time_query_timeout_ms", 1, 1000, 1},
+      {"time_query_timeout_ms", 5000, 1000, 1000},
+      {"gift_code_max_quantity", -1, 1000000, 1000000},
+      {"gift_code_max_quantity", 0, 1000000, 0},
+      {"save_write_delay_ms", -20, 0, 0},
+      {"minor_age_limit", 200, 8, 8},
+      {"custom_guest", -7, -1, -7},                                 // its reader logs it and draws a guest
+      {"remote_asset_bytes_per_second", 0.5, 2000000, 0.5, false},  // its reader takes 1
+      {"trash_create_seconds", 0.5, 300, 300, false},
+      {"trash_create_seconds", 90.5, 300, 90.5, false},
+      {"legacy_read_timeout_seconds", 0, 15, 15, false},
+      {"legacy_read_timeout_seconds", 0.01, 15, 0.01, false},
+      {"http_timeout_seconds", 601, 20, 20, false},
+      {"http_connect_timeout_seconds", 600, 10, 600, false},
+  };
+  for (const auto& c : cases) {
+    engine::Log log;
+    engine::Settings s;
+    s.set_log(&log);
+    app::install_setting_ranges(s);
+    s.set(c.key, c.value);
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+    if (c.whole)
+      EXPECT_EQ(s.get_int(c.key, static_cast<int>(c.fallback)), static_cast<int>(c.want));
+    else
+      EXPECT_EQ(s.get_double(c.key, c.fallback), c.want);
+    const bool refused = c.want == c.fallback && c.value != nlohmann::json(c.fallback);
+    EXPECT_EQ(log.contains("is outside its range"), refused);
+  }
+}
+
+TEST(SettingCatalogue, EveryShippedValueLiesInsideItsRange) {
+  engine::Log log;
+  engine::Settings s;
+  s.set_log(&log);
+  ASSERT_TRUE(s.merge_file(app::default_data_dir() / "settings.json"));
+  app::install_setting_ranges(s);
+  int checked = 0;
+  for (const auto& e : app::setting_catalogue()) {
+    const std::string key(e.key);
+    if ((!e.min && !e.max) || !s.has(key)) continue;
+    ++checked;
+    EXPECT_EQ(s.get_double(key, -1e300), s.values()[key].get<double>()) << key;
+  }
+  EXPECT_GE(checked, 5);
+  EXPECT_TRUE(log.recent().empty()) << log.recent().front();
 }
 
 // --- The keys the code reads ---------------------------------------------------------------------
