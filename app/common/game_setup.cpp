@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/analytics_section.h"
 #include "common/notification_section.h"
 #include "common/progression_commands.h"
 #include "common/setting_catalogue.h"
@@ -172,6 +173,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_core_script(*world);
   pawspa::register_spawning_script(*world);
   pawspa::register_ads_commands(*world);
+  register_ads_section(*world);
   pawspa::register_online_commands(*world);
   pawspa::register_staff_commands(*world);
   pawspa::register_floor_script(*world);

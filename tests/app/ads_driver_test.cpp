@@ -59,6 +59,27 @@ TEST(AdsDriver, AnAdPaysOnlyThroughTheBridgesAnswer) {
   EXPECT_EQ(end["minors"]["isFirst"], 1);
 }
 
+// The analytics events in the order they were sent, with their group where they have one: the
+// boot road's funnel events, the boost popup's "view_show" and a store pack's paid ad.
+TEST(AdsDriver, TheAnalyticsEventsAreListedInOrderWithTheirGroups) {
+  testsupport::ScratchDir dir("ads-analytics");
+  std::filesystem::create_directories(dir.path / "user");
+  dir.write("user/prefs.json", R"({"TutorialFinish": 1})");
+  dir.write("s.txt", "boost open\nview-ad Store_Apple 2\nad watched\nframes 2\n");
+  auto r = testsupport::run_headless("--user-dir " + quote(dir.file("user")) + " --until Main --script " +
+                                     quote(dir.file("s.txt")) + " --dump " + quote(dir.file("end.json")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto events = testsupport::read_json(dir.file("end.json"))["ads"]["analytics"];
+  ASSERT_GE(events.size(), 4u) << events;
+  EXPECT_EQ(events[0], nlohmann::json({{"group", nullptr}, {"name", "Tutorial0_OpenApp"}}));
+  EXPECT_EQ(events[1], nlohmann::json({{"group", nullptr}, {"name", "Tutorial1_EnterGame (Login)"}}));
+  const nlohmann::json offer = {{"group", "view_show"}, {"name", "GetDoubleCoinUI_show"}};
+  const nlohmann::json paid = {{"group", "AdBtn_Vclick"}, {"name", "CoinUI_Getcoin_Vclick"}};
+  const auto at = [&](const nlohmann::json& e) { return std::find(events.begin(), events.end(), e) - events.begin(); };
+  EXPECT_LT(at(offer), at(paid)) << events;
+  EXPECT_LT(at(paid), static_cast<std::ptrdiff_t>(events.size())) << events;
+}
+
 TEST(AdsDriver, AYoungPlayerAtNightGetsTheNoticeBackAfterOk) {
   testsupport::ScratchDir dir("ads-minors");
   dir.write("s.txt", "frames 5\ndump " + dir.file("a.json") + "\nminors ok\ndump " + dir.file("b.json") +

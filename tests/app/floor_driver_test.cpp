@@ -55,6 +55,72 @@ TEST(FloorDriver, ADragCollectsEachTableOnceAndACollectAllTakesNothingTwice) {
   EXPECT_EQ(landed["floor"]["pickups"][0]["kind"], "offline_apple");
 }
 
+// What lies on the floor after a few drops, in the order they were dropped: kind, scale, sorting.
+struct Lying {
+  const char* kind;
+  double scale;
+  const char* layer;
+  int order;
+};
+
+// Two apples of table 3 worth 120 each, a churu beside them, wool by a hair chair and a cushion's
+// honor lie as their sources drop them; a tap on one apple sends both to the HUD with one floating
+// text of their sum over the later one, and the collection's sound is asked for.
+TEST(FloorDriver, DropsLieAsTheirSourcesPutThemAndATapShowsOneTextOfTheBatch) {
+  ScratchDir dir("floor-tap");
+  const std::string drops =
+      "tutorial-done\nwait 2\nhide UI-Popup_Attendance\n"
+      "drop apple 10400 3 120\ndrop apple 10400 3 120\ndrop churu 10400 3 1\n"
+      "drop wool 20200 0 4 0 Hair_Cut\ndrop honor 1 1 2.5\nwait 1\n";
+  auto run = [&](const std::string& name, const std::string& then) {
+    dir.write(name + ".txt", drops + then + "dump " + dir.file(name + ".json") + "\nquit\n");
+    auto r = run_headless(" --user-dir " + quote(dir.file(name)) + " --set network_reachability=online" +
+                          " --clock \"6/15/2024 11:00:00 AM\" --until Main --script " + quote(dir.file(name + ".txt")));
+    EXPECT_EQ(r.status, 0) << r.output;
+    return testsupport::read_json(dir.file(name + ".json"));
+  };
+  const auto lying = run("lying", "");
+  const auto& pickups = lying["floor"]["pickups"];
+  // Listed by kind, in the pool order of each: apples, churu, wool, honor.
+  const Lying kWanted[] = {{"apple", 0.8, "Room_Main", 2},
+                           {"apple", 0.8, "Room_Main", 2},
+                           {"churu", 0.8, "Room_Main", 2},
+                           {"wool", 0.9, "Room_Main", 3},
+                           {"honor", 0.8, "Room_Main", 2}};
+  ASSERT_EQ(pickups.size(), std::size(kWanted)) << pickups;
+  for (std::size_t i = 0; i < std::size(kWanted); ++i) {
+    const auto& p = pickups[i];
+    EXPECT_EQ(p["kind"], kWanted[i].kind) << i;
+    EXPECT_NEAR(p["scale"].get<double>(), kWanted[i].scale, 1e-6) << i;
+    EXPECT_EQ(p["sorting"], nlohmann::json::array({kWanted[i].layer, kWanted[i].order})) << i;
+  }
+  EXPECT_TRUE(lying["pools"]["floating_texts"].empty());
+
+  // The same play again, and a tap on the first apple's place.
+  const auto& at = pickups[0]["screen"];
+  const auto tapped =
+      run("tapped", "tap " + std::to_string(at[0].get<int>()) + " " + std::to_string(at[1].get<int>()) + "\n");
+  const auto& texts = tapped["pools"]["floating_texts"];
+  ASSERT_EQ(texts.size(), 1u) << texts;
+  EXPECT_EQ(texts[0]["text"], "+ 240");
+  // Over the later apple in pool order, which has only started its flight.
+  const auto& later = lying["floor"]["pickups"][1]["screen"];
+  EXPECT_NEAR(texts[0]["screen"][0].get<double>(), later[0].get<double>(), 3) << texts[0] << later;
+  EXPECT_NEAR(texts[0]["screen"][1].get<double>(), later[1].get<double>(), 6) << texts[0] << later;
+  EXPECT_EQ(tapped["pools"]["Text"]["shown"], 1);
+  const auto& flying = tapped["floor"]["pickups"];
+  ASSERT_GE(flying.size(), 2u);
+  for (int i : {0, 1}) {
+    EXPECT_TRUE(flying[i]["flying"].get<bool>()) << i;
+    EXPECT_EQ(flying[i]["sorting"][0], "UI") << i;
+  }
+  EXPECT_EQ(flying[2]["kind"], "churu");
+  EXPECT_FALSE(flying[2]["flying"].get<bool>());
+  const auto& effects = tapped["sound"]["effects"];
+  ASSERT_FALSE(effects.empty());
+  EXPECT_EQ(effects.back(), nlohmann::json({{"id", 0}, {"name", "Touch"}, {"outcome", "played"}})) << effects;
+}
+
 TEST(FloorDriver, LitterPilesComeWithTheCommandAndGoWhenCleaned) {
   ScratchDir dir("litter");
   const std::string user = " --user-dir " + quote(dir.file("user")) + " --set network_reachability=online";

@@ -1,5 +1,6 @@
 // The quest lines through the headless driver: the guide button opens its window, the go button
-// closes it with an arrow over the skill board, and the promotion quest's button waits.
+// closes it with an arrow over the skill board, and the promotion quest's button waits; the Luna
+// button pops in at the end of its chapter.
 #include <gtest/gtest.h>
 
 #include "driver_support.h"
@@ -42,6 +43,31 @@ TEST(QuestLineDriver, TheGuideWindowOpensGoesAndWaits) {
   EXPECT_EQ(waits["window"]["progress"], "<sprite=0> ( 0 / 20 )");
   EXPECT_EQ(waits["window"]["pressable"], false);
   EXPECT_EQ(waits["window"]["label"], "Not yet");
+}
+
+// The Luna chapter's end pops the Luna button in: from nothing it grows to twice its size in
+// 1.1 s, waits, and settles at 0.9 over 0.75 s from 1.75 s on.
+TEST(QuestLineDriver, TheLunaButtonPopsInWhenItsChapterEnds) {
+  ScratchDir dir{"quest_lines_luna"};
+  const std::string user = " --user-dir " + quote(dir.file("user"));
+  dir.write("first.txt", "tutorial-done\nwait 2\nquit\n");
+  ASSERT_EQ(run_headless(user + " --until Main --script " + quote(dir.file("first.txt"))).status, 0);
+  struct Moment {
+    const char* wait;  // after the previous moment
+    double scale;
+  };
+  const Moment kMoments[] = {{"0.05", 0.0}, {"1.15", 2.0}, {"1.05", 2.0 - 1.1 * 2 / 3}, {"0.5", 0.9}};
+  std::string s = "wait 2\nhide UI-Popup_Attendance\ntutorial show 250\ntutorial skip\n";
+  for (std::size_t i = 0; i < std::size(kMoments); ++i)
+    s += std::string("wait ") + kMoments[i].wait + "\ndump " + dir.file("m" + std::to_string(i) + ".json") + "\n";
+  dir.write("s.txt", s + "quit\n");
+  auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  for (std::size_t i = 0; i < std::size(kMoments); ++i) {
+    const auto luna = testsupport::read_json(dir.file("m" + std::to_string(i) + ".json"))["quest_lines"]["luna"];
+    EXPECT_EQ(luna["button"], true) << i;
+    EXPECT_NEAR(luna["scale"].get<double>(), kMoments[i].scale, 0.05) << i << " " << luna;
+  }
 }
 
 }  // namespace

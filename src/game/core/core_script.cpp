@@ -72,6 +72,16 @@ nlohmann::ordered_json sound_section(engine::World& w) {
   d["music_volume"] = s->BGM ? s->BGM->volume() : 0.0;
   d["effects_played"] = s->effects_played();
   d["effects_dropped"] = s->effects_dropped();
+  auto effects = nlohmann::ordered_json::array();
+  for (const auto& r : s->effect_requests()) {
+    using O = SoundManager::EffectOutcome;
+    const char* outcome = r.outcome == O::played ? "played"
+                          : r.outcome == O::off  ? "off"
+                          : r.outcome == O::busy ? "busy"
+                                                 : "unknown";
+    effects.push_back({{"id", r.id}, {"name", r.name}, {"outcome", outcome}});
+  }
+  d["effects"] = std::move(effects);
   return d;
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/currency_script.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/script.h"
 #include "engine/text/text_parse.h"
@@ -8,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/object_pools.h"
 #include "game/core/resources_manager.h"
+#include "game/core/ui_get_item_text.h"
 #include "game/core/ui_system_message.h"
 
 namespace pawspa {
@@ -74,11 +76,31 @@ Json pool_entry(const std::vector<engine::GameObject*>& list) {
   return Json{{"shown", shown}, {"total", list.size()}};
 }
 
+// The floating texts shown, in pool order: their words and the screen pixel of their centre.
+Json floating_texts(const std::vector<engine::GameObject*>& list) {
+  Json out = Json::array();
+  for (auto* o : list) {
+    if (!o->active_in_hierarchy()) continue;
+    auto* f = o->get_component<UI_GetItemText>();
+    auto* rt = o->get_component<engine::RectTransform>();
+    Json screen = nullptr;
+    if (rt && rt->canvas()) {
+      const auto c = rt->screen_rect().center();
+      screen = {std::lround(c.x), std::lround(c.y)};
+    }
+    out.push_back({{"text", label_text(f ? f->text : nullptr)}, {"screen", screen}});
+  }
+  return out;
+}
+
 Json pools_section(engine::World& w) {
   Json d = Json::object();
   if (auto* p = Pooling_Item::instance(w))
     for (const auto& s : Pooling_Item::kSlots) d[std::string(s.kind.name)] = pool_entry(p->*s.list);
-  if (auto* p = Pooling_UI_Item::instance(w)) d["Text"] = pool_entry(p->List_UI_Item_Text);
+  if (auto* p = Pooling_UI_Item::instance(w)) {
+    d["Text"] = pool_entry(p->List_UI_Item_Text);
+    d["floating_texts"] = floating_texts(p->List_UI_Item_Text);
+  }
   if (auto* p = Pooling_PublicEffect::instance(w)) d["Effect_Cloud"] = pool_entry(p->List_Effect_Cloud);
   return d;
 }

@@ -203,6 +203,8 @@ ordered_json pickup_entry(engine::World& w, const PickUp& p) {
   e["value"] = p.amount();
   auto* sprite = p.object().get_component<engine::SpriteRenderer>();
   e["sprite"] = sprite ? sprite->sprite : std::string();
+  e["scale"] = p.object().transform().local_scale.x;
+  e["sorting"] = sprite ? ordered_json({sprite->sorting_layer, sprite->sorting_order}) : ordered_json(nullptr);
   e["flying"] = p.flying();
   e["count"] = p.count;
   e["screen"] = screen_of(w, p.object());

@@ -73,18 +73,31 @@ engine::AudioPlayer* SoundManager::Get_SFX_Soruces() const {
 }
 
 void SoundManager::SFX_Sound(int id) {
-  if (Option().Option_SFX != 0) return;
+  if (Option().Option_SFX != 0) {
+    note_request(id, EffectOutcome::off);
+    return;
+  }
   if (id < 0 || id >= static_cast<int>(List_SFX.size())) {
     world().log().warning("no sound effect " + std::to_string(id));
+    note_request(id, EffectOutcome::unknown);
     return;
   }
   auto* player = Get_SFX_Soruces();
   if (!player) {
     ++effects_dropped_;
+    note_request(id, EffectOutcome::busy);
     return;
   }
   player->play(List_SFX[static_cast<std::size_t>(id)].clip);
   ++effects_played_;
+  note_request(id, EffectOutcome::played);
+}
+
+void SoundManager::note_request(int id, EffectOutcome outcome) {
+  const bool known = id >= 0 && id < static_cast<int>(kSfxNames.size());
+  effect_requests_.push_back(
+      {id, known ? std::string(kSfxNames[static_cast<std::size_t>(id)]) : std::string(), outcome});
+  if (effect_requests_.size() > kKeptRequests) effect_requests_.pop_front();
 }
 
 void SoundManager::Initialized_Sound() {

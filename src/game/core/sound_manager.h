@@ -3,6 +3,8 @@
 // The clip tables come from the shipped list "Sound/SoundList" (clip names in the order of the
 // numbers below); the clips' lengths from the engine's "Sound/clip_lengths".
 #include <array>
+#include <deque>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +70,18 @@ class SoundManager final : public engine::Singleton<SoundManager> {
   int effects_played() const { return effects_played_; }
   int effects_dropped() const { return effects_dropped_; }
 
+  // One request of `SFX_Sound`: the number asked for, its clip list name ("" for an unknown
+  // number) and what came of it.
+  enum class EffectOutcome { played, off, busy, unknown };
+  struct EffectRequest {
+    int id = 0;
+    std::string name;
+    EffectOutcome outcome = EffectOutcome::played;
+  };
+  static constexpr std::size_t kKeptRequests = 100;
+  // The last kKeptRequests requests, oldest first.
+  const std::deque<EffectRequest>& effect_requests() const { return effect_requests_; }
+
  protected:
   void on_awake() override;
   void on_destroy() override;
@@ -77,8 +91,11 @@ class SoundManager final : public engine::Singleton<SoundManager> {
   // The options record, or its defaults before the options are loaded.
   Data_Option Option() const;
 
+  void note_request(int id, EffectOutcome outcome);
+
   int effects_played_ = 0;
   int effects_dropped_ = 0;
+  std::deque<EffectRequest> effect_requests_;
 };
 
 }  // namespace pawspa

@@ -402,6 +402,7 @@ ojson guests_section(engine::World& w) {
       e["promote_type"] = g->promote_type;
       e["look"] = g->look;
       e["marker"] = shown(g->promote_Luna);
+      e["angry"] = shown(g->Angry);
       e["light"] = shown(g->m_Light);
       list.push_back(std::move(e));
     }

@@ -79,6 +79,7 @@ ojson line_section(engine::GameObject* button, engine::GameObject* light, const 
   ojson d;
   d["current"] = cur.index;
   d["button"] = button && button->active_in_hierarchy();
+  d["scale"] = button ? button->transform().local_scale.x : 0.0;
   auto* image = button ? button->get_component<engine::Image>() : nullptr;
   d["icon"] = image ? image->sprite : std::string();
   d["light"] = light && light->active_self();

@@ -72,7 +72,9 @@ std::string cmd_minors(engine::World& w, const engine::ScriptLine& l) {
   return {};
 }
 
-ojson ads_section(engine::World& w) {
+}  // namespace
+
+nlohmann::ordered_json ads_section(engine::World& w) {
   ojson d;
   const auto* sdk = SdkManager::instance(w);
   d["bridge"] = sdk != nullptr;
@@ -110,6 +112,8 @@ ojson ads_section(engine::World& w) {
     d["on_screen"] = held->showing() ? ojson(held->placement()) : ojson(nullptr);
   return d;
 }
+
+namespace {
 
 ojson minors_section(engine::World& w) {
   ojson d;

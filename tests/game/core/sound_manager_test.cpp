@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <tuple>
 
 #include "core_fixture.h"
 
@@ -63,6 +65,35 @@ TEST_F(SoundManagerTest, EffectsSwitchedOffPlayNothingAndLeaveTheMusic) {
   s.SFX_Sound(-1);
   s.SFX_Sound(35);
   EXPECT_EQ(s.effects_played(), 0);
+}
+
+// The kept requests: each with its number, its name and what came of it, the last hundred.
+TEST_F(SoundManagerTest, EveryEffectRequestIsKeptWithWhatCameOfItUpToTheLastHundred) {
+  using O = SoundManager::EffectOutcome;
+  auto& s = sound();
+  for (int i = 0; i < SoundManager::kEffectPlayers; ++i) s.SFX_Sound(static_cast<int>(SoundLIst_SFX::Object_Train));
+  s.SFX_Sound(static_cast<int>(SoundLIst_SFX::Get_Apple));  // every player busy
+  s.SFX_Sound(35);                                          // no such effect
+  options().Option_SFX = 1;
+  s.SFX_Sound(0);
+  const auto& kept = s.effect_requests();
+  ASSERT_EQ(kept.size(), 23u);
+  EXPECT_EQ(kept[0].id, 30);
+  EXPECT_EQ(kept[0].name, "Object_Train");
+  EXPECT_EQ(kept[0].outcome, O::played);
+  const std::tuple<int, std::string, O> tail[] = {
+      {5, "Get_Apple", O::busy}, {35, "", O::unknown}, {0, "Touch", O::off}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& [id, name, outcome] = tail[i];
+    EXPECT_EQ(kept[20 + i].id, id) << i;
+    EXPECT_EQ(kept[20 + i].name, name) << i;
+    EXPECT_EQ(kept[20 + i].outcome, outcome) << i;
+  }
+  for (int i = 0; i < 100; ++i) s.SFX_Sound(i % 2 == 0 ? 8 : 9);
+  ASSERT_EQ(kept.size(), SoundManager::kKeptRequests);
+  EXPECT_EQ(kept.front().id, 8);
+  EXPECT_EQ(kept.back().id, 9);
+  EXPECT_EQ(kept.back().name, "ScreenMove");
 }
 
 TEST_F(SoundManagerTest, MusicSwitchesAtOnceFromItsStart) {
