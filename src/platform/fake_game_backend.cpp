@@ -19,6 +19,7 @@ const char* to_string(BackendOp op) {
     case BackendOp::player_profile: return "player_profile";
     case BackendOp::account_info: return "account_info";
     case BackendOp::player_event: return "player_event";
+    case BackendOp::execute_script: return "execute_script";
   }
   return "?";
 }
@@ -157,6 +158,17 @@ void FakeGameBackend::update_statistic(const std::string& name, int value, Backe
     statistics[name] = value;
     if (ok) ok();
   }, err);
+}
+
+void FakeGameBackend::execute_script(const std::string& name, const std::string& arguments,
+                                     std::function<void(const std::string&)> ok, BackendErrorFn err) {
+  answer(
+      {{}, {}, BackendOp::execute_script, name},
+      [this, name, arguments, ok] {
+        script_calls.push_back({name, arguments});
+        if (ok) ok(script_result);
+      },
+      err);
 }
 
 void FakeGameBackend::write_player_event(const std::string& name, const BackendData& body, BackendDoneFn ok,

@@ -28,8 +28,9 @@ enum class BackendOp {
   player_profile,
   account_info,
   player_event,
+  execute_script,
 };
-inline constexpr int kBackendOpCount = 13;
+inline constexpr int kBackendOpCount = 14;
 const char* to_string(BackendOp op);
 
 class FakeGameBackend final : public GameBackend {
@@ -82,6 +83,13 @@ class FakeGameBackend final : public GameBackend {
     BackendData body;
   };
   std::vector<PlayerEvent> player_events;
+  // The server scripts run, oldest first, and the result every script answers with.
+  struct ScriptCall {
+    std::string name;
+    std::string arguments;
+  };
+  std::vector<ScriptCall> script_calls;
+  std::string script_result = "{}";
   // Leaderboard replies as scripted (the request's start and count cut them), profiles and
   // accounts by player id (an unknown id fails with "not_found").
   Leaderboard global_board;
@@ -103,6 +111,8 @@ class FakeGameBackend final : public GameBackend {
   void get_title_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
                       BackendErrorFn err) override;
   void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) override;
+  void execute_script(const std::string& name, const std::string& arguments, std::function<void(const std::string&)> ok,
+                      BackendErrorFn err) override;
   void write_player_event(const std::string& name, const BackendData& body, BackendDoneFn ok,
                           BackendErrorFn err) override;
   void get_leaderboard(const std::string& statistic, int start, int max, std::function<void(const Leaderboard&)> ok,

@@ -1,6 +1,6 @@
 #pragma once
 // Port to the game backend: the guest account, the player's profile and key/value data, the
-// title's key/value data, statistics and the backend's clock.
+// title's key/value data, statistics, server scripts and the backend's clock.
 //
 // Every request answers exactly once, through either its success or its error callback, and
 // always later on the main thread (through the world's main-thread queue), never inside the
@@ -93,6 +93,11 @@ class GameBackend {
 
   // Player statistics (the leaderboard values).
   virtual void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) = 0;
+  // Runs the title's server script `name` for the signed-in player with its argument object (JSON
+  // text); the reply is the script's result (JSON text). A script that refuses its arguments
+  // answers through err, having changed nothing.
+  virtual void execute_script(const std::string& name, const std::string& arguments,
+                              std::function<void(const std::string& result)> ok, BackendErrorFn err) = 0;
   // A player event of that name with its body of text fields, for the backend's event log.
   virtual void write_player_event(const std::string& name, const BackendData& body, BackendDoneFn ok,
                                   BackendErrorFn err) = 0;

@@ -1,8 +1,8 @@
 #pragma once
-// A backend that passes every request on to another one, except the next per-player data writes
-// or reads it was told to fail: those answer with an error on the next pass of the main-thread
-// queue (never inside the call), as a backend that lost the connection would. The driver's
-// "backend fail update|read" uses it.
+// A backend that passes every request on to another one, except the next per-player data writes,
+// reads or server script calls it was told to fail: those answer with an error on the next pass of
+// the main-thread queue (never inside the call), as a backend that lost the connection would. The
+// driver's "backend fail update|read|script" uses it.
 #include <memory>
 
 #include "engine/core/main_queue.h"
@@ -17,6 +17,7 @@ class ScriptedFailureBackend final : public GameBackend {
 
   int fail_updates = 0;  // this many per-player data writes fail next
   int fail_reads = 0;    // this many per-player data reads fail next
+  int fail_scripts = 0;  // this many server script calls fail next
   GameBackend& inner() { return *inner_; }
 
   using GameBackend::get_user_data;
@@ -50,6 +51,11 @@ class ScriptedFailureBackend final : public GameBackend {
   }
   void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) override {
     inner_->update_statistic(name, value, std::move(ok), std::move(err));
+  }
+  void execute_script(const std::string& name, const std::string& arguments, std::function<void(const std::string&)> ok,
+                      BackendErrorFn err) override {
+    if (take(fail_scripts)) return fail(std::move(err));
+    inner_->execute_script(name, arguments, std::move(ok), std::move(err));
   }
   void write_player_event(const std::string& name, const BackendData& body, BackendDoneFn ok,
                           BackendErrorFn err) override {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/driver_support.h"
+#include "engine/storage/files.h"
 
 namespace {
 
@@ -81,6 +82,53 @@ TEST(OnlineDriver, TheMenuOpensTheBoardWithSeededPlayersMedalsAndTheOwnRow) {
   EXPECT_EQ(f["select_menu"], 1);
   EXPECT_EQ(f["friends"].size(), 7u) << "six friends and the player";
   EXPECT_EQ(f["own_friends"]["backendId"], f["own_global"]["backendId"]);
+}
+
+// The menu's cloud update writes the honor's whole part through the backend's rank script; the
+// board shows 0.5 s after the reply, with the player on top of every seeded player.
+TEST(OnlineDriver, TheMenusCloudUpdateRanksTheHonorsWholePartAndShowsTheBoardHalfASecondLater) {
+  testsupport::ScratchDir dir("online-driver-cloud-update");
+  dir.write("s.txt",
+            "tutorial-done\ncurrency honor +250000.9\nwait 1\npress HUD/Btn_Menu\nwait 0.2\n"
+            "menu cloud-update\nwait 0.45\ndump " +
+                dir.file("early.json") + "\nwait 0.1\ndump " + dir.file("shown.json") + "\nwait 3\n");
+  auto r = testsupport::run_headless("--user-dir " + quote(dir.file("user")) + " --until Main --script " +
+                                     quote(dir.file("s.txt")) + " --dump " + quote(dir.file("end.json")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto early = testsupport::read_json(dir.file("early.json"));
+  EXPECT_EQ(early["ranking"]["open"], false);
+  EXPECT_EQ(early["menu"]["open"], true);
+  const auto shown = testsupport::read_json(dir.file("shown.json"));
+  EXPECT_EQ(shown["ranking"]["open"], true);
+  EXPECT_EQ(shown["menu"]["open"], false);
+  const auto g = testsupport::read_json(dir.file("end.json"))["ranking"];
+  ASSERT_EQ(g["global"].size(), 50u);
+  EXPECT_EQ(g["global"][0]["backendId"], g["own_global"]["backendId"]);
+  EXPECT_EQ(g["global"][0]["score"], "<sprite=0>250000");
+  EXPECT_EQ(g["global"][1]["name"], "Mochi");
+  EXPECT_EQ(g["own_global"]["rank"], "1");
+  EXPECT_EQ(g["own_global"]["score"], "<sprite=0>250000");
+}
+
+// A failed rank script is only logged: no board, the menu stays, and the next call goes through.
+TEST(OnlineDriver, AFailedCloudUpdateIsOnlyLogged) {
+  testsupport::ScratchDir dir("online-driver-cloud-update-fails");
+  dir.write("s.txt",
+            "tutorial-done\ncurrency honor +1234\nwait 1\npress HUD/Btn_Menu\nwait 0.2\n"
+            "backend fail script\nmenu cloud-update\nwait 1\ndump " +
+                dir.file("failed.json") + "\nmenu cloud-update\nwait 3\n");
+  auto r = testsupport::run_headless("--user-dir " + quote(dir.file("user")) + " --until Main --script " +
+                                     quote(dir.file("s.txt")) + " --dump " + quote(dir.file("end.json")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto failed = testsupport::read_json(dir.file("failed.json"));
+  EXPECT_EQ(failed["ranking"]["open"], false);
+  EXPECT_EQ(failed["menu"]["open"], true);
+  const std::string log = engine::read_file(std::filesystem::path(dir.file("user")) / "pawspa.log").value_or("");
+  EXPECT_NE(log.find("Something went wrong with your API call."), std::string::npos) << log;
+  EXPECT_NE(log.find("scripted_failure"), std::string::npos) << log;
+  const auto end = testsupport::read_json(dir.file("end.json"))["ranking"];
+  EXPECT_EQ(end["open"], true);
+  EXPECT_EQ(end["own_global"]["score"], "<sprite=0>1234");
 }
 
 }  // namespace

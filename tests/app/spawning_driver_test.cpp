@@ -2,6 +2,8 @@
 // run in play past the 180 s that allow special guests.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "driver_support.h"
 
 namespace {
@@ -80,9 +82,33 @@ TEST(SpawningDriver, DecisionsPromotesABoostAtNightInOneSeededRun) {
   EXPECT_GE(s["guests_shown"]["ordinary"].get<int>(), 3);
 }
 
+// The promotion hint's own bobbing, which nothing in the game starts: local y to 60 in 1 s, linear,
+// and back, without end. Honor 200 keeps the main loop's hint away.
+TEST(SpawningDriver, ThePromotionHintsOwnMovingGoesToSixtyAndBackEverySecond) {
+  ScratchDir dir("spawning-promote-guide");
+  play(dir, "currency honor +200\nwait 1\ndump " + dir.file("before.json") + "\npromote-guide moving\nwait 0.5\ndump " +
+                dir.file("half.json") + "\nwait 0.5\ndump " + dir.file("top.json") + "\nwait 1\ndump " +
+                dir.file("back.json") + "\n");
+  const auto guide = [&](const char* name) {
+    return testsupport::read_json(dir.file(name))["spawning"]["promote_guide"];
+  };
+  const auto before = guide("before.json");
+  ASSERT_TRUE(before.is_object()) << before;
+  EXPECT_EQ(before["shown"], false);
+  const double start = before["y"];
+  ASSERT_GT(std::abs(start - 60), 10) << "the hint starts away from the top";
+  // One frame of 1/60 s moves the hint by at most about one unit.
+  EXPECT_EQ(guide("half.json")["shown"], true);
+  EXPECT_NEAR(guide("half.json")["y"].get<double>(), (start + 60) / 2, 1.5);
+  EXPECT_NEAR(guide("top.json")["y"].get<double>(), 60, 1.5) << "the top at 1 s";
+  EXPECT_NEAR(guide("back.json")["y"].get<double>(), start, 1.5) << "back at the start at 2 s";
+  EXPECT_EQ(guide("back.json")["shown"], true);
+}
+
 TEST(SpawningDriver, BadArgumentsAreErrorsNamingTheLine) {
   ScratchDir dir("spawning-bad");
-  for (const char* line : {"spawn 100", "boost later", "guest leave Dragon", "night dusk", "guest stay Cricket"}) {
+  for (const char* line :
+       {"spawn 100", "boost later", "guest leave Dragon", "night dusk", "guest stay Cricket", "promote-guide stop"}) {
     dir.write("bad.txt", std::string(line) + "\n");
     auto r = run_headless(" --user-dir " + quote(dir.file("user")) + kArgs + " --script " + quote(dir.file("bad.txt")));
     EXPECT_EQ(r.status, 2) << line << "\n" << r.output;

@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "platform/embedded/embedded_game_backend.h"
@@ -209,4 +212,67 @@ TEST(EmbeddedGameBackend, LeaderboardsRankSeededAndLocalPlayersAndReadProfiles) 
   EXPECT_EQ(seeded.display_name, "Tofu");
   EXPECT_EQ(unknown.code, "not_found");
   EXPECT_EQ(bad_count.code, "invalid_request");
+}
+
+// "UpdatePlayerRank" stores the caller's honor as its "Ranking Honor"; the caller is a game client,
+// so anything but a whole number from 0 to the 32-bit limit is refused and nothing is stored.
+TEST(EmbeddedGameBackend, TheRankScriptStoresAWholeHonorAndRefusesEverythingElse) {
+  Folder f;
+  auto w = make_world(f.path);
+  platform::EmbeddedGameBackend b(*w);
+  auto run = [&](const std::string& name, const std::string& arguments) {
+    std::string result = "(no reply)";
+    BackendError error;
+    b.execute_script(
+        name, arguments, [&](const std::string& r) { result = r; }, [&](const BackendError& e) { error = e; });
+    w->frame(1.0 / 60);
+    return std::make_pair(result, error);
+  };
+  auto stored = [&] {
+    platform::Leaderboard board;
+    b.get_friend_leaderboard(
+        "Ranking Honor", 0, 1, [&](const platform::Leaderboard& l) { board = l; }, nullptr);
+    w->frame(1.0 / 60);
+    return board.empty() ? -1 : board[0].value;
+  };
+  EXPECT_EQ(run("UpdatePlayerRank", R"({"Honor": 5})").second.code, "not_logged_in");
+  b.login_with_custom_id("device", true, nullptr, nullptr);
+  w->frame(1.0 / 60);
+
+  for (const auto& [arguments, honor] :
+       std::vector<std::pair<std::string, int>>{{R"({"Honor": 250000})", 250000},
+                                                {R"({"Honor": 0})", 0},
+                                                {R"({"Honor": 7.0})", 7},
+                                                {R"({"Honor": 2147483647})", 2147483647},
+                                                {R"({"Honor": 12, "Other": "x"})", 12}}) {
+    const auto [result, error] = run("UpdatePlayerRank", arguments);
+    EXPECT_EQ(error.code, "") << arguments;
+    EXPECT_EQ(nlohmann::json::parse(result, nullptr, false), (nlohmann::json{{"Honor", honor}})) << arguments;
+    EXPECT_EQ(stored(), honor) << arguments;
+  }
+  run("UpdatePlayerRank", R"({"Honor": 300})");
+  struct Refused {
+    std::string name, arguments, code;
+  };
+  for (const auto& c : std::vector<Refused>{
+           {"UpdatePlayerRank", R"({})", "invalid_argument"},                   // missing
+           {"UpdatePlayerRank", R"({"honor": 10})", "invalid_argument"},        // missing (the key is "Honor")
+           {"UpdatePlayerRank", R"({"Honor": -1})", "invalid_argument"},        // negative
+           {"UpdatePlayerRank", R"({"Honor": -0.5})", "invalid_argument"},      // negative, fractional
+           {"UpdatePlayerRank", R"({"Honor": 250000.9})", "invalid_argument"},  // fractional
+           {"UpdatePlayerRank", R"({"Honor": "250000"})", "invalid_argument"},  // a text
+           {"UpdatePlayerRank", R"({"Honor": true})", "invalid_argument"},      // a flag
+           {"UpdatePlayerRank", R"({"Honor": null})", "invalid_argument"},
+           {"UpdatePlayerRank", R"({"Honor": [1]})", "invalid_argument"},
+           {"UpdatePlayerRank", R"({"Honor": 2147483648})", "invalid_argument"},  // past the int range
+           {"UpdatePlayerRank", R"({"Honor": 1e300})", "invalid_argument"},
+           {"UpdatePlayerRank", R"([{"Honor": 10}])", "invalid_argument"},                           // not an object
+           {"UpdatePlayerRank", R"({"Honor": 10)", "invalid_argument"},                              // not JSON
+           {"UpdatePlayerRank", std::string(300, '[') + std::string(300, ']'), "invalid_argument"},  // too deep
+           {"DeletePlayer", R"({"Honor": 10})", "unknown_script"}}) {
+    const auto [result, error] = run(c.name, c.arguments);
+    EXPECT_EQ(result, "(no reply)") << c.arguments;
+    EXPECT_EQ(error.code, c.code) << c.arguments;
+    EXPECT_EQ(stored(), 300) << c.arguments << ": nothing is stored";
+  }
 }

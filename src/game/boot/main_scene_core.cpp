@@ -10,6 +10,7 @@
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/quest_manager.h"
 #include "game/progression/tutorial_scene.h"
+#include "game/progression/ui_promote_guide.h"
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/craft_manager.h"
 #include "game/services/store_manager.h"
@@ -30,6 +31,7 @@ void build_main_scene_core(engine::World& world) {
   gm.Tutorial_Fade = &world.create_object("Tutorial_Fade", &gm_object);
   gm.Tutorial_Fade->set_active(false);
   gm.Promote_Guide = &world.create_object("Promote_Guide", &gm_object);
+  gm.Promote_Guide->add_component<UI_PromoteGuide>();
   gm.Promote_Guide->set_active(false);
 
   world.create_object("TimeManager").add_component<TimeManager>();

@@ -36,14 +36,16 @@ std::string cmd_cloud_popup(engine::World& w, const engine::ScriptLine&) {
 std::string cmd_backend(engine::World& w, const engine::ScriptLine& l) {
   if (l.args[0] != "fail") return "'" + l.args[0] + "' is not fail";
   const std::string& what = l.args[1];
-  if (what != "update" && what != "read") return "'" + what + "' is not update or read";
+  if (what != "update" && what != "read" && what != "script") return "'" + what + "' is not update, read or script";
   auto* backend = w.service<platform::GameBackend>();
   if (auto* fake = dynamic_cast<platform::FakeGameBackend*>(backend)) {
-    fake->fail_next(what == "update" ? platform::BackendOp::update_user_data : platform::BackendOp::get_user_data);
+    fake->fail_next(what == "update" ? platform::BackendOp::update_user_data
+                    : what == "read" ? platform::BackendOp::get_user_data
+                                     : platform::BackendOp::execute_script);
     return {};
   }
   if (auto* scripted = dynamic_cast<platform::ScriptedFailureBackend*>(backend)) {
-    ++(what == "update" ? scripted->fail_updates : scripted->fail_reads);
+    ++(what == "update" ? scripted->fail_updates : what == "read" ? scripted->fail_reads : scripted->fail_scripts);
     return {};
   }
   return "this backend cannot be told to fail";
@@ -129,7 +131,9 @@ void register_option_commands(engine::World& world) {
   auto& c = world.script_commands();
   c.add("options", "options (opens the options popup as the main menu does)", 0, 0, cmd_options);
   c.add("cloud_popup", "cloud_popup (shows the cloud-save popup)", 0, 0, cmd_cloud_popup);
-  c.add("backend", "backend fail update|read (the next per-player data write or read fails)", 2, 2, cmd_backend);
+  c.add("backend",
+        "backend fail update|read|script (the next per-player data write or read, or server script call, fails)", 2, 2,
+        cmd_backend);
   world.dump_sections().add("options", options_section);
   world.dump_sections().add("cloud", cloud_section);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "engine/text/text_format.h"
 #include "engine/ui/popup.h"
@@ -311,6 +312,14 @@ void ResourcesManager::Pay_At_Quit() {
 
 void ResourcesManager::on_destroy() {
   if (record_reachable(world())) Pay_Pending_Rewards();
+}
+
+int Honor_Int32(double honor) {
+  if (!std::isfinite(honor)) return 0;
+  const double t = std::trunc(honor);
+  if (t >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (t <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(t);
 }
 
 }  // namespace pawspa

@@ -100,4 +100,8 @@ class ResourcesManager final : public engine::Singleton<ResourcesManager> {
   std::array<bool, 3> pending_{};
 };
 
+// The honor as the leaderboard's 32-bit score: its whole part, held to the int range (0 for a value
+// that is not a number).
+int Honor_Int32(double honor);
+
 }  // namespace pawspa

@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
 #include "game/guests/pooling_guest.h"
+#include "game/progression/ui_promote_guide.h"
 
 namespace pawspa {
 
@@ -61,6 +62,10 @@ nlohmann::ordered_json spawning_section(engine::World& w) {
   d["promote_fill"] = gm->Promote_Bar ? gm->Promote_Bar->fill_amount() : 0.0;
   d["tuto_count"] = gm->tuto_count;
   d["badge_shown"] = shown(gm->Tutorial_Promote_Count);
+  d["promote_guide"] = gm->Promote_Guide
+                           ? nlohmann::ordered_json{{"shown", shown(gm->Promote_Guide)},
+                                                    {"y", gm->Promote_Guide->transform().local_position.y}}
+                           : nlohmann::ordered_json(nullptr);
   d["isNight"] = gm->isNight;
   d["night_overlay_shown"] = shown(gm->NightObject);
   d["night_background_alpha"] = gm->NightBackground ? gm->NightBackground->alpha() : 0.0;
@@ -154,6 +159,18 @@ std::string night(engine::World& w, const engine::ScriptLine& l) {
   return {};
 }
 
+std::string promote_guide(engine::World& w, const engine::ScriptLine& l) {
+  if (lower(l.args[0]) != "moving") return "promote-guide takes moving, not " + l.args[0];
+  std::string error;
+  auto* gm = game_manager(w, error);
+  if (!gm) return error;
+  auto* hint = gm->Promote_Guide ? gm->Promote_Guide->get_component<UI_PromoteGuide>() : nullptr;
+  if (!hint) return "the promotion hint has no UI_PromoteGuide";
+  gm->Promote_Guide->set_active(true);
+  hint->Moving();
+  return {};
+}
+
 }  // namespace
 
 void register_spawning_script(engine::World& world) {
@@ -168,6 +185,8 @@ void register_spawning_script(engine::World& world) {
   c.add("boost", "boost offer|open|start|decline", 1, 1, boost);
   c.add("guest", "guest leave KIND", 2, 2, guest);
   c.add("night", "night 0|1|switch|off", 1, 1, night);
+  c.add("promote-guide", "promote-guide moving (shows the promotion hint and starts its own bobbing)", 1, 1,
+        promote_guide);
 }
 
 }  // namespace pawspa

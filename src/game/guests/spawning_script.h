@@ -9,6 +9,7 @@
 //   guest leave KIND        one guest of that kind leaves (ordinary, HumanBird, EmperorNyang,
 //                           Giraffe, Hotdog, SpaceShip, SpaceRabbit, Polibear, Cricket)
 //   night 0|1|switch|off    ChangeNightTime(0 or 1), SwitchNightTime, OffNightTime
+//   promote-guide moving    the promotion hint shown and its own bobbing (UI_PromoteGuide.Moving)
 #include "engine/core/world.h"
 
 namespace pawspa {

@@ -101,9 +101,20 @@ nlohmann::ordered_json menu_section(engine::World& w) {
   return d;
 }
 
+std::string cmd_menu(engine::World& w, const engine::ScriptLine& l) {
+  if (l.args[0] != "cloud-update") return "'" + l.args[0] + "' is not cloud-update";
+  auto* menu = window_of<UI_Popup_Menu>(w, "UI-Popup_Menu");
+  if (!menu) return "the main menu is not open";
+  menu->StartCloudUpdate();
+  return {};
+}
+
 }  // namespace
 
 void register_hud_script(engine::World& world) {
+  world.script_commands().add(
+      "menu", "menu cloud-update (the open main menu writes the score through the backend's rank script)", 1, 1,
+      cmd_menu);
   auto& dumps = world.dump_sections();
   dumps.add("hud", hud_section);
   dumps.add("camera", camera_section);

@@ -1,6 +1,6 @@
 #include "game/hud/shell_popups.h"
 
-#include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/text/text_format.h"
 #include "engine/tween/tween.h"
@@ -88,7 +88,7 @@ void UI_Popup_Menu::UI_Rank() {
   if (auto* b = Rank_Btn ? Rank_Btn->get_component<engine::Button>() : nullptr) b->interactable = false;
   sdk_interstitial(w, kRankAd);
   auto* r = ResourcesManager::instance(w);
-  SubmitScore(r ? static_cast<int>(std::trunc(r->Value_Honor)) : 0);
+  SubmitScore(Honor_Int32(r ? r->Value_Honor : 0));
 }
 
 void UI_Popup_Menu::UI_Option() {
@@ -116,24 +116,41 @@ void UI_Popup_Menu::Show_FB_Login() {
   hide_menu();
 }
 
+void UI_Popup_Menu::Score_Written(engine::World& w) { StaticCoroutine::Start(w, Show_Ranking(w), "Show_Ranking"); }
+
+void UI_Popup_Menu::Score_Failed(engine::World& w, const platform::BackendError& e) {
+  w.log().warning("Something went wrong with your API call. Here's some debug information:");
+  w.log().warning(e.report());
+}
+
 void UI_Popup_Menu::SubmitScore(int playerScore) {
   engine::World& w = world();
   auto* backend = w.service<platform::GameBackend>();
-  if (!backend) {
-    w.log().warning("Something went wrong with your API call. Here's some debug information: no game backend");
-    return;
-  }
+  if (!backend) return Score_Failed(w, {"no_backend", "no game backend"});
   engine::World* wp = &w;
   backend->update_statistic(
       kRankingStatistic, playerScore,
       [wp] {
         wp->log().info("Successfully submitted high score");
-        StaticCoroutine::Start(*wp, Show_Ranking(*wp), "Show_Ranking");
+        Score_Written(*wp);
       },
-      [wp](const platform::BackendError& e) {
-        wp->log().warning("Something went wrong with your API call. Here's some debug information:");
-        wp->log().warning(e.report());
-      });
+      [wp](const platform::BackendError& e) { Score_Failed(*wp, e); });
+}
+
+void UI_Popup_Menu::StartCloudUpdate() {
+  engine::World& w = world();
+  auto* backend = w.service<platform::GameBackend>();
+  if (!backend) return Score_Failed(w, {"no_backend", "no game backend"});
+  auto* r = ResourcesManager::instance(w);
+  const nlohmann::json arguments{{"Honor", Honor_Int32(r ? r->Value_Honor : 0)}};
+  engine::World* wp = &w;
+  backend->execute_script(
+      kRankScript, arguments.dump(),
+      [wp](const std::string& result) {
+        wp->log().info(std::string(kRankScript) + " done: " + result);
+        Score_Written(*wp);
+      },
+      [wp](const platform::BackendError& e) { Score_Failed(*wp, e); });
 }
 
 // --- Apples missing ------------------------------------------------------------------------

@@ -12,6 +12,9 @@
 namespace engine {
 class ComponentFactory;
 }
+namespace platform {
+struct BackendError;
+}
 
 namespace pawspa {
 
@@ -26,6 +29,7 @@ class UI_Popup_Menu final : public engine::Component {
   static constexpr int kOptionAd = 898;
   static constexpr double kShowRankingSeconds = 0.5;
   static constexpr const char* kRankingStatistic = "Ranking Honor";
+  static constexpr const char* kRankScript = "UpdatePlayerRank";
 
   engine::GameObject* Dictionary_Point = nullptr;
   engine::GameObject* Rank_Btn = nullptr;
@@ -44,6 +48,8 @@ class UI_Popup_Menu final : public engine::Component {
   void Show_FB_Login();
   // Sends the leaderboard score; on success the ranking opens 0.5 s later.
   void SubmitScore(int playerScore);
+  // The same through the backend's script "UpdatePlayerRank", with the player's honor.
+  void StartCloudUpdate();
 
  protected:
   void awake() override;
@@ -52,6 +58,9 @@ class UI_Popup_Menu final : public engine::Component {
 
  private:
   void hide_menu();
+  // The reply to either score write: the ranking on success, the log on failure.
+  static void Score_Written(engine::World& world);
+  static void Score_Failed(engine::World& world, const platform::BackendError& error);
 };
 
 class UI_Popup_EnoughApple final : public engine::Component {

@@ -92,8 +92,8 @@ class TutorialManager final : public engine::Singleton<TutorialManager> {
   std::vector<std::string> steps_run_;
 };
 
-// "TutorialManager" {Tutorial_Canvas, Tutorial_FadeCanvas, Tutorial_Guide, Tutorial_Alpha} and the
-// dialogue box "UI_Tutorial".
+// "TutorialManager" {Tutorial_Canvas, Tutorial_FadeCanvas, Tutorial_Guide, Tutorial_Alpha}, the
+// dialogue box "UI_Tutorial" and the promotion hint's "UI_PromoteGuide".
 void register_tutorial_components(engine::ComponentFactory& factory);
 
 }  // namespace pawspa

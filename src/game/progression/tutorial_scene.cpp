@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/small_behaviours.h"
 #include "game/progression/tutorial_manager.h"
+#include "game/progression/ui_promote_guide.h"
 #include "game/progression/ui_tutorial.h"
 
 namespace pawspa {
@@ -78,6 +79,7 @@ void build_tutorial_scene(engine::World& w) {
 }
 
 void register_tutorial_components(engine::ComponentFactory& f) {
+  f.add<UI_PromoteGuide>("UI_PromoteGuide");
   f.add<UI_Tutorial>("UI_Tutorial", [](UI_Tutorial& c, engine::FieldReader& r) {
     r.ref("Tutorial_NPC", c.Tutorial_NPC);
     r.ref("Tutorial_Name", c.Tutorial_Name);

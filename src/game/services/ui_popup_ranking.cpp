@@ -1,14 +1,13 @@
 #include "game/services/ui_popup_ranking.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "engine/core/routine.h"
 #include "engine/ui/design.h"
 #include "game/boot/backend_auth.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
+#include "game/core/resources_manager.h"
 #include "game/services/list_rankdata.h"
 
 namespace pawspa {
@@ -28,14 +27,6 @@ void set_tab_look(engine::Button* b, const std::string& sprite, bool chosen) {
   if (!b) return;
   b->interactable = !chosen;
   if (auto* img = b->object().get_component<engine::Image>()) img->set_sprite(sprite);
-}
-
-int honor_shown(double honor) {
-  if (!std::isfinite(honor)) return 0;
-  const double t = std::trunc(honor);
-  if (t >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (t <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return static_cast<int>(t);
 }
 
 // The own row is hidden by design until its first filling, so no empty row stands under the list
@@ -182,7 +173,7 @@ void UI_Popup_Ranking::GetPlayerProfileComplete(const platform::PlayerProfile& r
   own->rank_no = kMaxRows + 1;
   own->avataUrl = reply.avatar_url;
   own->rank_name = reply.display_name;
-  own->rank_honor = honor_shown(boot_layer(world()).UserData_Honor());
+  own->rank_honor = Honor_Int32(boot_layer(world()).UserData_Honor());
   fill_own(*own);
   if (own->T_Rank_no) own->T_Rank_no->set_text(own->T_Rank_no->text() + "+");
 }

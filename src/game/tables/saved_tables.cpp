@@ -1,8 +1,10 @@
 #include "game/tables/saved_tables.h"
 
 #include "game/core/game_events.h"
+#include "game/save/json_manager.h"
 #include "game/save/table_load_road.h"
 #include "game/tables/tables_boot_layer.h"
+#include "game/text/language_change_saves.h"
 
 namespace pawspa {
 
@@ -48,6 +50,12 @@ std::vector<SavedTable*> SavedTables::all() {
           &daily_quest};
 }
 
+std::vector<SavedTable*> SavedTables::language_change_order() {
+  auto order = save_order();
+  std::erase(order, &aily_quest);
+  return order;
+}
+
 void install_saved_tables(engine::World& world) {
   engine::World* w = &world;
   world.provide(std::make_shared<TableSetMaker>(TableSetMaker{[w](TableEnv env) {
@@ -59,6 +67,21 @@ void install_saved_tables(engine::World& world) {
     return TableSetMaker::Made{std::move(tables), typed};
   }}));
   world.provide(std::make_shared<BootLayerOnTables>(BootLayerOnTables{std::make_shared<TablesBootLayer>(world)}));
+  auto tables_of = [w]() -> SavedTables* {
+    auto* jm = JsonManager::instance(*w);
+    return jm ? jm->tables() : nullptr;
+  };
+  auto count = [tables_of]() -> std::size_t {
+    auto* t = tables_of();
+    return t ? t->language_change_order().size() : 0;
+  };
+  auto save = [tables_of](std::size_t i) {
+    auto* t = tables_of();
+    if (!t) return;
+    const auto order = t->language_change_order();
+    if (i < order.size()) order[i]->save_step();
+  };
+  world.provide(std::make_shared<LanguageChangeSaves>(LanguageChangeSaves{count, save}));
 }
 
 }  // namespace pawspa

@@ -73,10 +73,14 @@ class SavedTables final : public TableSet {
   std::vector<SavedTable*> save_order() override;
   // Every table by its resource number (26).
   std::vector<SavedTable*> all() override;
+  // The tables the restart after a language change saves: the game-wide save's order without the
+  // Aily line (25).
+  std::vector<SavedTable*> language_change_order();
 };
 
-// Makes this set the one every table manager of the world holds (a TableSetMaker), and its boot
-// layer the one the hub reads once a manager holds it (BootLayerOnTables).
+// Makes this set the one every table manager of the world holds (a TableSetMaker), its boot
+// layer the one the hub reads once a manager holds it (BootLayerOnTables), and its language
+// change order the texts' saves (LanguageChangeSaves).
 void install_saved_tables(engine::World& world);
 
 }  // namespace pawspa

@@ -1,6 +1,7 @@
 #include "game/text/json_text_data.h"
 
 #include "engine/storage/json_read.h"
+#include "game/text/language_change_saves.h"
 #include "game/text/language_keeper.h"
 #include "game/text/text_manager.h"
 
@@ -79,6 +80,21 @@ void Json_TextData::Trans_Location(std::int32_t id) {
   if (auto* keeper = LanguageKeeper::of(world())) keeper->Keep_Language(id);
   CheckJson();
   if (auto* tm = TextManager::instance(world())) tm->Refresh_Text();
+}
+
+void Json_TextData::TextChange() {
+  stop_routine("TextChange");
+  start_routine(Save_Tables(), "TextChange");
+}
+
+engine::Routine Json_TextData::Save_Tables() {
+  for (std::size_t i = 0;; ++i) {
+    // Looked up at every step: the tables may go with a scene while the round waits.
+    auto* saves = world().service<LanguageChangeSaves>();
+    if (!saves || i >= saves->count()) co_return;
+    saves->save(i);
+    co_await engine::wait_seconds(kTextChangeStep);
+  }
 }
 
 const FontAsset* Json_TextData::CurrentFont() const {

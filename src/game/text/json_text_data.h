@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/core/world.h"
 #include "game/text/font_table.h"
 
@@ -37,6 +38,10 @@ class Json_TextData : public engine::Singleton<Json_TextData> {
   std::string GetTextData(const std::string& key);
   // Switches the language at once: hands it to the keeper (the options), loads it, relabels.
   void Trans_Location(std::int32_t id);
+  // The restart after a language change: saves every table but the Aily line's, one every
+  // 0.01 s (LanguageChangeSaves); a second call starts the round again.
+  void TextChange();
+  static constexpr double kTextChangeStep = 0.01;
   // The font of the current language (slot Option_Language; the fallback font for other ids).
   const FontAsset* CurrentFont() const;
   std::int32_t CurrentLanguage() const { return language_; }
@@ -51,6 +56,7 @@ class Json_TextData : public engine::Singleton<Json_TextData> {
  private:
   static std::optional<nlohmann::json> load_table(engine::World& world, const char* resource);
   static const std::string* find(const nlohmann::json& table, const std::string& key);
+  engine::Routine Save_Tables();
 
   std::int32_t language_ = 1;
   std::optional<FontAsset> fallback_font_;

@@ -20,6 +20,14 @@ void register_text_commands(engine::World& world) {
     w.log().info("text " + l.args[0] + ": " + t->GetTextData(l.args[0]));
     return {};
   });
+  world.script_commands().add(
+      "text-change", "text-change (the restart after a language change: every table but Aily's saved, 0.01 s apart)", 0,
+      0, [](engine::World& w, const engine::ScriptLine&) -> std::string {
+        auto* t = Json_TextData::instance(w);
+        if (!t) return "the texts are not loaded yet";
+        t->TextChange();
+        return {};
+      });
 }
 
 }  // namespace pawspa

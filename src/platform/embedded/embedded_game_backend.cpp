@@ -6,7 +6,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json_read.h"
 #include "engine/text/digest.h"
-
+#include "platform/embedded/rank_script.h"
 
 namespace platform {
 
@@ -154,6 +154,24 @@ void EmbeddedGameBackend::get_title_data(const std::vector<std::string>& keys,
 
 void EmbeddedGameBackend::update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) {
   change("statistic", [&](nlohmann::json& p) { p["statistics"][name] = value; }, std::move(ok), std::move(err));
+}
+
+void EmbeddedGameBackend::execute_script(const std::string& name, const std::string& arguments,
+                                         std::function<void(const std::string&)> ok, BackendErrorFn err) {
+  if (!player()) return fail(err, "not_logged_in", "server scripts need a login");
+  if (name != kUpdatePlayerRank) return fail(err, "unknown_script", "no server script named '" + name + "'");
+  const auto parsed = engine::read_json(arguments, engine::JsonLimits::value());
+  const RankHonor rank = parsed.ok()
+                             ? rank_honor_of(parsed.json)
+                             : RankHonor{std::nullopt, "the arguments are not readable (" + parsed.problem + ")"};
+  if (!rank.honor) return fail(err, "invalid_argument", std::string(kUpdatePlayerRank) + ": " + rank.refusal);
+  const int honor = *rank.honor;
+  change(
+      "server script", [&](nlohmann::json& p) { p["statistics"][kRankingHonor] = honor; },
+      [ok, honor] {
+        if (ok) ok(nlohmann::json{{"Honor", honor}}.dump());
+      },
+      std::move(err));
 }
 
 void EmbeddedGameBackend::write_player_event(const std::string& name, const BackendData& body, BackendDoneFn ok,

@@ -32,6 +32,10 @@ class EmbeddedGameBackend final : public GameBackend {
   void get_title_data(const std::vector<std::string>& keys, std::function<void(const BackendData&)> ok,
                       BackendErrorFn err) override;
   void update_statistic(const std::string& name, int value, BackendDoneFn ok, BackendErrorFn err) override;
+  // The title's one server script, "UpdatePlayerRank" (rank_script.h); another name fails with
+  // "unknown_script", refused arguments with "invalid_argument", and neither stores anything.
+  void execute_script(const std::string& name, const std::string& arguments, std::function<void(const std::string&)> ok,
+                      BackendErrorFn err) override;
   // Kept in the player's record under "player_events" (the newest kPlayerEventsKept).
   static constexpr std::size_t kPlayerEventsKept = 100;
   void write_player_event(const std::string& name, const BackendData& body, BackendDoneFn ok,

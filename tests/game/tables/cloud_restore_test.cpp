@@ -8,43 +8,16 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "engine/storage/cipher.h"
 #include "game/save/json_manager.h"
 #include "game/save/save_writer.h"
 #include "game/tables/saved_tables.h"
+#include "recording_writer.h"
 #include "support/temp_dir.h"
 
 namespace pawspa {
 namespace {
 
 using nlohmann::json;
-
-// Writes through to the disk and remembers each file's name and JSON, in the order written.
-class RecordingWriter final : public SaveWriter {
- public:
-  explicit RecordingWriter(std::string key) : key_(std::move(key)) {}
-  void write(std::filesystem::path path, std::string text, Done done, BackupRule backup) override {
-    names.push_back(path.stem().string());
-    contents.push_back(json::parse(engine::open_text(key_, text).text, nullptr, false));
-    disk_->write(std::move(path), std::move(text), std::move(done), backup);
-  }
-  void flush() override { disk_->flush(); }
-  void when_written(std::function<void()> done) override { disk_->when_written(std::move(done)); }
-
-  // The JSON of the last write of a file (null when it was not written).
-  json last(const std::string& name) const {
-    for (std::size_t i = names.size(); i-- > 0;)
-      if (names[i] == name) return contents[i];
-    return json();
-  }
-
-  std::vector<std::string> names;
-  std::vector<json> contents;
-
- private:
-  std::string key_;
-  std::unique_ptr<SaveWriter> disk_ = make_direct_save_writer();
-};
 
 // The restore's order: the table load's, with the daily quests after the achievements.
 const std::vector<std::string> kRestoreOrder = {"JsonData_00_UserData",
