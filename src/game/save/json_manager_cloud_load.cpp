@@ -44,6 +44,7 @@ void JsonManager::CloudLoad_Read(const std::string& text, int guest) {
   }
   // Operations still under way (a paid hire not yet picked) belong to the game being replaced.
   drop_pending_records();
+  LoadType = 2;
   Data_CloudLoad(*copy);
 }
 
