@@ -20,6 +20,9 @@ struct WriteResult {
 };
 
 std::optional<std::string> read_file(const std::filesystem::path& path);
+// A regular file's first max_bytes + 1 bytes at most, so that a caller can tell a longer file
+// without reading it whole; nullopt for anything but a readable regular file.
+std::optional<std::string> read_file_at_most(const std::filesystem::path& path, std::size_t max_bytes);
 // Writes through a temporary file in the same folder and renames it into place. On failure the
 // previous file is left as it was and the temporary file is removed.
 WriteResult write_file_atomic(const std::filesystem::path& path, std::string_view content,

@@ -20,6 +20,8 @@ struct JsonLimits {
   static constexpr JsonLimits settings() { return {1u << 20}; }
   static constexpr JsonLimits options() { return {64u << 10}; }
   static constexpr JsonLimits save_table() { return {16u << 20}; }
+  // A whole saved game in one document (the cloud copy).
+  static constexpr JsonLimits cloud_copy() { return {16u << 20}; }
   static constexpr JsonLimits backend_store() { return {32u << 20}; }
   static constexpr JsonLimits shipped_data() { return {32u << 20}; }
   // A single value (a setting on the command line, a stored backend value).

@@ -33,29 +33,17 @@ void BackendCloudSave::on_awake() {
 }
 
 std::optional<BackendCloudSave::CopyFacts> BackendCloudSave::ReadCopy(const std::string& text, std::string& why) {
-  const nlohmann::json copy = nlohmann::json::parse(text, nullptr, false);
-  if (copy.is_discarded() || !copy.is_object()) {
-    why = "the stored cloud data is not JSON";
-    return std::nullopt;
-  }
-  const auto user = copy.find("Cloud_User");
-  if (user == copy.end() || !user->is_array() || user->empty() || !(*user)[0].is_object()) {
-    why = "the stored cloud data has no Cloud_User record";
-    return std::nullopt;
-  }
-  const auto date = copy.find("Cloud_Date");
-  if (date == copy.end() || !date->is_string()) {
-    why = "the stored cloud data has no Cloud_Date";
-    return std::nullopt;
-  }
-  const auto honor_field = (*user)[0].find("UserData_Honor");
+  const std::optional<nlohmann::json> copy = read_cloud_copy(text, why);
+  if (!copy) return std::nullopt;
+  const nlohmann::json& user = copy->at("Cloud_User");
+  const auto honor_field = user[0].find("UserData_Honor");
   const std::optional<double> honor =
-      honor_field == (*user)[0].end() ? std::nullopt : engine::json_to_double(*honor_field);
+      honor_field == user[0].end() ? std::nullopt : engine::json_to_double(*honor_field);
   if (!honor) {
     why = "the stored cloud honor is not a number";
     return std::nullopt;
   }
-  return CopyFacts{*honor, date->get<std::string>()};
+  return CopyFacts{*honor, copy->at("Cloud_Date").get<std::string>()};
 }
 
 void BackendCloudSave::CloudUpdate() {

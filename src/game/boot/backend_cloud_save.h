@@ -10,14 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "game/save/save_cloud_data.h"
 
 namespace pawspa {
 
-struct SaveCloudData;
-
 class BackendCloudSave final : public engine::Singleton<BackendCloudSave> {
  public:
-  static constexpr const char* kKey = "CloudData";
+  static constexpr const char* kKey = kCloudDataKey;
   // A stored copy younger than this is not replaced at start-up.
   static constexpr double kAutoUpdateSeconds = 1800;
 

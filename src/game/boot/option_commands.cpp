@@ -1,5 +1,7 @@
 #include "game/boot/option_commands.h"
 
+#include "engine/storage/files.h"
+#include "engine/storage/json_read.h"
 #include "engine/ui/popup.h"
 #include "game/boot/backend_cloud_save.h"
 #include "game/boot/boot_popups.h"
@@ -8,6 +10,7 @@
 #include "game/boot/ui_option.h"
 #include "game/boot/ui_popup_clouddata.h"
 #include "game/boot/ui_popup_storename.h"
+#include "game/core/game_manager.h"
 #include "game/save/json_manager.h"
 #include "game/tables/saved_tables.h"
 #include "game/text/json_text_data.h"
@@ -30,6 +33,27 @@ std::string cmd_options(engine::World& w, const engine::ScriptLine&) {
 std::string cmd_cloud_popup(engine::World& w, const engine::ScriptLine&) {
   if (!BackendCloudSave::instance(w)) return "no cloud copy keeper here (it lives from the main scene on)";
   if (!show_popup(w, UI_Popup_CloudData::kPopup)) return "no cloud popup here";
+  return {};
+}
+
+// "cloud restore [FILE]": back through the title and the loading scene as a start does, where
+// the restore runs over FILE's copy (or the backend's) in place of the saved game's load.
+std::string cmd_cloud(engine::World& w, const engine::ScriptLine& l) {
+  if (l.args[0] != "restore") return "'" + l.args[0] + "' is not restore";
+  auto* jm = JsonManager::instance(w);
+  if (!jm || !jm->tables()) return "no table manager here (it lives from the loading scene on)";
+  if (jm->loading() || jm->cloud_loading() || jm->CloudLoad_Requested()) return "a table load is running or asked for";
+  std::optional<std::string> text;
+  if (l.args.size() == 2) {
+    // Read no further than the copy may be long: a longer file is refused as the game reads it.
+    text = engine::read_file_at_most(l.args[1], engine::JsonLimits::cloud_copy().max_bytes);
+    if (!text) return "cannot read the cloud copy " + l.args[1] + " (a readable file)";
+  }
+  jm->Request_CloudLoad(std::move(text));
+  if (auto* gm = GameManager::instance(w))
+    gm->GameRestart();
+  else
+    w.scenes().load_async(0);
   return {};
 }
 
@@ -131,6 +155,7 @@ void register_option_commands(engine::World& world) {
   auto& c = world.script_commands();
   c.add("options", "options (opens the options popup as the main menu does)", 0, 0, cmd_options);
   c.add("cloud_popup", "cloud_popup (shows the cloud-save popup)", 0, 0, cmd_cloud_popup);
+  c.add("cloud", "cloud restore [FILE] (restores the game from FILE's cloud copy or the backend's)", 1, 2, cmd_cloud);
   c.add("backend",
         "backend fail update|read|script (the next per-player data write or read, or server script call, fails)", 2, 2,
         cmd_backend);

@@ -111,7 +111,7 @@ void JsonManager::set_fill() const {
 
 void JsonManager::Load_PlayerData() {
   engine::World& w = world();
-  if (loading()) {
+  if (loading() || cloud_loading() || cloud_reading_) {
     // One load per start of the loading scene; a second call would restart the count mid-way.
     w.log().warning("table load already running; request ignored");
     return;
@@ -120,6 +120,15 @@ void JsonManager::Load_PlayerData() {
   if (w.prefs().get_int("LoginType", 0) != 2) return;
   const int guest = w.prefs().get_int("GuestConnected", 0);
   w.log().info("guest_connected : " + std::to_string(guest));
+  if (cloud_request_) {
+    Start_CloudLoad(guest);
+    return;
+  }
+  Choose_LoadRoad(guest);
+}
+
+void JsonManager::Choose_LoadRoad(int guest) {
+  engine::World& w = world();
   // The road is chosen from the save folder as well as the preferences: preferences can be lost
   // while the saved game is fine, and a new game would overwrite it.
   const SaveFolderProbe probe = probe_save_folder(SavePath, tables_ ? tables_->env.save_key : std::string());
@@ -260,6 +269,11 @@ engine::Routine JsonManager::Run_Load(bool new_game) {
       step.CheckData(w);
     co_await engine::wait_seconds(0.01);
   }
+  co_await Finish_Load(new_game ? LoadRoad::new_game : LoadRoad::saved);
+}
+
+engine::Routine JsonManager::Finish_Load(LoadRoad road) {
+  engine::World& w = world();
   // Tables read from their legacy key report when the reply arrives.
   while (loadCount < jsonCount) {
     co_await engine::next_frame();
@@ -280,38 +294,17 @@ engine::Routine JsonManager::Run_Load(bool new_game) {
     co_await engine::wait_until([written] { return *written; });
   }
   newGameWriting = false;
-  if (new_game) {
-    w.log().info("Guest Login Complete");
-    // Every file of the new game is on disk: the request has been carried out.
+  if (road == LoadRoad::saved) {
+    w.log().info("Load Complete");
+  } else {
+    w.log().info(road == LoadRoad::new_game ? "Guest Login Complete" : "Cloud Load Complete");
+    // Every table is on disk anew: a request for a new game has been carried out or overtaken.
     if (new_game_requested(SavePath) && !clear_new_game_request(SavePath))
       w.log().error("the request for a new game could not be removed; the next start makes a new game again");
     newGameNextStart = false;
     w.prefs().set_int("GuestConnected", 1);
-  } else {
-    w.log().info("Load Complete");
   }
   table_load_road(w).loaded(w);
-}
-
-void JsonManager::Data_CloudLoad(const nlohmann::json& cloud) {
-  engine::Log& log = world().log();
-  if (!tables_) {
-    log.error("no saved tables: the cloud copy is not restored");
-    return;
-  }
-  if (loading() || cloud_loading()) {
-    log.warning("a table load is running; cloud restore ignored");
-    return;
-  }
-  const auto order = tables_->cloud_load_order();
-  start_routine(Run_CloudLoad({order.begin(), order.end()}, cloud), "Data_CloudLoad");
-}
-
-engine::Routine JsonManager::Run_CloudLoad(std::vector<SavedTable*> order, nlohmann::json cloud) {
-  for (SavedTable* table : order) {
-    table->Load_From_Cloud(cloud);
-    co_await engine::wait_seconds(0.01);
-  }
 }
 
 void JsonManager::Request_LegacyData(const std::string& key,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,10 +94,18 @@ class JsonManager final : public engine::Singleton<JsonManager> {
 
   // The whole-game restore from the parsed cloud copy (one object holding each table's saved
   // rows under its cloud key): every table's Load_From_Cloud in the load order, the daily quests
-  // after the achievements, one table every 0.01 s. Nothing in the game starts it; refused while
-  // a table load or another restore runs.
+  // after the achievements, one table every 0.01 s; then, as Data_Load goes on, the asset groups
+  // and the hand-over to the loading scene. Refused while a table load or another restore runs.
   void Data_CloudLoad(const nlohmann::json& cloud);
   bool cloud_loading() const { return is_routine_running("Data_CloudLoad"); }
+  // Asks for the restore at the next table load (the loading scene after the title): over the
+  // copy's text from a file, or over the backend's "CloudData" when there is no text. A copy
+  // that does not read as one (read_cloud_copy) is refused before any table is touched, with a
+  // warning and the toast kCloudRefusedTextKey; the saved game then loads as it stands.
+  void Request_CloudLoad(std::optional<std::string> copy_text);
+  // Asked for and not yet begun (also while the backend's copy is on its way).
+  bool CloudLoad_Requested() const { return cloud_request_.has_value() || cloud_reading_; }
+  static constexpr const char* kCloudRefusedTextKey = "Popup_Cloud_Restore_Refused";
 
   // The progress bar fill during the table and asset load: never above one half.
   static double Load_Fill(int load_count);
@@ -128,6 +137,16 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   engine::Routine Login_Guest();
   engine::Routine Run_Load(bool new_game);
   engine::Routine Run_CloudLoad(std::vector<SavedTable*> order, nlohmann::json cloud);
+  // What every load does once its tables are done: waits for the tables read from the backend,
+  // preloads the asset groups, waits for the disk and hands over to the loading scene.
+  enum class LoadRoad { new_game, saved, cloud };
+  engine::Routine Finish_Load(LoadRoad road);
+  // The saved game's road of Load_PlayerData: a new game, the saved tables, or the question
+  // about a save that does not open.
+  void Choose_LoadRoad(int guest_connected);
+  void Start_CloudLoad(int guest_connected);
+  void CloudLoad_Read(const std::string& text, int guest_connected);
+  void CloudLoad_Refused(const std::string& why, int guest_connected);
   void set_fill() const;
   void send_legacy(int id);
   void legacy_reply(int id, const platform::BackendData& data);
@@ -144,6 +163,9 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   std::map<int, LegacyRead> legacy_pending_;
   std::vector<LegacyRead> legacy_failed_;
   int legacy_serial_ = 0;
+  // The restore asked for (the copy's text, or nullopt for the backend's), until the load takes it.
+  std::optional<std::optional<std::string>> cloud_request_;
+  bool cloud_reading_ = false;  // the backend's copy is on its way
 };
 
 }  // namespace pawspa

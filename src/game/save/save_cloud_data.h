@@ -4,12 +4,16 @@
 // Promises: the keys come in the order of kListKeys and then `Cloud_Date`; every key is present
 // (an empty table gives []).
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 namespace pawspa {
+
+// The backend's per-player key that holds the copy's text.
+inline constexpr const char* kCloudDataKey = "CloudData";
 
 struct SaveCloudData {
   static constexpr std::size_t kListCount = 26;
@@ -39,5 +43,10 @@ struct SaveCloudData {
   // The copy as one JSON object (keys in field order).
   nlohmann::ordered_json ToJson() const;
 };
+
+// Reads the text of a copy (the backend's or a file) within the size and nesting limits of a
+// saved game. A copy is a JSON object holding the player's record as the first element of
+// `Cloud_User` and its date as the text `Cloud_Date`; anything else gives nullopt and why.
+std::optional<nlohmann::json> read_cloud_copy(std::string_view text, std::string& why);
 
 }  // namespace pawspa

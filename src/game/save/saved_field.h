@@ -62,6 +62,9 @@ std::optional<std::string> value_text(const nlohmann::json& value);
 std::optional<std::int32_t> read_int_text(const std::string& text);
 std::optional<double> read_double_text(const std::string& text);
 
+// The words of a reported line about a saved value that could not be used.
+inline constexpr std::string_view kUnusableSavedValue = "unreadable saved value";
+
 // Problems met while reading rows; one line each, for the log and the data check.
 struct ReadIssues {
   std::vector<std::string> lines;
@@ -139,8 +142,9 @@ Row read_row(const nlohmann::json* saved, const nlohmann::json* shipped, std::st
         // read_value changes the field only when the value reads.
         if (!detail::read_value(field, field.saved, *it, row) && issues) {
           ++issues->unusable_saved;
-          issues->add(std::string(where) + " field " + std::string(field.name) +
-                      ": unreadable saved value, kept " + (from_shipped ? "the shipped one" : "the default"));
+          issues->add(std::string(where) + " field " + std::string(field.name) + ": " +
+                      std::string(kUnusableSavedValue) + ", kept " +
+                      (from_shipped ? "the shipped one" : "the default"));
         }
       }
     }

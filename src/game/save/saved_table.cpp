@@ -52,7 +52,13 @@ std::string SavedTable::row_name(std::size_t k) const {
 }
 
 void SavedTable::report(const ReadIssues& issues) const {
-  for (const std::string& line : issues.lines) log(line);
+  for (const std::string& line : issues.lines) {
+    // A copy's value the restore could not use is told: the row took the shipped value.
+    if (restoring_ && line.find(kUnusableSavedValue) != std::string::npos)
+      warn("Cloud restore of " + std::string(info_.resource_name) + ": " + line);
+    else
+      log(line);
+  }
 }
 
 void SavedTable::start_from_saved(nlohmann::json saved) {
@@ -76,7 +82,7 @@ void SavedTable::note_unreadable(const std::string& problem) {
 void SavedTable::start_from_doubtful(nlohmann::json saved, const ReadIssues& issues) {
   const std::string name(info_.resource_name);
   for (const std::string& line : issues.lines)
-    if (line.find("unreadable saved value") != std::string::npos) warn("Saved table " + name + ".json: " + line);
+    if (line.find(kUnusableSavedValue) != std::string::npos) warn("Saved table " + name + ".json: " + line);
   const std::filesystem::path bak = backup_path(save_file_path());
   const auto text = engine::read_file(bak);
   OpenedSave backup = text ? open_save_text(*text, env_.save_key, info_.single_object ? SaveShape::object : SaveShape::array)
@@ -162,7 +168,9 @@ void SavedTable::Load_From_Cloud(const nlohmann::json& cloud) {
   const std::string key(cloud_key());
   if (cloud.is_object() && cloud.contains(key)) {
     localJson = cloud[key];
+    restoring_ = true;
     cloud_merge();
+    restoring_ = false;
   } else {
     cloud_shipped();
     count_load();

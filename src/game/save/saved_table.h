@@ -109,6 +109,7 @@ class SavedTable {
   void note_unreadable(const std::string& problem);
 
   TableInfo info_;
+  bool restoring_ = false;  // the rows being read are the cloud copy's
   // The backup holds what the file lost; saves of this run leave it in place.
   bool keep_backup_ = false;
   // Shared with pending write callbacks, which may outlive the table.

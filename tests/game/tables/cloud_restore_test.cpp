@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/storage/cipher.h"
+#include "engine/storage/json_read.h"
 #include "game/save/json_manager.h"
+#include "game/save/save_cloud_data.h"
 #include "game/save/save_writer.h"
 #include "game/tables/saved_tables.h"
 #include "recording_writer.h"
+#include "platform/fake_game_backend.h"
 #include "support/temp_dir.h"
 
 namespace pawspa {
@@ -57,6 +61,8 @@ class CloudRestore : public ::testing::Test {
     world = std::make_unique<engine::World>(std::move(options));
     writer = std::make_shared<RecordingWriter>(world->settings().get_string(JsonManager::kSaveKeySetting));
     world->provide<SaveWriter>(writer);
+    backend = std::make_shared<platform::FakeGameBackend>(world->main_queue());
+    world->provide<platform::GameBackend>(backend);
     install_saved_tables(*world);
     manager = &world->create_object("JsonManager").add_component<JsonManager>();
     world->frame(1.0 / 60.0);
@@ -83,9 +89,22 @@ class CloudRestore : public ::testing::Test {
     ASSERT_FALSE(manager->cloud_loading());
   }
 
+  // The restore asked for, run by the next table load of a logged-in existing player.
+  void request_and_load(std::optional<std::string> text) {
+    world->prefs().set_int("LoginType", 2);
+    world->prefs().set_int("GuestConnected", 1);
+    manager->assetCount = manager->jsonCount;  // this world preloads no asset groups
+    manager->Request_CloudLoad(std::move(text));
+    manager->Load_PlayerData();
+    for (int i = 0; i < 120 && (manager->cloud_loading() || manager->loading() || manager->CloudLoad_Requested()); ++i)
+      world->frame(1.0 / 60.0);
+    ASSERT_FALSE(manager->cloud_loading() || manager->loading());
+  }
+
   testsupport::TempDir user;
   std::unique_ptr<engine::World> world;
   std::shared_ptr<RecordingWriter> writer;
+  std::shared_ptr<platform::FakeGameBackend> backend;
   JsonManager* manager = nullptr;
   int loads = 0;
 };
@@ -167,6 +186,78 @@ TEST_F(CloudRestore, ACopyThatIsNoObjectRestoresEveryTableFromItsShippedRows) {
     EXPECT_EQ(manager->loadCount, before + 26) << copy;
     EXPECT_EQ(writer->names.size(), 26u) << copy;
   }
+}
+
+// A copy as the backend or a file holds it: the player's record and the date.
+constexpr const char* kGame = R"({"Cloud_User": [{"UserData_Honor": 77}], "Cloud_Date": "2024-03-05 10:00:00",
+                                  "Cloud_Report": [{"index": 1000, "Report_Check_num": 2}]})";
+
+TEST_F(CloudRestore, TheRequestedRestoreRunsInPlaceOfTheLoadOverAFileOrTheBackendsCopy) {
+  for (const bool from_backend : {false, true}) {
+    SCOPED_TRACE(from_backend ? "the backend's copy" : "a file's copy");
+    writer->names.clear();
+    t().user_data.UserData.UserData_Honor = 500;
+    if (from_backend) backend->user_data[kCloudDataKey] = kGame;
+    request_and_load(from_backend ? std::nullopt : std::optional<std::string>(kGame));
+    EXPECT_EQ(writer->names, kRestoreOrder);
+    EXPECT_EQ(manager->loadCount, 26) << "counted from 0 as every load is";
+    EXPECT_EQ(t().user_data.UserData.UserData_Honor, 77);
+    EXPECT_EQ(t().report.List_Report.at(0).Report_Check_num, 2);
+    EXPECT_TRUE(world->log().contains("Cloud Load Complete"));
+    EXPECT_FALSE(manager->CloudLoad_Requested()) << "one request, one restore";
+  }
+}
+
+TEST_F(CloudRestore, ACopyThatIsNoGameIsRefusedBeforeAnyTableIsTouchedAndTheSavedGameLoads) {
+  const std::string over_limit =
+      R"({"Cloud_User": [{}], "Cloud_Date": ")" + std::string(engine::JsonLimits::cloud_copy().max_bytes, 'a') + "\"}";
+  const std::string deep =
+      R"({"Cloud_User": [{}], "Cloud_Date": "d", "x": )" + std::string(300, '[') + std::string(300, ']') + "}";
+  const std::string copies[] = {
+      "[1, 2, 3]",
+      "{\"Cloud_User\": [{}], ",                                               // not JSON
+      R"({"Cloud_Date": "2024-03-05 10:00:00"})",                              // no player's record
+      R"({"Cloud_User": [], "Cloud_Date": "2024-03-05"})",                     // an empty list
+      R"({"Cloud_User": [7], "Cloud_Date": "2024-03-05"})",                    // a record that is no object
+      R"({"Cloud_User": {"UserData_Honor": 1}, "Cloud_Date": "2024-03-05"})",  // no list
+      R"({"Cloud_User": [{}]})",                                               // no date
+      R"({"Cloud_User": [{}], "Cloud_Date": 20240305})",                       // a date that is no text
+      deep,
+      over_limit,
+  };
+  for (const std::string& copy : copies) {
+    SCOPED_TRACE(copy.substr(0, 70));
+    writer->names.clear();
+    world->log().clear_recent();
+    manager->startNotices.clear();
+    request_and_load(copy);
+    EXPECT_TRUE(writer->names.empty()) << "the saved game's load writes nothing";
+    EXPECT_TRUE(world->log().contains("cloud restore refused"));
+    EXPECT_TRUE(world->log().contains("Load Complete"));
+    EXPECT_FALSE(world->log().contains("Cloud Load Complete"));
+    EXPECT_EQ(manager->startNotices, std::vector<std::string>{JsonManager::kCloudRefusedTextKey});
+  }
+  // The backend holding no copy is refused alike.
+  writer->names.clear();
+  backend->user_data.erase(kCloudDataKey);
+  request_and_load(std::nullopt);
+  EXPECT_TRUE(writer->names.empty());
+  EXPECT_TRUE(world->log().contains("the backend holds no cloud copy"));
+}
+
+TEST_F(CloudRestore, AWronglyTypedValueTakesTheShippedValueWithAWarningNamingTableRowAndField) {
+  restore(json::parse(R"({"Cloud_User": [{"UserData_Apple": "many", "UserData_Honor": 9}], "Cloud_Date": "d",
+                          "Cloud_Report": [{"index": 1000, "Report_Check_num": [1]}, {"index": 1001, "Report_Check_num": 4}],
+                          "Cloud_Hair_Wig": [{"Hair_Wig_Lv": {"lv": 3}}]})"));
+  EXPECT_EQ(t().user_data.UserData.UserData_Apple, 1000) << "the shipped apples";
+  EXPECT_EQ(t().user_data.UserData.UserData_Honor, 9);
+  EXPECT_EQ(t().report.List_Report.at(0).Report_Check_num, 0);
+  EXPECT_EQ(t().report.List_Report.at(1).Report_Check_num, 4);
+  EXPECT_EQ(t().hair_wig.List_Hair_Wig.at(0).Hair_Wig_Lv, 0);
+  for (const char* line : {"Cloud restore of JsonData_00_UserData: saved JsonData_00_UserData field UserData_Apple",
+                           "Cloud restore of JsonData_15_Report: saved JsonData_15_Report row 0 field Report_Check_num",
+                           "Cloud restore of JsonData_09_Hair_Wig: saved JsonData_09_Hair_Wig row 0 field Hair_Wig_Lv"})
+    EXPECT_TRUE(world->log().contains(line)) << line;
 }
 
 }  // namespace
