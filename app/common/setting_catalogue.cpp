@@ -144,6 +144,12 @@ constexpr std::array kCatalogue = {
                  .min = 0.01,
                  .max = 600,
                  .meaning = "with http_client curl: seconds a whole request may take"},
+    SettingEntry{.key = "sdk_random_item_group",
+                 .type = T::text,
+                 .source = S::built_in,
+                 .fallback = R"("")",
+                 .meaning = "the interstitial placement group the channel SDK bridge names (none when empty); nothing "
+                            "reads it"},
     SettingEntry{.key = "http_ca_file",
                  .type = T::text,
                  .source = S::built_in,

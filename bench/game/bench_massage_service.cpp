@@ -13,7 +13,7 @@
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
 #include "game/rooms/massage/data_massage_table.h"
-#include "game/rooms/massage/massage_guest_stand_in.h"
+#include "game/rooms/massage/massage_table_guest.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/save/json_manager.h"
 #include "game/tables/saved_tables.h"
@@ -44,7 +44,7 @@ void BM_MassageTablesServingStep(benchmark::State& state) {
     auto& s = tables.staff_massage.List_Massage_Staff.at(static_cast<std::size_t>(k));
     s.Staff_Massage_type = k * 3;
     s.Staff_Massage_get = 1;
-    if (!pawspa::massage_stand_in::Claim(room, k, 0).empty() || !pawspa::massage_stand_in::Serve(room, k, k).empty()) {
+    if (!pawspa::massage_table_guest::Claim(room, k, 0).empty() || !pawspa::massage_table_guest::Serve(room, k, k).empty()) {
       state.SkipWithError("a table did not take its guest");
       return;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/driver_support.h"
+#include "engine/storage/files.h"
 
 namespace {
 
@@ -114,6 +115,56 @@ TEST(AdsDriver, WithoutAutoConsentTheScriptAnswersTheFirstRunNotice) {
   r = testsupport::run_headless("--user-dir " + user + " --script " + quote(dir.file("bad.txt")));
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.output.find("line 1"), std::string::npos) << r.output;
+}
+
+// The offerwall's offer button opens the store as the HUD's store button does, once the day's
+// attendance is taken (the attendance popup keeps the store shut).
+TEST(AdsDriver, TheOfferwallsOfferButtonOpensTheStore) {
+  testsupport::ScratchDir dir("ads-offerwall");
+  const std::string user = "--user-dir " + quote(dir.file("user"));
+  dir.write("first.txt", "tutorial-done\nwait 2\nquit\n");
+  auto first = testsupport::run_headless(user + " --until Main --script " + quote(dir.file("first.txt")));
+  ASSERT_EQ(first.status, 0) << first.output;
+  dir.write("s.txt", "wait 2\nhide UI-Popup_Attendance\nshow UI-Popup_Offerwall\nframes 2\ndump " + dir.file("before.json") +
+                         "\npress UI-Popup_Offerwall/Btn_Offer\nwait 0.1\ndump " + dir.file("after.json") + "\nquit\n");
+  auto r = testsupport::run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto before = testsupport::read_json(dir.file("before.json"));
+  const auto after = testsupport::read_json(dir.file("after.json"));
+  const auto& store = after["store_window"];
+  ASSERT_EQ(store["open"], true) << store;
+  EXPECT_FALSE(store["apple"].empty()) << "the store is filled";
+  EXPECT_FALSE(store["apple"][0]["price"].get<std::string>().empty()) << store["apple"][0];
+  bool wall = false;
+  for (const auto& p : before["popups"]) wall = wall || p["name"] == "UI-Popup_Offerwall";
+  ASSERT_TRUE(wall) << "the offerwall was shown";
+  for (const auto& p : after["popups"]) EXPECT_NE(p["name"], "UI-Popup_Offerwall");
+  // The offer button's touch and the store opener's, sound 0 each.
+  EXPECT_EQ(after["sound"]["effects_played"].get<int>() - before["sound"]["effects_played"].get<int>(), 2);
+}
+
+// CallAds only writes its arguments to the log; the bridge's interstitial group setting is empty
+// unless set, and read by nothing.
+TEST(AdsDriver, CallAdsLogsItsPaymentsAndTheGroupSettingIsShown) {
+  testsupport::ScratchDir dir("ads-call-ads");
+  dir.write("s.txt", "call-ads paid 250 1\ncall-ads paid 0\ndump " + dir.file("d.json") + "\ncall-ads paid x\n");
+  auto r = testsupport::run_headless("--user-dir " + quote(dir.file("user")) + " --until Main --script " +
+                                     quote(dir.file("s.txt")));
+  EXPECT_EQ(r.status, 2) << r.output;  // the last line is refused
+  EXPECT_NE(r.output.find("'x' is not 0 or 1"), std::string::npos) << r.output;
+  const auto ads = testsupport::read_json(dir.file("d.json"))["ads"];
+  EXPECT_EQ(ads["call_ads"], (nlohmann::json{{"video", nullptr}, {"interstitial", nullptr}, {"banner", nullptr},
+                                              {"bannerShowing", false}}));
+  EXPECT_EQ(ads["randomItemGroup"], "");
+  const std::string log = engine::read_file(dir.path / "user" / "pawspa.log").value_or("");
+  EXPECT_NE(log.find("CallAds.Paid: amount 250, completed true"), std::string::npos);
+  EXPECT_NE(log.find("CallAds.Paid: completed false"), std::string::npos);
+
+  dir.write("g.txt", "dump " + dir.file("g.json") + "\n");
+  auto g = testsupport::run_headless("--user-dir " + quote(dir.file("user")) + " --until Main --set sdk_random_item_group=Inters_A --script " +
+                                     quote(dir.file("g.txt")));
+  ASSERT_EQ(g.status, 0) << g.output;
+  EXPECT_EQ(testsupport::read_json(dir.file("g.json"))["ads"]["randomItemGroup"], "Inters_A");
 }
 
 }  // namespace

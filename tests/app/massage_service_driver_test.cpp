@@ -58,7 +58,15 @@ TEST_F(MassageRun, OneStaffMemberServesAReservedGuestToTheEnd) {
   EXPECT_EQ(o["state"], "ordered") << o;
   EXPECT_EQ(o["guest_state"], 3);
   EXPECT_EQ(dump("reserved")["massage_room"]["tables"][0]["state"], "reserved");
-  EXPECT_EQ(dump("reserved")["massage_room"]["List_Massage_Waiting"], nlohmann::json::array({"Massage_Guest_01"}));
+  // The guest is one of the pool's: on, lying at table 0, and waiting in the reservation list.
+  const auto reserved = dump("reserved");
+  const auto& waiting = reserved["massage_room"]["List_Massage_Waiting"];
+  ASSERT_EQ(waiting.size(), 1u) << waiting;
+  const std::string name = waiting[0];
+  ASSERT_TRUE(name.starts_with("Guest_")) << name;
+  const auto& pooled = reserved["guests"]["pool"].at(std::stoul(name.substr(6)));
+  EXPECT_EQ(pooled["on"], true) << pooled;
+  EXPECT_EQ(pooled["kind"], ordered["guests"]["pool"].at(std::stoul(name.substr(6)))["kind"]);
 
   const auto working = dump("working");
   const auto& w = working["massage_room"]["tables"][0];
@@ -74,6 +82,7 @@ TEST_F(MassageRun, OneStaffMemberServesAReservedGuestToTheEnd) {
   EXPECT_EQ(d["isEmpty"], true);
   EXPECT_EQ(d["Behaviour_Skill_Id"], o["Behaviour_Skill_Id"]) << "kept for the payment";
   EXPECT_EQ(departures(done, "massage"), 1);
+  EXPECT_EQ(done["guests"]["pool"].at(std::stoul(name.substr(6)))["on"], false) << "the guest went back to the pool";
 
   // Achievement 11 and daily quest 1 counted once each.
   for (auto [kind, type, accepted] : {std::tuple{"achievements", 11, false}, std::tuple{"daily", 1, true}}) {

@@ -6,7 +6,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/core_popups.h"
 #include "game/core/game_manager.h"
-#include "game/core/shell_stand_ins.h"
+#include "game/core/sdk_requests.h"
 #include "game/core/sound_manager.h"
 #include "game/core/time_manager.h"
 #include "game/text/json_text_data.h"

@@ -17,7 +17,7 @@
 #include "game/core/game_events.h"
 #include "game/core/item_manager.h"
 #include "game/core/server_time.h"
-#include "game/core/shell_stand_ins.h"
+#include "game/core/sdk_requests.h"
 #include "game/core/time_manager.h"
 #include "game/core/ui_system_message.h"
 #include "game/save/json_manager.h"

@@ -9,7 +9,7 @@
 #include "game/core/core_hooks.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
-#include "game/core/shell_stand_ins.h"
+#include "game/core/sdk_requests.h"
 #include "game/core/time_manager.h"
 #include "game/text/json_text_data.h"
 

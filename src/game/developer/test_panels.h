@@ -60,15 +60,6 @@ struct Developers {
   static std::vector<std::string> DevelopedIdentifier(const engine::World& world);
 };
 
-// An interstitial placement and its probability; a group of them. No operation reads them.
-struct RandomItem {
-  std::string intersName;
-  std::int32_t intersProb = 0;
-};
-struct RandomItemGroup {
-  std::vector<RandomItem> randomItem;
-};
-
 void register_test_panel_components(engine::ComponentFactory& factory);
 
 }  // namespace pawspa

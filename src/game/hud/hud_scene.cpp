@@ -7,7 +7,6 @@
 #include "game/core/screen_fitting.h"
 #include "game/core/share_manager.h"
 #include "game/hud/shell_popups.h"
-#include "game/core/shell_stand_ins.h"
 #include "game/core/small_behaviours.h"
 #include "game/hud/ui_manager.h"
 #include "game/staff/staff_components.h"

@@ -11,7 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/services/ad_manager.h"
 #include "game/core/resources_manager.h"
-#include "game/core/shell_stand_ins.h"
+#include "game/core/sdk_requests.h"
 #include "game/core/sound_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/progression/ui_popup_attendance.h"
@@ -79,7 +79,7 @@ void UI_Popup_Menu::UI_Popup_Quest() {
   auto& w = world();
   if (!engine::popups(w).show("UI-Popup_Quest")) return;
   hide_menu();
-  sdk_you_meng(w, analytics_id(3), "GetAchievement_Vclick");
+  sdk_you_meng(w, sdk_analytics_id(w, 3), "GetAchievement_Vclick");
 }
 
 void UI_Popup_Menu::UI_Rank() {

@@ -11,7 +11,7 @@
 #include "game/core/screen_control.h"
 #include "game/core/share_picture.h"
 #include "game/hud/shell_popups.h"
-#include "game/core/shell_stand_ins.h"
+#include "game/core/sdk_requests.h"
 #include "game/core/sound_manager.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/tutorial_manager.h"

@@ -7,7 +7,7 @@
 #include "game/core/object_pools.h"
 #include "game/core/quest_flyer.h"
 #include "game/core/screen_control.h"
-#include "game/core/shell_stand_ins.h"
+#include "game/core/sdk_requests.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/json_tutorial.h"
 #include "game/progression/tutorial_manager.h"

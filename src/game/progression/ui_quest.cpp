@@ -8,7 +8,7 @@
 #include "engine/ui/popup.h"
 #include "game/core/quest_flyer.h"
 #include "game/core/resources_manager.h"
-#include "game/core/shell_stand_ins.h"
+#include "game/core/sdk_requests.h"
 #include "game/progression/ui_popup_achievement_bonus.h"
 #include "game/tables/saved_tables.h"
 #include "game/staff/staff_window_helpers.h"

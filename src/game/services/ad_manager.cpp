@@ -16,7 +16,6 @@
 #include "game/save/json_manager.h"
 #include "game/tables/saved_tables.h"
 #include "game/services/ad_reward_rows.h"
-#include "game/services/ad_stand_ins.h"
 #include "game/services/sdk_manager.h"
 #include "game/services/ui_store.h"
 #include "game/staff/ui_staff_business_detail.h"
@@ -42,8 +41,7 @@ bool top_up(engine::World& w) {
   return true;
 }
 
-// The reward targets that are built, by name, when their manager is in the scene; the others
-// (and these without their manager) are still recorded as stand-in calls.
+// The reward targets, by name; false when the target's manager is not in the scene.
 bool call_built_target(engine::World& w, std::string_view target) {
   if (target == "GameManager.Active_Boostmode") {
     if (auto* gm = GameManager::instance(w)) {
@@ -136,15 +134,12 @@ bool call_store_target(engine::World& w, std::string_view target, int videoId) {
   return true;
 }
 
-void run_step(engine::World& w, const RewardStep& s, int videoId) {
+// Runs one step of a reward row; false when the step's target is missing.
+bool run_step(engine::World& w, const RewardStep& s, int videoId) {
   using K = RewardStep::Kind;
   switch (s.kind) {
-    case K::call:
-      if (!call_built_target(w, s.name)) call_reward_target(w, s.name);
-      break;
-    case K::call_with_slot:
-      if (!call_store_target(w, s.name, videoId)) call_reward_target(w, s.name, "(" + std::to_string(videoId) + ",0)");
-      break;
+    case K::call: return call_built_target(w, s.name);
+    case K::call_with_slot: return call_store_target(w, s.name, videoId);
     case K::report: Get_Report(w, s.value); break;
     case K::double_counter:
       if (auto* u = user_record(w)) u->UserData.UserData_Counter_Apple *= 2;
@@ -162,6 +157,7 @@ void run_step(engine::World& w, const RewardStep& s, int videoId) {
       if (auto* sdk = SdkManager::instance(w)) sdk->ShowYouMeng(ADManager::kAnalyticsGroup, std::string(s.name));
       break;
   }
+  return true;
 }
 
 }  // namespace
@@ -200,7 +196,16 @@ void ADManager::List_Reward_Complete() {
     keep({row->type, false, why});
     return;
   }
-  for (const auto& step : row->steps) run_step(w, step, videoId);
+  // A row whose target is not in the scene runs its other steps and is kept as dropped.
+  std::string missing;
+  for (const auto& step : row->steps)
+    if (!run_step(w, step, videoId) && missing.empty()) missing = std::string(step.name);
+  if (!missing.empty()) {
+    const std::string why = "its target " + missing + " is missing";
+    w.log().warning("ADManager: the reward of " + ad_type_name(row->type) + " is dropped: " + why);
+    keep({row->type, false, why});
+    return;
+  }
   keep({row->type, true, {}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/text/text_parse.h"
 #include "game/services/ad_manager.h"
+#include "game/services/call_ads.h"
 #include "game/services/pay_health.h"
 #include "game/services/sdk_manager.h"
 #include "platform/fake/held_rewarded_ad_presenter.h"
@@ -72,6 +73,32 @@ std::string cmd_minors(engine::World& w, const engine::ScriptLine& l) {
   return {};
 }
 
+std::optional<bool> completed_from(const std::string& text) {
+  if (text == "1") return true;
+  if (text == "0") return false;
+  return std::nullopt;
+}
+
+std::string cmd_call_ads(engine::World& w, const engine::ScriptLine& l) {
+  auto* ads = CallAds::instance(w);
+  if (!ads) return "no CallAds here (it lives in the main scene)";
+  if (l.args[0] != "paid") return "'" + l.args[0] + "' is not paid";
+  if (l.args.size() == 2) {
+    const auto completed = completed_from(l.args[1]);
+    if (!completed) return "'" + l.args[1] + "' is not 0 or 1";
+    ads->Paid(*completed);
+    return {};
+  }
+  const auto amount = engine::parse_int32(l.args[1]);
+  if (!amount) return "'" + l.args[1] + "' is not a whole number";
+  const auto completed = completed_from(l.args[2]);
+  if (!completed) return "'" + l.args[2] + "' is not 0 or 1";
+  ads->Paid(*amount, *completed);
+  return {};
+}
+
+ojson object_or_null(const engine::GameObject* o) { return o ? ojson(o->name()) : ojson(nullptr); }
+
 }  // namespace
 
 nlohmann::ordered_json ads_section(engine::World& w) {
@@ -93,6 +120,7 @@ nlohmann::ordered_json ads_section(engine::World& w) {
     ojson calls = ojson::array();
     for (const auto& c : sdk->activity_calls) calls.push_back({{"method", c.method}, {"text", text_or_null(c.text)}});
     d["activity_calls"] = calls;
+    d["randomItemGroup"] = sdk->randomItemGroup;
     d["rewards_granted"] = sdk->rewards_granted;
     d["answers_ignored"] = sdk->answers_ignored;
   }
@@ -107,6 +135,14 @@ nlohmann::ordered_json ads_section(engine::World& w) {
     d["rows"] = rows;
   } else {
     d["placement"] = nullptr;
+  }
+  if (const auto* c = CallAds::instance(w)) {
+    d["call_ads"] = {{"video", object_or_null(c->video)},
+                     {"interstitial", object_or_null(c->interstitial)},
+                     {"banner", object_or_null(c->banner)},
+                     {"bannerShowing", c->bannerShowing}};
+  } else {
+    d["call_ads"] = nullptr;
   }
   if (auto* held = dynamic_cast<platform::HeldRewardedAdPresenter*>(w.service<platform::RewardedAdPresenter>()))
     d["on_screen"] = held->showing() ? ojson(held->placement()) : ojson(nullptr);
@@ -147,6 +183,8 @@ void register_ads_commands(engine::World& world) {
   c.add("ad", "ad watched|closed|none (ends the ad on screen; none: without an answer)", 1, 1, cmd_ad);
   c.add("sdk", "sdk CALLBACK TEXT|none (a callback of the channel SDK, e.g. sdk AndroidCallBackGameServerIndex 3)", 2,
         -1, cmd_sdk);
+  c.add("call-ads", "call-ads paid AMOUNT 0|1 | call-ads paid 0|1 (CallAds.Paid, which only logs its arguments)", 2, 3,
+        cmd_call_ads);
   c.add("notice", "notice yes|no (answers the first-run notice)", 1, 1, cmd_notice);
   c.add("minors", "minors ok|exit (answers the minors' notice)", 1, 1, cmd_minors);
   world.dump_sections().add("ads", ads_section);

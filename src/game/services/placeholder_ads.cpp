@@ -1,8 +1,8 @@
 #include "game/services/placeholder_ads.h"
 
 #include "game/boot/boot_popups.h"
+#include "game/core/resources_manager.h"
 #include "game/core/sound_manager.h"
-#include "game/services/ad_stand_ins.h"
 
 namespace pawspa {
 
@@ -41,7 +41,8 @@ void UI_Popup_Offerwall::Active_Cancle() {
 
 void UI_Popup_Offerwall::Open_Offerwall() {
   touch_sound(world());
-  open_store(world());
+  if (auto* r = ResourcesManager::instance(world())) r->Popup_Open_Store();
+  else world().log().warning("UI_Popup_Offerwall: no ResourcesManager; the store is not opened");
 }
 
 void UI_Popup_Offerwall::Cancle() {

@@ -32,6 +32,7 @@ std::optional<SdkManager::VideoType> SdkManager::video_type_named(std::string_vi
 void SdkManager::on_awake() {
   if (!object().parent()) object().keep_across_scenes();
   InitRanDic();
+  randomItemGroup = world().settings().get_string(kRandomItemGroupKey);
   jo = world().service<platform::ChannelActivity>();
   if (!jo) {
     world().log().info("SdkManager: no channel SDK on this platform; ads are not requested");

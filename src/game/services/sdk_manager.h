@@ -42,6 +42,9 @@ class SdkManager final : public engine::Singleton<SdkManager, engine::InstancePo
   // Setting: behave as on the development host (the listener runs at once, nothing is sent).
   // For tests only; off by default.
   static constexpr const char* kDevelopmentHostKey = "sdk_development_host";
+  // Setting: the interstitial placement group (a RandomItemGroup) the bridge names; none when
+  // empty. Nothing reads it.
+  static constexpr const char* kRandomItemGroupKey = "sdk_random_item_group";
   // How many activity calls the bridge remembers for the dump.
   static constexpr std::size_t kKeptCalls = 32;
 
@@ -61,6 +64,7 @@ class SdkManager final : public engine::Singleton<SdkManager, engine::InstancePo
   std::optional<UserMessage> userMessage;
   std::map<std::string, int> ranDic;
   bool isTest = true;
+  std::string randomItemGroup;
   int videoBackIndex = 5;
   double it = 0, rt = 0;
   double showVideoTime = 0;

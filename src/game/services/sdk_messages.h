@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Log;
@@ -72,6 +73,15 @@ struct PayConsts {
 struct Consts {
   static constexpr std::array<const char*, 5> strId = {"Beginner's_guide", "view_show", "NoAdBtn_Click", "AdBtn_Vclick",
                                                        "Achievement"};
+};
+
+// An interstitial placement and its probability; a group of them. No operation reads them.
+struct RandomItem {
+  std::string intersName;
+  std::int32_t intersProb = 0;
+};
+struct RandomItemGroup {
+  std::vector<RandomItem> randomItem;
 };
 
 // One analytics event, described; nothing builds one.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/design.h"
 #include "game/services/ad_manager.h"
+#include "game/services/call_ads.h"
 #include "game/services/http_password_request.h"
 #include "game/services/http_request_core.h"
 #include "game/services/notification_manager.h"
@@ -75,6 +76,7 @@ void build_title_services(engine::World& w) {
 
 void build_main_services(engine::World& w) {
   w.create_object("ADManager").add_component<ADManager>();
+  w.create_object("CallAds").add_component<CallAds>();
   w.create_object("HttpRequestCore").add_component<Quobrix::Http::HttpRequestCore>();
   w.create_object("NotificationManager").add_component<NotificationManager>();
 }

@@ -4,7 +4,6 @@
 
 #include "game/core/resources_manager.h"
 #include "game/hud/shell_popups.h"
-#include "game/core/shell_stand_ins.h"
 #include "game/rooms/facility/ui_facility.h"
 #include "game/staff/ui_staff.h"
 #include "game/staff/ui_staff_employee.h"

@@ -1,4 +1,4 @@
-// The massage tables' service cycle on the shipped tables, driven by the stand-in guest: the
+// The massage tables' service cycle on the shipped tables, driven by a pool guest laid at the table: the
 // service time, the timer with tap reactions, the weighted skill choice, the staff speech, the
 // reservation retries, completion and cancellation, and rows outside their lists.
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include "game/progression/spa_fixture.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/massage/data_massage_table.h"
-#include "game/rooms/massage/massage_guest_stand_in.h"
+#include "game/rooms/massage/massage_table_guest.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "platform/fake/recording_analytics.h"
 
@@ -57,12 +57,12 @@ class MassageService : public SpaFixture {
   }
   // A guest of row 0 with no time of its own orders at table k.
   Guest_BehaviourTree& order(int k) {
-    EXPECT_EQ(massage_stand_in::Claim(room(), k, 0), "");
+    EXPECT_EQ(massage_table_guest::Claim(room(), k, 0), "");
     auto* g = table(k).ordinary_guest();
     g->data_Guest->Guest_Time = 0;  // the kind's own row: every guest here is of row 0
     return *g;
   }
-  void serve(int k, int staff_row) { EXPECT_EQ(massage_stand_in::Serve(room(), k, staff_row), ""); }
+  void serve(int k, int staff_row) { EXPECT_EQ(massage_table_guest::Serve(room(), k, staff_row), ""); }
   // Steps one fixed step a frame until the table's service ends; the seconds it took.
   double run_service(int k, double limit = 200) {
     double t = 0;
@@ -214,7 +214,7 @@ TEST_F(MassageService, TheLightFollowsTheNightAtTheOrderAndAReservationRestartsT
   EXPECT_TRUE(table(0).m_Light->active_self());
   gm().isNight = false;
   EXPECT_TRUE(table(0).m_Light->active_self()) << "set at the order only";
-  EXPECT_EQ(massage_stand_in::Reserve(room(), 0), "");
+  EXPECT_EQ(massage_table_guest::Reserve(room(), 0), "");
   EXPECT_FALSE(table(0).Behaviour_Massage->active_self());
   EXPECT_TRUE(table(0).Reservation_Icon->active_self());
   EXPECT_DOUBLE_EQ(table(0).Reservation_Icon->transform().local_position.y, 0.6);
@@ -298,8 +298,8 @@ TEST_F(MassageService, ReservationRetriesEachTryTheHeadAfterTheirOwnWait) {
   for (int n = 0; n < 6; ++n) staff(n).Staff_Massage_work = 1;  // every one busy: each retry fails
   auto& first = order(0);
   auto& second = order(1);
-  massage_stand_in::Reserve(room(), 0);
-  massage_stand_in::Reserve(room(), 1);
+  massage_table_guest::Reserve(room(), 0);
+  massage_table_guest::Reserve(room(), 1);
   room().Check_Massage_Reservation();
   room().Check_Massage_Reservation();
   world->frame(0.03);
@@ -315,7 +315,7 @@ TEST_F(MassageService, ReservationRetriesEachTryTheHeadAfterTheirOwnWait) {
 TEST_F(MassageService, ACancelFreesTheTableSendsTheGuestOffAndOffersTheLineASeat) {
   working_chapter_done();
   order(0);
-  massage_stand_in::Reserve(room(), 0);
+  massage_table_guest::Reserve(room(), 0);
   engine::GameObject& waiting = world->create_object("Waiting guest");
   WaitingManager::instance(*world)->List_Waiting.push_back(&waiting);
   table(0).Cancle_Massage();

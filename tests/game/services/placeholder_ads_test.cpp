@@ -38,8 +38,11 @@ TEST_F(PlaceholderAdsTest, TheOfferwallCancelCannotBePressedForTwoSeconds) {
   EXPECT_TRUE(popup_visible(*world, "UI-Popup_Offerwall"));
   frames(2 * 60);
   EXPECT_EQ(wall->Btn_Cancle->transform().local_scale.x, 1);
+  // Without the HUD's currency bar there is no store to open (the driver test opens it); the
+  // offerwall stays.
   wall->Btn_Offer->click();
-  EXPECT_EQ(calls("ResourcesManager.Popup_Open_Store"), 1);
+  EXPECT_FALSE(popup_visible(*world, "UI-Popup_Store"));
+  EXPECT_TRUE(popup_visible(*world, "UI-Popup_Offerwall"));
   tap(*wall->Btn_Cancle);
   EXPECT_FALSE(popup_visible(*world, "UI-Popup_Offerwall"));
 }
@@ -53,7 +56,7 @@ TEST_F(PlaceholderAdsTest, TheOfferwallRewardShowsTheStoredCreditsAndPaysNothing
   EXPECT_FALSE(world->prefs().has_key("GiveCredits"));
   reward->Btn_Accept->click();
   EXPECT_FALSE(popup_visible(*world, "UI-Popup_OfferwallReward"));
-  EXPECT_TRUE(CallTrace::of(*world).lines().empty());
+  EXPECT_FALSE(world->prefs().has_key("GiveCredits"));
 }
 
 }  // namespace

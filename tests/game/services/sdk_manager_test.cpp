@@ -37,7 +37,7 @@ TEST_F(SdkManagerTest, BeforeTheTutorialEndsNothingIsSentYetTheRequestCounts) {
   EXPECT_EQ(calls("Json_Achievement_Quest.Count_Achievement(18,1)"), 1);
   EXPECT_EQ(calls("Json_Daily_Quest.Count_DailyQuest(0,1)"), 1);
   answer(reply(1));
-  EXPECT_EQ(calls("GameManager.Active_Boostmode"), 0);
+  EXPECT_EQ(rows_of(ADType::BoostMode), 0);
 }
 
 TEST_F(SdkManagerTest, TheDevelopmentHostRunsTheListenerAndSendsNothing) {
@@ -55,12 +55,12 @@ TEST_F(SdkManagerTest, AWatchedAdPaysOnceAndItsRepeatNothing) {
   ads().ViewAD(ADType::BoostMode, 0);
   answer(reply(1));
   answer(reply(1));
-  EXPECT_EQ(calls("GameManager.Active_Boostmode"), 1);
+  EXPECT_EQ(rows_of(ADType::BoostMode), 1);
   EXPECT_EQ(sdk().answers_ignored, 1);
   EXPECT_EQ(video_num(), 2);
   // A stray answer with no request at all pays nothing either.
   answer(reply(1));
-  EXPECT_EQ(calls("GameManager.Active_Boostmode"), 1);
+  EXPECT_EQ(rows_of(ADType::BoostMode), 1);
 }
 
 TEST_F(SdkManagerTest, AnswersThatPayNothingStillCountAndClearTheRequest) {
@@ -77,13 +77,13 @@ TEST_F(SdkManagerTest, AnswersThatPayNothingStillCountAndClearTheRequest) {
     EXPECT_EQ(video_num(), before + 1);
     EXPECT_FALSE(sdk().pending);
   }
-  EXPECT_EQ(calls("GameManager.Active_Boostmode"), 0);
+  EXPECT_EQ(rows_of(ADType::BoostMode), 0);
   // An interstitial answer counts too, and the kind's letter case does not matter.
   answer(reply(1, 1, "intersad"));
   EXPECT_EQ(video_num(), 4);
   ads().ViewAD(ADType::BoostMode, 0);
   answer(reply(1, 1, "REWARDAD"));
-  EXPECT_EQ(calls("GameManager.Active_Boostmode"), 1);
+  EXPECT_EQ(rows_of(ADType::BoostMode), 1);
 }
 
 TEST_F(SdkManagerTest, UnreadableAnswersChangeNothing) {
@@ -101,10 +101,10 @@ TEST_F(SdkManagerTest, UnreadableAnswersChangeNothing) {
   }
   channel->inject("AndroidCallBackGame", std::nullopt);
   EXPECT_EQ(video_num(), 0);
-  EXPECT_EQ(calls("GameManager.Active_Boostmode"), 0);
+  EXPECT_EQ(rows_of(ADType::BoostMode), 0);
   // The request still waits for its real answer.
   answer(reply(1));
-  EXPECT_EQ(calls("GameManager.Active_Boostmode"), 1);
+  EXPECT_EQ(rows_of(ADType::BoostMode), 1);
 }
 
 TEST_F(SdkManagerTest, TwoRequestsInARowPayTheSecond) {
@@ -114,8 +114,8 @@ TEST_F(SdkManagerTest, TwoRequestsInARowPayTheSecond) {
   ads().ViewAD(ADType::BoostMode, 0);
   answer(reply(1));
   answer(reply(1));
-  EXPECT_EQ(calls("GameManager.Active_Boostmode"), 1);
-  EXPECT_EQ(calls("SpecialGuestManager.Special_Polibear"), 0);
+  EXPECT_EQ(rows_of(ADType::BoostMode), 1);
+  EXPECT_EQ(rows_of(ADType::Special_Polibear), 0);
 }
 
 TEST_F(SdkManagerTest, ARealNameReportWipesOnlyOnAChangeOfAccount) {

@@ -5,6 +5,7 @@
 // minors' limiter and the first-run notice as the scenes do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -85,6 +86,12 @@ class ServicesFixture : public ::testing::Test {
   }
   int video_num() { return world->prefs().get_int("VideoNum", 0); }
   int calls(const std::string& line) { return CallTrace::of(*world).count(line); }
+  // How many reward rows of that placement the dispatcher has run (paid or dropped).
+  int rows_of(ADType type) {
+    const auto* a = ADManager::instance(*world);
+    if (!a) return 0;
+    return static_cast<int>(std::count_if(a->rows.begin(), a->rows.end(), [&](const auto& r) { return r.type == type; }));
+  }
   void frames(int n, double seconds = kFrame) {
     for (int i = 0; i < n; ++i) world->frame(seconds);
   }

@@ -4,7 +4,7 @@
 
 #include "engine/ui/popup.h"
 #include "game/core/screen_control.h"
-#include "game/core/shell_stand_ins.h"
+#include "game/core/sdk_requests.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/facility/facility_rooms.h"
 #include "game/rooms/facility/ui_facility_detail.h"

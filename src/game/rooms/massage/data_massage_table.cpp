@@ -11,7 +11,6 @@
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/shared/room_taps.h"
 #include "game/rooms/facility/ui_facility.h"
-#include "game/core/shell_stand_ins.h"
 #include "game/tables/saved_tables.h"
 
 namespace pawspa {

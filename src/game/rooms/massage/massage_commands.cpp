@@ -12,7 +12,7 @@
 #include "game/rooms/massage/data_massage_table.h"
 #include "game/rooms/facility/facility_commands.h"
 #include "game/rooms/hair/hair_manager.h"
-#include "game/rooms/massage/massage_guest_stand_in.h"
+#include "game/rooms/massage/massage_table_guest.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/counter/ui_popup_counter_reward.h"
 #include "game/rooms/rest/rest_manager.h"
@@ -50,10 +50,10 @@ std::string serve_command(MassageManager& room, const engine::ScriptLine& l) {
   }
   Data_MassageTable* t = room.table(*k);
   if (!t) return "no table at position " + l.args[1];
-  if (what == "guest" && n) return massage_stand_in::Claim(room, *k, *n);
-  if (what == "serve" && n) return massage_stand_in::Serve(room, *k, *n);
+  if (what == "guest" && n) return massage_table_guest::Claim(room, *k, *n);
+  if (what == "serve" && n) return massage_table_guest::Serve(room, *k, *n);
   if (l.args.size() != 2) return kMassageUsage;
-  if (what == "reserve") return massage_stand_in::Reserve(room, *k);
+  if (what == "reserve") return massage_table_guest::Reserve(room, *k);
   if (what == "tap") {
     t->Work_Reaction();
     return {};
@@ -282,7 +282,7 @@ void register_massage_commands(engine::World& world) {
   auto& c = world.script_commands();
   c.add("massage",
         "massage buy K | massage equip KEY POS (the massage room's first purchase of table K, or an equip); "
-        "massage guest K ROW | reserve K | serve K STAFF | tap K | cancel K | speak K (a stand-in guest of guest "
+        "massage guest K ROW | reserve K | serve K STAFF | tap K | cancel K | speak K (a free pool guest of guest "
         "row ROW at table K lies down and orders, reserves, is served by massage staff row STAFF; a tap on it; a "
         "cancel; the staff member there speaks)",
         2, 3, cmd_massage);

@@ -3,7 +3,6 @@
 #include "game/core/core_popups.h"
 #include "game/core/game_manager.h"
 #include "game/core/pickup_drop.h"
-#include "game/core/shell_stand_ins.h"
 #include "game/core/sound_manager.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/rest/data_rest_cushion.h"

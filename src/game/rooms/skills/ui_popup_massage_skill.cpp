@@ -10,7 +10,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/resources_manager.h"
 #include "game/tables/saved_tables_of.h"
-#include "game/core/shell_stand_ins.h"
+#include "game/core/sdk_requests.h"
 #include "game/core/sound_manager.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/rooms/skills/calcuration_massage_skill.h"

@@ -6,7 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/resources_manager.h"
 #include "game/tables/saved_tables_of.h"
-#include "game/core/shell_stand_ins.h"
+#include "game/core/sdk_requests.h"
 #include "game/core/sound_manager.h"
 #include "game/core/tmp_icon.h"
 #include "game/hud/ui_manager.h"

@@ -1,6 +1,5 @@
-#include "game/core/shell_stand_ins.h"
+#include "game/core/sdk_requests.h"
 
-#include "engine/ui/design.h"
 #include "game/core/core_hooks.h"
 
 namespace pawspa {
@@ -24,7 +23,5 @@ void sdk_you_meng(engine::World& world, const std::string& id, const std::string
 std::string sdk_analytics_id(engine::World& world, int position) {
   return core_hooks(world).sdk->Analytics_Id(position);
 }
-
-std::string analytics_id(int position) { return "strId[" + std::to_string(position) + "]"; }
 
 }  // namespace pawspa

@@ -1,8 +1,7 @@
-#include "game/rooms/massage/massage_guest_stand_in.h"
+#include "game/rooms/massage/massage_table_guest.h"
 
 #include <algorithm>
 
-#include "engine/ui/render.h"
 #include "game/core/boot_layer.h"
 #include "game/tables/saved_tables_of.h"
 #include "game/guests/pooling_guest.h"
@@ -10,27 +9,11 @@
 #include "game/rooms/massage/massage_manager.h"
 #include "game/tables/saved_tables.h"
 
-namespace pawspa::massage_stand_in {
+namespace pawspa::massage_table_guest {
 
 namespace {
 
-constexpr int kGuestOrder = 5;  // above the mat, below the staff
-
-Guest_BehaviourTree& guest_object(MassageManager& room, int position) {
-  engine::World& w = room.world();
-  const std::string name = "Massage_Guest_0" + std::to_string(position + 1);
-  for (const auto& child : room.object().children())
-    if (child->name() == name)
-      if (auto* g = child->get_component<Guest_BehaviourTree>()) return *g;
-  engine::GameObject& o = w.create_object(name, &room.object());
-  auto& look = o.add_component<engine::SpriteRenderer>();
-  look.sprite = "Guest_Cat_Lying";
-  look.sorting_order = kGuestOrder;
-  o.transform().local_scale = {0.8, 0.6, 1};
-  return o.add_component<Guest_BehaviourTree>();
-}
-
-// The table's stand-in guest, or nullptr with the reason in `error`.
+// The table's guest, or nullptr with the reason in `error`.
 Guest_BehaviourTree* holder(MassageManager& room, int position, std::string& error) {
   Data_MassageTable* t = room.table(position);
   if (!t) {
@@ -51,7 +34,10 @@ std::string Claim(MassageManager& room, int position, int row) {
   if (!t->isEnable || !t->isEmpty || t->Guest) return "table " + std::to_string(position) + " is not free";
   const auto& rows = boot_layer(w).List_Guest_Normal();
   if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return "no guest row " + std::to_string(row);
-  Guest_BehaviourTree& guest = guest_object(room, position);
+  auto* pool = Pooling_Guest::instance(w);
+  Guest_BehaviourTree* free = pool ? pool->GetPooled_Guest() : nullptr;
+  if (!free) return pool ? "every guest of the pool is in play" : "no guest pool here";
+  Guest_BehaviourTree& guest = *free;
   guest.object().set_active(true);
   guest.object().set_position(t->Bed_Postion);
   guest.data_Guest = GuestRowRef(w, rows[static_cast<std::size_t>(row)]);
@@ -92,4 +78,4 @@ std::string Serve(MassageManager& room, int position, int staff) {
   return {};
 }
 
-}  // namespace pawspa::massage_stand_in
+}  // namespace pawspa::massage_table_guest
