@@ -240,10 +240,16 @@ TEST_F(SaveJournalTest, TheJournalKeepsOneSegmentOfBoundedSize) {
 // The writes between two seals are one batch, however slow the disk: a second frame's writes
 // never join a batch already being written, and a waiting batch takes in the next one.
 TEST_F(SaveJournalTest, OneSealIsOneRecord) {
-  auto w = make_background_save_writer(nullptr, std::chrono::milliseconds(30), dir.path());
+  auto w = make_background_save_writer(nullptr, std::chrono::milliseconds(250), dir.path());
   w->write(dir.path() / "a.json", "the first frame's a", nullptr);
   w->seal();  // being written (slowly) while the next frame saves
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // The signal that the worker took the first batch: its record is in the journal (the files
+  // follow, 250 ms each, long enough for this frame and the next to save meanwhile).
+  auto first_record_written = [&] {
+    const auto s = segments();
+    return !s.empty() && engine::read_file(s.front()).value_or("").find("PSJ1 ") != std::string::npos;
+  };
+  while (!first_record_written()) std::this_thread::yield();
   w->write(dir.path() / "b.json", "the second frame's b", nullptr);
   w->write(dir.path() / "c.json", "the second frame's c", nullptr);
   w->seal();
