@@ -26,6 +26,7 @@ namespace {
 
 class GameManagerTest : public CoreFixture {
  protected:
+  bool on_saved_tables() const override { return false; }  // still on the values in memory
   // Runs until play has started (the start-up takes 0.7 s) and clears the trace.
   void play(const std::string& login = "3/5/2024 9:00:00 AM") {
     saved_game(login, true);

@@ -13,6 +13,7 @@ namespace pawspa::testing {
 
 class SpawningFixture : public CoreFixture {
  protected:
+  bool on_saved_tables() const override { return false; }  // still on the values in memory
   void play(bool tutorial_done = true) {
     namespace fs = std::filesystem;
     if (!fs::exists(data.path() / "00_JSON"))
