@@ -307,6 +307,7 @@ namespace {
 
 class GameManagerFeedback : public CoreFixture {
  protected:
+  bool on_saved_tables() const override { return false; }  // still on the values in memory
   void SetUp() override {
     CoreFixture::SetUp();
     saved_game("3/5/2024 9:00:00 AM", true);
