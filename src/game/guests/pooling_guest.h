@@ -16,7 +16,7 @@
 #include "game/guests/guest_special_humanbird.h"
 #include "game/guests/guest_special_polibear.h"
 #include "game/guests/guest_special_spacerabbit.h"
-#include "game/guests/guest_special_stand_ins.h"
+#include "game/guests/guest_special.h"
 
 namespace pawspa {
 

@@ -7,7 +7,6 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/world.h"
-#include "game/core/call_trace.h"
 
 namespace pawspa {
 

@@ -10,7 +10,6 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/render.h"
 #include "game/core/boot_layer.h"
-#include "game/core/call_trace.h"
 #include "game/core/core_popups.h"
 #include "game/core/game_manager.h"
 #include "game/guests/path_manager.h"
@@ -122,7 +121,6 @@ void Special_Guest_Pattern::Ready_Special_Guest() {
 }
 
 void Special_Guest_Pattern::Exit_Special_Guest() {
-  trace_call(world(), "Guest_Special_" + kind() + ".Exit_Special_Guest");
   on_leave();
   // A guest that is not in the room (or left already) neither lowers the count nor walks.
   if (!in_room_ || !object().active_self()) return;

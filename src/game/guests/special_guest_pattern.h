@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/ui/pointer.h"
-#include "game/guests/guest_special_stand_ins.h"
+#include "game/guests/guest_special.h"
 #include "game/guests/json_special_story.h"
 
 namespace engine {

@@ -99,14 +99,14 @@ TEST_F(Camera, ADragOnTheScreenReachesTheSwipe) {
 // back into the massage room the skill chapter.
 TEST_F(Camera, TutorialHooksRunWhenTheSwipeEnds) {
   play();
-  boot->set_Tutorial_Get(TutorialList::Tutorial_EmployeeStaff, 0);
+  boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_EmployeeStaff, 0);
   screen().Swipe_Direction("W");
   EXPECT_FALSE(tut().Tutorial_Employee_Staff);
   run(0.5);
   EXPECT_EQ(tutorial_step(), "Tutorial_Employee_Step2");
   EXPECT_TRUE(tut().Tutorial_Employee_Staff);
 
-  boot->set_Tutorial_Get(TutorialList::Tutorial_LearnSkill, 0);
+  boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_LearnSkill, 0);
   auto& alpha = world->create_object("Tutorial_Alpha");
   tut().Tutorial_Alpha = &alpha;
   screen().Swipe_Direction("E");
@@ -117,8 +117,8 @@ TEST_F(Camera, TutorialHooksRunWhenTheSwipeEnds) {
   run(0.05);
 
   // Hiring done, rest not done: the first cushion (not bought without tables) picks step 2.
-  boot->set_Tutorial_Get(TutorialList::Tutorial_EmployeeStaff, 1);
-  boot->set_Tutorial_Get(TutorialList::Tutorial_Rest, 0);
+  boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_EmployeeStaff, 1);
+  boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_Rest, 0);
   screen().Swipe_Direction("W");
   run(0.5);
   EXPECT_EQ(tutorial_step(), "Tutorial_Rest_Step2");
@@ -126,7 +126,7 @@ TEST_F(Camera, TutorialHooksRunWhenTheSwipeEnds) {
   // Rest done: nothing.
   screen().Swipe_Direction("E");
   run(0.5);
-  boot->set_Tutorial_Get(TutorialList::Tutorial_Rest, 1);
+  boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_Rest, 1);
   tut().Tutorial_BuyCushion = false;
   hide_tutorial();
   screen().Swipe_Direction("W");
@@ -140,7 +140,7 @@ TEST_F(Camera, TutorialHooksRunWhenTheSwipeEnds) {
 TEST_F(Camera, DirectMovesAreFasterAndQuiet) {
   play();
   popup().show("UI-Popup_Quest");
-  boot->set_Tutorial_Get(TutorialList::Tutorial_EmployeeStaff, 0);
+  boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_EmployeeStaff, 0);
   const int before = sounds();
   screen().SwipeToRestroom();
   EXPECT_EQ(screen().Room_Num, 1);

@@ -1,8 +1,8 @@
 #pragma once
-// A world with the main scene's core and stand-ins, its seams held by the test: the saved tables
-// in memory, reachability, and a network clock that follows the virtual device clock. Its data
-// folder holds the shipped sound lists and block popup, and plain designs of the other popups
-// the core shows.
+// A world with the main scene's core, its seams held by the test: the saved tables (a new game's,
+// in a temporary save folder, their writes remembered), reachability, and a network clock that
+// follows the virtual device clock. Its data folder holds the shipped tables, sound lists and
+// block popup, and plain designs of the other popups the core shows.
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -24,6 +24,9 @@
 #include "game/core/sound_manager.h"
 #include "game/core/stand_in_boot_layer.h"
 #include "game/core/time_manager.h"
+#include "game/save/json_manager.h"
+#include "game/tables/recording_writer.h"
+#include "game/tables/saved_tables.h"
 #include "game/services/sdk_manager.h"
 #include "platform/fake/recording_analytics.h"
 #include "platform/fake/fake_device.h"
@@ -48,19 +51,24 @@ class CoreFixture : public ::testing::Test {
     if (!fs::exists(data.path() / "Sound")) {
       fs::copy(fs::path(PAWSPA_SOURCE_DATA_DIR) / "Sound", data.path() / "Sound", fs::copy_options::recursive);
       fs::copy(fs::path(PAWSPA_SOURCE_DATA_DIR) / "designs", data.path() / "designs", fs::copy_options::recursive);
+      fs::copy(fs::path(PAWSPA_SOURCE_DATA_DIR) / "00_Json", data.path() / "00_Json", fs::copy_options::recursive);
+      fs::copy(fs::path(PAWSPA_SOURCE_DATA_DIR) / "settings.json", data.path() / "settings.json");
       for (const char* name : {"UI-Popup_Attendance", "UI-Popup_GameExit", "UI-Popup_NeedInternet"})
         data.write(std::string("designs/popups/") + name + ".json", "{\"name\": \"" + std::string(name) + "\"}");
     }
     world.reset();
     engine::WorldOptions o;
     o.data_dir = data.path();
+    if (on_saved_tables()) o.user_dir = save_dir.path();
     o.log_to_file = false;
     auto c = std::make_unique<engine::VirtualDeviceClock>(local_start, 0);
     clock = c.get();
     o.device_clock = std::move(c);
     world = std::make_unique<engine::World>(std::move(o));
-    boot = std::make_shared<StandInBootLayer>(*world);
-    world->provide<BootLayer>(boot);
+    if (!on_saved_tables()) {
+      boot = std::make_shared<StandInBootLayer>(*world);
+      world->provide<BootLayer>(boot);
+    }
     reach = std::make_shared<platform::FakeReachability>();
     world->provide<platform::Reachability>(reach);
     net = std::make_shared<platform::VirtualTimeServer>([w = world.get()] { return w->device_clock().utc_now(); });
@@ -68,12 +76,47 @@ class CoreFixture : public ::testing::Test {
     analytics = std::make_shared<platform::RecordingAnalytics>();
     world->provide<platform::Analytics>(analytics);
     register_scenes(*world);
+    if (on_saved_tables()) {
+      writer = std::make_shared<RecordingWriter>(world->settings().get_string(JsonManager::kSaveKeySetting));
+      world->provide<SaveWriter>(writer);
+      world->create_object("JsonManager").add_component<JsonManager>().tables()->load_all_new_game();
+    }
   }
+
+  // Whether the world runs on the table manager's tables (else on the values held in memory).
+  virtual bool on_saved_tables() const { return true; }
+  SavedTables& tables() { return *JsonManager::instance(*world)->tables(); }
+  Data_User& user() { return tables().user_data.UserData; }
+  // The count of report `position`, of the first achievement row of `type` and of the daily
+  // quests of `type`, which count only once accepted (accept_daily).
+  int report(int position) { return tables().report.List_Report.at(static_cast<std::size_t>(position)).Report_Check_num; }
+  int achievement(int type) {
+    for (const auto& r : tables().achievement_quest.List_Achievement_Quest)
+      if (r.Achievement_Quest_Type == type) return r.Achievement_Quest_Count;
+    return -1;
+  }
+  void accept_daily(int type) {
+    for (auto& r : tables().daily_quest.List_Daily_Quest)
+      if (r.Daily_Quest_Type == type) r.Daily_Quest_Accept = 1;
+  }
+  int daily(int type) {
+    for (const auto& r : tables().daily_quest.List_Daily_Quest)
+      if (r.Daily_Quest_Type == type) return r.Daily_Quest_Count;
+    return -1;
+  }
+  // Writes of a save file since the last clear_calls() ("JsonData_14_Tutorial").
+  int writes(const std::string& file) { return static_cast<int>(std::count(writer->names.begin(), writer->names.end(), file)); }
 
   // The saved game: a login time and the opening tutorial done or not.
   void saved_game(const std::string& login_time, bool tutorial_done) {
-    boot->login_time = login_time;
-    if (tutorial_done) boot->complete_all_tutorials();
+    if (!on_saved_tables()) {
+      boot->login_time = login_time;
+      if (tutorial_done) boot->complete_all_tutorials();
+      return;
+    }
+    user().UserData_Login_Time = login_time;
+    if (tutorial_done)
+      for (int i = 0; i < kTutorialListCount; ++i) boot_layer(*world).set_Tutorial_Get(static_cast<TutorialList>(i), 1);
   }
 
   // Builds the main scene as its scene builder does and runs until start-up is over.
@@ -94,9 +137,13 @@ class CoreFixture : public ::testing::Test {
     if (!sdk) return 0;
     return static_cast<int>(std::count(sdk->requests.begin(), sdk->requests.end(), line.substr(line.find('.') + 1)));
   }
-  // Clears the call trace and the SDK bridge's requests.
+  // Clears the call trace, the save writes and the SDK bridge's requests.
   void clear_calls() {
     trace().clear();
+    if (writer) {
+      writer->names.clear();
+      writer->contents.clear();
+    }
     if (auto* sdk = SdkManager::instance(*world)) sdk->requests.clear();
   }
   // The trace lines of the given names, in the order made.
@@ -117,10 +164,11 @@ class CoreFixture : public ::testing::Test {
   engine::PopupLayer& popup() { return engine::popups(*world); }
   void press_key(const char* key) { engine::input(*world).key_down(key); }
 
-  testsupport::TempDir data;
+  testsupport::TempDir data, save_dir;
   std::unique_ptr<engine::World> world;
   engine::VirtualDeviceClock* clock = nullptr;
   std::shared_ptr<StandInBootLayer> boot;
+  std::shared_ptr<RecordingWriter> writer;
   std::shared_ptr<platform::FakeReachability> reach;
   std::shared_ptr<platform::VirtualTimeServer> net;
   std::shared_ptr<platform::RecordingAnalytics> analytics;

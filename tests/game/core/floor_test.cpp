@@ -219,7 +219,7 @@ TEST_F(FloorTest, EachSourceLandsAtItsAnchorsDepthWithItsScaleAndOrder) {
 }
 
 TEST_F(FloorTest, TheFirstAppleTapOfTheFirstServiceSendsEveryChuruAndOpensTheRestChapterOnce) {
-  boot->set_Tutorial_Get(TutorialList::Tutorial_Working, 0);
+  boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_Working, 0);
   auto& a = apple(10100, 0, 10, -1.35, 2.0);
   auto& b = apple(10200, 1, 10, 1.35, 2.0);
   auto* c1 = Drop_Massage_Churu(*world, at(-1.35, 0.2), 10300, 2);
@@ -230,7 +230,7 @@ TEST_F(FloorTest, TheFirstAppleTapOfTheFirstServiceSendsEveryChuruAndOpensTheRes
   EXPECT_TRUE(c2->flying());
   EXPECT_EQ(items().All_Churu_Value, 2);
   EXPECT_EQ(tutorial_shown(), 160);
-  EXPECT_EQ(boot->Tutorial_Get(TutorialList::Tutorial_Working), 1);
+  EXPECT_EQ(boot_layer(*world).Tutorial_Get(TutorialList::Tutorial_Working), 1);
   hide_tutorial();
   tap(b.object());
   EXPECT_EQ(tutorial_shown(), 0);
@@ -258,25 +258,25 @@ TEST_F(FloorTest, LitterGrowsOfflineByWholeHalfHoursUpToFive) {
   for (const Case& c : {Case{0, 1799, 0}, Case{0, 1800, 1}, Case{0, 5399, 2}, Case{0, 9000, 5}, Case{0, 10800, 5},
                         Case{0, 1e9, 5}, Case{4, 5400, 5}, Case{2, -4000, 2}}) {
     SCOPED_TRACE(c.away);
-    boot->user.UserData_Trash_Count = c.start;
+    user().UserData_Trash_Count = c.start;
     tm().offline_time = c.away;
     items().OfflineTime_Trash();
-    EXPECT_EQ(boot->user.UserData_Trash_Count, c.count);
+    EXPECT_EQ(user().UserData_Trash_Count, c.count);
   }
   // Before the opening tutorial's end the count becomes 0 and no pile shows.
-  boot->set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
-  boot->user.UserData_Trash_Count = 4;
+  boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
+  user().UserData_Trash_Count = 4;
   tm().offline_time = 3600;
   items().Initialize_Trash();
-  EXPECT_EQ(boot->user.UserData_Trash_Count, 0);
+  EXPECT_EQ(user().UserData_Trash_Count, 0);
   EXPECT_EQ(items().Check_Trash_Count(), 0);
 }
 
 TEST_F(FloorTest, TheTimerStopsAtFivePilesAndCleaningCountsAndNeverGoesBelowZero) {
-  boot->user.UserData_Trash_Count = 0;
+  user().UserData_Trash_Count = 0;
   items().Trash_CreateTime = 1;
   run(5.5);
-  EXPECT_EQ(boot->user.UserData_Trash_Count, 5);
+  EXPECT_EQ(user().UserData_Trash_Count, 5);
   EXPECT_EQ(items().Check_Trash_Count(), 5);
   EXPECT_TRUE(items().Check_Trash());
   run(2);  // fires without a pile
@@ -287,13 +287,14 @@ TEST_F(FloorTest, TheTimerStopsAtFivePilesAndCleaningCountsAndNeverGoesBelowZero
     if (o->active_in_hierarchy()) pile = o->get_component<Data_Trash>();
   pile->trash_type = ItemManager::kDetectiveTrioType;
   pile->object().set_position({-1, -3.2, 0});  // in the camera's view
-  trace().clear();
+  accept_daily(7);
+  const int report34 = report(34), cleaned = achievement(7), daily_cleaned = daily(7);
   tap(pile->object());
   EXPECT_FALSE(pile->object().active_self());
-  EXPECT_EQ(boot->user.UserData_Trash_Count, 4);
-  EXPECT_EQ(calls("ReportManager.Get_Report(34)"), 1);
-  EXPECT_EQ(calls("Json_Achievement_Quest.Count_Achievement(7,1)"), 1);
-  EXPECT_EQ(calls("Json_Daily_Quest.Count_DailyQuest(7,1)"), 1);
+  EXPECT_EQ(user().UserData_Trash_Count, 4);
+  EXPECT_EQ(report(34), report34 + 1);
+  EXPECT_EQ(achievement(7), cleaned + 1);
+  EXPECT_EQ(daily(7), daily_cleaned + 1);
   int clouds = 0;  // the cleaned pile's puff
   if (auto* fx = Pooling_PublicEffect::instance(*world))
     for (auto* p : fx->List_Effect_Cloud) clouds += p->active_self() ? 1 : 0;
@@ -301,18 +302,18 @@ TEST_F(FloorTest, TheTimerStopsAtFivePilesAndCleaningCountsAndNeverGoesBelowZero
   run(1.01);
   EXPECT_EQ(items().Check_Trash_Count(), 5);
 
-  boot->user.UserData_Trash_Count = 2;
+  user().UserData_Trash_Count = 2;
   EXPECT_FALSE(items().Check_Trash());
-  boot->user.UserData_Trash_Count = 3;
+  user().UserData_Trash_Count = 3;
   EXPECT_TRUE(items().Check_Trash());
-  boot->user.UserData_Trash_Count = 0;
+  user().UserData_Trash_Count = 0;
   pile->Clean_Trash();
-  EXPECT_EQ(boot->user.UserData_Trash_Count, 0);
+  EXPECT_EQ(user().UserData_Trash_Count, 0);
 }
 
 TEST_F(FloorTest, APileBeforeTheLitterChapterLiesInTheMassageRoomAndOpensTheChapter) {
-  boot->set_Tutorial_Get(TutorialList::Tutorial_Trash, 0);
-  boot->user.UserData_Trash_Count = 0;
+  boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_Trash, 0);
+  user().UserData_Trash_Count = 0;
   auto* camera = ScreenControl::instance(*world);
   ASSERT_NE(camera, nullptr);
   const int moves = camera->moves_started();

@@ -26,6 +26,7 @@ namespace {
 
 class GameManagerTest : public CoreFixture {
  protected:
+  bool on_saved_tables() const override { return false; }  // still on the values in memory
   // Runs until play has started (the start-up takes 0.7 s) and clears the trace.
   void play(const std::string& login = "3/5/2024 9:00:00 AM") {
     saved_game(login, true);
@@ -412,13 +413,21 @@ TEST_F(GameManagerFeedback, ChanceReportsDrawOneInTwentyOnlyInTheirHours) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hour);
     clock->set_local(at(2024, 3, 5, c.hour, 30, 0));
-    boot->reports[45] = {c.strike_done ? 3 : 2, 3};
-    trace().clear();
+    // Each draw on fresh rows: report 47 never full, report 45 one short of its maximum or at it.
+    auto& gatekeeper = tables().report.List_Report.at(47);
+    auto& striker = tables().report.List_Report.at(45);
+    int gate = 0, strike = 0;
     for (int i = 0; i < 400; ++i) {
+      gatekeeper.Report_Check_num = gatekeeper.Report_Get = 0;
+      gatekeeper.Report_Max_Num = 1000;
+      striker.Report_Max_Num = 3;
+      striker.Report_Check_num = c.strike_done ? 3 : 2;
+      striker.Report_Get = 0;
       gm().GetReport_GateKeeper();
       gm().GetReport_Strike();
+      gate += gatekeeper.Report_Check_num;
+      strike += striker.Report_Get;
     }
-    const int gate = calls("ReportManager.Get_Report(47)"), strike = calls("ReportManager.Get_Report(45)");
     if (c.gatekeeper) {
       EXPECT_GT(gate, 5);
       EXPECT_LT(gate, 40);

@@ -19,9 +19,6 @@ Data_Guest special_row(int index, int kind, int open = 1) {
   return r;
 }
 
-constexpr const char* kDailyGuest = "Json_Daily_Quest.Count_DailyQuest(4,1)";
-constexpr const char* kPromoted = "Json_Achievement_Quest.Count_Achievement(12,1)";
-
 class SpawningTest : public SpawningFixture {
  protected:
   const SpawnRecord& last() { return gm().spawn_log().records().back(); }
@@ -70,7 +67,7 @@ TEST_F(SpawningTest, DrawsPickTheBranchAndFallBackToAnOrdinaryGuest) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     make_world(at(2024, 3, 5, 10, 0, 0));
-    boot->guests = c.rows;
+    tables().guest.List_Guest_Normal = c.rows;
     play();
     ASSERT_TRUE(gm().isGameInitialize);
     gm().isSpecialGuest = c.special_allowed;
@@ -83,7 +80,7 @@ TEST_F(SpawningTest, DrawsPickTheBranchAndFallBackToAnOrdinaryGuest) {
     EXPECT_EQ(last().guest, c.guest);
     EXPECT_EQ(last().promote_type, c.guest_promote_type);
     EXPECT_EQ(last().draw, c.special_allowed ? c.draw : -1);
-    EXPECT_EQ(calls(kDailyGuest), c.daily_counts);
+    EXPECT_EQ(daily_guests(), c.daily_counts);
     if (c.guest == "ordinary") {
       ASSERT_EQ(ordinary_shown(), 1);
       auto* g = pool().List_Guest.front();
@@ -97,7 +94,7 @@ TEST_F(SpawningTest, DrawsPickTheBranchAndFallBackToAnOrdinaryGuest) {
       EXPECT_TRUE(s->object().active_self());
       EXPECT_EQ(gm().SpecialGuest_Count, 1);
       ASSERT_NE(s->data_special.get(), nullptr);
-      EXPECT_EQ(s->data_special.get(), &boot->guests[c.guest == "HumanBird" ? 0 : (c.rows.size() == 1 ? 0 : 1)]);
+      EXPECT_EQ(s->data_special.get(), &tables().guest.List_Guest_Normal[c.guest == "HumanBird" ? 0 : (c.rows.size() == 1 ? 0 : 1)]);
       EXPECT_EQ(s->object().position().y, c.guest == "Spaceship" ? 10 : 3.5);
       EXPECT_EQ(ordinary_shown(), 0);
     }
@@ -105,7 +102,7 @@ TEST_F(SpawningTest, DrawsPickTheBranchAndFallBackToAnOrdinaryGuest) {
 }
 
 TEST_F(SpawningTest, SpecialGuestsInTheRoomAreCountedAndTheBirdsCoolDownRunsOut) {
-  boot->guests = {special_row(1009, 5), special_row(1025, 2), special_row(1043, 12)};
+  tables().guest.List_Guest_Normal = {special_row(1009, 5), special_row(1025, 2), special_row(1043, 12)};
   play();
   gm().isSpecialGuest = true;
   for (int pick : {0, 1}) {
@@ -136,7 +133,7 @@ TEST_F(SpawningTest, AFullPoolStillCountsTheDailyQuest) {
   gm().Spawn_Guest(2);
   EXPECT_EQ(last().guest, "none");
   EXPECT_EQ(last().source, "direct");
-  EXPECT_EQ(calls(kDailyGuest), 1);
+  EXPECT_EQ(daily_guests(), 1);
   EXPECT_EQ(gm().spawn_log().arrivals(), arrivals) << "nobody walks in";
 }
 
@@ -144,7 +141,7 @@ TEST_F(SpawningTest, TheCricketComesOnlyForItsOpenRowAndAFreeCricket) {
   play();
   gm().Spawn_Guest_Cricket();  // no row
   EXPECT_FALSE(pool().Check_Active_Cricket());
-  boot->guests = {special_row(1047, 15)};
+  tables().guest.List_Guest_Normal = {special_row(1047, 15)};
   gm().Spawn_Guest_Cricket();
   EXPECT_TRUE(pool().Check_Active_Cricket());
   EXPECT_EQ(pool().Special_Guest_Cricket->object().position().y, 3.5);
@@ -156,7 +153,7 @@ TEST_F(SpawningTest, TheCricketComesOnlyForItsOpenRowAndAFreeCricket) {
   EXPECT_EQ(pool().Special_Guest_Cricket->object().position(), walking);
   EXPECT_EQ(gm().SpecialGuest_Count, 0);
   EXPECT_EQ(ordinary_shown(), 0);
-  EXPECT_EQ(calls(kDailyGuest), 0);
+  EXPECT_EQ(daily_guests(), 0);
 }
 
 TEST_F(SpawningTest, TheTutorialGuestHidesTheDimmingLayerAndCountsNothing) {
@@ -168,7 +165,7 @@ TEST_F(SpawningTest, TheTutorialGuestHidesTheDimmingLayerAndCountsNothing) {
   EXPECT_EQ(tutorial_arrivals(), 1);
   EXPECT_EQ(pool().List_Guest.front()->Guest_Size, "Small");
   EXPECT_EQ(pool().List_Guest.front()->promote_type, 0);
-  EXPECT_EQ(calls(kDailyGuest), 0);
+  EXPECT_EQ(daily_guests(), 0);
 }
 
 TEST_F(SpawningTest, OfflineGuestsAreWholeHoursUpToTheCap) {
@@ -186,12 +183,12 @@ TEST_F(SpawningTest, OfflineGuestsAreWholeHoursUpToTheCap) {
     SCOPED_TRACE(::testing::Message() << c.tutorial_done << " " << c.hair_open << " " << c.away);
     make_world(at(2024, 3, 5, 10, 0, 0));
     play();
-    boot->user.UserData_Hair_Open = c.hair_open;
-    if (!c.tutorial_done) boot->set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
+    user().UserData_Hair_Open = c.hair_open;
+    if (!c.tutorial_done) boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
     tm().offline_time = c.away;
     gm().Offline_SpawnGuest();
     EXPECT_EQ(ordinary_shown(), c.guests);
-    EXPECT_EQ(calls(kDailyGuest), c.guests);
+    EXPECT_EQ(daily_guests(), c.guests);
   }
 }
 
@@ -217,7 +214,7 @@ TEST_F(PromoteTest, TheFirstPressEverIsReportedOnceAndTheBarFillsATenthAPress) {
   EXPECT_FALSE(gm().Promote->active_self());
   EXPECT_EQ(gm().Promote_Count, 0);
   EXPECT_EQ(interstitials(802), 1);
-  EXPECT_EQ(calls(kPromoted), 1);
+  EXPECT_EQ(promoted(), 1);
   EXPECT_EQ(gm().counters().guest_requests, 2);  // the start of play's and the promote's
   press(1);
   EXPECT_DOUBLE_EQ(gm().Promote_Bar->fill_amount(), 0.1);
@@ -225,7 +222,7 @@ TEST_F(PromoteTest, TheFirstPressEverIsReportedOnceAndTheBarFillsATenthAPress) {
 
 TEST_F(PromoteTest, TheTutorialsTenthPressBringsItsGuestEvenWithALongLine) {
   play();
-  boot->set_Tutorial_Get(TutorialList::Tutorial_Promote, 0);
+  boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_Promote, 0);
   TutorialManager::instance(*world)->Tutorial_Promote = true;
   gm().Tutorial_Promote_Count->set_active(true);
   fill_waiting_line(30);
@@ -235,9 +232,9 @@ TEST_F(PromoteTest, TheTutorialsTenthPressBringsItsGuestEvenWithALongLine) {
   EXPECT_EQ(tutorial_arrivals(), 0);
   press(1);
   EXPECT_EQ(tutorial_arrivals(), 1);
-  EXPECT_EQ(calls(kPromoted), 1);
+  EXPECT_EQ(promoted(), 1);
   EXPECT_EQ(analytics->count("Tutorial4_Promote"), 1);
-  EXPECT_EQ(boot->Tutorial_Get(TutorialList::Tutorial_Promote), 1);
+  EXPECT_EQ(boot_layer(*world).Tutorial_Get(TutorialList::Tutorial_Promote), 1);
   EXPECT_FALSE(TutorialManager::instance(*world)->Tutorial_Promote);
   EXPECT_FALSE(gm().Tutorial_Promote_Count->active_self());
   EXPECT_EQ(interstitials(802), 1);
@@ -245,31 +242,31 @@ TEST_F(PromoteTest, TheTutorialsTenthPressBringsItsGuestEvenWithALongLine) {
   // Afterwards a full line refuses the guest; the ten presses are spent.
   press(10);
   EXPECT_EQ(gm().last_system_message(), "The waiting line is full.");
-  EXPECT_EQ(calls(kPromoted), 1);
+  EXPECT_EQ(promoted(), 1);
   EXPECT_EQ(gm().counters().guest_requests, 1);  // only the start of play's
   EXPECT_EQ(gm().Promote_Count, 0);
   EXPECT_EQ(interstitials(802), 2);
   fill_waiting_line(29);
   press(10);
-  EXPECT_EQ(calls(kPromoted), 2);
+  EXPECT_EQ(promoted(), 2);
   EXPECT_EQ(gm().counters().guest_requests, 2);
 }
 
 TEST_F(PromoteTest, EveryPressCountsForTheGuideQuestAndTheHintGoesAway) {
   play();
-  boot->guide_now_value.assign(6, 0);
+  for (auto& r : tables().guide_quest.List_GuideQuest) r.Guide_Now_Value = 0;
   auto* guide = GuideQuestManager::instance(*world);
   guide->UI_Guide = &world->create_object("UI_Guide");
   guide->cur_Guide.index = 104;
   press(3);
-  EXPECT_EQ(boot->Guide_Now_Value(4), 3);
-  EXPECT_EQ(calls("Json_GuideQuest.Save_Json_GuideQuest"), 3);
+  EXPECT_EQ(boot_layer(*world).Guide_Now_Value(4), 3);
+  EXPECT_EQ(writes("JsonData_23_Guide_Quest"), 3);
   guide->cur_Guide.index = 103;
   press(1);
   guide->cur_Guide.index = 104;
   guide->UI_Guide->set_active(false);
   press(1);
-  EXPECT_EQ(boot->Guide_Now_Value(4), 3);
+  EXPECT_EQ(boot_layer(*world).Guide_Now_Value(4), 3);
 
   // A shown hint is hidden; else its timer starts again.
   gm().Promote_Guide->set_active(true);

@@ -1,7 +1,9 @@
 // The currency manager on the main scene's design: the balance updates and their counts, honor
 // milestones and labels, the store opener, the wool section and the three reward bursts, with
-// the saves and counts seen through the stand-in boot layer's call trace.
+// the saves and counts seen in the saved tables and their writes.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "core_fixture.h"
 #include "engine/ui/popup.h"
@@ -11,12 +13,13 @@
 #include "game/core/resources_manager.h"
 #include "game/core/screen_control.h"
 #include "game/core/ui_get_item_text.h"
+#include "game/rooms/skills/ui_popup_massage_skill_open.h"
 #include "game/services/ui_store.h"
 
 namespace pawspa::testing {
 namespace {
 
-constexpr const char* kSaveUser = "Json_UserData.Save_Json_UserData";
+constexpr const char* kUserFile = "JsonData_00_UserData";
 
 class ResourcesTest : public CoreFixture {
  protected:
@@ -27,11 +30,11 @@ class ResourcesTest : public CoreFixture {
     data.write("designs/popups/UI-Popup_Store.json",
                R"({"name": "UI-Popup_Store", "components": [{"type": "UI_Store"}]})");
     saved_game("3/5/2024 9:00:00 AM", true);
-    boot->user.UserData_Apple = 1000;
-    boot->user.UserData_Churu = 30;
+    user().UserData_Apple = 1000;
+    user().UserData_Churu = 30;
     start_main();
     popup().hide_all();
-    trace().clear();
+    clear_calls();
   }
   ResourcesManager& r() { return *ResourcesManager::instance(*world); }
   Pooling_Item& pool() { return *Pooling_Item::instance(*world); }
@@ -40,8 +43,24 @@ class ResourcesTest : public CoreFixture {
     for (auto* o : list) n += o->active_in_hierarchy();
     return n;
   }
-  std::string count(const char* what, int type, long long value) {
-    return std::string(what) + "(" + std::to_string(type) + "," + std::to_string(value) + ")";
+  // Every achievement row's count, in table order.
+  std::vector<int> achievements() {
+    std::vector<int> out;
+    for (const auto& row : tables().achievement_quest.List_Achievement_Quest) out.push_back(row.Achievement_Quest_Count);
+    return out;
+  }
+  int max_count(int type) {
+    for (const auto& row : tables().achievement_quest.List_Achievement_Quest)
+      if (row.Achievement_Quest_Type == type) return row.Achievement_Quest_Max_Count;
+    return -1;
+  }
+  // The counts a case starts from: nothing counted yet, report 39 not yet got.
+  void fresh_counts() {
+    for (auto& row : tables().achievement_quest.List_Achievement_Quest) row.Achievement_Quest_Count = 0;
+    for (auto& row : tables().daily_quest.List_Daily_Quest) row.Daily_Quest_Count = 0;
+    auto& report39 = tables().report.List_Report.at(39);
+    report39.Report_Check_num = report39.Report_Get = 0;
+    accept_daily(2);
   }
 };
 
@@ -73,31 +92,34 @@ TEST_F(ResourcesTest, IntegerUpdatesApplyMirrorSaveCountAndLabel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.start) + c.type + std::to_string(c.value));
-    r().Value_Apple = boot->user.UserData_Apple = c.start;
-    trace().clear();
+    r().Value_Apple = user().UserData_Apple = c.start;
+    fresh_counts();
+    clear_calls();
     r().Update_Apple(c.type, c.value, c.quest);
     EXPECT_EQ(r().Value_Apple, c.end);
-    EXPECT_EQ(boot->user.UserData_Apple, c.end);
+    EXPECT_EQ(user().UserData_Apple, c.end);
     EXPECT_EQ(r().Text_Apple->text(), std::to_string(c.end));
-    EXPECT_EQ(calls(kSaveUser), 1);
-    EXPECT_EQ(calls(count("Json_Achievement_Quest.Count_Achievement", 1, c.value)), c.counted ? 1 : 0);
-    EXPECT_EQ(calls(count("Json_Daily_Quest.Count_DailyQuest", 2, c.value)), c.counted ? 1 : 0);
-    EXPECT_EQ(calls("ReportManager.Get_Report(39)"), c.report ? 1 : 0);
+    EXPECT_EQ(writes(kUserFile), 1);
+    EXPECT_EQ(achievement(1) > 0, c.counted);
+    EXPECT_EQ(daily(2) > 0, c.counted);
+    EXPECT_EQ(report(39), c.report ? 1 : 0);
   }
   // The form without the save leaves the save and the report to the caller.
-  r().Value_Apple = boot->user.UserData_Apple = 2000000;
-  trace().clear();
+  r().Value_Apple = user().UserData_Apple = 2000000;
+  fresh_counts();
+  clear_calls();
+  const auto counted = achievements();
   r().Update_Apple_DontSave("+", 5, 0);
-  EXPECT_EQ(boot->user.UserData_Apple, 2000005);
-  EXPECT_EQ(calls(kSaveUser), 0);
-  EXPECT_EQ(calls("ReportManager.Get_Report(39)"), 0);
+  EXPECT_EQ(user().UserData_Apple, 2000005);
+  EXPECT_EQ(writes(kUserFile), 0);
+  EXPECT_EQ(report(39), 0);
   // Churu and wool: the same steps, no counts.
   r().Update_Churu("+", 5, 1);
   r().Update_Wool("x", 5);
-  EXPECT_EQ(boot->user.UserData_Churu, 35);
+  EXPECT_EQ(user().UserData_Churu, 35);
   EXPECT_EQ(r().Text_Wool->text(), "0");
-  EXPECT_EQ(calls(kSaveUser), 2);
-  EXPECT_TRUE(trace().starting_with("Json_Achievement_Quest").empty());
+  EXPECT_EQ(writes(kUserFile), 2);
+  EXPECT_EQ(achievements(), counted);
 }
 
 TEST_F(ResourcesTest, HonorSetsOneMilestonePerGainAndFormatsItsLabel) {
@@ -112,22 +134,34 @@ TEST_F(ResourcesTest, HonorSetsOneMilestonePerGainAndFormatsItsLabel) {
   r().Update_Honor("+", 0, 0);    // 101: passes nothing new
   EXPECT_FALSE(world->prefs().has_key("honor_200"));
 
-  trace().clear();
+  fresh_counts();
+  clear_calls();
   r().Update_Honor("+", 2.9, 1);
-  EXPECT_EQ(calls("Json_Achievement_Quest.Count_Achievement(5,2)"), 1);
-  EXPECT_EQ(calls(kSaveUser), 1);
-  EXPECT_DOUBLE_EQ(boot->user.UserData_Honor, r().Value_Honor);
+  EXPECT_EQ(achievement(5), 2);
+  EXPECT_EQ(writes(kUserFile), 1);
+  EXPECT_DOUBLE_EQ(user().UserData_Honor, r().Value_Honor);
 
   for (auto [value, label] : {std::pair{0.0, ""}, {12.34, "12.3"}, {12.0, "12"}}) {
     r().Value_Honor = 0;
     r().Update_Honor("+", value, 0);
     EXPECT_EQ(r().Text_Honor->text(), label);
   }
-  // The unlock checks follow every call, subtractions included.
-  trace().clear();
+  // The unlock checks follow every call, subtractions included: a guest kind whose honor is
+  // reached opens, and the skill button's notice shows what can be learned.
+  Data_Guest* kind = nullptr;
+  for (auto& row : tables().guest.List_Guest_Normal)
+    if (!kind && row.Guest_Require_Honor > 0) kind = &row;
+  ASSERT_NE(kind, nullptr);
+  kind->Guest_Open = 0;
+  const auto buttons = world->find_components<UI_Popup_Massage_Skill_Open>(true);
+  ASSERT_FALSE(buttons.empty());
+  auto* skills = buttons.front();
+  ASSERT_NE(skills->skill_notice, nullptr);
+  skills->skill_notice->set_active(!skills->Check_Learnable_Skill());
+  r().Value_Honor = kind->Guest_Require_Honor + 1;
   r().Update_Honor("-", 1, 0);
-  EXPECT_EQ(calls("Json_Guest.Check_Open_Guest"), 1);
-  EXPECT_EQ(calls("UI_Popup_Massage_Skill_Open.Check_Open_Skill"), 1);
+  EXPECT_EQ(kind->Guest_Open, 1);
+  EXPECT_EQ(skills->skill_notice->active_self(), skills->Check_Learnable_Skill());
 }
 
 TEST_F(ResourcesTest, StoreOpenerStopsAtAttendanceAndSparesTheReportResult) {
@@ -175,7 +209,7 @@ TEST_F(ResourcesTest, WoolSectionNeedsTheSalonAndARoomOrWindowThatShowsWool) {
   screen.Room_Num = 2;
   step();
   EXPECT_FALSE(r().UI_Wool->active_self());  // salon not open
-  boot->user.UserData_Hair_Open = 1;
+  user().UserData_Hair_Open = 1;
   step();
   EXPECT_TRUE(r().UI_Wool->active_self());
   screen.Room_Num = 0;
@@ -187,17 +221,17 @@ TEST_F(ResourcesTest, WoolSectionNeedsTheSalonAndARoomOrWindowThatShowsWool) {
 }
 
 TEST_F(ResourcesTest, CounterFlyersFollowTheFillRatioAndPayOnce) {
-  ASSERT_EQ(boot->max_apple, 2000);
+  ASSERT_EQ(boot_layer(*world).Get_MaxApple(), 2000);
   struct Case {
     int apples, lo, hi;
   };
   for (const Case c : {Case{4, 2, 3}, Case{10, 5, 10}, Case{20, 20, 24}, Case{2000, 20, 24}}) {
     SCOPED_TRACE(c.apples);
-    boot->user.UserData_Counter_Apple = c.apples;
+    user().UserData_Counter_Apple = c.apples;
     const int apples = r().Value_Apple;
-    trace().clear();
+    fresh_counts();
     r().Get_CounterReward();
-    EXPECT_EQ(boot->user.UserData_Counter_Apple, 0);  // out of the record at the start
+    EXPECT_EQ(user().UserData_Counter_Apple, 0);  // out of the record at the start
     EXPECT_GE(r().CounterReward_Apple, c.lo);
     EXPECT_LE(r().CounterReward_Apple, c.hi);
     run(0.05 * r().CounterReward_Apple + 0.2);
@@ -206,31 +240,35 @@ TEST_F(ResourcesTest, CounterFlyersFollowTheFillRatioAndPayOnce) {
     run(1.5);
     EXPECT_EQ(r().Value_Apple, apples + c.apples);
     EXPECT_EQ(shown(pool().List_Item_CounterReward_Apple), 0);
-    EXPECT_EQ(calls(count("Json_Achievement_Quest.Count_Achievement", 1, c.apples)), 1);
+    EXPECT_EQ(achievement(1), std::min(c.apples, max_count(1)));
     EXPECT_FALSE(r().pending(ResourcesManager::Sequence::Counter));
   }
   // An empty counter with no capacity keeps the last count.
-  boot->max_apple = 0;
+  for (auto& counter : tables().massage_object.List_Massage_Counter) counter.Massage_get = counter.Massage_set = 0;
+  ASSERT_EQ(boot_layer(*world).Get_MaxApple(), 0);
   const int last = r().CounterReward_Apple;
-  boot->user.UserData_Counter_Apple = 0;
+  user().UserData_Counter_Apple = 0;
   r().Get_CounterReward();
   EXPECT_EQ(r().CounterReward_Apple, last);
 }
 
 TEST_F(ResourcesTest, APauseMidBurstPaysBeforeItsSaveAndTheLandingAddsNothing) {
-  boot->user.UserData_Counter_Apple = 120;
+  user().UserData_Counter_Apple = 120;
   const int apples = r().Value_Apple;
   r().Get_CounterReward();
   run(0.3);
-  trace().clear();
+  clear_calls();
   world->set_paused(true);
-  EXPECT_EQ(boot->user.UserData_Apple, apples + 120);
-  // The record was saved with the apples in it before the game-wide save began.
-  const auto lines = trace().lines();
-  const auto first_save = std::find(lines.begin(), lines.end(), std::string(kSaveUser));
-  const auto game_save = std::find(lines.begin(), lines.end(), std::string(kGameSaveOrder[0]));
-  ASSERT_NE(first_save, lines.end());
-  EXPECT_LT(first_save - lines.begin(), game_save - lines.begin());
+  EXPECT_EQ(user().UserData_Apple, apples + 120);
+  // The record was saved with the apples in it before the game-wide save began (which writes
+  // the record, then the tutorial).
+  const auto& names = writer->names;
+  const auto game_save = std::find(names.begin(), names.end(), "JsonData_14_Tutorial");
+  ASSERT_NE(game_save, names.end());
+  EXPECT_GE(std::count(names.begin(), game_save, kUserFile), 2);
+  const auto paid = std::find(names.begin(), names.end(), kUserFile);
+  const std::string record = writer->contents[static_cast<std::size_t>(paid - names.begin())].dump();
+  EXPECT_NE(record.find("\"UserData_Apple\":" + std::to_string(apples + 120)), std::string::npos) << record;
   world->set_paused(false);
   run(3);
   EXPECT_EQ(r().Value_Apple, apples + 120);
@@ -238,7 +276,7 @@ TEST_F(ResourcesTest, APauseMidBurstPaysBeforeItsSaveAndTheLandingAddsNothing) {
 }
 
 TEST_F(ResourcesTest, MinigamePaysTwentyApplesPerWholeHonorWithAFloatingText) {
-  boot->user.UserData_Honor = r().Value_Honor = 37.9;
+  user().UserData_Honor = r().Value_Honor = 37.9;
   const int apples = r().Value_Apple;
   r().Get_MinigameReward();
   EXPECT_GE(r().MinigameReward_Apple, 5);
@@ -260,9 +298,9 @@ TEST_F(ResourcesTest, MinigameRewardTruncatesHonorAndSaturates) {
   };
   for (const Case& c : {Case{7.99, 140}, Case{0.99, 0}, Case{1e12, 2147483647}}) {
     SCOPED_TRACE(c.honor);
-    boot->user.UserData_Honor = r().Value_Honor = c.honor;
+    user().UserData_Honor = r().Value_Honor = c.honor;
     r().Value_Apple = 0;
-    boot->user.UserData_Apple = 0;
+    user().UserData_Apple = 0;
     r().Get_MinigameReward();
     run(0.05 * r().MinigameReward_Apple + 0.5 + 0.65);
     EXPECT_EQ(r().Value_Apple, c.paid);
@@ -287,25 +325,25 @@ TEST_F(ResourcesTest, TrainRewardCreditsItsCurrencySavesOnceAndResetsTheTrain) {
   };
   paying();
   r().Get_TrainAdventure_Reward(2, 15);
-  boot->user.UserData_TrainAdventure_Time = 12;
-  trace().clear();
+  user().UserData_TrainAdventure_Time = 12;
+  clear_calls();
   run(0.05 * r().Train_Reward_Count + 0.5 + 0.65);
-  EXPECT_EQ(boot->user.UserData_Wool, 15);
+  EXPECT_EQ(user().UserData_Wool, 15);
   EXPECT_EQ(r().Text_Wool->text(), "15");
-  EXPECT_EQ(calls(kSaveUser), 1);
-  EXPECT_EQ(boot->user.UserData_TrainAdventure_Time, 0);
+  EXPECT_EQ(writes(kUserFile), 1);
+  EXPECT_EQ(user().UserData_TrainAdventure_Time, 0);
   at_rest();
 
   const int apples = r().Value_Apple;
   paying();
   r().Get_TrainAdventure_Reward(3, 15);
-  trace().clear();
+  clear_calls();
   run(0.05 * r().Train_Reward_Count + 0.5 + 0.65);
   EXPECT_EQ(r().Value_Apple, apples);
-  EXPECT_EQ(boot->user.UserData_Wool, 15);
+  EXPECT_EQ(user().UserData_Wool, 15);
   EXPECT_EQ(r().Train_Reward_Type, 0);
   at_rest();
-  EXPECT_EQ(calls(kSaveUser), 1);
+  EXPECT_EQ(writes(kUserFile), 1);
 }
 
 }  // namespace

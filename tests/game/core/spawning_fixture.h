@@ -1,6 +1,7 @@
 #pragma once
 // A main scene in play for the spawning, promote, boost and night tests: the shipped texts in
-// English, the start of play's own guest sent away and the trace cleared.
+// English, the start of play's own guest sent away and the counts cleared.
+#include <algorithm>
 #include <filesystem>
 
 #include "core_fixture.h"
@@ -27,8 +28,20 @@ class SpawningFixture : public CoreFixture {
     start_main();
     popup().hide_all();
     for (auto* g : pool().List_Guest) g->Exit_Guest();
-    trace().clear();
+    // Counted from here: the daily guest quests (accepted) and the promotion achievement.
+    accept_daily(4);
+    for (auto& r : tables().daily_quest.List_Daily_Quest) r.Daily_Quest_Count = 0;
+    for (auto& r : tables().achievement_quest.List_Achievement_Quest) r.Achievement_Quest_Count = 0;
+    clear_calls();
   }
+  // Guests come (the daily quest of type 4) and promotions made (achievement 12) since play().
+  int daily_guests() {
+    int most = 0;  // of the quests of type 4, the one with the highest goal
+    for (const auto& r : tables().daily_quest.List_Daily_Quest)
+      if (r.Daily_Quest_Type == 4) most = std::max(most, r.Daily_Quest_Count);
+    return most;
+  }
+  int promoted() { return achievement(12); }
   Pooling_Guest& pool() { return *Pooling_Guest::instance(*world); }
   // Events of that name reported in that analytics group.
   int reported(const std::string& group, const std::string& name) {

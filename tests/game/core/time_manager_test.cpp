@@ -43,6 +43,7 @@ TEST(TimeManagerCountdown, SplitsSecondsIntoTruncatedParts) {
 // The clock manager in a main scene whose start-up is over, its trace cleared.
 class TimeManagerTest : public CoreFixture {
  protected:
+  bool on_saved_tables() const override { return false; }  // still on the values in memory
   void start(const std::string& login_time, bool tutorial_done = true) {
     saved_game(login_time, tutorial_done);
     start_main();

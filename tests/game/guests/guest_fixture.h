@@ -19,7 +19,6 @@ class GuestFixture : public SpaFixture {
     for (auto* g : pool().List_Guest) g->Exit_Guest();
     for (int k = 0; k < MassageManager::kTables; ++k) table(k).isEnable = false;
     for (auto* c : salon().List_Hair_Chair) c->isEnable = false;
-    trace().clear();
   }
   Pooling_Guest& pool() { return *Pooling_Guest::instance(*world); }
   MassageManager& room() { return *MassageManager::instance(*world); }

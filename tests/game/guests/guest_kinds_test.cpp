@@ -119,7 +119,6 @@ TEST_F(GuestKinds, AnHonorChangeReachesTheRealCheck) {
   EXPECT_EQ(kind(1002)->Guest_Open, 0);
   resources->Update_Honor("+", 1, 0);
   EXPECT_EQ(kind(1002)->Guest_Open, 1);
-  EXPECT_EQ(trace().count("Json_Guest.Check_Open_Guest"), 0);
 }
 
 TEST_F(GuestKinds, TheMergeMatchesSavedRowsByIndexAndFreshStartsSaveTheShippedFlags) {

@@ -22,7 +22,6 @@ class GuestPool : public SpaFixture {
     for (auto* g : pool().List_Guest) g->Exit_Guest();
     // No free seat anywhere unless a test makes one.
     for (auto* t : world->find_components<Data_MassageTable>(true)) t->isEnable = false;
-    trace().clear();
   }
   Pooling_Guest& pool() { return *Pooling_Guest::instance(*world); }
   WaitingManager& line() { return *WaitingManager::instance(*world); }
@@ -34,7 +33,6 @@ class GuestPool : public SpaFixture {
     guest(k).GS = Guest_State::Waiting;
     line().Enter_Waiting(guest(k).object());
   }
-  int calls(const std::string& line) { return trace().count(line); }
   void free_table(int k) {
     auto* t = MassageManager::instance(*world)->table(k);
     t->isEnable = true;

@@ -28,7 +28,6 @@ class GuestVisit : public GuestFixture {
   Guest_BehaviourTree& guest(std::size_t k) { return *pool().List_Guest.at(k); }
   std::vector<Data_Guest>& kinds() { return tables().guest.List_Guest_Normal; }
   std::vector<Data_Staff_Massage>& staff() { return tables().staff_massage.List_Massage_Staff; }
-  int calls(const std::string& line) { return trace().count(line); }
   void free_table(int k) {
     table(k).isEnable = true;
     table(k).isEmpty = true;

@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/boot_layer.h"
 #include "game/core/sound_manager.h"
+#include "game/guests/guest_special_giraffe.h"
 #include "game/guests/guest_special_humanbird.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/special_guest_manager.h"
@@ -26,7 +27,6 @@ class SpecialGuests : public SpaFixture {
     gm().isGameInitialize = true;
     testsupport::hide_tutorial(*world);  // out of the new game's first chapter
     for (auto* g : pool().List_Guest) g->Exit_Guest();
-    trace().clear();
   }
   Pooling_Guest& pool() { return *Pooling_Guest::instance(*world); }
   SpecialGuestManager& manager() { return *SpecialGuestManager::instance(*world); }
@@ -34,7 +34,6 @@ class SpecialGuests : public SpaFixture {
   bool story_shown() { return manager().SpecialStory_Canvas->active_self(); }
   Guest_Special_HumanBird& bird() { return *pool().Special_Guest_HumanBird; }
   Json_Special_Story& stories() { return tables().special_story; }
-  int calls(const std::string& line) { return trace().count(line); }
   Data_Guest* kind(int index) {
     for (auto& r : tables().guest.List_Guest_Normal)
       if (r.index == index) return &r;
@@ -124,10 +123,17 @@ TEST_F(SpecialGuests, APortraitOutOfRangeShowsTheFirstAndAListWithoutLinesEndsAt
   stories().List_Special_Hotdog_Story.at(0).Story_Image = 40;
   manager().Show_SpecialStory(3000);
   EXPECT_EQ(story().Story_NPC->sprite, story().Story_sprites.at(0).sprite);
+  // The giraffe in the room leaves at once: no story page to end first.
+  auto& giraffe = *pool().Special_Guest_Giraffe;
+  giraffe.object().set_active(true);
+  for (auto& r : tables().guest.List_Guest_Normal)
+    if (r.Guest_Type == 1 && r.Guest_Sprite_Num == 2) giraffe.data_special = GuestRowRef(*world, r);
+  giraffe.Invite_Special_Guest();
+  ASSERT_TRUE(giraffe.in_room());
   stories().List_Special_Giraffe_Story.clear();
   manager().Show_SpecialStory(4000);
   EXPECT_FALSE(story_shown());
-  EXPECT_EQ(calls("Guest_Special_Giraffe.Exit_Special_Guest"), 1);
+  EXPECT_FALSE(giraffe.in_room());
 }
 
 TEST_F(SpecialGuests, TheFirstVisitPlaysBothStoriesThenTheOfferLaterVisitsOnlyTheLoop) {

@@ -52,7 +52,6 @@ class TableGuests : public SpaFixture {
       table(k).Guest = nullptr;
     }
     for (auto* c : HairManager::instance(*world)->List_Hair_Chair) c->isEnable = false;
-    trace().clear();
   }
   Pooling_Guest& pool() { return *Pooling_Guest::instance(*world); }
   // Guests whose massage was called off, from the visit record.

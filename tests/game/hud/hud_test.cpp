@@ -11,7 +11,10 @@
 namespace pawspa::testing {
 namespace {
 
-using Hud = HudFixture;
+class Hud : public HudFixture {
+ protected:
+  bool on_saved_tables() const override { return false; }  // still on the values in memory
+};
 
 // Before start-up a button acts only while its own tutorial step waits for it; the promote-ad
 // button always acts. A button that does not act is silent; the quest button never plays.

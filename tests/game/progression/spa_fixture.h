@@ -10,7 +10,6 @@
 
 #include "engine/core/world.h"
 #include "game/boot/scene_setup.h"
-#include "game/core/call_trace.h"
 #include "game/core/game_manager.h"
 #include "game/save/json_manager.h"
 #include "game/save/save_file.h"
@@ -54,7 +53,6 @@ class SpaFixture : public ::testing::Test {
   void run(double seconds) { world->run_for(seconds, kFrame); }
   SavedTables& tables() { return *JsonManager::instance(*world)->tables(); }
   GameManager& gm() { return *GameManager::instance(*world); }
-  CallTrace& trace() { return CallTrace::of(*world); }
 
   // Lets the save writer finish what it was given.
   void settle() {

@@ -59,7 +59,6 @@ TEST_F(StoreTimers, ABoosterCaughtUpToItsEndRunsOutInTheNextTenthOfASecond) {
   EXPECT_TRUE(Check_BoosterPack(*world));
   settle();
   std::filesystem::remove(save_file("JsonData_20_Shop"));
-  trace().clear();
   EXPECT_FALSE(window.isOpen);
 
   run(0.05);
@@ -86,7 +85,6 @@ TEST_F(StoreTimers, CooldownsEndWithTheBadgeAndTheWoolAdWaitsForTheSalon) {
   EXPECT_FALSE(sm().isAppleAdAble);
   EXPECT_FALSE(sm().isWoolAdAble);
   EXPECT_FALSE(badge());
-  trace().clear();
   run(1);
   EXPECT_TRUE(sm().isAppleAdAble);
   EXPECT_FALSE(sm().isWoolAdAble);  // the salon is closed: the badge is the apple's alone
@@ -100,7 +98,6 @@ TEST_F(StoreTimers, CooldownsEndWithTheBadgeAndTheWoolAdWaitsForTheSalon) {
   EXPECT_TRUE(sm().isWoolAdAble);
   // A running apple cool-down clears the apple flag; the wool flag keeps the badge up.
   store().List_Data_Store_Apple[0].Shop_Remaintime = 10;
-  trace().clear();
   run(0.1);
   EXPECT_FALSE(sm().isAppleAdAble);
   EXPECT_TRUE(badge());

@@ -21,7 +21,7 @@ TEST_F(TutorialGates, SkipAllMarksTheOpeningChaptersWithTheFunnelInOrderAndOneSa
   tutorial();
   analytics->events.clear();
   Json_Tutorial::Complete_Tutorial_All_Skip(*world);
-  EXPECT_EQ(calls("Json_Tutorial.Save_Json_Tutorial"), 1);
+  EXPECT_EQ(writes("JsonData_14_Tutorial"), 1);
   EXPECT_EQ(names(*analytics), (std::vector<std::string>{"Tutorial3_BuyMat", "Tutorial4_Promote", "Tutorial5_FirstHire",
                                                           "Tutorial6_BuyFirstOil", "Tutorial7_FirstMassage",
                                                           "Tutorial8_FirstRecollect", "Tutorial9_BuyFirstCushion",
@@ -39,7 +39,7 @@ TEST_F(TutorialGates, CompletionsMarkSendAndSaveAgainOnASecondCall) {
     Json_Tutorial::Complete_Tutorial_BusinessStaff(*world);
     Json_Tutorial::Complete_Tutorial_Promote(*world);
   }
-  EXPECT_EQ(calls("Json_Tutorial.Save_Json_Tutorial"), 4);
+  EXPECT_EQ(writes("JsonData_14_Tutorial"), 4);
   EXPECT_TRUE(Json_Tutorial::done(*world, 230));
   EXPECT_TRUE(Json_Tutorial::done(*world, 240));
   EXPECT_EQ(analytics->count("Tutorial4_Promote"), 2);
@@ -53,7 +53,7 @@ TEST_F(TutorialGates, CompletionsMarkSendAndSaveAgainOnASecondCall) {
   EXPECT_FALSE(GuideQuestManager::instance(*world)->isLunaActive) << "the Luna button pops in first";
   run(2.6);
   EXPECT_TRUE(GuideQuestManager::instance(*world)->isLunaActive) << "the Luna line opens";
-  EXPECT_EQ(calls("Json_Tutorial.Save_Json_Tutorial"), 1);
+  EXPECT_EQ(writes("JsonData_14_Tutorial"), 1);
 }
 
 TEST_F(TutorialGates, TheScreenMoveGateLetsExactlyOneSwipeThrough) {
@@ -75,13 +75,13 @@ TEST_F(TutorialGates, TheScreenMoveGateLetsExactlyOneSwipeThrough) {
 // at once, the guide line opens and play starts; the next start is plain play.
 TEST_F(TutorialGates, AStartAfterTheInstantRestEndsTheOpeningTutorialForGood) {
   saved_game("3/5/2024 9:00:00 AM", true);
-  boot->set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
+  boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
   start_main();
   run(3.1);  // the guide button's pop-in, then play
-  EXPECT_EQ(boot->Tutorial_Get(TutorialList::Tutorial_Complete), 1);
+  EXPECT_EQ(boot_layer(*world).Tutorial_Get(TutorialList::Tutorial_Complete), 1);
   EXPECT_TRUE(gm().isGameInitialize);
   EXPECT_EQ(tutorial_shown(), 0) << "the closing lines are not played again";
-  EXPECT_EQ(boot->UserData_D_Day(), 1);
+  EXPECT_EQ(user().UserData_D_Day, 1);
 }
 
 }  // namespace

@@ -126,7 +126,6 @@ TEST_F(FacilityPurchase, TheFirstTableMakesItUsableOnceAndReport29CountsFromItsS
   auto* table = MassageManager::instance(*world)->table(0);
   ASSERT_NE(table, nullptr);
   ASSERT_FALSE(table->isEnable);
-  trace().clear();
   buy<UI_Facility_Menu_Detail_Massage>(10100, 0);
   EXPECT_TRUE(table->isEnable);
   EXPECT_EQ(testsupport::tutorial_step_runs(*world, "Tutorial_Facility_Step4"), 1);
@@ -166,7 +165,6 @@ TEST_F(FacilityPurchase, AnEquipSpendsAndGrantsNothingAndClosesTheShop) {
   for (auto& r : table1()) r.Massage_get = 1;
   auto& p = massage(10100, 2);
   wallet(5, 123);
-  trace().clear();
   p.Button_BuyAndEquip();
   EXPECT_EQ(res().Value_Apple, 123);
   EXPECT_DOUBLE_EQ(res().Value_Honor, 5);
@@ -180,7 +178,6 @@ TEST_F(FacilityPurchase, AnEquipSpendsAndGrantsNothingAndClosesTheShop) {
 TEST_F(FacilityPurchase, CushionsChairsAndTheStandAreMadeUsableByTheirFirstPurchaseOnly) {
   auto* cushion = RestManager::instance(*world)->cushion(0);
   ASSERT_NE(cushion, nullptr);
-  trace().clear();
   buy<UI_Facility_Menu_Detail_Restroom>(30100, 0);
   EXPECT_TRUE(cushion->isEnable);
   EXPECT_EQ(testsupport::tutorial_step_runs(*world, "Tutorial_Rest_Step5"), 1);

@@ -315,7 +315,6 @@ TEST_F(FacilityShop, TheSalonGrantOwnsEverythingAndBuysOnlyUnboughtChairs) {
     c->isEnable = c->id == 20300;
     c->isEmpty = false;
   }
-  trace().clear();
   tables().hair_object.Cheat_GetAll(room);
   // The stand's, the crafting and the selling chapters are marked done.
   for (int chapter : {180, 190, 200}) EXPECT_TRUE(tables().tutorial.is_done(chapter)) << chapter;

@@ -27,7 +27,6 @@ class MassageRoom : public SpaFixture {
   Json_MassageObject& objects() { return tables().massage_object; }
   std::string picture(engine::GameObject* o) { return o->get_component<engine::SpriteRenderer>()->sprite; }
   int sounds() { return SoundManager::instance(*world)->effects_played(); }
-  int calls(const std::string& line) { return trace().count(line); }
   // Camera moves started and cloud puffs showing.
   int moves() {
     auto* camera = ScreenControl::instance(*world);
@@ -99,8 +98,8 @@ TEST_F(MassageRoom, StartUpFromASaveShowsBoughtTablesAndKeepsOneEquippedCounter)
   ASSERT_GE(counter.size(), 3u);
   EXPECT_EQ(counter[1].second, 1);
   EXPECT_EQ(counter[2].second, 0) << "the rewrite keeps only the first of several equipped";
-  EXPECT_EQ(calls("ScreenControl.SwipeToMassage"), 0);
-  EXPECT_TRUE(trace().starting_with("GameManager.Effect_Cloud").empty());
+  EXPECT_EQ(moves(), 0) << "the start-up's equips neither move the camera";
+  EXPECT_EQ(clouds(), 0) << "nor puff a cloud";
 }
 
 TEST_F(MassageRoom, AnEquipSoundsAndSavesAlwaysButCloudAndCameraWaitForPlay) {

@@ -49,7 +49,6 @@ class MassageService : public SpaFixture {
   void working_chapter_done() {
     for (auto& r : tables().tutorial.Tutorial_Working) r.Tutorial_Get = 1;
   }
-  int calls(const std::string& line) { return trace().count(line); }
   // The guests that began a departure of that kind ("massage", "cancel").
   int departed(const std::string& how) {
     const auto& all = VisitLog::of(*world).departures();

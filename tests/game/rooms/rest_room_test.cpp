@@ -117,7 +117,6 @@ TEST_F(RestRoom, SeatingSavesStaffAndRowAndOnlyTakesAnIdleStaffMemberOnABoughtFr
   room().Restroom_Cushion_Buy(0);
   room().Restroom_Cushion_Buy(1);
   const int sounds = SoundManager::instance(*world)->effects_played();
-  trace().clear();
   ASSERT_TRUE(cushion(0).Rest_Staff_Massage(0));
   EXPECT_EQ(SoundManager::instance(*world)->effects_played(), sounds + 1);
   EXPECT_FALSE(cushion(0).isEmpty);

@@ -69,7 +69,6 @@ class RestTaps : public SpaFixture {
     gm().isTutorial = false;
     gm().isStory = false;
     gm().isGameInitialize = true;
-    trace().clear();
   }
   RestManager& room() { return *RestManager::instance(*world); }
   Data_Rest_Cushion& cushion(int k) { return *room().cushion(k); }
@@ -133,7 +132,6 @@ TEST_F(RestTaps, ACushionReleaseRoutesByItsStateAndAlwaysEndsTheSelection) {
     SCOPED_TRACE(c.what);
     popups().hide_all();
     run(0.05);
-    trace().clear();
     gm().isGameInitialize = true;
     gm().isTutorial = false;
     tutorial_canvas->set_active(false);
@@ -143,7 +141,6 @@ TEST_F(RestTaps, ACushionReleaseRoutesByItsStateAndAlwaysEndsTheSelection) {
     const auto shown = popups().visible();
     if (!c.popup) {
       EXPECT_TRUE(shown.empty());
-      EXPECT_TRUE(trace().starting_with("UI_Facility").empty());
       continue;
     }
     // The shop comes with its detail panel; every other window alone.
@@ -173,7 +170,6 @@ TEST_F(RestTaps, EachWindowIsOpenedOnItsCushionOrStaffMember) {
   EXPECT_EQ(testsupport::tutorial_step(*world), "Tutorial_Rest_Instant_Step2");
 
   popups().hide_all();
-  trace().clear();
   tap(cushion(3));
   // The shop on its rest-room tab, with the fourth cushion's panel open.
   auto* shop = UI_Facility::instance(*world);

@@ -30,7 +30,6 @@ class SkillBoard : public SpaFixture {
   engine::PopupLayer& popups() { return engine::popups(*world); }
   UI_Popup_Massage_Skill* window() { return UI_Popup_Massage_Skill::instance(*world); }
   UI_Popup_Massage_Skill_Info* info() { return UI_Popup_Massage_Skill_Info::instance(*world); }
-  int calls(const std::string& line) { return trace().count(line); }
   int asked(const std::string& request) {
     const auto& r = SdkManager::instance(*world)->requests;
     return static_cast<int>(std::count(r.begin(), r.end(), request));
@@ -130,7 +129,6 @@ TEST_F(SkillBoard, BoardTapsFollowTheirPaths) {
     popups().hide(UI_Popup_Massage_Skill_Open::kPopup);
     popups().hide("UI-Popup_Option");
     run(0.1);
-    trace().clear();
     auto* hole = tm->Tutorial_Alpha->get_component<AlphaModule>();
     ASSERT_NE(hole, nullptr);
     hole->alpha_width = 0;

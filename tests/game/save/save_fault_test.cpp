@@ -15,7 +15,6 @@
 
 #include "engine/core/world.h"
 #include "game/boot/scene_setup.h"
-#include "game/core/call_trace.h"
 #include "game/core/game_manager.h"
 #include "game/save/json_manager.h"
 #include "game/text/json_text_data.h"

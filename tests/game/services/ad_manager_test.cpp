@@ -1,6 +1,7 @@
 // The rewarded-ad dispatcher's reward rows: their steps in order, the rows that need their window
 // and the rows that always pay.
 #include "game/collection/report_manager.h"
+#include "game/guests/special_guest_manager.h"
 #include "game/player/json_user_data.h"
 #include "game/save/json_manager.h"
 #include "game/tables/saved_tables.h"
@@ -46,12 +47,28 @@ TEST_F(ADManagerTest, CounterRewardCountsItsReportThenDoublesAndPays) {
 }
 
 TEST_F(ADManagerTest, PromoteRunsTheSpecialPromoteBeforeItsReport) {
-  show_popup(*world, "UI-Popup_Special_Humanbird");
-  watch(ADType::Promote);
-  dropped_for("SpecialGuestManager.Special_Promote");  // no special guests here
-  EXPECT_EQ(calls("ReportManager.Get_Report(51)"), 1);
-  EXPECT_FALSE(popup_visible(*world, "UI-Popup_Special_Humanbird"));
-  ASSERT_EQ(analytics->count("OneClickPro_Vclick"), 1);
+  auto& jm = world->create_object("JsonManager").add_component<JsonManager>();
+  jm.tables()->load_all_new_game();
+  auto& reports = jm.tables()->report.List_Report;
+  auto& special = world->create_object("SpecialGuestManager").add_component<SpecialGuestManager>();
+  // The promotion rolls its one-in-20 report (52) only while report 51 is short of 99: one count
+  // short, it rolls only when it runs before the row counts report 51.
+  reports.at(51).Report_Max_Num = 1000;
+  for (auto [before, rolls] : {std::pair{99, false}, std::pair{98, true}}) {
+    reports.at(52).Report_Check_num = reports.at(52).Report_Get = 0;
+    for (int i = 0; i < 200 && reports.at(52).Report_Check_num == 0; ++i) {
+      reports.at(51).Report_Check_num = before;
+      special.isSpecial_Promote = false;
+      show_popup(*world, "UI-Popup_Special_Humanbird");
+      watch(ADType::Promote);
+      ASSERT_TRUE(ads().rows.back().run) << ads().rows.back().why;
+      EXPECT_TRUE(special.isSpecial_Promote);
+      EXPECT_EQ(reports.at(51).Report_Check_num, before + 1);
+      EXPECT_FALSE(popup_visible(*world, "UI-Popup_Special_Humanbird"));
+    }
+    EXPECT_EQ(reports.at(52).Report_Check_num > 0, rolls) << "report 51 at " << before;
+  }
+  EXPECT_EQ(analytics->events.back().name, "OneClickPro_Vclick");
   EXPECT_EQ(analytics->events.back().params.at("group"), "AdBtn_Vclick");
 }
 

@@ -50,7 +50,7 @@ class GiftCodeTest : public OnlineFixture {
   void SetUp() override {
     CoreFixture::SetUp();
     saved_game("3/5/2024 9:00:00 AM", true);
-    boot->user.UserData_Apple = 1000;
+    user().UserData_Apple = 1000;
     start_main();
     popup().hide_all();
     start_online(service);

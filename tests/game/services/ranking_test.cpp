@@ -27,7 +27,7 @@ class RankingTest : public OnlineFixture {
     world->provide<platform::GameBackend>(backend);
     fake_web = std::make_shared<platform::FakeHttpClient>(world->main_queue());
     world->provide<platform::HttpClient>(fake_web);
-    boot->user.UserData_Honor = 1234.9;
+    user().UserData_Honor = 1234.9;
   }
   void start(bool in_main = true) {
     if (in_main) {

@@ -1,5 +1,7 @@
 // The channel SDK bridge: what reaches the SDK, which answers pay, how "VideoNum" counts, and what
 // a real-name report does to the stored preferences.
+#include "game/save/json_manager.h"
+#include "game/tables/saved_tables.h"
 #include "services_fixture.h"
 
 namespace pawspa::testing {
@@ -30,12 +32,18 @@ TEST_F(SdkManagerTest, OnlyRewardedAdsReachTheSdk) {
 }
 
 TEST_F(SdkManagerTest, BeforeTheTutorialEndsNothingIsSentYetTheRequestCounts) {
+  auto& tables = *world->create_object("JsonManager").add_component<JsonManager>().tables();
+  tables.load_all_new_game();
+  auto& ad_quest = tables.daily_quest.List_Daily_Quest.at(0);  // the bonus quest: ads watched
+  ASSERT_EQ(ad_quest.Daily_Quest_Type, 0);
+  ad_quest.Daily_Quest_Accept = 1;
   sdk();
   ads().ViewAD(ADType::BoostMode, 0);
   EXPECT_TRUE(channel->calls.empty());
   EXPECT_FALSE(sdk().pending);
-  EXPECT_EQ(calls("Json_Achievement_Quest.Count_Achievement(18,1)"), 1);
-  EXPECT_EQ(calls("Json_Daily_Quest.Count_DailyQuest(0,1)"), 1);
+  for (const auto& row : tables.achievement_quest.List_Achievement_Quest)
+    EXPECT_EQ(row.Achievement_Quest_Count, row.Achievement_Quest_Type == 18 ? 1 : 0) << row.index;
+  EXPECT_EQ(ad_quest.Daily_Quest_Count, 1);
   answer(reply(1));
   EXPECT_EQ(rows_of(ADType::BoostMode), 0);
 }

@@ -14,7 +14,6 @@
 #include "engine/ui/design.h"
 #include "game/boot/boot_popups.h"
 #include "game/boot/scene_setup.h"
-#include "game/core/call_trace.h"
 #include "game/services/ad_manager.h"
 #include "game/services/pay_health.h"
 #include "game/services/sdk_manager.h"
@@ -85,7 +84,6 @@ class ServicesFixture : public ::testing::Test {
                                                        "\",\"realName\":true,\"resumeGame\":false,\"other\":false}");
   }
   int video_num() { return world->prefs().get_int("VideoNum", 0); }
-  int calls(const std::string& line) { return CallTrace::of(*world).count(line); }
   // How many reward rows of that placement the dispatcher has run (paid or dropped).
   int rows_of(ADType type) {
     const auto* a = ADManager::instance(*world);

@@ -1,7 +1,7 @@
 #pragma once
 // The special guests' common base: every special guest is built on it and on the walking
-// pattern of special_guest_pattern.h. Its invitation and leaving record their calls (the dump's
-// `stand_in_calls` shows them) and switch the object off; the built guests call them last.
+// pattern of special_guest_pattern.h. Each kind has its own invitation; the leaving of a kind
+// without its own walk out only switches the object off.
 #include <string>
 
 #include "engine/core/world.h"
@@ -13,7 +13,7 @@ class Guest_Special : public engine::Component {
  public:
   explicit Guest_Special(std::string kind) : kind_(std::move(kind)) {}
   GuestRowRef data_special;  // the special kind's row, looked up by index
-  virtual void Invite_Special_Guest();
+  virtual void Invite_Special_Guest() = 0;
   virtual void Exit_Special_Guest();
   // "HumanBird", "Cricket", ...: the class name after "Guest_Special_".
   const std::string& kind() const { return kind_; }
