@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,19 @@ std::string play(engine::World& w, const std::vector<engine::ScriptLine>& lines)
   return {};
 }
 
+// A new game on a fresh user folder, run to the main scene as the driver runs it; null (the
+// benchmark skipped) when it does not get there.
+std::unique_ptr<engine::World> new_game_at_main(benchmark::State& state, const std::filesystem::path& user,
+                                                StepWatch& watch) {
+  std::filesystem::remove_all(user);
+  auto w = app::make_world(boot_options(user));
+  watch.install(*w);
+  accept_consent(*w);
+  if (run_to_main(*w)) return w;
+  state.SkipWithError("the start did not reach the main scene");
+  return nullptr;
+}
+
 void BM_FullSpaHour(benchmark::State& state) {
   const auto text = read_text(std::filesystem::path(PAWSPA_SOURCE_DATA_DIR) / "../bench/scripts/full_spa.txt");
   const auto mark = text.find(kHourMark);
@@ -97,15 +111,9 @@ void BM_FullSpaHour(benchmark::State& state) {
   std::int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove_all(user);
     StepWatch watch;  // outlives the world, whose hook it is
-    auto w = app::make_world(boot_options(user));
-    watch.install(*w);
-    accept_consent(*w);
-    if (!run_to_main(*w)) {
-      state.SkipWithError("the start did not reach the main scene");
-      break;
-    }
+    auto w = new_game_at_main(state, user, watch);
+    if (!w) break;
     const auto t0 = std::chrono::steady_clock::now();
     if (auto err = play(*w, build); !err.empty()) {
       state.SkipWithError(("building the spa: " + err).c_str());
@@ -139,15 +147,9 @@ void BM_EmptyNewGameHour(benchmark::State& state) {
   double max_step_us = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove_all(user);
     StepWatch watch;  // outlives the world, whose hook it is
-    auto w = app::make_world(boot_options(user));
-    watch.install(*w);
-    accept_consent(*w);
-    if (!run_to_main(*w)) {
-      state.SkipWithError("the start did not reach the main scene");
-      break;
-    }
+    auto w = new_game_at_main(state, user, watch);
+    if (!w) break;
     watch.on = true;
     state.ResumeTiming();
     w->run_for(3600.0, kFrame);
