@@ -6,9 +6,9 @@
 
 #include "common/analytics_section.h"
 #include "common/notification_section.h"
-#include "common/timing_section.h"
 #include "common/progression_commands.h"
 #include "common/setting_catalogue.h"
+#include "common/timing_section.h"
 #include "common/user_folder_check.h"
 #include "game/boot/scene_setup.h"
 #include "game/save/json_manager.h"
