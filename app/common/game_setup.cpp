@@ -8,6 +8,7 @@
 #include "common/notification_section.h"
 #include "common/progression_commands.h"
 #include "common/setting_catalogue.h"
+#include "common/timing_section.h"
 #include "common/user_folder_check.h"
 #include "game/boot/scene_setup.h"
 #include "game/save/json_manager.h"
@@ -194,6 +195,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_hud_script(*world);
   pawspa::register_store_commands(*world);
   register_notification_section(*world);
+  register_timing_section(*world);
   install_flavour(*world);
   return world;
 }

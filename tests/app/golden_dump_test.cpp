@@ -101,6 +101,7 @@ TEST(GoldenDump, AnAfternoonAndAReturnPlayAsRecorded) {
     GTEST_SKIP() << "recorded " << kGolden << "afternoon_dump.json";
   }
   drop_new_fields(got);
+  got.erase("timing");  // the main thread's step times differ from run to run
   json want = testsupport::read_json(kGolden + "afternoon_dump.json");
   ASSERT_TRUE(want.is_object());
   drop_new_fields(want);

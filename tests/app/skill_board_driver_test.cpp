@@ -47,7 +47,7 @@ TEST_F(SkillRun, TheBoardOpensTheGridARowTheDetailAndLearningSpendsApples) {
 
   const auto learned = testsupport::read_json(dir.file("learned.json"));
   EXPECT_EQ(learned["massage_skills"]["rows"][0]["get"], 1);
-  EXPECT_TRUE(learned["massage_skills"]["info"].is_null()) << "the detail window hides";
+  EXPECT_FALSE(learned.at("massage_skills").contains("info")) << "the detail window hides";
   EXPECT_EQ(learned["currencies"]["balances"]["apple"],
             testsupport::read_json(dir.file("grid.json"))["currencies"]["balances"]["apple"].get<int>() - 100);
 }

@@ -331,9 +331,20 @@ void TweenManager::step() {
   std::erase_if(running_, [](const auto& n) { return n->finished || n->nested; });
 }
 
+namespace {
+
+// Drops the ended and nested entries, as a frame's step does at its end, so a kill between
+// frames copies only the live tweens (a step's own copy keeps its entries alive meanwhile).
+void drop_ended(std::vector<std::shared_ptr<detail::TweenNode>>& running) {
+  std::erase_if(running, [](const auto& n) { return n->finished || n->nested; });
+}
+
+}  // namespace
+
 int TweenManager::kill(const void* target, bool complete_first) {
   if (!target) return 0;
   int count = 0;
+  drop_ended(running_);
   const auto snapshot = running_;
   for (const auto& n : snapshot) {
     if (n->finished || n->nested || !n->targets(target)) continue;
@@ -349,6 +360,7 @@ int TweenManager::kill(const void* target, bool complete_first) {
 
 int TweenManager::kill_all(bool complete_first) {
   int count = 0;
+  drop_ended(running_);
   const auto snapshot = running_;
   for (const auto& n : snapshot) {
     if (n->finished || n->nested) continue;
@@ -359,6 +371,7 @@ int TweenManager::kill_all(bool complete_first) {
       n->kill_now();
     }
   }
+  drop_ended(running_);  // what is left was started by the callbacks
   return count;
 }
 

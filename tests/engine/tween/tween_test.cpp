@@ -503,4 +503,41 @@ TEST(Tween, DelayedCallsAndCallbacksMayStartAndKillTweens) {
   EXPECT_NEAR(obj.position().x, 5, 1e-9);
 }
 
+// Kills between frames, as a set-up that starts and ends tweens many times over does: each
+// call counts only the live tweens, ends them with or without completing, and keeps the ones
+// their callbacks start, which then run on the next frame.
+TEST(Tween, KillAllBetweenFramesEndsOnlyTheLiveAndKeepsWhatCallbacksStart) {
+  World w;
+  auto& tweens = TweenManager::of(w);
+  auto& obj = w.create_object("Apple");
+  int completed = 0, killed = 0;
+  for (int round = 0; round < 3000; ++round) {
+    engine::move_x(obj, 10, 1).on_complete([&] { ++completed; }).on_kill([&] { ++killed; });
+    engine::move_y(obj, 10, 1).on_complete([&] { ++completed; }).on_kill([&] { ++killed; });
+    ASSERT_EQ(tweens.kill_all(round % 2 == 1), 2) << "round " << round;
+    ASSERT_EQ(tweens.active_count(), 0u);
+  }
+  EXPECT_EQ(completed, 3000);
+  EXPECT_EQ(killed, 6000);
+  EXPECT_EQ(tweens.kill_all(), 0);
+
+  // A completion started by kill_all starts the next step, which kill_all leaves running.
+  obj.set_position({0, 0, 0});
+  engine::move_x(obj, 10, 1).on_complete([&] { engine::move_y(obj, 4, 0.2).set_ease(Ease::linear); });
+  EXPECT_EQ(tweens.kill_all(true), 1);
+  EXPECT_NEAR(obj.position().x, 10, 1e-9);
+  EXPECT_EQ(tweens.active_count(), 1u);
+  run_frames(w, 3, 0.1);
+  EXPECT_NEAR(obj.position().y, 4, 1e-9);
+  EXPECT_EQ(tweens.active_count(), 0u);
+
+  // From inside a frame's tween phase: the caller's own tween and the others end.
+  engine::move_x(obj, 0, 1);
+  int calls = 0;
+  tweens.delayed_call(0.1, [&] { calls += tweens.kill_all(); });
+  run_frames(w, 2, 0.1);
+  EXPECT_EQ(calls, 2);  // the move and the call itself
+  EXPECT_EQ(tweens.active_count(), 0u);
+}
+
 }  // namespace

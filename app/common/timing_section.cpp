@@ -1,0 +1,75 @@
+#include "common/timing_section.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace app {
+namespace {
+
+std::int64_t thread_cpu_us() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000 + t.tv_nsec / 1000;
+}
+
+// Steps by whole microseconds up to 100 ms; longer ones share the last bucket (the maximum
+// keeps their true length).
+class StepTimes {
+ public:
+  static constexpr std::size_t kBuckets = 100'001;
+
+  void end_of_frame(bool in_main) {
+    const std::int64_t now = thread_cpu_us();
+    if (in_main && last_in_main_) add(now - last_);
+    last_ = now;
+    last_in_main_ = in_main;
+  }
+
+  nlohmann::ordered_json section(const engine::World& w) const {
+    nlohmann::ordered_json d;
+    d["fixed_steps"] = count_;
+    d["fixed_step_max_us"] = max_;
+    d["fixed_step_p999_us"] = percentile(0.999);
+    d["frames"] = w.clock().frame_count();
+    return d;
+  }
+
+ private:
+  void add(std::int64_t us) {
+    us = std::max<std::int64_t>(us, 0);
+    if (buckets_.empty()) buckets_.assign(kBuckets, 0);
+    ++buckets_[static_cast<std::size_t>(std::min<std::int64_t>(us, kBuckets - 1))];
+    ++count_;
+    max_ = std::max(max_, us);
+  }
+
+  // The smallest step length that at least `share` of the steps do not exceed.
+  std::int64_t percentile(double share) const {
+    if (count_ == 0) return 0;
+    const auto wanted = static_cast<std::int64_t>(static_cast<double>(count_) * share + 0.999999);
+    std::int64_t seen = 0;
+    for (std::size_t i = 0; i < buckets_.size(); ++i) {
+      seen += buckets_[i];
+      if (seen >= wanted) return i + 1 == buckets_.size() ? max_ : static_cast<std::int64_t>(i);
+    }
+    return max_;
+  }
+
+  std::vector<std::int64_t> buckets_;
+  std::int64_t count_ = 0, max_ = 0, last_ = 0;
+  bool last_in_main_ = false;
+};
+
+}  // namespace
+
+void register_timing_section(engine::World& world) {
+  auto times = std::make_shared<StepTimes>();
+  world.add_phase_hook(engine::FramePhase::end_of_frame,
+                       [times, w = &world](double) { times->end_of_frame(w->scenes().active_scene() == "Main"); });
+  world.dump_sections().add("timing", [times](engine::World& w) { return times->section(w); });
+}
+
+}  // namespace app

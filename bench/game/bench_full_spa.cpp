@@ -1,0 +1,167 @@
+// An hour of play as the headless driver runs it: the yardstick spa (bench/scripts/full_spa.txt:
+// every table, object, skill, cushion and chair, the staff at work, crafting, a stocked stand,
+// the special guests and fifty guests kept busy) and an empty new game. The start-up to the main
+// scene and the spa's building are not timed. Goals: the full spa's hour in 0.18 s, no step over
+// 200 us; the empty game's hour in 0.072 s.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_world.h"
+#include "common/game_setup.h"
+#include "engine/core/script.h"
+#include "game/boot/boot_popups.h"
+#include "game/services/pay_health.h"
+
+namespace {
+
+using benchsupport::boot_options;
+using benchsupport::run_to_main;
+
+constexpr double kFrame = 1.0 / 60.0;
+// The line of the script where its hour starts; what comes before builds the spa.
+constexpr const char* kHourMark = "\n# the hour";
+
+std::int64_t thread_cpu_ns() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// The longest step (thread CPU from the end of one frame to the end of the next) while `on`.
+struct StepWatch {
+  bool on = false;
+  std::int64_t last = 0, max_ns = 0;
+  void install(engine::World& w) {
+    w.add_phase_hook(engine::FramePhase::end_of_frame, [this](double) {
+      const auto now = thread_cpu_ns();
+      if (on && last) max_ns = std::max(max_ns, now - last);
+      last = now;
+    });
+  }
+};
+
+// The player the driver plays: the consent popup and the first-run notice accepted on sight.
+void accept_consent(engine::World& w) {
+  w.add_phase_hook(engine::FramePhase::end_of_frame, [p = &w](double) {
+    if (pawspa::popup_visible(*p, "UI-Popup_GDPR")) pawspa::press_popup_button(*p, "UI-Popup_GDPR/Btn_Confirm");
+    if (auto* notice = pawspa::health::instance(*p); notice && notice->shown()) notice->YesBtn();
+  });
+}
+
+std::string read_text(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::path scratch(const char* what) {
+  return std::filesystem::temp_directory_path() /
+         (std::string("pawspa-bench-") + what + "-" + std::to_string(::getpid()));
+}
+
+// Runs `lines` on the world; the first failing line's error, else empty.
+std::string play(engine::World& w, const std::vector<engine::ScriptLine>& lines) {
+  for (const auto& line : lines) {
+    if (w.quit_requested()) break;
+    if (auto err = w.script_commands().run(w, line); !err.empty())
+      return "line " + std::to_string(line.number) + ": " + err;
+  }
+  return {};
+}
+
+// A new game on a fresh user folder, run to the main scene as the driver runs it; null (the
+// benchmark skipped) when it does not get there.
+std::unique_ptr<engine::World> new_game_at_main(benchmark::State& state, const std::filesystem::path& user,
+                                                StepWatch& watch) {
+  std::filesystem::remove_all(user);
+  auto w = app::make_world(boot_options(user));
+  watch.install(*w);
+  accept_consent(*w);
+  if (run_to_main(*w)) return w;
+  state.SkipWithError("the start did not reach the main scene");
+  return nullptr;
+}
+
+void BM_FullSpaHour(benchmark::State& state) {
+  const auto text = read_text(std::filesystem::path(PAWSPA_SOURCE_DATA_DIR) / "../bench/scripts/full_spa.txt");
+  const auto mark = text.find(kHourMark);
+  if (mark == std::string::npos) {
+    state.SkipWithError("bench/scripts/full_spa.txt has no hour");
+    return;
+  }
+  const auto script = engine::parse_script(text);
+  if (!script.ok()) {
+    state.SkipWithError(("bench/scripts/full_spa.txt: " + script.error).c_str());
+    return;
+  }
+  const int hour_line = 2 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(mark), '\n'));
+  std::vector<engine::ScriptLine> build, hour;
+  for (const auto& line : script.lines) (line.number < hour_line ? build : hour).push_back(line);
+  const auto user = scratch("full-spa");
+  double build_ms = 0, max_step_us = 0;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StepWatch watch;  // outlives the world, whose hook it is
+    auto w = new_game_at_main(state, user, watch);
+    if (!w) break;
+    const auto t0 = std::chrono::steady_clock::now();
+    if (auto err = play(*w, build); !err.empty()) {
+      state.SkipWithError(("building the spa: " + err).c_str());
+      break;
+    }
+    build_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const auto before = w->frame_count();
+    watch.on = true;
+    state.ResumeTiming();
+    const auto err = play(*w, hour);
+    state.PauseTiming();
+    watch.on = false;
+    if (!err.empty()) {
+      state.SkipWithError(("the hour: " + err).c_str());
+      break;
+    }
+    frames = w->frame_count() - before;
+    max_step_us = static_cast<double>(watch.max_ns) / 1000.0;
+    w.reset();
+    state.ResumeTiming();
+  }
+  state.counters["max_step_us"] = max_step_us;
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["build_ms"] = build_ms;
+  std::filesystem::remove_all(user);
+}
+BENCHMARK(BM_FullSpaHour)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EmptyNewGameHour(benchmark::State& state) {
+  const auto user = scratch("empty-hour");
+  double max_step_us = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StepWatch watch;  // outlives the world, whose hook it is
+    auto w = new_game_at_main(state, user, watch);
+    if (!w) break;
+    watch.on = true;
+    state.ResumeTiming();
+    w->run_for(3600.0, kFrame);
+    state.PauseTiming();
+    watch.on = false;
+    max_step_us = static_cast<double>(watch.max_ns) / 1000.0;
+    w.reset();
+    state.ResumeTiming();
+  }
+  state.counters["max_step_us"] = max_step_us;
+  std::filesystem::remove_all(user);
+}
+BENCHMARK(BM_EmptyNewGameHour)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
