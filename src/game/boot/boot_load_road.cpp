@@ -20,6 +20,7 @@ namespace {
 class BootLoadRoad final : public TableLoadRoad {
  public:
   void query_server_time(engine::World& w) override { pawspa::query_server_time(w); }
+  bool server_time_settled(engine::World& w) override { return !ServerTime::of(w).pending(); }
   std::string login_time_text(engine::World& w) override {
     auto* auth = BackendAuth::instance(w);
     return engine::format_general(auth ? auth->loginTime : engine::DateTime::min());

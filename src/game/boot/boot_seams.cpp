@@ -29,7 +29,7 @@ void load_options_and_texts(engine::World& world) {
   Json_TextData::instance(world)->CheckJson();
 }
 
-void query_server_time(engine::World& world) { ServerTime::of(world).Init(); }
+void query_server_time(engine::World& world) { ServerTime::of(world).Request({}); }
 
 std::string device_unique_identifier(engine::World& world) {
   std::string id;

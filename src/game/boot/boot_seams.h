@@ -11,7 +11,7 @@ namespace pawspa {
 
 // Loads the options file, then the texts of the chosen language.
 void load_options_and_texts(engine::World& world);
-// Runs the network time query (blocking, bounded).
+// Starts the network time query without waiting; it settles within the query's budget.
 void query_server_time(engine::World& world);
 // The device's own identifier, used as the backend login's custom identifier. Never logged.
 // When the kept identifier could not be read and a new one was made, the player is told once

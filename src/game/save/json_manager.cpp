@@ -88,6 +88,9 @@ void JsonManager::on_destroy() {
 // A copy that loses to the first table manager still runs the creation steps.
 void JsonManager::on_duplicate_awake() { init(); }
 
+// The network time is asked for first; its answer comes while frames go on, and the load waits
+// for it (until_server_time_settled). The save folder is made at once: the save layer made with the manager
+// needs it before anything reads a table.
 void JsonManager::init() {
   engine::World& w = world();
   table_load_road(w).query_server_time(w);
@@ -262,6 +265,7 @@ engine::Routine JsonManager::Login_Guest() { co_await Run_Load(true); }
 engine::Routine JsonManager::Run_Load(bool new_game) {
   engine::World& w = world();
   newGameWriting = new_game;
+  co_await until_server_time_settled(w);
   for (auto& step : table_load_steps(w)) {
     if (new_game)
       step.Parsing_Json(w);

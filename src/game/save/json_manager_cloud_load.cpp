@@ -5,6 +5,7 @@
 
 #include "game/save/save_cloud_data.h"
 #include "game/save/saved_table.h"
+#include "game/save/table_load_road.h"
 #include "game/save/table_set.h"
 
 namespace pawspa {
@@ -70,6 +71,7 @@ void JsonManager::Data_CloudLoad(const nlohmann::json& cloud) {
 
 engine::Routine JsonManager::Run_CloudLoad(std::vector<SavedTable*> order, nlohmann::json cloud) {
   newGameWriting = false;
+  co_await until_server_time_settled(world());
   for (SavedTable* table : order) {
     table->Load_From_Cloud(cloud);
     co_await engine::wait_seconds(0.01);

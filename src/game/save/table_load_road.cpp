@@ -10,4 +10,8 @@ TableLoadRoad& table_load_road(engine::World& world) {
   return *world.service<TableLoadRoad>();
 }
 
+engine::WaitUntil until_server_time_settled(engine::World& world) {
+  return engine::wait_until([&world] { return table_load_road(world).server_time_settled(world); });
+}
+
 }  // namespace pawspa

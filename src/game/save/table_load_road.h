@@ -14,8 +14,12 @@ namespace pawspa {
 class TableLoadRoad {
  public:
   virtual ~TableLoadRoad() = default;
-  // Asks the network clock for the time (done when the manager is made).
+  // Asks the network clock for the time (done when the manager is made). The query runs off the
+  // main thread; frames go on while it waits.
   virtual void query_server_time(engine::World&) {}
+  // False while that query waits for its answer or its deadline. A load stamps the clock's time
+  // into the tables, so it waits until this is true.
+  virtual bool server_time_settled(engine::World&) { return true; }
   // The login time of this start and the current time, in the general text form.
   virtual std::string login_time_text(engine::World&) { return engine::format_general(engine::DateTime::min()); }
   virtual std::string now_text(engine::World& world) {
@@ -39,5 +43,7 @@ class TableLoadRoad {
 
 // The world's road, or the defaults above.
 TableLoadRoad& table_load_road(engine::World& world);
+// Where a load begins, in its routine: the road's network time query has its answer or has given up.
+engine::WaitUntil until_server_time_settled(engine::World& world);
 
 }  // namespace pawspa
