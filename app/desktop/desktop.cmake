@@ -23,6 +23,7 @@ if(pawspa_desktop_test_srcs)
     PAWSPA_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     PAWSPA_DESKTOP_BIN="$<TARGET_FILE:pawspa>")
   add_dependencies(desktop_tests pawspa)
+  pawspa_test_flags(desktop_tests)
   # SDL's video drivers keep allocations to the end of the process, which LeakSanitizer reports;
   # the tests choose SDL's offscreen video and dummy audio drivers themselves.
   gtest_discover_tests(desktop_tests DISCOVERY_TIMEOUT 60

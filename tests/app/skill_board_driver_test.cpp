@@ -32,23 +32,24 @@ TEST_F(SkillRun, TheBoardOpensTheGridARowTheDetailAndLearningSpendsApples) {
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
   ASSERT_EQ(r.status, 0) << r.output;
   const auto grid = skills("grid");
-  EXPECT_EQ(grid["window_open"], true);
-  ASSERT_EQ(grid["window_rows"].size(), 40u);
-  EXPECT_EQ(grid["window_rows"][0]["button"], true);
-  EXPECT_EQ(grid["window_rows"][1]["lock"], true);
-  EXPECT_EQ(grid["scroll"], false) << "the guide arrow holds the grid";
-  EXPECT_EQ(grid["guide_arrow"][0], 0.0);
+  EXPECT_EQ(grid.at("window_open"), true);
+  ASSERT_EQ(grid.at("window_rows").size(), 40u);
+  EXPECT_EQ(grid.at("window_rows").at(0).at("button"), true);
+  EXPECT_EQ(grid.at("window_rows").at(1).at("lock"), true);
+  EXPECT_EQ(grid.at("scroll"), false) << "the guide arrow holds the grid";
+  EXPECT_EQ(grid.at("guide_arrow").at(0), 0.0);
 
   const auto info = skills("info");
-  EXPECT_EQ(info["info"]["learning_view"], true) << info;
-  EXPECT_EQ(info["info"]["price"], "100");
-  EXPECT_EQ(grid["guide_arrow"].is_array(), true);
-  EXPECT_TRUE(info["guide_arrow"].is_null()) << "a row tap hides the arrow";
+  ASSERT_TRUE(info.contains("info")) << info;
+  EXPECT_EQ(info.at("info").at("learning_view"), true) << info;
+  EXPECT_EQ(info.at("info").at("price"), "100");
+  EXPECT_EQ(grid.at("guide_arrow").is_array(), true);
+  EXPECT_TRUE(!info.contains("guide_arrow") || info.at("guide_arrow").is_null()) << "a row tap hides the arrow";
 
   const auto learned = testsupport::read_json(dir.file("learned.json"));
-  EXPECT_EQ(learned["massage_skills"]["rows"][0]["get"], 1);
+  EXPECT_EQ(learned.at("massage_skills").at("rows").at(0).at("get"), 1);
   EXPECT_FALSE(learned.at("massage_skills").contains("info")) << "the detail window hides";
-  EXPECT_EQ(learned["currencies"]["balances"]["apple"],
+  EXPECT_EQ(learned.at("currencies").at("balances").at("apple"),
             testsupport::read_json(dir.file("grid.json"))["currencies"]["balances"]["apple"].get<int>() - 100);
 }
 
