@@ -1,7 +1,10 @@
 // The floor: a tap with all 200 apple copies lying in one batch (the walk, the sum and 200
 // flights started), and one sweep step with the pointer held over a lying apple. Goals: the tap
-// under 1 ms, the sweep step under 20 us.
+// under 1 ms (max_us, the slowest one), the sweep step under 20 us.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "engine/ui/input.h"
 #include "engine/ui/popup.h"
@@ -23,6 +26,7 @@ void BM_FloorTapWithEveryAppleLying(benchmark::State& state) {
   auto w = benchsupport::main_scene_world();
   w->frame(0.02);
   auto& items = *pawspa::ItemManager::instance(*w);
+  double max_us = 0;
   for (auto _ : state) {
     state.PauseTiming();
     engine::TweenManager::of(*w).kill_all();
@@ -30,9 +34,14 @@ void BM_FloorTapWithEveryAppleLying(benchmark::State& state) {
     drop_all(*w);
     items.Massage_Apple_Value[3] = 0;
     state.ResumeTiming();
+    const auto begun = std::chrono::steady_clock::now();
     items.GetItem_Apple(10400, 3, "Massage");
+    max_us =
+        std::max(max_us, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begun).count());
   }
   state.counters["flights"] = 200;
+  // The slowest tap of the run (the goal holds for every tap, not only on average).
+  state.counters["max_us"] = max_us;
 }
 BENCHMARK(BM_FloorTapWithEveryAppleLying)->Unit(benchmark::kMicrosecond);
 
