@@ -68,8 +68,10 @@ ojson label_entry(const engine::Label& l, const engine::RectTransform& rt) {
     fits = w <= box.width + 0.5 && h <= box.height + 0.5;
   }
   const engine::Vec2 c = box.center();
-  return {{"path", path_of(l.object())}, {"box", rect_json(box)},
-          {"text_rect", rect_json({c.x - w / 2, c.y - h / 2, w, h})}, {"fits", fits}};
+  return {{"path", path_of(l.object())},
+          {"box", rect_json(box)},
+          {"text_rect", rect_json({c.x - w / 2, c.y - h / 2, w, h})},
+          {"fits", fits}};
 }
 
 ojson section(engine::World& w) {
@@ -82,7 +84,9 @@ ojson section(engine::World& w) {
   for (const auto& group : engine::collect_canvases(w)) {
     if (!group.canvas) continue;
     const engine::Canvas& c = *group.canvas;
-    d["canvases"].push_back({{"name", canvas_name(c)}, {"order", c.sorting_order}, {"match", c.root_canvas()->match},
+    d["canvases"].push_back({{"name", canvas_name(c)},
+                             {"order", c.sorting_order},
+                             {"match", c.root_canvas()->match},
                              {"shown", c.object().active_in_hierarchy()}});
     const engine::GameObject* last = nullptr;
     for (const auto& widget : group.widgets) {
@@ -91,7 +95,9 @@ ojson section(engine::World& w) {
       const auto* rt = widget.object->get_component<engine::RectTransform>();
       if (!rt) continue;
       if (const char* kind = kind_of(*widget.object))
-        d["widgets"].push_back({{"path", path_of(*widget.object)}, {"canvas", canvas_name(c)}, {"kind", kind},
+        d["widgets"].push_back({{"path", path_of(*widget.object)},
+                                {"canvas", canvas_name(c)},
+                                {"kind", kind},
                                 {"rect", rect_json(widget.screen)}});
       if (const auto* label = widget.object->get_component<engine::Label>(); label && !label->text().empty())
         d["labels"].push_back(label_entry(*label, *rt));

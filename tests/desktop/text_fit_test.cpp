@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "desktop/sprite_textures.h"
 #include "desktop/text_fit.h"
 #include "desktop/text_fit_check.h"
 #include "desktop/text_painter.h"
-#include "desktop/sprite_textures.h"
 #include "engine/storage/resources.h"
 #include "support/temp_dir.h"
 
@@ -74,17 +74,18 @@ TEST(TextFit, ALabelShrinksOnOneLineThenWrapsThenOverflows) {
 TEST(TextFit, TheCheckNamesALongRussianHudLabelOnTheSmallPhoneOnly) {
   testsupport::TempDir dir;
   copy_fonts(dir);
-  const json button_text = {
-      {"name", "Text"},
-      {"components",
-       {{{"type", "RectTransform"}, {"size", {180, 50}}},
-        {{"type", "Label"}, {"font_size", 30}},
-        {{"type", "GetText"}, {"text_id", "HUD_Fixture"}, {"isAwake", true}}}}};
-  const json hud = {{"name", "HUD"},
-                    {"components", {{{"type", "Canvas"}, {"reference_resolution", {1080, 1920}}}, {{"type", "RectTransform"}}}},
-                    {"children", {{{"name", "Btn_Shop"},
-                                   {"components", {{{"type", "RectTransform"}, {"size", {190, 160}}}}},
-                                   {"children", {button_text}}}}}};
+  const json button_text = {{"name", "Text"},
+                            {"components",
+                             {{{"type", "RectTransform"}, {"size", {180, 50}}},
+                              {{"type", "Label"}, {"font_size", 30}},
+                              {{"type", "GetText"}, {"text_id", "HUD_Fixture"}, {"isAwake", true}}}}};
+  const json hud = {
+      {"name", "HUD"},
+      {"components", {{{"type", "Canvas"}, {"reference_resolution", {1080, 1920}}}, {{"type", "RectTransform"}}}},
+      {"children",
+       {{{"name", "Btn_Shop"},
+         {"components", {{{"type", "RectTransform"}, {"size", {190, 160}}}}},
+         {"children", {button_text}}}}}};
   dir.write("designs/scenes/Fixture_HUD.json", hud.dump());
   dir.write("00_JSON/Language/01_Text_translation_en.json", json::array({{{"HUD_Fixture", "Shop"}}}).dump());
   dir.write("00_JSON/Language/12_Text_translation_ru.json", json::array({{{"HUD_Fixture", kLongRussian}}}).dump());

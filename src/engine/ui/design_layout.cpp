@@ -18,8 +18,10 @@ template <class T>
 T value_of(const nlohmann::json& fields, const char* key, T fallback) {
   const auto it = fields.find(key);
   if (it == fields.end()) return fallback;
-  if constexpr (std::is_same_v<T, bool>) return it->is_boolean() ? it->get<bool>() : fallback;
-  else return it->is_number() ? it->get<T>() : fallback;
+  if constexpr (std::is_same_v<T, bool>)
+    return it->is_boolean() ? it->get<bool>() : fallback;
+  else
+    return it->is_number() ? it->get<T>() : fallback;
 }
 
 // An object's rectangle in its own coordinates and the map from them to its canvas's units.

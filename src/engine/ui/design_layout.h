@@ -15,14 +15,14 @@ namespace engine {
 
 struct PlacedNode {
   const DesignNode* node = nullptr;
-  std::string path;       // "UI-Popup_Quest/Panel/Title"
-  int parent = -1;        // index of the parent in the list, -1 for the root
-  bool shown = true;      // active, and every parent active
+  std::string path;        // "UI-Popup_Quest/Panel/Title"
+  int parent = -1;         // index of the parent in the list, -1 for the root
+  bool shown = true;       // active, and every parent active
   bool on_canvas = false;  // under a canvas and with a rect transform
-  Rect screen;            // pixels from the lower left (on_canvas only)
-  int canvas = -1;        // index of its root canvas's node
-  double scale = 1;       // pixels per canvas unit of that canvas
-  int sorting_order = 0;  // that canvas's sorting order
+  Rect screen;             // pixels from the lower left (on_canvas only)
+  int canvas = -1;         // index of its root canvas's node
+  double scale = 1;        // pixels per canvas unit of that canvas
+  int sorting_order = 0;   // that canvas's sorting order
 };
 
 // Every node of the design in tree order (a parent before its children).

@@ -199,8 +199,8 @@ struct WorldWalk {
         for (std::size_t k = 0; k < it->size(); ++k) {
           const json& p = (*it)[k];
           if (p.is_array() && p.size() >= 2 && p[0].is_number() && p[1].is_number())
-            spots.push_back({here + " TrashPos_Restroom[" + std::to_string(k) + "]",
-                             {p[0].get<double>(), p[1].get<double>()}});
+            spots.push_back(
+                {here + " TrashPos_Restroom[" + std::to_string(k) + "]", {p[0].get<double>(), p[1].get<double>()}});
         }
     }
     for (const auto& child : n.children) walk(*child, at, here);
@@ -208,8 +208,8 @@ struct WorldWalk {
 };
 
 void add_litter_area(std::vector<Spot>& spots, const std::string& room, const LitterArea& a) {
-  const std::array<engine::Vec2, 5> points{{{a.x0, a.y0}, {a.x1, a.y0}, {a.x0, a.y1}, {a.x1, a.y1},
-                                            {(a.x0 + a.x1) / 2, (a.y0 + a.y1) / 2}}};
+  const std::array<engine::Vec2, 5> points{
+      {{a.x0, a.y0}, {a.x1, a.y0}, {a.x0, a.y1}, {a.x1, a.y1}, {(a.x0 + a.x1) / 2, (a.y0 + a.y1) / 2}}};
   for (const auto& p : points) {
     std::ostringstream name;
     name << "litter spot of the " << room << " (" << p.x << ", " << p.y << ")";
