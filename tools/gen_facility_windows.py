@@ -81,7 +81,7 @@ def shop_window(icons):
     field = node("Menu_Field", [rect(540, 640)], [massage, hair, rest, arrow], (0, -20))
     children = [
         label("Title", 400, 70, 40, (0, 570), key="Facility_Title"),
-        close_button((260, 570)),
+        close_button((255, 580)),
         tab_button("Btn_Massage", "Facility_Tab_Massage", -180),
         tab_button("Btn_Hair", "Facility_Tab_Hair", 0),
         tab_button("Btn_Restroom", "Facility_Tab_Restroom", 180),
@@ -116,7 +116,7 @@ def detail_window(room, slots, special, rest):
             image("Icon", 80, 80, "", "#ffffff", extra={"sprite_set": ICON_SET})], (first + step * i, 0), active=False))
     children = [
         label("Title", 400, 70, 40, (0, 430), key="Facility_Info_Title"),
-        close_button((260, 430)),
+        close_button((255, 415)),
         image("Detail_Icon", 200, 200, "", "#ffffff", (0, 270), extra={"sprite_set": ICON_SET}),
         label("Detail_Item_Name", 500, 50, 34, (0, 140)),
         label("Detail_Item_Content", 500, 80, 24, (0, 80)),
@@ -126,7 +126,8 @@ def detail_window(room, slots, special, rest):
         label("Field_NeedHonor", 500, 26, 20, (0, -100), color="#d9402b", key="Facility_Need_Honor", active=False),
         node("Strip", [rect(540, 110)], strip, (0, -170)),
         button("Button_Buy", 300, 90, "#6fbf4a", (0, -300), [
-            label("Text_Price", 280, 60, 30, color=CREAM)], active=False),
+            image("Icon", 56, 56, "UI/Icon_Apple", "#ffffff", (-110, 0)),
+            label("Text_Price", 210, 60, 30, (25, 0), color=CREAM, fit=["999999999"])], active=False),
         button("Button_Equip", 300, 90, "#3d8fd6", (0, -300), [
             label("Text", 280, 60, 30, key="Facility_Button_Equip", color=CREAM)], active=False),
         image("Button_Equiped", 300, 90, "UI/Btn_Default", "#9a8b7c", (0, -300), active=False, children=[

@@ -35,8 +35,9 @@ def row_body(with_icon):
             image("Fill", gauge_w - 6, 34, "UI/Gauge_Fill", "#6fbf4a",
                   extra={"fill_method": "horizontal", "fill_amount": 0}),
             label("Text", gauge_w, 36, 24, color=CREAM)]),
-        label("Reward", 200, 50, 30, (290, 45), rich=True),
-        button("Btn_Reward", 200, 80, "#ffffff", (290, -30), [label("Text", 190, 60, 30, color=CREAM)],
+        label("Reward", 200, 50, 30, (290, 45), rich=True, fit=["<sprite=0>999999999"]),
+        button("Btn_Reward", 200, 80, "#ffffff", (290, -30), [label("Text", 190, 60, 30, color=CREAM, fit=[
+            "@Daily_Quest_Button_01", "@Daily_Quest_Button_02", "@Daily_Quest_Button_03"])],
                sprite=BUTTON_SPRITES[0]),
         image("Complete", 150, 110, "UI/Quest_Complete", "#e0523a", (290, -10), active=False),
     ]

@@ -41,11 +41,16 @@ def image(name, w, h, sprite="", color="#ffffff", pos=None, active=True, extra=N
     return node(name, [rect(w, h), img], children, pos, active)
 
 
-def label(name, w, h, size, pos=None, text="", color=INK, key=None, rich=False, align="center", active=True):
+def label(name, w, h, size, pos=None, text="", color=INK, key=None, rich=False, align="center", active=True,
+          fit=None):
+    """A label; `fit` lists the longest texts the code puts in it ("@KEY" for a key's text), for
+    the text-fit check."""
     lab = {"type": "Label", "font_size": size, "alignment": align, "color": color, "text": text}
     if rich:
         lab["rich"] = True
         lab["sprite_set"] = ICONS
+    if fit:
+        lab["fit_texts"] = list(fit)
     comps = [rect(w, h), lab]
     if key:
         comps.append({"type": "GetText", "text_id": key, "isAwake": True})

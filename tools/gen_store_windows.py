@@ -89,7 +89,7 @@ def store():
         tab("Wool", 150, False),
         menu("Apple", True),
         menu("Wool", False),
-        button("Button_Restore", 200, 60, "#8a8a8a", (0, -560), [label("Text", 190, 50, 24, text="Restore", color=CREAM)]),
+        button("Button_Restore", 200, 60, "#8a8a8a", (-150, -555), [label("Text", 190, 50, 24, text="Restore", color=CREAM)]),
     ]
     fields = {"Store_BoostPack": "Panel/Store_BoostPack",
               "Menu_Apple": "Panel/Menu_Apple", "Button_Apple": "Panel/Button_Apple",

@@ -30,6 +30,12 @@ if(pawspa_desktop_test_srcs)
     PROPERTIES TIMEOUT 300 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()
 
+# Every label of the shipped designs fits its box in every language on the four phone screens.
+if(pawspa_desktop_test_srcs)
+  add_test(NAME desktop.text_fit COMMAND $<TARGET_FILE:pawspa> --check-text-fit --data-dir ${CMAKE_SOURCE_DIR}/data)
+  set_tests_properties(desktop.text_fit PROPERTIES TIMEOUT 300 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()
+
 # The same program on a virtual X display, when Xvfb is installed.
 find_program(PAWSPA_XVFB_RUN xvfb-run)
 if(PAWSPA_XVFB_RUN AND pawspa_desktop_test_srcs)

@@ -25,6 +25,9 @@ const char* const kDesktopUsage = R"(usage: pawspa [options]
                         clock and frames are refused)
   --safe-area TOP,BOTTOM   pretend a device hides TOP and BOTTOM units of the 720x1280 screen
   --mute                no sound
+  --check-text-fit      lay out every label of every design in the fourteen languages on four phone
+                        screens, print each text that does not fit its box, then exit (1 on any; no
+                        display needed)
   --verbose             log to standard error too
   --help, --version
 keys: Escape is the back key; closing the window quits (the game saves first).
@@ -67,6 +70,10 @@ ParsedOptions parse_desktop_options(const std::vector<std::string>& args) {
     }
     if (o == "--mute") {
       d.mute = true;
+      continue;
+    }
+    if (o == "--check-text-fit") {
+      d.check_text_fit = true;
       continue;
     }
     static const char* const kValued[] = {"--geometry", "--data-dir", "--user-dir", "--settings", "--set",

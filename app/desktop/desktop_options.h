@@ -19,6 +19,7 @@ struct DesktopOptions {
   std::string screenshot;    // write a PNG of the frame here, then quit
   double after_seconds = 0;  // ... after this much real time
   bool mute = false;
+  bool check_text_fit = false;  // lay out every label in every language, print overflows, quit
   std::string script;  // a driver script to play on the real clock
   std::optional<std::string> script_text;  // its text, when read before the start (else read at the start)
   // Parts of the screen a device would hide (a notch at the top, a home bar at the bottom), in

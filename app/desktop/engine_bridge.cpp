@@ -37,6 +37,15 @@ std::string language_of_font(const std::string& font) {
   return "en";
 }
 
+void read_alignment(const std::string& a, DrawLabel& l) {
+  std::string s;
+  for (char c : a) s.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  l.h_align = s.find("left") != std::string::npos ? HAlign::left : s.find("right") != std::string::npos ? HAlign::right : HAlign::center;
+  l.v_align = (s.find("upper") != std::string::npos || s.find("top") != std::string::npos)      ? VAlign::top
+              : (s.find("lower") != std::string::npos || s.find("bottom") != std::string::npos) ? VAlign::bottom
+                                                                                                : VAlign::middle;
+}
+
 namespace {
 
 Color color_of(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
@@ -56,14 +65,6 @@ FillMethod fill_of(engine::FillMethod m) {
   return FillMethod::none;
 }
 
-void read_alignment(const std::string& a, DrawLabel& l) {
-  std::string s;
-  for (char c : a) s.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  l.h_align = s.find("left") != std::string::npos ? HAlign::left : s.find("right") != std::string::npos ? HAlign::right : HAlign::center;
-  l.v_align = (s.find("upper") != std::string::npos || s.find("top") != std::string::npos)      ? VAlign::top
-              : (s.find("lower") != std::string::npos || s.find("bottom") != std::string::npos) ? VAlign::bottom
-                                                                                                : VAlign::middle;
-}
 
 const engine::SpriteInfo* picture_of(engine::RenderModel& model, const std::string& set, const std::string& sprite) {
   if (set.empty() || sprite.empty()) return nullptr;

@@ -44,5 +44,7 @@ class EngineBridge {
 
 // The language a label's font stands for ("Font_KR" -> "ko"); "en" when it names none.
 std::string language_of_font(const std::string& font);
+// A label's alignment text ("upper left", "center", "lower right", ...) as the painter's.
+void read_alignment(const std::string& alignment, DrawLabel& l);
 
 }  // namespace desktop

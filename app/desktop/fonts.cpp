@@ -73,6 +73,8 @@ std::vector<TTF_Font*> FontBook::chain(const std::string& language, int px) {
   faces.push_back({latin_, 0});
   if (!cjk) faces.push_back(cjk_face(language));
   faces.push_back({dejavu_, 0});
+  // Thai last: a label whose font names no language (most of them) still shows Thai text.
+  if (!l.starts_with("th") && !thai_.empty()) faces.push_back({thai_, 0});
   faces.push_back({symbols_, 0});
   faces.push_back({symbols2_, 0});
   std::vector<TTF_Font*> out;

@@ -9,6 +9,7 @@
 #include "desktop/desktop_app.h"
 #include "desktop/desktop_options.h"
 #include "desktop/screenshot.h"
+#include "desktop/text_fit_check.h"
 
 int main(int argc, char** argv) {
   const auto parsed = desktop::parse_desktop_options(std::vector<std::string>(argv + 1, argv + argc));
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
     return parsed.exit_code;
   }
   desktop::DesktopOptions options = *parsed.options;
+  if (options.check_text_fit) {
+    const auto& dir = options.launch.data_dir;
+    return desktop::run_text_fit_check(dir.empty() ? app::default_data_dir() : dir, std::cout);
+  }
   // Everything the command line names is checked before any file is touched.
   auto refuse = [](const std::string& problem) {
     std::fprintf(stderr, "pawspa: %s\n", problem.c_str());

@@ -159,7 +159,17 @@ void Painter::draw_sprite(const DrawSprite& sprite, const ScreenFit& fit) {
 
 void Painter::draw_label(const DrawLabel& l, const ScreenFit& fit) {
   if (l.color.a <= 0 || (l.text.empty() && l.pieces.empty() && !l.caret)) return;
-  text_.draw(l, fit.to_pixels(l.rect), l.font_size * fit.scale, 1, SDL_GetTicks() / 1000.0);
+  const Rect box = fit.to_pixels(l.rect);
+  const double seconds = SDL_GetTicks() / 1000.0;
+  if (!l.wrap) {  // the GUI pass's lines, drawn as they are
+    text_.draw(l, box, l.font_size * fit.scale, 1, seconds);
+    return;
+  }
+  // A canvas label fits its box: smaller down to 70 %, else wrapped (text_fit.h).
+  const LabelFit fitted = fitter_.fit(l, box, l.font_size * fit.scale);
+  DrawLabel shown = l;
+  shown.wrap = fitted.wrap;
+  text_.draw(shown, box, fitted.font_px, 1, seconds);
 }
 
 DrawSprite played_look(const DrawSprite& s) {

@@ -7,6 +7,7 @@
 #include "desktop/fonts.h"
 #include "desktop/screen_fit.h"
 #include "desktop/sprite_textures.h"
+#include "desktop/text_fit.h"
 #include "desktop/text_painter.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ class Painter {
 
   FontBook& fonts() { return fonts_; }
   TextPainter& text() { return text_; }
+  LabelFitter& fitter() { return fitter_; }
   SpriteTextures& sprites() { return sprites_; }
 
   void draw_sprite(const DrawSprite& s, const ScreenFit& fit);
@@ -45,6 +47,7 @@ class Painter {
   FontBook fonts_;
   SpriteTextures sprites_;
   TextPainter text_;
+  LabelFitter fitter_{text_};
 };
 
 // A clip without art of its own, played on its named look at its phase: a bob and a pulse.

@@ -33,7 +33,7 @@ TEST(CurrencyScreen, ACounterBurstFliesToTheAppleIconUnderAToast) {
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->Text_Apple->text(), "1000");
   EXPECT_EQ(r->Text_Churu->text(), "30");
-  EXPECT_EQ(r->Text_Honor->text(), "");
+  EXPECT_EQ(r->Text_Honor->text(), "0");
 
   for (const char* line : {"reward counter 20", "toast Waterpark Developed Scheduled"}) {
     auto parsed = engine::parse_script(line);

@@ -91,6 +91,9 @@ void register_engine_components(ComponentFactory& factory) {
     f.read_optional("font", l.font);
     f.read_optional("font_size", l.font_size);
     f.read_optional("alignment", l.alignment);
+    // The longest texts the code puts in the label, for the text-fit check ("@KEY": a key's text).
+    std::vector<std::string> fit_texts;
+    f.read_optional("fit_texts", fit_texts);
   });
   factory.add<Button>("Button", [](Button& b, FieldReader& f) { read_selectable(b, f); });
   factory.add<Toggle>("Toggle", [](Toggle& t, FieldReader& f) {

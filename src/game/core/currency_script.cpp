@@ -67,6 +67,9 @@ Json toast_section(engine::World& w) {
   d["sprite_set"] = t->message ? t->message->sprite_set : std::string();
   d["panel_alpha"] = t->panel ? t->panel->alpha() : 0.0;
   d["text_alpha"] = t->message ? t->message->alpha() : 0.0;
+  const auto* rt = t->object().get_component<engine::RectTransform>();
+  const engine::Rect r = rt ? rt->screen_rect() : engine::Rect{};
+  d["rect"] = Json::array({r.x, r.y, r.width, r.height});  // the panel, in screen pixels from the lower left
   return d;
 }
 

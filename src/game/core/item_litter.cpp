@@ -10,6 +10,7 @@
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/item_manager.h"
+#include "game/core/litter_spots.h"
 #include "game/core/object_pools.h"
 #include "game/core/screen_control.h"
 #include "game/core/sound_manager.h"
@@ -20,9 +21,7 @@ namespace pawspa {
 namespace {
 
 // Where a pile may lie: rooms numbered 0 massage room, 1 hair salon, 2 rest room (not the
-// camera's numbering). The salon's spot is used also before the salon is bought.
-constexpr double kMassageX0 = -2.5, kMassageX1 = -0.3, kMassageY0 = -4.5, kMassageY1 = -4;
-constexpr double kHairX0 = -11, kHairX1 = -9, kHairY0 = -5.5, kHairY1 = -5;
+// camera's numbering); the areas are in litter_spots.h.
 constexpr int kLitterChapter = 210;
 
 int& trash_count(engine::World& w) { return boot_layer(w).UserData().UserData_Trash_Count; }
@@ -50,8 +49,8 @@ void ItemManager::Create_Trash() {
   int room = chapter_done(w, TutorialList::Tutorial_Trash) ? random.range_inclusive(0, 2) : 0;
   if (room == 2 && TrashPos_Restroom.empty()) room = 0;
   engine::Vec3 spot{};
-  if (room == 0) spot = {random.real(kMassageX0, kMassageX1), random.real(kMassageY0, kMassageY1), 0};
-  else if (room == 1) spot = {random.real(kHairX0, kHairX1), random.real(kHairY0, kHairY1), 0};
+  if (room == 0) spot = {random.real(kMassageLitter.x0, kMassageLitter.x1), random.real(kMassageLitter.y0, kMassageLitter.y1), 0};
+  else if (room == 1) spot = {random.real(kHairLitter.x0, kHairLitter.x1), random.real(kHairLitter.y0, kHairLitter.y1), 0};
   else {
     const auto& p = TrashPos_Restroom[static_cast<std::size_t>(random.range(0, static_cast<int>(TrashPos_Restroom.size())))];
     spot = {p.x, p.y, 0};

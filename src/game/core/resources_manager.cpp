@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/text/text_format.h"
 #include "engine/ui/popup.h"
 #include "game/core/boot_layer.h"
 #include "game/core/core_hooks.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
+#include "game/core/honor_text.h"
 #include "game/core/quest_flyer.h"
 #include "game/core/item_manager.h"
 #include "game/core/object_pools.h"
@@ -69,7 +69,7 @@ void ResourcesManager::set_label(engine::Label* label, const std::string& text) 
 
 void ResourcesManager::refresh_labels() {
   set_label(Text_Apple, std::to_string(Value_Apple));
-  set_label(Text_Honor, engine::format("{0:#.#}", {Value_Honor}));
+  set_label(Text_Honor, honor_text(Value_Honor));
   set_label(Text_Churu, std::to_string(Value_Churu));
   set_label(Text_Wool, std::to_string(Value_Wool));
 }
@@ -139,7 +139,7 @@ void ResourcesManager::Update_Honor(const std::string& type, double value, int q
   auto& boot = boot_layer(w);
   boot.UserData().UserData_Honor = Value_Honor;
   boot.Save_Json_UserData();
-  set_label(Text_Honor, engine::format("{0:#.#}", {Value_Honor}));
+  set_label(Text_Honor, honor_text(Value_Honor));
   boot.Check_Open_Guest();
   run_steps(w, core_hooks(w).honor_changed);
 }

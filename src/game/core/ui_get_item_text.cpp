@@ -1,8 +1,8 @@
 #include "game/core/ui_get_item_text.h"
 
-#include "engine/text/text_format.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_actions.h"
+#include "game/core/honor_text.h"
 #include "game/core/hud_space.h"
 
 namespace pawspa {
@@ -13,7 +13,7 @@ void UI_GetItemText::Place_At(const engine::Vec3& world_point) {
 
 void UI_GetItemText::GetText(int value) { rise("+ " + std::to_string(value)); }
 
-void UI_GetItemText::GetText(double value) { rise("+ " + engine::format("{0:#.#}", {value})); }
+void UI_GetItemText::GetText(double value) { rise("+ " + honor_text(value)); }
 
 void UI_GetItemText::rise(std::string shown) {
   auto& tweens = engine::TweenManager::of(world());

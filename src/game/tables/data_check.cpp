@@ -24,6 +24,7 @@
 #include "game/services/store_rows.h"
 #include "game/staff/staff_portraits.h"
 #include "game/staff/staff_rows.h"
+#include "game/tables/layout_check.h"
 
 namespace pawspa {
 namespace {
@@ -368,6 +369,8 @@ int run_data_check(const std::filesystem::path& data_dir, std::ostream& out) {
   std::vector<std::string> problems = checker.problems();
   const auto texts = check_language_tables(engine::Resources(data_dir));
   problems.insert(problems.end(), texts.begin(), texts.end());
+  const auto layout = check_layout(data_dir);
+  problems.insert(problems.end(), layout.begin(), layout.end());
   for (const std::string& line : problems) out << line << '\n';
   if (problems.empty()) {
     out << "data check: 26 tables and the language tables in " << data_dir.string() << " are sound\n";

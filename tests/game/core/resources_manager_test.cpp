@@ -68,7 +68,7 @@ TEST_F(ResourcesTest, ANewGameShowsItsBalancesOnTheBar) {
   EXPECT_EQ(r().Value_Apple, 1000);
   EXPECT_EQ(r().Text_Apple->text(), "1000");
   EXPECT_EQ(r().Text_Churu->text(), "30");
-  EXPECT_EQ(r().Text_Honor->text(), "");
+  EXPECT_EQ(r().Text_Honor->text(), "0");
 }
 
 TEST_F(ResourcesTest, IntegerUpdatesApplyMirrorSaveCountAndLabel) {
@@ -141,10 +141,12 @@ TEST_F(ResourcesTest, HonorSetsOneMilestonePerGainAndFormatsItsLabel) {
   EXPECT_EQ(writes(kUserFile), 1);
   EXPECT_DOUBLE_EQ(user().UserData_Honor, r().Value_Honor);
 
-  for (auto [value, label] : {std::pair{0.0, ""}, {12.34, "12.3"}, {12.0, "12"}}) {
+  // The bar reads "0" for no honor (never an empty label) and keeps the full value stored.
+  for (auto [value, label] : {std::pair{0.0, "0"}, {12.34, "12.3"}, {12.25, "12.3"}, {12.0, "12"}, {0.04, "0"}}) {
     r().Value_Honor = 0;
     r().Update_Honor("+", value, 0);
     EXPECT_EQ(r().Text_Honor->text(), label);
+    EXPECT_DOUBLE_EQ(user().UserData_Honor, value);
   }
   // The unlock checks follow every call, subtractions included: a guest kind whose honor is
   // reached opens, and the skill button's notice shows what can be learned.
@@ -289,6 +291,15 @@ TEST_F(ResourcesTest, MinigamePaysTwentyApplesPerWholeHonorWithAFloatingText) {
   EXPECT_EQ(floating->text->text(), "+ 740");
   run(1.6);
   EXPECT_EQ(shown(texts->List_UI_Item_Text), 0);  // risen and hidden
+}
+
+TEST_F(ResourcesTest, AFloatingHonorTextShowsOneDecimalAndZeroAsZero) {
+  auto* floating = Pooling_UI_Item::instance(*world)->List_UI_Item_Text.front()->get_component<UI_GetItemText>();
+  for (auto [value, shown] : {std::pair{0.0, "+ 0"}, {12.25, "+ 12.3"}, {2.5, "+ 2.5"}, {3.0, "+ 3"}}) {
+    floating->object().set_active(true);
+    floating->GetText(value);
+    EXPECT_EQ(floating->text->text(), shown);
+  }
 }
 
 TEST_F(ResourcesTest, MinigameRewardTruncatesHonorAndSaturates) {

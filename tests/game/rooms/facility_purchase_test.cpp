@@ -250,6 +250,13 @@ TEST_F(FacilityPurchase, TheFirstStatLineFollowsTheCategory) {
   EXPECT_TRUE(q.Field_03_Label->text().ends_with("<sprite name=\"Icon_Honor\"><color=#FF0000>10</color>"))
       << q.Field_03_Label->text();
   EXPECT_EQ(q.Text_Price->text(), "1500");
+  EXPECT_TRUE(q.Field_03_Label->object().active_self());
+  table1()[1].Massage_need_honor = 0;  // needs no honor: the line says nothing
+  q.Button_Check();
+  EXPECT_FALSE(q.Field_03_Label->object().active_self());
+  table1()[1].Massage_need_honor = 10;
+  q.Button_Check();
+  EXPECT_TRUE(q.Field_03_Label->object().active_self());
   EXPECT_EQ(q.Detail_Item_Name->text(), text(table1()[1].Massage_name));
   table1()[1].Massage_special = 1;
   q.Button_Check();

@@ -7,6 +7,7 @@
 
 #include "engine/ui/popup.h"
 #include "engine/ui/ui.h"
+#include "game/core/game_manager.h"
 #include "game/core/screen_control.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/quest_line_checks.h"
@@ -171,6 +172,57 @@ TEST_F(FacilityShop, APanelOpensOnTheNextVariantToBuy) {
     }
     popups().hide(MassageFacility::kPopup);
   }
+}
+
+// The panel's X hides the panel (and only it): the shop under it stays open.
+TEST_F(FacilityShop, EachPanelsCloseButtonHidesThePanel) {
+  struct Case {
+    const char* popup;
+    void (*open)(UI_Facility&);
+    engine::GameObject* (*close)(engine::World&);
+  } cases[] = {
+      {MassageFacility::kPopup, [](UI_Facility& s) { s.Go_Menu_Detail_Massage(10100); },
+       [](engine::World& w) { return UI_Facility_Menu_Detail_Massage::instance(w)->Btn_Close; }},
+      {RestFacility::kPopup, [](UI_Facility& s) { s.Go_Menu_Detail_Restroom(30400); },
+       [](engine::World& w) { return UI_Facility_Menu_Detail_Restroom::instance(w)->Btn_Close; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.popup);
+    c.open(shop());
+    ASSERT_TRUE(popups().is_visible(c.popup));
+    engine::GameObject* x = c.close(*world);
+    ASSERT_NE(x, nullptr);
+    ASSERT_TRUE(x->get_component<engine::Button>()->click());
+    run(0.05);
+    EXPECT_FALSE(popups().is_visible(c.popup));
+    EXPECT_TRUE(popups().is_visible(UI_Facility::kPopup));
+  }
+}
+
+// A toast and the floating texts draw above the open panel (and the shop under it); the toast
+// takes no taps from it.
+TEST_F(FacilityShop, AToastDrawsAboveTheDetailPanelAndLeavesItsTaps) {
+  shop().Go_Menu_Detail_Massage(10100);
+  GameManager::instance(*world)->Send_System_Message("Not enough apples.");
+  run(0.05);
+  const auto groups = engine::collect_canvases(*world);
+  auto at = [&](auto&& is) {
+    for (std::size_t k = 0; k < groups.size(); ++k)
+      if (groups[k].canvas && is(groups[k].canvas->object())) return static_cast<int>(k);
+    return -1;
+  };
+  const int panel = at([](const engine::GameObject& o) { return o.name() == MassageFacility::kPopup; });
+  const int toast = at([](const engine::GameObject& o) { return o.name() == "Canvas_SystemMessage"; });
+  const int texts = at([](const engine::GameObject& o) { return o.name() == "Canvas_ItemText"; });
+  ASSERT_GE(panel, 0);
+  EXPECT_GT(toast, panel);
+  EXPECT_GT(texts, panel);
+  const auto* message = world->find_object("MainScene/Canvas_SystemMessage/SystemMessage");
+  ASSERT_NE(message, nullptr);
+  const engine::Rect r = message->get_component<engine::RectTransform>()->screen_rect();
+  engine::Graphic* hit = engine::ui_hit(*world, r.center());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_NE(&hit->object(), message) << "the toast's panel takes no taps";
 }
 
 TEST_F(FacilityShop, ASlotTapSelectsItsVariantAndKeepsTheIconSize) {

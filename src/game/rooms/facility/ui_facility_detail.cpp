@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/ui/popup.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/rooms/facility/ui_facility.h"
 #include "game/staff/staff_window_helpers.h"
@@ -62,6 +63,11 @@ void FacilityDetail<Self, Kind>::on_awake() {
   staff_ui::on_click(Button_Buy, [this] { Button_BuyAndEquip(); });
   staff_ui::on_click(Button_Equip, [this] { Button_BuyAndEquip(); });
   staff_ui::on_click(AD_Object, [this] { View_Ad(); });
+}
+
+template <class Self, class Kind>
+void FacilityDetail<Self, Kind>::Hide_Popup() {
+  engine::popups(this->world()).hide(Kind::kPopup);
 }
 
 template <class Self, class Kind>

@@ -62,7 +62,8 @@ class FacilityDetail : public engine::Singleton<Self> {
   void Check_Selected();
   void Check_GuideArrow();
   void Show_GuideArrow();
-  void Hide_Popup() {}
+  // The close control: changes nothing of the game; the popup layer hides the panel.
+  void Hide_Popup();
 
   // The selected variant's texts, values and controls (buy, equip or equipped, the need-honor
   // hint), then the shortfall offer's check while it is not owned (ui_facility_purchase.cpp).

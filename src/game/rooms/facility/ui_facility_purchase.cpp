@@ -225,6 +225,8 @@ void FacilityDetail<Self, Kind>::Button_Check() {
   Field_03_Value = row->*Kind::need_honor;
   set_text(Field_03_Label,
            red(w, text(row->*Kind::field_03)) + TMPIcon::GETICON_HONOR() + red(w, std::to_string(Field_03_Value)));
+  // A variant that needs no honor says nothing about it ("Honor needed 0" would read as a lock).
+  if (Field_03_Label) set_active(&Field_03_Label->object(), Field_03_Value > 0);
 
   const int get = row->*Kind::get;
   if (get == 1) {

@@ -1,0 +1,112 @@
+// The layout check on small designs: overlapping controls, a control held by another, a backdrop,
+// a control out of its window's panel, an indicator under a HUD button and a room's spot under one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "game/tables/layout_check.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+
+json node(const std::string& name, json comps, json children = json::array(), json pos = nullptr) {
+  json n = {{"name", name}, {"components", std::move(comps)}};
+  if (!children.empty()) n["children"] = std::move(children);
+  if (!pos.is_null()) n["position"] = std::move(pos);
+  return n;
+}
+
+json rect(double w, double h) { return {{"type", "RectTransform"}, {"size", {w, h}}}; }
+
+json button(const std::string& name, double w, double h, json pos, json children = json::array()) {
+  return node(name, {rect(w, h), {{"type", "Image"}}, {{"type", "Button"}}}, std::move(children), std::move(pos));
+}
+
+json window(json panel_children) {
+  return {{"name", "UI-Popup_Fixture"},
+          {"popup", {{"container", "Panel"}}},
+          {"components",
+           {{{"type", "Canvas"}, {"sorting_order", 100}},
+            {{"type", "RectTransform"}, {"anchor_min", {0, 0}}, {"anchor_max", {1, 1}}}}},
+          {"children",
+           {node("Backdrop", {{{"type", "RectTransform"}, {"anchor_min", {0, 0}}, {"anchor_max", {1, 1}}},
+                              {{"type", "Image"}},
+                              {{"type", "Button"}}}),
+            node("Panel", {rect(800, 1000), {{"type", "Image"}}}, std::move(panel_children))}}};
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& text) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l == text; });
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\n";
+  return s;
+}
+
+TEST(LayoutCheck, OverlappingControlsAndControlsOutOfTheirPanelAreNamed) {
+  testsupport::TempDir dir;
+  dir.write("designs/popups/UI-Popup_Fixture.json",
+            window({button("Btn_A", 200, 100, {0, 0}), button("Btn_B", 200, 100, {150, 50}),
+                    button("Btn_Parent", 300, 120, {0, -300}, {button("Btn_Child", 100, 60, {60, 0})}),
+                    button("Btn_Out", 200, 100, {380, 400})})
+                .dump());
+  const auto found = pawspa::check_layout(dir.path());
+  EXPECT_TRUE(has(found, "designs/popups/UI-Popup_Fixture: controls Panel/Btn_A and Panel/Btn_B overlap (720x1280)"))
+      << joined(found);
+  EXPECT_TRUE(has(found,
+                  "designs/popups/UI-Popup_Fixture: control Panel/Btn_Out reaches out of its panel Panel "
+                  "(720x1280)"))
+      << joined(found);
+  // A child inside its parent and the full-screen backdrop under everything are allowed.
+  for (const auto& line : found) {
+    EXPECT_EQ(line.find("Btn_Child"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Backdrop"), std::string::npos) << line;
+  }
+  EXPECT_EQ(found.size(), 2u) << joined(found);
+}
+
+TEST(LayoutCheck, ASpotOrAnIndicatorUnderAHudButtonIsNamed) {
+  testsupport::TempDir dir;
+  const json hud_canvas = {{"type", "Canvas"}, {"reference_resolution", {720, 1280}}, {"match", 0}};
+  json low = button("Btn_Low", 200, 150, {-250, 75});
+  low["components"][0]["anchor_min"] = low["components"][0]["anchor_max"] = {0.5, 0};
+  json dot =
+      node("Btn_Other", {rect(100, 100), {{"type", "Image"}}, {{"type", "Button"}}},
+           {node("Red_Point", {rect(40, 40), {{"type", "Image"}, {"sprite", "UI/Red_Dot"}}}, json::array(), {-60, 0})},
+           {0, 0});
+  json mine = button(
+      "Btn_Dots", 100, 100, {0, 200},
+      {node("Own_Point", {rect(40, 40), {{"type", "Image"}, {"sprite", "UI/Red_Dot"}}}, json::array(), {30, 30})});
+  json gauge = node("Promote_Gauge", {rect(120, 30), {{"type", "Image"}, {"fill_method", "horizontal"}}}, json::array(),
+                    {-100, 0});
+  dir.write("designs/scenes/Main_HUD.json",
+            node("HUD", {hud_canvas, {{"type", "RectTransform"}}}, {low, dot, mine, gauge}).dump());
+  const json camera =
+      node("Main Camera", {{{"type", "Camera"}, {"orthographic_size", 6.4}}}, json::array(), {0, 0, -10});
+  const json counter = node("Counter", {{{"type", "Data_Counter"}}}, json::array(), {-2.5, -5.5});
+  const json clear = node("Counter_Clear", {{{"type", "Data_Counter"}}}, json::array(), {1, 2});
+  dir.write("designs/scenes/Main.json",
+            node("MainScene", json::array(), {camera, node("MassageRoom", json::array(), {counter, clear})}).dump());
+  const auto found = pawspa::check_layout(dir.path());
+  EXPECT_TRUE(has(found,
+                  "designs/scenes/Main: MainScene/MassageRoom/Counter lies under designs/scenes/Main_HUD "
+                  "Btn_Low (720x1280)"))
+      << joined(found);
+  EXPECT_TRUE(has(found,
+                  "designs/scenes/Main_HUD: indicator Promote_Gauge lies under the control Btn_Other "
+                  "(720x1280)"))
+      << joined(found);
+  for (const auto& line : found) {
+    EXPECT_EQ(line.find("Counter_Clear"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Own_Point"), std::string::npos) << line;  // on its own button
+    EXPECT_EQ(line.find("Red_Point"), std::string::npos) << line;
+  }
+}
+
+}  // namespace
