@@ -170,6 +170,71 @@ def cat_picture(family, name, w, h, look, **kw):
     return Pic(family, name, w, h, part("cat_sitting", (200, 200), 4, 4, w - 8, h - 8, **cat_fill(look, **kw)))
 
 
+# --- special guests -----------------------------------------------------------------------------
+
+def special(kind, w, h, variant=0):
+    """A special guest as what it is, in a 200 x 200 box scaled to w x h."""
+    a = PAL["accent"]
+    out = []
+    if kind in ("HumanBird", "Humanbird_Partner"):
+        wing = a[2] if kind == "HumanBird" else a[5]
+        out.append(ellipse(40, 120, 34, 20, wing, 'transform="rotate(-30 40 120)"'))
+        out.append(ellipse(160, 120, 34, 20, wing, 'transform="rotate(30 160 120)"'))
+        out.append(part("cat_sitting", (200, 200), 30, 20, 140, 170, **cat_fill(6 + variant, accessory=1)))
+        out.append(f'<path d="M92 84 L108 84 L100 98 Z" fill="{a[2]}" {stroke()}/>')
+    elif kind == "EmperorNyang":
+        out.append(f'<path d="M40 190 L60 90 L140 90 L160 190 Z" fill="{a[4]}" {stroke()}/>')
+        out.append(part("cat_sitting", (200, 200), 20, 20, 160, 170, **cat_fill(0 + variant)))
+        out.append(f'<path d="M66 40 L72 8 L88 26 L100 4 L112 26 L128 8 L134 40 Z" fill="{PAL["metal"][1]}" {stroke()}/>')
+    elif kind == "Hotdog":
+        out.append(rect(20, 110, 160, 50, "#e9b872", 25))
+        out.append(rect(10, 96, 180, 34, "#c0553a", 17))
+        out.append(f'<path d="M30 104 Q60 94 90 104 Q120 114 150 104" stroke="{a[2]}" stroke-width="6" fill="none"/>')
+        out.append(ellipse(170, 100, 24, 22, "#c0553a"))
+        out.append('<circle cx="176" cy="96" r="4" fill="#2f2a24"/>')
+    elif kind == "Giraffe":
+        out.append(rect(84, 20, 28, 120, "#f2c14e", 12))
+        out.append(ellipse(100, 150, 56, 36, "#f2c14e"))
+        out.append(ellipse(104, 24, 26, 18, "#f2c14e"))
+        for x, y in ((96, 60), (104, 96), (80, 150), (120, 144), (100, 170)):
+            out.append(f'<ellipse cx="{x}" cy="{y}" rx="8" ry="6" fill="#b5742c"/>')
+        out.append('<circle cx="110" cy="20" r="4" fill="#2f2a24"/>')
+    elif kind == "Spaceship":
+        out.append(ellipse(100, 80, 40, 34, "#bfe6f7"))
+        out.append(ellipse(100, 110, 90, 28, PAL["metal"][0]))
+        for x in (50, 100, 150):
+            out.append(ellipse(x, 112, 8, 6, a[2]))
+        out.append(f'<path d="M70 136 L50 190 L150 190 L130 136 Z" fill="#fff6c8" opacity="0.6"/>')
+    elif kind == "Spacerabbit":
+        out.append(ellipse(80, 40, 12, 36, "#ffffff"))
+        out.append(ellipse(120, 40, 12, 36, "#ffffff"))
+        out.append(ellipse(100, 140, 50, 50, "#ffffff"))
+        out.append(ellipse(100, 96, 42, 36, "#ffffff"))
+        out.append(ellipse(100, 96, 58, 52, "#bfe6f7", 'fill-opacity="0.35"'))
+        out.append('<circle cx="86" cy="92" r="5" fill="#2f2a24"/><circle cx="114" cy="92" r="5" fill="#2f2a24"/>')
+    elif kind == "Polibear":
+        out.append(ellipse(100, 140, 60, 52, "#f4f4f0"))
+        out.append(ellipse(62, 50, 16, 16, "#f4f4f0"))
+        out.append(ellipse(138, 50, 16, 16, "#f4f4f0"))
+        out.append(ellipse(100, 78, 50, 42, "#f4f4f0"))
+        out.append(rect(60, 26, 80, 24, a[1], 6))
+        out.append(ellipse(100, 90, 14, 10, "#e8e0d0"))
+        out.append('<circle cx="84" cy="74" r="5" fill="#2f2a24"/><circle cx="116" cy="74" r="5" fill="#2f2a24"/>')
+        out.append('<circle cx="100" cy="86" r="5" fill="#2f2a24"/>')
+    else:  # the cricket
+        out.append(ellipse(110, 130, 64, 30, a[3]))
+        out.append(ellipse(52, 110, 30, 26, a[3]))
+        out.append(f'<path d="M40 90 Q20 40 60 20 M56 88 Q56 40 90 24" {stroke()} fill="none"/>')
+        out.append(f'<path d="M120 150 L160 190 M90 150 L70 190" {stroke(width=6)} fill="none"/>')
+        out.append('<circle cx="44" cy="106" r="5" fill="#2f2a24"/>')
+    s = min(w / 200, h / 200)
+    return f'<g transform="translate({(w - 200 * s) / 2:.1f} {(h - 200 * s) / 2:.1f}) scale({s:.4f})" stroke-width="{OUTLINE_W / s:.2f}">{"".join(out)}</g>'
+
+
+SPECIAL_KINDS = ["HumanBird", "EmperorNyang", "Hotdog", "Giraffe", "Spaceship", "Spacerabbit", "Polibear", "Cricket",
+                 "Humanbird_Partner"]
+
+
 # --- furniture ----------------------------------------------------------------------------------
 
 def furniture(kind, variant, w, h):
@@ -447,8 +512,11 @@ def collect():
         add(None, Pic("poses", f"Guest_{look:02d}_Sit", 140, 180,
                       part("cat_sitting", (200, 200), 2, 20, 136, 158, **cat_fill(look, mood="happy", accessory=look))))
     for k in range(16):
-        add(None, cat_picture("special", f"Special_Guest_{k:02d}", 200, 200, k * 5 + 3, accessory=k + 40,
-                              uniform=(PAL["accent"][k % 8], "business") if k % 3 == 0 else None))
+        add(None, Pic("special", f"Special_Guest_{k:02d}", 200, 200,
+                      rect(4, 4, 192, 192, shade(PAL["accent"][k % 8], 1.6), 30)
+                      + special(SPECIAL_KINDS[k % len(SPECIAL_KINDS)], 200, 200, k // len(SPECIAL_KINDS) * 3)))
+    for kind in SPECIAL_KINDS:
+        add(None, Pic("special", f"Guest_Special_{kind}", 200, 200, special(kind, 200, 200)))
 
     # Staff: cats in their uniforms, one look each, in the dictionary and the rooms' sheets.
     for k in range(20):
