@@ -471,6 +471,13 @@ SCENE_FURNISHINGS = [
     ("Restroom_Computer", "counter", 176, 144), ("Employee_Desk", "counter", 176, 144),
 ]
 
+# The facility shop's categories (the index without its variant) and what they hold.
+FACILITY_KINDS = {**{c: "mat" for c in range(101, 107)}, 107: "counter", 108: "window", 109: "frame", 110: "rug",
+                  111: "pond", 112: "display", 201: "salestand", **{c: "chair" for c in range(202, 206)},
+                  **{c: "mirror" for c in range(206, 210)}, 210: "prop", 211: "lamp", 212: "train",
+                  **{c: "cushion" for c in (301, 302, 303, 308)}, 304: "bookcase", 305: "snackbar", 306: "rug",
+                  307: "facerug"}
+
 STAFF_UNIFORMS = {"massage": PAL["cloth"][0], "hair": PAL["accent"][4], "business": PAL["accent"][1]}
 
 
@@ -716,7 +723,12 @@ def main():
     for name in design_names():
         if name not in drawn:
             w = h = 128
-            if name.endswith("Background"):
+            facility = re.fullmatch(r"Facility_(\d{3})(\d{2})", name)
+            if facility:  # a furnishing's tile in the facility shop: the furnishing itself
+                w = h = 128
+                body = rect(3, 3, w - 6, h - 6, "#fff7e6", 16) + f'<g transform="translate(14 14)">{furniture(FACILITY_KINDS.get(int(facility.group(1)), "rug"), int(facility.group(2)) + 1, 100, 100)}</g>'
+                pic = Pic("furniture", name, w, h, body)
+            elif name.endswith("Background"):
                 w, h = 540, 960
                 pic = Pic("backdrops", name, w, h, backdrop("water" if "water" in name.lower() else "massage", w, h))
             elif name in ("Title/Logo", "Loading/Cat"):
