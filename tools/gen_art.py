@@ -535,6 +535,20 @@ def collect():
         add("SpriteAtlas/Massage/Sprite Atlas - Massage Staff Rest", cat_picture("staff", f"M_{k + 1:02d}_01", 160, 160, k + 7, mood="sleep", uniform=(STAFF_UNIFORMS["massage"], "massage")))
         add("SpriteAtlas/Hair/Sprite Atlas - Hair Staff", cat_picture("staff", f"Sprite_Popup_HairStaff_{k:02d}", 160, 160, k + 19, uniform=(STAFF_UNIFORMS["hair"], "hair")))
         add("SpriteAtlas/Hair/Sprite Atlas - Hair Staff Rest", cat_picture("staff", f"H_{k + 1:02d}_01", 160, 160, k + 19, mood="sleep", uniform=(STAFF_UNIFORMS["hair"], "hair")))
+    # The frames the staff's controllers play: at work (a press down and up) and at rest (breathing).
+    for k in range(20):
+        for kind, prefix, base in (("massage", "Massage_Work_", 7), ("hair", "Hair_Work_", 19)):
+            still = cat_picture("poses", f"{prefix}{k + 1:02d}_0", 160, 160, k + base, mood="happy", uniform=(STAFF_UNIFORMS[kind], kind))
+            add(None, still)
+            add(None, shifted(still, f"{prefix}{k + 1:02d}_1", 6))
+        for kind, set_path, prefix, base in (("massage", "SpriteAtlas/Massage/Sprite Atlas - Massage Staff Rest", "M_", 7),
+                                             ("hair", "SpriteAtlas/Hair/Sprite Atlas - Hair Staff Rest", "H_", 19)):
+            asleep = cat_picture("staff", f"{prefix}{k + 1:02d}_02", 160, 160, k + base, mood="sleep", uniform=(STAFF_UNIFORMS[kind], kind))
+            add(set_path, shifted(asleep, asleep.name, 3))
+    for k in range(1, 4):
+        for f in range(3):
+            add(None, Pic("poses", f"Loading_Cat_{k}_{f}", 200, 200,
+                          f'<g transform="rotate({(f - 1) * 8} 100 190)">{part("cat_sitting", (200, 200), 4, 4, 192, 192, **cat_fill(k * 3, mood="happy", accessory=k))}</g>'))
     for k in range(5):
         add(None, cat_picture("staff", f"Staff_Business_{k:02d}", 200, 200, k + 30, uniform=(STAFF_UNIFORMS["business"], "business")))
         add("SpriteAtlas/Business/Sprite Atlas - Staff Business", cat_picture("staff", f"business_{k + 1:02d}", 160, 160, k + 30, uniform=(STAFF_UNIFORMS["business"], "business")))
@@ -543,6 +557,28 @@ def collect():
     add(None, cat_picture("staff", "Massage_Staff_Cat_Hand", 160, 160, 3, uniform=(STAFF_UNIFORMS["massage"], "massage")))
     add(None, cat_picture("staff", "Massage_Staff_Cat_Foot", 160, 160, 10, uniform=(STAFF_UNIFORMS["massage"], "massage")))
     add(None, cat_picture("staff", "Hair_Staff_Cat", 160, 160, 12, uniform=(STAFF_UNIFORMS["hair"], "hair")))
+
+    # Clip sheets: a sheet named after a clip gives its frames in order.
+    for f in range(3):
+        burst = "".join(f'<path d="M64 64 L{64 + (20 + 14 * f) * math.cos(k * math.pi / 4):.1f} {64 + (20 + 14 * f) * math.sin(k * math.pi / 4):.1f}" {stroke(width=6)} fill="none"/>' for k in range(8))
+        add("Effect_Hit", Pic("effects", f"Effect_Hit_{f}", 128, 128, burst + stars(1, 64, 64, 30 + 10 * f)))
+        drops = "".join(ellipse(64 + (18 + 12 * f) * math.cos(k * 1.2), 80 - (10 + 14 * f) * abs(math.sin(k * 1.2)), 8, 10, "#7cc7e8") for k in range(5))
+        add("Splash", Pic("effects", f"Splash_{f}", 128, 128, drops))
+        for g in range(3):
+            for clip, dy in (("Idle", 2 * f), ("Swim", 8 * f)):
+                add(f"Waterpark_Guest_{g:02d}_{clip}", Pic("effects", f"Waterpark_Guest_{g:02d}_{clip}_{f}", 160, 160,
+                    f'<g transform="translate(0 {dy})">{part("cat_sitting", (200, 200), 4, 4, 152, 152, **cat_fill(g * 9 + 1, mood="happy", accessory=g))}</g>'
+                    + (ellipse(80, 150, 76, 12, "#7cc7e8", 'fill-opacity="0.7"') if clip == "Swim" else "")))
+
+    # The water park's palm tree (its states name their clips): swaying, shaken, dropping a coconut.
+    for clip, angles in (("Idle", (-3, 0, 3)), ("Action", (-12, 0, 12)), ("Special", (-8, 8, 0))):
+        for f, angle in enumerate(angles):
+            palm = (rect(90, 90, 20, 104, PAL["wood"][1], 8)
+                    + "".join(ellipse(100 + 44 * math.cos(t), 70 + 26 * math.sin(t), 46, 14, PAL["accent"][3],
+                                      f'transform="rotate({t * 57.3:.0f} {100 + 44 * math.cos(t):.1f} {70 + 26 * math.sin(t):.1f})"')
+                              for t in (3.6, 4.4, 5.0, 5.8, 0.5, 2.6))
+                    + (ellipse(120, 150 if clip == "Special" and f == 2 else 96, 10, 10, PAL["wood"][4]) if clip != "Idle" else ""))
+            add(clip, Pic("effects", f"Palmtree_{clip}_{f}", 200, 200, f'<g transform="rotate({angle} 100 194)">{palm}</g>'))
 
     # Portraits: one face per character across its four moods.
     for k in range(1, 10):
@@ -582,10 +618,27 @@ def guest_controller(look):
     return {"default": "Idle", "bools": {"Massage": False, "Hair": False}, "states": states, "transitions": transitions}
 
 
+def looping(state, frames, length):
+    return {"default": state, "states": {state: {"length": length, "loop": True, "frames": frames}}}
+
+
 def controllers():
-    """The animation controllers the set brings: {relative path: JSON text}."""
-    return {f"Animation/Guest/Guest_{look:02d}.json": json.dumps(guest_controller(look), indent=1) + "\n"
-            for look in range(39)}
+    """The animation controllers the set brings: {relative path: JSON text}. Staff at work and at
+    rest and the loading cat play two or three frames at 8 a second."""
+    out = {f"Animation/Guest/Guest_{look:02d}.json": guest_controller(look) for look in range(39)}
+    for k in range(1, 21):
+        out[f"Animation/Massage/Working/massage_{k:02d}.json"] = looping("Working", [f"Massage_Work_{k:02d}_0", f"Massage_Work_{k:02d}_1"], 0.25)
+        out[f"Animation/Hair/Working/hair_staff_{k:02d}.json"] = looping("Working", [f"Hair_Work_{k:02d}_0", f"Hair_Work_{k:02d}_1"], 0.25)
+        out[f"Animation/Massage/Rest/M_{k:02d}.json"] = looping("Rest", [f"M_{k:02d}_01", f"M_{k:02d}_02"], 1.0)
+        out[f"Animation/Hair/Rest/H_{k:02d}.json"] = looping("Rest", [f"H_{k:02d}_01", f"H_{k:02d}_02"], 1.0)
+    for k in range(1, 4):
+        out[f"Animation/Loading/loading_{k:02d}.json"] = looping("Loading", [f"Loading_Cat_{k}_{f}" for f in range(3)], 0.375)
+    return {rel: json.dumps(c, indent=1) + "\n" for rel, c in out.items()}
+
+
+def shifted(pic, name, dy):
+    """Another frame of a picture: the same drawing moved down by dy pixels."""
+    return Pic(pic.family, name, pic.w, pic.h, f'<g transform="translate(0 {dy})">{pic.body}</g>')
 
 
 def design_names():
@@ -719,8 +772,18 @@ def main():
     if not shutil.which("rsvg-convert"):
         sys.exit("gen_art: rsvg-convert not found (Debian's librsvg2-bin; scripts/setup installs it)")
     pics = collect()
-    drawn = {p.name for _, p in pics}
-    for name in design_names():
+    drawn = {p.name for set_path, p in pics if not set_path}
+    in_sheets = {p.name: p for set_path, p in pics if set_path}
+    extra = ["UI/Quest_Aily", "UI/Quest_Glow", "UI/Quest_Guide", "UI/Quest_Luna"]  # the quest lines' HUD buttons
+    # A controller's frames show by name wherever its animator is: a sheet's frame gets its own file too.
+    for text in controllers().values():
+        for state in json.loads(text)["states"].values():
+            extra += state.get("frames", [])
+    for name in list(design_names()) + extra:
+        if name in in_sheets and name not in drawn:  # a sheet's picture the designs also show on its own
+            pics.append((None, in_sheets[name]))
+            drawn.add(name)
+            continue
         if name not in drawn:
             w = h = 128
             facility = re.fullmatch(r"Facility_(\d{3})(\d{2})", name)
