@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/analytics_section.h"
+#include "common/art_section.h"
 #include "common/notification_section.h"
 #include "common/progression_commands.h"
 #include "common/setting_catalogue.h"
@@ -196,6 +197,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_store_commands(*world);
   register_notification_section(*world);
   register_timing_section(*world);
+  register_art_section(*world);
   install_flavour(*world);
   return world;
 }
