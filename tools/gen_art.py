@@ -751,15 +751,15 @@ def contact_sheets(pics, out):
         families.setdefault(p.family, []).append(p)
     out.mkdir(parents=True, exist_ok=True)
     for family, members in families.items():
-        cell = 180
-        cols = 8
+        cell = 120
+        cols = 10
         rows = (len(members) + cols - 1) // cols
         body = [f'<rect width="{cols * cell}" height="{rows * (cell + 24)}" fill="#ffffff"/>']
         for i, p in enumerate(members):
             x, y = i % cols * cell, i // cols * (cell + 24)
             s = min((cell - 10) / p.w, (cell - 10) / p.h)
             body.append(f'<g transform="translate({x + (cell - p.w * s) / 2:.1f} {y + 5 + (cell - 10 - p.h * s) / 2:.1f}) scale({s:.4f})">{p.body}</g>')
-            body.append(f'<text x="{x + cell / 2}" y="{y + cell + 14}" font-size="11" font-family="DejaVu Sans" text-anchor="middle">{p.name}</text>')
+            body.append(f'<text x="{x + cell / 2}" y="{y + cell + 14}" font-size="9" font-family="DejaVu Sans" text-anchor="middle">{p.name}</text>')
         render(svg(cols * cell, rows * (cell + 24), "".join(body)), out / f"{family}.png")
 
 
