@@ -499,6 +499,13 @@ def collect():
     for set_path, prefix, stem, cat, kind, suffix, w, h in FURNISHINGS:
         for v in range(1, variants(stem, cat) + 1):
             add(set_path, Pic("furniture", f"{prefix}{v:02d}{suffix}", w, h, furniture(kind, v, w, h)))
+    # Second frames of the animated furnishings: the pond's fish swum on, the train's wheels turned.
+    for v in range(1, variants("01_object_massage", 111) + 1):
+        add(MASSAGE_OBJECTS, Pic("furniture", f"Massage_object_pond_{v:02d}_b", 160, 160,
+                                 f'<g transform="translate(160 0) scale(-1 1)">{furniture("pond", v, 160, 160)}</g>'))
+    for v in range(1, variants("03_object_hair", 212) + 1):
+        add(HAIR_OBJECTS, Pic("furniture", f"Hair_object_Train_{v:02d}_02", 160, 160,
+                              f'<g transform="translate(0 -4)">{furniture("train", v, 160, 160)}</g>'))
     for name, kind, w, h in SCENE_FURNISHINGS:
         names = [f"{name}{k}" for k in range(1, 7)] if name.endswith("_0") else [name]
         for n in names:
@@ -631,6 +638,13 @@ def controllers():
         out[f"Animation/Hair/Working/hair_staff_{k:02d}.json"] = looping("Working", [f"Hair_Work_{k:02d}_0", f"Hair_Work_{k:02d}_1"], 0.25)
         out[f"Animation/Massage/Rest/M_{k:02d}.json"] = looping("Rest", [f"M_{k:02d}_01", f"M_{k:02d}_02"], 1.0)
         out[f"Animation/Hair/Rest/H_{k:02d}.json"] = looping("Rest", [f"H_{k:02d}_01", f"H_{k:02d}_02"], 1.0)
+    for k in range(1, variants("01_object_massage", 111) + 1):
+        out[f"Animation/Massage/Objects/Pond/Massage_object_pond_{k:02d}.json"] = looping(
+            "Idle", [f"Massage_object_pond_{k:02d}", f"Massage_object_pond_{k:02d}_b"], 1.0)
+    for k in range(1, variants("03_object_hair", 212) + 1):
+        train = looping("Hair_object_Train_Action", [f"Hair_object_Train_{k:02d}_01", f"Hair_object_Train_{k:02d}_02"], 0.25)
+        train["bools"] = {"Return": False}
+        out[f"Animation/Hair/Objects/Train/Hair_object_Train_{k:02d}.json"] = train
     for k in range(1, 4):
         out[f"Animation/Loading/loading_{k:02d}.json"] = looping("Loading", [f"Loading_Cat_{k}_{f}" for f in range(3)], 0.375)
     return {rel: json.dumps(c, indent=1) + "\n" for rel, c in out.items()}

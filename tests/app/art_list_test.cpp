@@ -80,7 +80,8 @@ TEST(ArtList, NamesEveryPictureTheGameCanShowWithItsFile) {
   for (const auto& [key, l] : lines) sounds += l.kind == "sound";
   EXPECT_EQ(sounds, 38) << r.output;
   EXPECT_EQ(r.output.find("\tUI/Popup_Panel\t"), r.output.rfind("\tUI/Popup_Panel\t")) << "listed once";
-  EXPECT_EQ(r.status, last.find(" 0 missing, 0 broken") != std::string::npos ? 0 : 1) << last;
+  EXPECT_NE(last.find(" 0 missing, 0 broken"), std::string::npos) << last << "\n" << r.output;
+  EXPECT_EQ(r.status, 0);
 }
 
 // A copy of the data with a cut-off picture and one whose header claims 10000 x 10000 pixels:
