@@ -1,16 +1,24 @@
 #include "common/art_names.h"
 
-#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <tuple>
 
 #include "engine/storage/json_read.h"
 #include "engine/ui/animator.h"
+#include "engine/ui/art_lookup.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/boot/assets_manager.h"
+#include "game/collection/report_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/progression/ui_tutorial.h"
+#include "game/rooms/hair/business_manager.h"
+#include "game/rooms/hair/hair_manager.h"
+#include "game/rooms/massage/massage_manager.h"
+#include "game/rooms/rest/rest_manager.h"
 
 namespace app {
 
@@ -19,31 +27,57 @@ namespace {
 using json = nlohmann::json;
 
 struct Names {
-  std::set<std::pair<std::string, std::string>> found;  // (kind, name)
-  void add(const std::string& kind, const std::string& name) {
-    if (!name.empty()) found.emplace(kind, name);
+  std::set<std::tuple<std::string, std::string, std::string>> found;  // (kind, set, name)
+  void add(const std::string& kind, const std::string& name, const std::string& set = {}) {
+    if (!name.empty()) found.emplace(kind, kind == "sprite" ? set : std::string(), name);
+  }
+  void add(const std::vector<pawspa::RoomPicture>& list) {
+    for (const auto& p : list) add("sprite", p.sprite, p.sprite_set);
+  }
+  void add(const std::vector<std::string>& list, const std::string& set = {}) {
+    for (const auto& s : list) add("sprite", s, set);
   }
 };
 
-// The art fields of the design's components, at any depth.
+bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// What a design's list of names holds, told by its key: animation controllers, sprite sets or
+// sprites (lists of object paths, colours and walking paths hold none of them).
+const char* list_kind(const std::string& key, const std::string& first) {
+  if (has(key, "Anim") || has(key, "anim")) return "controller";
+  if (first.starts_with("Sprites/")) return "sprite_set";
+  if (has(key, "Path") || has(key, "List_")) return nullptr;
+  for (const char* word : {"Sprite", "sprite", "Icon", "icon", "Grade", "grade"})
+    if (has(key, word)) return "sprite";
+  return nullptr;
+}
+
+// The art fields of the design's components and its picture lists, at any depth.
 void read_design(const json& j, Names& out) {
   if (j.is_array()) {
     for (const auto& e : j) read_design(e, out);
     return;
   }
   if (!j.is_object()) return;
+  auto text = [&](const char* key) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string{};
+  };
   if (auto t = j.find("type"); t != j.end() && t->is_string()) {
-    auto text = [&](const char* key) {
-      const auto it = j.find(key);
-      return it != j.end() && it->is_string() ? it->get<std::string>() : std::string{};
-    };
-    out.add("sprite", text("sprite"));
+    out.add("sprite", text("sprite"), text("sprite_set"));
     out.add("sprite_set", text("sprite_set"));
     out.add("sprite", text("texture"));
     if (*t == "Animator") out.add("controller", text("controller"));
   }
-  for (const auto& [key, value] : j.items())
-    if (value.is_structured()) read_design(value, out);
+  for (const auto& [key, value] : j.items()) {
+    if (value.is_array() && !value.empty() && value.front().is_string()) {
+      if (const char* kind = list_kind(key, value.front().get<std::string>()))
+        for (const auto& e : value)
+          if (e.is_string()) out.add(kind, e.get<std::string>());
+    } else if (value.is_structured()) {
+      read_design(value, out);
+    }
+  }
 }
 
 void read_designs(engine::World& world, Names& out) {
@@ -57,26 +91,56 @@ void read_designs(engine::World& world, Names& out) {
   }
 }
 
-// What the running world holds: its sprites, pictures and animators.
+// What the running world holds: its sprites, pictures and animators, the preload, and the
+// picture lists the managers number from their tables.
 void read_world(engine::World& world, Names& out) {
   for (auto* r : world.find_components<engine::SpriteRenderer>(true)) {
-    out.add("sprite", r->sprite);
+    out.add("sprite", r->sprite, r->sprite_set);
     out.add("sprite_set", r->sprite_set);
   }
   for (auto* i : world.find_components<engine::Image>(true)) {
-    out.add("sprite", i->sprite);
+    out.add("sprite", i->sprite, i->sprite_set);
     out.add("sprite_set", i->sprite_set);
   }
   for (auto* a : world.find_components<engine::Animator>(true)) out.add("controller", a->controller_path());
-  if (auto* assets = pawspa::AssetsManager::instance(world))
+  auto* assets = pawspa::AssetsManager::instance(world);
+  if (assets)
     for (const pawspa::AssetRef* ref : assets->all_assets())
       out.add(ref->path.starts_with("Animation/") ? "controller" : "sprite_set", ref->path);
+  if (auto* m = pawspa::MassageManager::instance(world)) {
+    for (const auto* list :
+         {&m->Sprite_Mat, &m->Sprite_Counter, &m->Sprite_Window, &m->Sprite_Frame, &m->Sprite_Rug, &m->Sprite_Pond,
+          &m->Sprite_Prop, &m->Sprite_Popup_MassageStaff, &m->Sprite_Massage_Skill, &m->Sprite_Massage_Rest})
+      out.add(*list);
+  }
+  if (auto* h = pawspa::HairManager::instance(world)) {
+    for (const auto* list : {&h->Sprite_SaleStand, &h->Sprite_Hair_Chair, &h->Sprite_Hair_Mirror, &h->Sprite_Hair_Prop,
+                             &h->Sprite_Hair_Lamp, &h->Sprite_Hair_Train, &h->Sprite_Hair_Rest})
+      out.add(*list);
+    out.add(h->Sprite_Popup_HairStaff, assets ? assets->spriteAtlas_Staff_Hair.path : std::string());
+    out.add(h->Wig_Sprites, h->Sprite_SaleStand.empty() ? std::string() : h->Sprite_SaleStand.front().sprite_set);
+  }
+  if (auto* r = pawspa::RestManager::instance(world))
+    for (const auto* list : {&r->Sprite_Cushion, &r->Sprite_Bookcase, &r->Sprite_Snackbar, &r->Sprite_Restroom_Rug,
+                             &r->Sprite_Restroom_FaceRug})
+      out.add(*list);
+  if (auto* b = pawspa::BusinessManager::instance(world)) {
+    out.add(b->Sprite_Popup_BusinessStaff, assets ? assets->spriteAtlas_Staff_Business.path : std::string());
+    out.add(b->Sprite_Staff_Feeling, assets ? assets->spriteAtlas_StaffFeeling.path : std::string());
+  }
+  if (auto* t = pawspa::UI_Tutorial::instance(world)) {
+    if (t->tutorial_sprites.empty()) t->ResourcesLoad();
+    for (const auto& p : t->tutorial_sprites) out.add("sprite", p.sprite, p.sprite_set);
+  }
+  if (auto* r = pawspa::ReportManager::instance(world))
+    for (const auto& p : r->Report_Cutscene) out.add("sprite", p.sprite, p.sprite_set);
 }
 
-// Each controller's clips and the sprites its frames show.
+// Each controller's states: the sprites their frames show, else the clip (a sheet named after
+// it gives the frames).
 void read_controllers(engine::World& world, Names& out) {
   std::vector<std::string> paths;
-  for (const auto& [kind, name] : out.found)
+  for (const auto& [kind, set, name] : out.found)
     if (kind == "controller") paths.push_back(name);
   for (const auto& path : paths) {
     const auto text = world.resources().exists(path) ? world.resources().load_text(path) : std::nullopt;
@@ -85,10 +149,22 @@ void read_controllers(engine::World& world, Names& out) {
     const auto c = engine::AnimatorController::parse(*text, path, &error);
     if (!c) continue;
     for (const auto& [name, state] : c->states) {
-      out.add("clip", state.clip_name());
+      if (state.frames.empty()) out.add("clip", state.clip_name());
       for (const auto& f : state.frames) out.add("sprite", f);
     }
   }
+}
+
+// Every picture of every sprite set found.
+void read_sets(engine::World& world, Names& out) {
+  std::vector<std::string> sets;
+  for (const auto& [kind, set, name] : out.found)
+    if (kind == "sprite_set") sets.push_back(name);
+  auto& model = engine::render_model(world);
+  for (const auto& path : sets)
+    if (world.resources().exists(path))
+      if (const engine::SpriteSet* s = model.sprite_set(path))
+        for (const auto& e : s->sprites()) out.add("sprite", e.name, path);
 }
 
 // The music and effect clips of the shipped clip list, by name.
@@ -105,15 +181,45 @@ void read_sounds(engine::World& world, Names& out) {
   }
 }
 
-bool present(engine::World& world, const ArtName& a) {
+std::string relative(engine::World& world, const std::filesystem::path& file) {
+  std::error_code ec;
+  auto rel = std::filesystem::relative(file, world.resources().data_dir(), ec);
+  return ec || rel.empty() ? file.generic_string() : rel.generic_string();
+}
+
+void look_up(engine::World& world, engine::ArtLookup& lookup, const std::string& set, ArtName& a) {
   const auto& res = world.resources();
-  if (a.kind == "sprite" || a.kind == "clip") return res.exists(a.name, ".png") || res.exists(a.name, ".json");
+  auto found = [&](const std::optional<std::filesystem::path>& file) {
+    if (!file) return false;
+    a.status = ArtName::Status::present;
+    a.file = relative(world, *file);
+    return true;
+  };
+  if (a.kind == "sprite") {
+    const engine::ArtPicture p = lookup.find(set, a.name);
+    if (p.status == engine::ArtPicture::Status::missing) return;
+    a.status = p.status == engine::ArtPicture::Status::found ? ArtName::Status::present : ArtName::Status::broken;
+    a.file = relative(world, p.file);
+    a.reason = p.problem + (p.file.empty() ? "" : " (" + a.file + ")");
+    if (p.from_sheet && p.entry) {
+      const engine::Rect& r = p.entry->source;
+      char rect[96];
+      std::snprintf(rect, sizeof rect, "%g,%g,%g,%g", r.x, r.y, r.width, r.height);
+      a.rect = rect;
+    }
+    return;
+  }
   if (a.kind == "sound") {
     for (const std::string& path : {a.name, "Sound/" + a.name})
-      if (res.exists(path, ".wav") || res.exists(path, ".ogg")) return true;
-    return false;
+      if (found(res.resolve(path, ".wav")) || found(res.resolve(path, ".ogg"))) return;
+    return;
   }
-  return res.exists(a.name, ".json");
+  if (!found(res.resolve(a.name, ".json"))) return;
+  // A sprite set that does not read shows none of its pictures.
+  if (a.kind == "sprite_set" && !engine::render_model(world).sprite_set(a.name)) {
+    a.status = ArtName::Status::broken;
+    a.reason = "not a sprite set (" + a.file + ")";
+  }
 }
 
 }  // namespace
@@ -123,13 +229,47 @@ std::vector<ArtName> art_names(engine::World& world) {
   read_designs(world, names);
   read_world(world, names);
   read_controllers(world, names);
+  read_sets(world, names);
   read_sounds(world, names);
+  engine::ArtLookup lookup(world.resources(), engine::render_model(world));
   std::vector<ArtName> out;
-  for (const auto& [kind, name] : names.found) {
-    ArtName a{kind, name, false};
-    a.present = present(world, a);
+  for (const auto& [kind, set, name] : names.found) {
+    ArtName a{kind, name};
+    look_up(world, lookup, set, a);
+    if (!set.empty()) a.name = set + ":" + name;
     out.push_back(std::move(a));
   }
+  std::stable_sort(out.begin(), out.end(), [](const ArtName& a, const ArtName& b) {
+    return std::tie(a.kind, a.name) < std::tie(b.kind, b.name);
+  });
+  return out;
+}
+
+std::string art_listing(const std::vector<ArtName>& names, int* bad) {
+  std::string out;
+  int pictures = 0, missing = 0, broken = 0;
+  for (const ArtName& a : names) {
+    out += a.kind + '\t' + a.name + '\t';
+    switch (a.status) {
+      case ArtName::Status::present:
+        out += a.file + (a.rect.empty() ? "" : '\t' + a.rect);
+        break;
+      case ArtName::Status::missing:
+        out += "MISSING";
+        break;
+      case ArtName::Status::broken:
+        out += "BROKEN: " + a.reason;
+        break;
+    }
+    out += '\n';
+    if (a.kind == "sound") continue;
+    ++pictures;
+    missing += a.status == ArtName::Status::missing;
+    broken += a.status == ArtName::Status::broken;
+  }
+  out += "art: " + std::to_string(pictures) + " names, " + std::to_string(missing) + " missing, " +
+         std::to_string(broken) + " broken\n";
+  if (bad) *bad = missing + broken;
   return out;
 }
 

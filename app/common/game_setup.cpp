@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/analytics_section.h"
+#include "common/art_section.h"
 #include "common/layout_section.h"
 #include "common/notification_section.h"
 #include "common/progression_commands.h"
@@ -198,6 +199,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   register_notification_section(*world);
   register_timing_section(*world);
   register_layout_section(*world);
+  register_art_section(*world);
   install_flavour(*world);
   return world;
 }

@@ -83,14 +83,15 @@ void Painter::draw_sprite(const DrawSprite& sprite, const ScreenFit& fit) {
   if (s.sprite.empty()) {
     t = white();
   } else if (!s.image.empty() && s.image_source.w > 0 && s.image_source.h > 0 && !sprites_.has_art(s.sprite)) {
-    if ((t = sprites_.image(s.image))) {
-      SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-      // Sprite sets give the rectangle with its origin at the image's lower-left corner.
-      bx = std::clamp(s.image_source.x, 0.0, static_cast<double>(tw));
-      by = std::clamp(th - s.image_source.y - s.image_source.h, 0.0, static_cast<double>(th));
-      bw = std::min(s.image_source.w, tw - bx);
-      bh = std::min(s.image_source.h, th - by);
-      if (bw <= 0 || bh <= 0) t = nullptr;
+    SDL_Rect part{};
+    if ((t = sprites_.image(s.image)) &&
+        sprites_.sheet_part(t, s.image, s.image_source.x, s.image_source.y, s.image_source.w, s.image_source.h, part)) {
+      bx = part.x;
+      by = part.y;
+      bw = part.w;
+      bh = part.h;
+    } else {
+      t = nullptr;
     }
   }
   if (!t && !s.sprite.empty())

@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "desktop/look_painter.h"
+#include "engine/core/log.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/art_lookup.h"
 #include "engine/ui/picture_store.h"
 
 namespace desktop {
@@ -16,11 +19,24 @@ constexpr std::uint64_t kKeepFrames = 120;
 constexpr int kSizeStep = 4;
 }  // namespace
 
+void SpriteTextures::warn_once(const std::string& what) {
+  if (log_ && warned_.insert(what).second) log_->warning("art: " + what);
+}
+
 SDL_Texture* SpriteTextures::art(const std::string& name) {
   auto it = art_.find(name);
   if (it == art_.end()) {
     Entry e;
-    if (auto path = resources_.resolve(name, ".png")) e.texture.reset(IMG_LoadTexture(renderer_, path->c_str()));
+    if (auto path = resources_.resolve(name, ".png")) {
+      // The header and chunks first: a picture too large or cut off is never read.
+      const engine::PngCheck check = engine::check_png(*path);
+      if (!check.ok()) {
+        warn_once(path->string() + ": " + check.problem + "; drawn instead");
+      } else {
+        e.texture.reset(IMG_LoadTexture(renderer_, path->c_str()));
+        if (!e.texture) warn_once(path->string() + ": does not decode (" + IMG_GetError() + "); drawn instead");
+      }
+    }
     if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     it = art_.emplace(name, std::move(e)).first;
   }
@@ -29,6 +45,20 @@ SDL_Texture* SpriteTextures::art(const std::string& name) {
 }
 
 bool SpriteTextures::has_art(const std::string& name) { return art(name) != nullptr; }
+
+bool SpriteTextures::sheet_part(SDL_Texture* image, const std::string& resource, double x, double y, double w, double h,
+                                SDL_Rect& out) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(image, nullptr, nullptr, &tw, &th);
+  if (!(w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= tw && y + h <= th)) {
+    warn_once(resource + ": a sprite's rectangle lies outside the " + std::to_string(tw) + "x" + std::to_string(th) +
+              " image; drawn instead");
+    return false;
+  }
+  out = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(th - y - h)), static_cast<int>(std::lround(w)),
+         static_cast<int>(std::lround(h))};
+  return true;
+}
 
 SDL_Texture* SpriteTextures::downloaded(const std::string& name) {
   auto it = downloads_.find(name);
@@ -76,6 +106,8 @@ void SpriteTextures::end_frame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   std::erase_if(drawn_, [&](const auto& kv) { return frame_ - kv.second.last_used > kKeepFrames; });
+  // A file's texture is read again when next shown; a missing or refused file stays known.
+  std::erase_if(art_, [&](const auto& kv) { return kv.second.texture && frame_ - kv.second.last_used > kKeepFrames; });
   std::erase_if(downloads_, [&](const auto& kv) { return frame_ - kv.second.last_used > kKeepFrames; });
 }
 

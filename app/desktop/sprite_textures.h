@@ -1,14 +1,18 @@
 #pragma once
 // Textures for sprites by name: data/<name>.png when present (real art), else the drawn look
-// for the size it is shown at. Textures not used for a while are let go.
+// for the size it is shown at. Textures not used for a while are let go. A file is checked
+// before it is read (engine/ui/art_lookup.h): one refused or one that does not decode shows the
+// drawn look, with one warning naming the file.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #include "desktop/fonts.h"
 #include "desktop/sdl_handles.h"
 
 namespace engine {
+class Log;
 class PictureStore;
 class Resources;
 }
@@ -27,6 +31,11 @@ class SpriteTextures {
   bool has_art(const std::string& name);
   // An image file by resource path (a sprite set's picture sheet); null when missing.
   SDL_Texture* image(const std::string& resource) { return art(resource); }
+  // The part of a sheet image a sprite set's rectangle names (from the image's lower-left
+  // corner) in texture pixels, y down; false (warned once) when it lies outside the image.
+  bool sheet_part(SDL_Texture* image, const std::string& resource, double x, double y, double w, double h,
+                  SDL_Rect& out);
+  void set_log(engine::Log* log) { log_ = log; }
   // Downloaded pictures ("download/..." names) come from this store, decoded from memory; one
   // that is gone or does not decode shows the `fallback` sprite instead.
   void set_pictures(const engine::PictureStore* store, std::string fallback) {
@@ -44,6 +53,7 @@ class SpriteTextures {
   };
   SDL_Texture* art(const std::string& name);
   SDL_Texture* downloaded(const std::string& name);
+  void warn_once(const std::string& what);
 
   SDL_Renderer* renderer_;
   const engine::Resources& resources_;
@@ -51,6 +61,8 @@ class SpriteTextures {
   std::map<std::string, Entry> art_;     // by name; a null texture: no file
   std::map<std::string, Entry> drawn_;  // by name and size
   std::map<std::string, Entry> downloads_;  // by name; a null texture: did not decode
+  std::set<std::string> warned_;            // the files already named in a warning
+  engine::Log* log_ = nullptr;
   const engine::PictureStore* pictures_ = nullptr;
   std::string picture_fallback_;
   std::uint64_t frame_ = 0;

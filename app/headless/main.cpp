@@ -43,9 +43,10 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --safe-area TOP,BOTTOM  pixels the device hides at the top and bottom of the screen
   --verbose             log to standard error too
   --check-data          check every shipped saved table of the data folder, then exit (1 on a problem)
-  --list-art            run to the main scene, then print every sprite, sprite set, animation
-                        controller and clip the game asks for, and every sound clip of
-                        Sound/SoundList ("has art": a file for it is in the data folder)
+  --list-art            run to the main scene, then print every picture the game can show
+                        (sprites, sprite sets, animation controllers and clips) and every
+                        sound clip, each with its file, MISSING or BROKEN, and a last line
+                        "art: N names, M missing, K broken"; exit status 1 when M + K > 0
   --help, --version
 script commands (one a line, '#' starts a comment):
 )";
@@ -200,9 +201,9 @@ int main(int argc, char** argv) {
     }
   }
   if (a.list_art) {
-    for (const auto& art : app::art_names(*world))
-      std::printf("%-10s %s%s\n", art.kind.c_str(), art.name.c_str(), art.present ? "  (has art)" : "");
-    return 0;
+    int bad = 0;
+    std::fputs(app::art_listing(app::art_names(*world), &bad).c_str(), stdout);
+    return bad > 0 ? 1 : 0;
   }
   for (const auto& line : script.lines) {
     if (world->quit_requested()) break;

@@ -102,6 +102,7 @@ TEST(GoldenDump, AnAfternoonAndAReturnPlayAsRecorded) {
   }
   drop_new_fields(got);
   got.erase("timing");  // the main thread's step times differ from run to run
+  got.erase("art");     // the pictures found depend on the art set rendered into the data folder
   json want = testsupport::read_json(kGolden + "afternoon_dump.json");
   ASSERT_TRUE(want.is_object());
   drop_new_fields(want);

@@ -44,8 +44,10 @@ std::optional<fs::path> Resources::resolve(std::string_view resource, std::strin
   std::optional<fs::path> found;
   // Reject absolute paths and any step out of the data folder.
   const bool safe = !resource.empty() && resource.front() != '/' && resource.find("..") == std::string_view::npos;
-  if (safe && !data_dir_.empty()) {
-    fs::path at = data_dir_;
+  // The data folder first, then the art set the build renders into its Art folder.
+  for (const fs::path& root : {data_dir_, data_dir_ / "Art"}) {
+    if (found || !safe || data_dir_.empty()) break;
+    fs::path at = root;
     std::string_view rest = resource;
     bool ok = true;
     while (ok && !rest.empty()) {

@@ -373,7 +373,7 @@ TEST_F(RestRoom, PictureListsFollowTheTableAndTheFaceRugsCapitalO) {
   EXPECT_EQ(room().Check_Get_Cushion("Massage_Rug"), 0);
 }
 
-TEST_F(RestRoom, ANameTheAtlasLacksLeavesAnEmptyEntry) {
+TEST_F(RestRoom, ANameTheAtlasLacksKeepsItsName) {
   engine::SpriteSet set("Test/Rest Atlas");
   for (const char* name : {"Restroom_object_rug_01", "Restroom_object_rug_03"}) set.add({.name = name});
   engine::render_model(*world).add_sprite_set(std::move(set));
@@ -381,7 +381,8 @@ TEST_F(RestRoom, ANameTheAtlasLacksLeavesAnEmptyEntry) {
   const auto pictures = numbered_pictures(*world, &atlas, "Restroom_object_rug_", 3);
   ASSERT_EQ(pictures.size(), 3u);
   EXPECT_EQ(pictures[0].sprite, "Restroom_object_rug_01");
-  EXPECT_EQ(pictures[1].sprite, "");
+  EXPECT_EQ(pictures[1].sprite, "Restroom_object_rug_02") << "shown by its own file or drawn, never blank";
+  EXPECT_EQ(pictures[1].sprite_set, "Test/Rest Atlas");
   EXPECT_EQ(pictures[2].sprite, "Restroom_object_rug_03");
   EXPECT_EQ(pictures[2].sprite_set, "Test/Rest Atlas");
 }

@@ -17,7 +17,9 @@ std::vector<RoomPicture> numbered_pictures(engine::World& world, const AssetRef*
     char n[16];
     std::snprintf(n, sizeof n, "%02zu", k);
     std::string name = prefix + n + suffix;
-    if (pictures && !pictures->contains(name)) name.clear();
+    // A name the atlas lacks keeps its name: the object then shows the picture's own file or its
+    // drawn look instead of nothing, and the art list names it.
+    if (pictures && !pictures->contains(name)) world.log().warning("sprite set '" + set + "' has no picture " + name);
     out.push_back({set, std::move(name)});
   }
   return out;

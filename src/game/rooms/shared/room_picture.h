@@ -18,8 +18,8 @@ struct RoomPicture {
   std::string sprite;
 };
 
-// Pictures 1 to count of an atlas. When the atlas is there and lacks a name, that entry is left
-// empty; without the atlas file (no art shipped) every entry keeps its name.
+// Pictures 1 to count of an atlas, each by its name; a name the loaded atlas lacks is logged and
+// kept, so its object still shows a picture (its own file, else its drawn look).
 std::vector<RoomPicture> numbered_pictures(engine::World& world, const AssetRef* atlas, const std::string& prefix,
                                            std::size_t count, const std::string& suffix = "");
 

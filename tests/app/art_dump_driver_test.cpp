@@ -1,0 +1,67 @@
+// The dump section `art`: what the pictures show now, through the window's art lookup.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/driver_support.h"
+
+namespace {
+
+using testsupport::quote;
+using testsupport::run_headless;
+using testsupport::ScratchDir;
+
+const nlohmann::json* row_of(const nlohmann::json& art, const std::string& path_end) {
+  for (const auto& row : art["shown"])
+    if (row["path"].get<std::string>().ends_with(path_end)) return &row;
+  return nullptr;
+}
+
+const nlohmann::json* animated(const nlohmann::json& art, const std::string& path_end) {
+  for (const auto& row : art["shown"])
+    if (!row["controller"].is_null() && row["path"].get<std::string>().ends_with(path_end)) return &row;
+  return nullptr;
+}
+
+// Every furnishing owned, a guest walked in to table 1 and lying there, then served by massage
+// staff of look 3 (a hand look): every picture shown has its file, the guest shows its lying
+// frame and the masseur's frame changes within a quarter of a second.
+TEST(ArtDump, EveryPictureShownHasItsFileTheGuestLiesAndTheMasseurWorks) {
+  ScratchDir dir("art-dump");
+  const std::string user = " --user-dir " + quote(dir.file("user"));
+  auto dump_line = [&](const char* name) { return "dump " + dir.file(std::string(name) + ".json") + "\n"; };
+  dir.write("s.txt",
+            "tutorial-done\nwait 2\nguests-leave\ncheat massage-objects\ncheat rest-objects\n"
+            "cheat hair-objects\nmassage buy 0\nstaff_set massage 0 Staff_Massage_type=3 Staff_Massage_stat=0 "
+            "Staff_Massage_lv=1 Staff_Massage_get=1 Staff_Massage_inven=0\nspawn-guest\nwait 25\n" +
+                dump_line("lying") + "massage reserve 0\nmassage serve 0 0\nwait 1\n" + dump_line("working") +
+                "wait 0.125\n" + dump_line("later") + "quit\n");
+  auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto lying = testsupport::read_json(dir.file("lying.json"))["art"];
+  ASSERT_TRUE(lying["shown"].is_array());
+  EXPECT_GT(lying["shown"].size(), 20u);
+  EXPECT_EQ(lying["missing"], nlohmann::json::array()) << lying["missing"].dump(1);
+  const auto* backdrop = row_of(lying, "MassageRoom/Backdrop");
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ((*backdrop)["file"], "Art/BG_Massage_Room.png");
+
+  const auto* guest = animated(lying, "/Body");
+  ASSERT_NE(guest, nullptr) << lying["shown"].dump(1);
+  EXPECT_EQ((*guest)["state"], "Massage");
+  EXPECT_EQ((*guest)["frame"], "Guest_00_Lie") << "the first look lies on its table";
+  EXPECT_EQ((*guest)["file"], "Art/Guest_00_Lie.png");
+
+  const auto working = testsupport::read_json(dir.file("working.json"))["art"];
+  const auto later = testsupport::read_json(dir.file("later.json"))["art"];
+  EXPECT_EQ(working["missing"], nlohmann::json::array()) << working["missing"].dump(1);
+  const auto* masseur = animated(working, "MassageBed_01/Hand_Massage");
+  const auto* masseur_later = animated(later, "MassageBed_01/Hand_Massage");
+  ASSERT_TRUE(masseur && masseur_later) << working["shown"].dump(1);
+  EXPECT_EQ((*masseur)["state"], "Working");
+  EXPECT_TRUE((*masseur)["frame"].get<std::string>().starts_with("Massage_Work_04_")) << masseur->dump();
+  EXPECT_NE((*masseur)["frame"], (*masseur_later)["frame"]) << "8 frames a second";
+  EXPECT_NE(animated(working, "/Body")->at("frame"), (*masseur)["frame"]);
+}
+
+}  // namespace

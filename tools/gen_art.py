@@ -1,0 +1,865 @@
+#!/usr/bin/env python3
+"""Renders the game's art set from the SVG sources under art/ into a data folder's Art/ folder.
+
+Every picture is composed from the shared parts (art/parts/*.svg) and the palette
+(art/palette.json, one outline width for all) and drawn from the data tables: furniture by
+category and variant, the ordinary guests by their look number, staff as cats in their uniforms.
+Pictures of a sprite set go into one sheet image with the set's JSON beside it (named
+rectangles); the others are single PNGs at their sprite name. Each file is rendered by
+rsvg-convert under a temporary name and then renamed; a file whose SVG source has not changed
+is not rendered again (the stamps are kept in Art/.stamps.json).
+
+    tools/gen_art.py --out DIR [--only TEXT] [--contact DIR]
+
+--out DIR      the folder to write (the build writes data/Art)
+--only TEXT    only the files holding a picture whose name holds TEXT
+--contact DIR  also one captioned contact sheet PNG per family
+"""
+
+import argparse
+import hashlib
+import json
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+ART = ROOT / "art"
+DATA = ROOT / "data"
+PAL = json.loads((ART / "palette.json").read_text())
+OUTLINE = PAL["outline"]
+OUTLINE_W = PAL["outline_width"]
+PARTS = {p.stem: p.read_text() for p in (ART / "parts").glob("*.svg")}
+SHEET_SIDE = 2048
+
+
+class Pic:
+    """One picture: its name, its size in pixels and its SVG body in that box."""
+
+    def __init__(self, family, name, w, h, body):
+        self.family, self.name, self.w, self.h, self.body = family, name, int(w), int(h), body
+
+
+def part(name, box, x, y, w, h, **fill):
+    """A shared part (drawn in a `box` = (bw, bh) square of its own) placed at x, y, w, h."""
+    s = min(w / box[0], h / box[1])
+    text = PARTS[name]
+    text = re.sub(r"<!--.*?-->", "", text, flags=re.S)
+    values = {"outline": OUTLINE, "sw": f"{OUTLINE_W / s:.2f}"}
+    values.update(fill)
+    body = re.sub(r"\{(\w+)\}", lambda m: str(values.get(m.group(1), "")), text)
+    ox = x + (w - box[0] * s) / 2
+    oy = y + (h - box[1] * s) / 2
+    return f'<g transform="translate({ox:.1f} {oy:.1f}) scale({s:.4f})">{body}</g>'
+
+
+def stroke(extra="", width=None):
+    return f'stroke="{OUTLINE}" stroke-width="{width or OUTLINE_W}" stroke-linejoin="round" {extra}'
+
+
+def rect(x, y, w, h, fill, r=0, extra=""):
+    return f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" rx="{r:.1f}" fill="{fill}" {stroke(extra)}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, extra=""):
+    return f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="{fill}" {stroke(extra)}/>'
+
+
+def shade(c, k):
+    """A colour made darker (k < 1) or lighter (k > 1)."""
+    r, g, b = (int(c[i:i + 2], 16) for i in (1, 3, 5))
+    if k < 1:
+        r, g, b = (int(v * k) for v in (r, g, b))
+    else:
+        r, g, b = (int(v + (255 - v) * (k - 1)) for v in (r, g, b))
+    return f"#{min(r, 255):02x}{min(g, 255):02x}{min(b, 255):02x}"
+
+
+def stars(n, x, y, size):
+    """Small gold stars in a row: a furnishing's variant shows as its step up."""
+    out = []
+    for i in range(n):
+        cx = x + i * size * 1.1
+        pts = []
+        for k in range(10):
+            r = size / 2 if k % 2 == 0 else size / 4.5
+            a = -math.pi / 2 + k * math.pi / 5
+            pts.append(f"{cx + r * math.cos(a):.1f},{y + r * math.sin(a):.1f}")
+        out.append(f'<polygon points="{" ".join(pts)}" fill="{PAL["metal"][1]}" {stroke()}/>')
+    return "".join(out)
+
+
+# --- cats ---------------------------------------------------------------------------------------
+
+def cat_fill(look, mood="calm", accessory=None, uniform=None):
+    """The fills of a cat part for one look number: fur colour, pattern, accessory."""
+    fur_i = look % len(PAL["fur"])
+    pattern = (look // len(PAL["fur"])) % 5
+    fur, dark = PAL["fur"][fur_i], PAL["fur_dark"][fur_i]
+    head_pattern = body_pattern = ""
+    if pattern == 1:  # tabby stripes
+        head_pattern = "".join(f'<path d="M{x} 30 L{x + 4} 46" stroke="{dark}" stroke-width="5" fill="none"/>' for x in (88, 100, 112))
+        body_pattern = "".join(f'<path d="M{x} 110 Q{x + 10} 130 {x} 150" stroke="{dark}" stroke-width="5" fill="none"/>' for x in (60, 136))
+    elif pattern == 2:  # a patch over one eye
+        head_pattern = f'<ellipse cx="124" cy="62" rx="22" ry="18" fill="{dark}" stroke="none"/>'
+        body_pattern = f'<ellipse cx="72" cy="128" rx="16" ry="20" fill="{dark}" stroke="none"/>'
+    elif pattern == 3:  # spots
+        body_pattern = "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="{dark}" stroke="none"/>' for x, y in ((66, 120), (134, 126), (70, 160), (132, 164)))
+        head_pattern = f'<circle cx="76" cy="44" r="7" fill="{dark}" stroke="none"/>'
+    elif pattern == 4:  # a white mask and socks
+        head_pattern = f'<path d="M70 100 Q100 52 130 100 Z" fill="{PAL["belly"]}" stroke="none"/>'
+        body_pattern = f'<ellipse cx="80" cy="182" rx="12" ry="7" fill="{PAL["belly"]}" stroke="none"/><ellipse cx="120" cy="182" rx="12" ry="7" fill="{PAL["belly"]}" stroke="none"/>'
+    eye = PAL["eye"]
+    if mood == "sleep":
+        eyes = f'<path d="M70 70 Q78 76 86 70" fill="none"/><path d="M114 70 Q122 76 130 70" fill="none"/>'
+    elif mood == "happy":
+        eyes = f'<path d="M70 72 Q78 62 86 72" fill="none"/><path d="M114 72 Q122 62 130 72" fill="none"/>'
+    elif mood == "angry":
+        eyes = (f'<ellipse cx="78" cy="70" rx="9" ry="10" fill="#ffffff"/><ellipse cx="122" cy="70" rx="9" ry="10" fill="#ffffff"/>'
+                f'<ellipse cx="78" cy="71" rx="6" ry="8" fill="{eye}"/><ellipse cx="122" cy="71" rx="6" ry="8" fill="{eye}"/>'
+                f'<path d="M66 56 L88 64" fill="none"/><path d="M134 56 L112 64" fill="none"/>')
+    else:
+        eyes = (f'<ellipse cx="78" cy="70" rx="10" ry="12" fill="#ffffff"/><ellipse cx="122" cy="70" rx="10" ry="12" fill="#ffffff"/>'
+                f'<ellipse cx="78" cy="71" rx="7" ry="9" fill="{eye}"/><ellipse cx="122" cy="71" rx="7" ry="9" fill="{eye}"/>'
+                f'<circle cx="80" cy="67" r="2.5" fill="#ffffff" stroke="none"/><circle cx="124" cy="67" r="2.5" fill="#ffffff" stroke="none"/>')
+    mouth = '<path d="M92 90 Q100 96 100 88 Q100 96 108 90" fill="none"/>'
+    if mood == "angry":
+        mouth = '<path d="M90 96 Q100 88 110 96" fill="none"/>'
+    elif mood == "happy":
+        mouth = f'<path d="M90 90 Q100 104 110 90 Z" fill="{PAL["nose"]}"/>'
+    acc = ""
+    a = PAL["accent"]
+    if uniform:
+        colour, kind = uniform
+        acc += f'<path d="M62 108 Q100 130 138 108 L146 176 Q100 192 54 176 Z" fill="{colour}"/>'
+        if kind == "hair":
+            acc += f'<path d="M86 112 L100 150 L114 112" fill="#ffffff"/><circle cx="100" cy="160" r="5" fill="{a[2]}"/>'
+        elif kind == "business":
+            acc += f'<path d="M92 112 L100 124 L108 112 Z" fill="#ffffff"/><path d="M97 124 L103 124 L106 160 L100 168 L94 160 Z" fill="{a[0]}"/>'
+        else:
+            acc += f'<path d="M70 112 Q100 124 130 112" fill="none" stroke="#ffffff" stroke-width="6"/>'
+            acc += f'<rect x="84" y="140" width="32" height="20" rx="4" fill="#ffffff"/>'
+    if accessory is not None:
+        k = accessory % 6
+        c = a[(accessory // 6 + look) % len(a)]
+        if k == 0:  # a bow on the ear
+            acc += f'<path d="M126 30 L146 20 L146 40 Z" fill="{c}"/><path d="M126 30 L106 20 L106 40 Z" fill="{c}"/><circle cx="126" cy="30" r="5" fill="{c}"/>'
+        elif k == 1:  # a scarf
+            acc += f'<path d="M58 106 Q100 126 142 106 L142 118 Q100 138 58 118 Z" fill="{c}"/><path d="M120 120 L130 150 L114 150 Z" fill="{c}"/>'
+        elif k == 2:  # a little hat
+            acc += f'<ellipse cx="100" cy="32" rx="40" ry="8" fill="{c}"/><rect x="76" y="4" width="48" height="28" rx="6" fill="{c}"/>'
+        elif k == 3:  # round glasses
+            acc += f'<circle cx="78" cy="70" r="14" fill="none"/><circle cx="122" cy="70" r="14" fill="none"/><path d="M92 70 L108 70" fill="none"/>'
+        elif k == 4:  # a collar with a bell
+            acc += f'<path d="M64 110 Q100 124 136 110" fill="none" stroke="{c}" stroke-width="8"/><circle cx="100" cy="124" r="8" fill="{PAL["metal"][1]}"/>'
+        else:  # a flower on the head
+            acc += "".join(f'<circle cx="{70 + 10 * math.cos(t):.1f}" cy="{30 + 10 * math.sin(t):.1f}" r="7" fill="{c}"/>' for t in (0, 1.26, 2.51, 3.77, 5.03))
+            acc += f'<circle cx="70" cy="30" r="6" fill="{a[2]}"/>'
+    return dict(fur=fur, fur_dark=dark, belly=PAL["belly"], blush=PAL["blush"], nose=PAL["nose"],
+                head_pattern=head_pattern, body_pattern=body_pattern, eyes=eyes, mouth=mouth,
+                accessory=acc, tail_w=18, tail_in=12)
+
+
+def cat_picture(family, name, w, h, look, **kw):
+    return Pic(family, name, w, h, part("cat_sitting", (200, 200), 4, 4, w - 8, h - 8, **cat_fill(look, **kw)))
+
+
+# --- special guests -----------------------------------------------------------------------------
+
+def special(kind, w, h, variant=0):
+    """A special guest as what it is, in a 200 x 200 box scaled to w x h."""
+    a = PAL["accent"]
+    out = []
+    if kind in ("HumanBird", "Humanbird_Partner"):
+        wing = a[2] if kind == "HumanBird" else a[5]
+        out.append(ellipse(40, 120, 34, 20, wing, 'transform="rotate(-30 40 120)"'))
+        out.append(ellipse(160, 120, 34, 20, wing, 'transform="rotate(30 160 120)"'))
+        out.append(part("cat_sitting", (200, 200), 30, 20, 140, 170, **cat_fill(6 + variant, accessory=1)))
+        out.append(f'<path d="M92 84 L108 84 L100 98 Z" fill="{a[2]}" {stroke()}/>')
+    elif kind == "EmperorNyang":
+        out.append(f'<path d="M40 190 L60 90 L140 90 L160 190 Z" fill="{a[4]}" {stroke()}/>')
+        out.append(part("cat_sitting", (200, 200), 20, 20, 160, 170, **cat_fill(0 + variant)))
+        out.append(f'<path d="M66 40 L72 8 L88 26 L100 4 L112 26 L128 8 L134 40 Z" fill="{PAL["metal"][1]}" {stroke()}/>')
+    elif kind == "Hotdog":
+        out.append(rect(20, 110, 160, 50, "#e9b872", 25))
+        out.append(rect(10, 96, 180, 34, "#c0553a", 17))
+        out.append(f'<path d="M30 104 Q60 94 90 104 Q120 114 150 104" stroke="{a[2]}" stroke-width="6" fill="none"/>')
+        out.append(ellipse(170, 100, 24, 22, "#c0553a"))
+        out.append('<circle cx="176" cy="96" r="4" fill="#2f2a24"/>')
+    elif kind == "Giraffe":
+        out.append(rect(84, 20, 28, 120, "#f2c14e", 12))
+        out.append(ellipse(100, 150, 56, 36, "#f2c14e"))
+        out.append(ellipse(104, 24, 26, 18, "#f2c14e"))
+        for x, y in ((96, 60), (104, 96), (80, 150), (120, 144), (100, 170)):
+            out.append(f'<ellipse cx="{x}" cy="{y}" rx="8" ry="6" fill="#b5742c"/>')
+        out.append('<circle cx="110" cy="20" r="4" fill="#2f2a24"/>')
+    elif kind == "Spaceship":
+        out.append(ellipse(100, 80, 40, 34, "#bfe6f7"))
+        out.append(ellipse(100, 110, 90, 28, PAL["metal"][0]))
+        for x in (50, 100, 150):
+            out.append(ellipse(x, 112, 8, 6, a[2]))
+        out.append(f'<path d="M70 136 L50 190 L150 190 L130 136 Z" fill="#fff6c8" opacity="0.6"/>')
+    elif kind == "Spacerabbit":
+        out.append(ellipse(80, 40, 12, 36, "#ffffff"))
+        out.append(ellipse(120, 40, 12, 36, "#ffffff"))
+        out.append(ellipse(100, 140, 50, 50, "#ffffff"))
+        out.append(ellipse(100, 96, 42, 36, "#ffffff"))
+        out.append(ellipse(100, 96, 58, 52, "#bfe6f7", 'fill-opacity="0.35"'))
+        out.append('<circle cx="86" cy="92" r="5" fill="#2f2a24"/><circle cx="114" cy="92" r="5" fill="#2f2a24"/>')
+    elif kind == "Polibear":
+        out.append(ellipse(100, 140, 60, 52, "#f4f4f0"))
+        out.append(ellipse(62, 50, 16, 16, "#f4f4f0"))
+        out.append(ellipse(138, 50, 16, 16, "#f4f4f0"))
+        out.append(ellipse(100, 78, 50, 42, "#f4f4f0"))
+        out.append(rect(60, 26, 80, 24, a[1], 6))
+        out.append(ellipse(100, 90, 14, 10, "#e8e0d0"))
+        out.append('<circle cx="84" cy="74" r="5" fill="#2f2a24"/><circle cx="116" cy="74" r="5" fill="#2f2a24"/>')
+        out.append('<circle cx="100" cy="86" r="5" fill="#2f2a24"/>')
+    else:  # the cricket
+        out.append(ellipse(110, 130, 64, 30, a[3]))
+        out.append(ellipse(52, 110, 30, 26, a[3]))
+        out.append(f'<path d="M40 90 Q20 40 60 20 M56 88 Q56 40 90 24" {stroke()} fill="none"/>')
+        out.append(f'<path d="M120 150 L160 190 M90 150 L70 190" {stroke(width=6)} fill="none"/>')
+        out.append('<circle cx="44" cy="106" r="5" fill="#2f2a24"/>')
+    s = min(w / 200, h / 200)
+    return f'<g transform="translate({(w - 200 * s) / 2:.1f} {(h - 200 * s) / 2:.1f}) scale({s:.4f})" stroke-width="{OUTLINE_W / s:.2f}">{"".join(out)}</g>'
+
+
+SPECIAL_KINDS = ["HumanBird", "EmperorNyang", "Hotdog", "Giraffe", "Spaceship", "Spacerabbit", "Polibear", "Cricket",
+                 "Humanbird_Partner"]
+
+
+# --- furniture ----------------------------------------------------------------------------------
+
+def furniture(kind, variant, w, h):
+    """A furnishing of one category; each variant a visible step up (richer colour, trim, stars)."""
+    v = variant - 1
+    wood = PAL["wood"][v % len(PAL["wood"])]
+    cloth = PAL["cloth"][v % len(PAL["cloth"])]
+    gold = PAL["metal"][1]
+    trim = f'stroke-dasharray="{4 + v * 2} 4"' if v else ""
+    out = []
+    if kind in ("mat", "bed"):
+        out.append(rect(w * .08, h * .55, w * .06, h * .38, shade(wood, .8), 3))
+        out.append(rect(w * .86, h * .55, w * .06, h * .38, shade(wood, .8), 3))
+        out.append(rect(w * .04, h * .35, w * .92, h * .28, wood, 10))
+        out.append(rect(w * .08, h * .18, w * .84, h * .24, cloth, 14))
+        out.append(ellipse(w * .2, h * .26, w * .1, h * .08, "#ffffff"))
+        if v:
+            out.append(f'<path d="M{w*.1:.1f} {h*.48:.1f} L{w*.9:.1f} {h*.48:.1f}" stroke="{gold}" stroke-width="{OUTLINE_W + v}" {trim} fill="none"/>')
+    elif kind == "counter":
+        out.append(rect(w * .06, h * .3, w * .88, h * .62, wood, 8))
+        out.append(rect(w * .02, h * .22, w * .96, h * .14, shade(wood, 1.3), 6))
+        out.append(rect(w * .6, h * .04, w * .24, h * .2, PAL["metal"][0], 4))
+        out.append(rect(w * .2, h * .45, w * .6, h * .3, cloth, 6))
+    elif kind == "window":
+        out.append(rect(w * .06, h * .06, w * .88, h * .88, shade(wood, 1.2), 6))
+        out.append(rect(w * .12, h * .12, w * .76, h * .76, "#bfe6f7", 4))
+        out.append(f'<path d="M{w/2:.1f} {h*.12:.1f} V{h*.88:.1f} M{w*.12:.1f} {h/2:.1f} H{w*.88:.1f}" {stroke()} fill="none"/>')
+        if v:
+            out.append(f'<path d="M{w*.06:.1f} {h*.06:.1f} Q{w*.3:.1f} {h*.5:.1f} {w*.14:.1f} {h*.94:.1f} L{w*.06:.1f} {h*.94:.1f} Z" fill="{cloth}" {stroke()}/>')
+            out.append(f'<path d="M{w*.94:.1f} {h*.06:.1f} Q{w*.7:.1f} {h*.5:.1f} {w*.86:.1f} {h*.94:.1f} L{w*.94:.1f} {h*.94:.1f} Z" fill="{cloth}" {stroke()}/>')
+    elif kind == "frame":
+        out.append(rect(w * .1, h * .08, w * .8, h * .84, gold if v > 1 else wood, 4))
+        out.append(rect(w * .18, h * .16, w * .64, h * .68, "#fff7e6", 2))
+        out.append(part("cat_sitting", (200, 200), w * .22, h * .2, w * .56, h * .6, **cat_fill(v * 3 + 1)))
+    elif kind == "rug":
+        out.append(rect(w * .04, h * .04, w * .92, h * .92, cloth, min(w, h) * .2))
+        out.append(rect(w * .12, h * .12, w * .76, h * .76, shade(cloth, 1.4), min(w, h) * .15, trim))
+    elif kind == "pond":
+        out.append(ellipse(w / 2, h * .6, w * .46, h * .32, PAL["metal"][2]))
+        out.append(ellipse(w / 2, h * .58, w * .38, h * .24, "#7cc7e8"))
+        out.append(ellipse(w * .4, h * .55, w * .08, h * .04, "#f2994a"))
+        for i in range(v):
+            out.append(ellipse(w * (.55 + .1 * i), h * .62, w * .05, h * .03, PAL["accent"][i]))
+    elif kind in ("display", "prop"):
+        out.append(rect(w * .3, h * .62, w * .4, h * .32, wood, 6))
+        out.append(ellipse(w / 2, h * .4, w * .3, h * .28, PAL["cloth"][(v + 3) % 6]))
+        out.append(f'<path d="M{w/2:.1f} {h*.62:.1f} V{h*.3:.1f}" {stroke()} fill="none"/>')
+    elif kind == "chair":
+        out.append(rect(w * .25, h * .08, w * .5, h * .42, cloth, 14))
+        out.append(rect(w * .18, h * .45, w * .64, h * .18, shade(cloth, .85), 8))
+        out.append(rect(w * .46, h * .62, w * .08, h * .24, PAL["metal"][0], 2))
+        out.append(rect(w * .26, h * .84, w * .48, h * .08, PAL["metal"][2], 4))
+    elif kind == "mirror":
+        out.append(ellipse(w / 2, h / 2, w * .42, h * .44, gold if v else wood))
+        out.append(ellipse(w / 2, h / 2, w * .34, h * .36, "#dff3fb"))
+        out.append(f'<path d="M{w*.36:.1f} {h*.3:.1f} L{w*.46:.1f} {h*.22:.1f}" stroke="#ffffff" stroke-width="{OUTLINE_W * 2}" fill="none"/>')
+    elif kind == "lamp":
+        out.append(f'<path d="M{w*.2:.1f} {h*.45:.1f} L{w*.35:.1f} {h*.08:.1f} L{w*.65:.1f} {h*.08:.1f} L{w*.8:.1f} {h*.45:.1f} Z" fill="{cloth}" {stroke()}/>')
+        out.append(rect(w * .46, h * .45, w * .08, h * .4, wood, 2))
+        out.append(rect(w * .3, h * .84, w * .4, h * .1, shade(wood, .8), 4))
+    elif kind == "salestand":
+        out.append(rect(w * .06, h * .45, w * .88, h * .48, wood, 6))
+        out.append(f'<path d="M{w*.02:.1f} {h*.3:.1f} L{w*.98:.1f} {h*.3:.1f} L{w*.9:.1f} {h*.06:.1f} L{w*.1:.1f} {h*.06:.1f} Z" fill="{PAL["accent"][v % 8]}" {stroke()}/>')
+        for i in range(3):
+            out.append(ellipse(w * (.25 + .25 * i), h * .45, w * .08, h * .08, PAL["cloth"][(i + v) % 6]))
+    elif kind == "train":
+        out.append(rect(w * .1, h * .3, w * .8, h * .45, PAL["accent"][(v + 1) % 8], 10))
+        out.append(rect(w * .55, h * .12, w * .25, h * .25, PAL["accent"][(v + 2) % 8], 4))
+        out.append(ellipse(w * .3, h * .8, w * .1, h * .1, PAL["metal"][2]))
+        out.append(ellipse(w * .7, h * .8, w * .1, h * .1, PAL["metal"][2]))
+    elif kind == "cushion":
+        out.append(ellipse(w / 2, h * .6, w * .46, h * .3, cloth))
+        out.append(ellipse(w / 2, h * .55, w * .32, h * .18, shade(cloth, 1.3), trim))
+    elif kind in ("bookcase", "snackbar"):
+        out.append(rect(w * .06, h * .06, w * .88, h * .88, wood, 6))
+        for row in range(3):
+            y = h * (.12 + .27 * row)
+            out.append(rect(w * .12, y, w * .76, h * .22, shade(wood, .7), 2))
+            for i in range(4 + v):
+                c = PAL["accent"][(i + row + v) % 8] if kind == "bookcase" else PAL["cloth"][(i + row) % 6]
+                bw = w * .76 / (4 + v)
+                if kind == "bookcase":
+                    out.append(rect(w * .12 + i * bw + 2, y + 4, bw - 4, h * .22 - 6, c, 2))
+                else:
+                    out.append(ellipse(w * .12 + (i + .5) * bw, y + h * .14, bw * .35, h * .07, c))
+    elif kind == "facerug":
+        out.append(ellipse(w / 2, h / 2, w * .46, h * .44, cloth))
+        out.append(part("cat_sitting", (200, 200), w * .25, h * .1, w * .5, h * .8, **cat_fill(v * 5 + 2, mood="happy")))
+    else:
+        out.append(rect(w * .1, h * .1, w * .8, h * .8, cloth, 10))
+    if v:
+        out.append(stars(v, w * .12, h * .1, min(w, h) * .12))
+    return "".join(out)
+
+
+# --- backdrops ----------------------------------------------------------------------------------
+
+def backdrop(room, w, h, night=False):
+    r = PAL["room"]
+    wall, floor, trim = r[room + "_wall"], r[room + "_floor"], r[room + "_trim"]
+    horizon = h * .3
+    out = [f'<rect x="0" y="0" width="{w}" height="{horizon:.0f}" fill="{wall}"/>',
+           f'<rect x="0" y="{horizon:.0f}" width="{w}" height="{h - horizon:.0f}" fill="{floor}"/>']
+    for i in range(0, int(w), 60):  # wall panels
+        out.append(f'<rect x="{i + 8}" y="{h*.04:.0f}" width="44" height="{horizon - h*.08:.0f}" rx="6" fill="{shade(wall, 1.15)}"/>')
+    for j in range(int(horizon) + 60, int(h), 80):  # floor boards
+        out.append(f'<path d="M0 {j} H{w}" stroke="{shade(floor, .88)}" stroke-width="{OUTLINE_W}"/>')
+    for i in range(0, int(w), 120):
+        out.append(f'<path d="M{i} {horizon:.0f} L{i - 80} {h}" stroke="{shade(floor, .92)}" stroke-width="{OUTLINE_W}"/>')
+    out.append(f'<rect x="0" y="{horizon - 14:.0f}" width="{w}" height="20" fill="{trim}" {stroke()}/>')
+    if night:
+        out.append(f'<rect x="0" y="0" width="{w}" height="{h}" fill="{r["night"]}" opacity="0.45"/>')
+    return "".join(out)
+
+
+def night_overlay(w, h):
+    return (f'<rect x="0" y="0" width="{w}" height="{h}" fill="{PAL["room"]["night"]}" opacity="0.55"/>'
+            + "".join(f'<circle cx="{(37 * i) % w}" cy="{(53 * i) % int(h * .3)}" r="2" fill="#fff6c8"/>' for i in range(1, 30)))
+
+
+# --- icons and the UI skin ----------------------------------------------------------------------
+
+GLYPHS = [  # (words in the name, drawing in a 100 x 100 box)
+    (("apple",), lambda: ellipse(50, 58, 32, 30, "#e0523a") + f'<path d="M50 30 Q54 16 64 12" {stroke()} fill="none"/>' + ellipse(62, 24, 10, 5, "#59b36b")),
+    (("wool", "yarn"), lambda: ellipse(50, 52, 32, 32, "#c7b8ea") + "".join(f'<path d="M{22 + 12 * i} 30 Q50 {52 + 4 * i} {78 - 4 * i} {70 + 3 * i}" {stroke()} fill="none"/>' for i in range(4))),
+    (("churu", "fish", "snack"), lambda: f'<path d="M14 50 Q44 20 74 50 Q44 80 14 50 Z M74 50 L92 34 L92 66 Z" fill="#7fb8e0" {stroke()}/>' + '<circle cx="30" cy="46" r="4" fill="#2f2a24"/>'),
+    (("honor", "medal", "grade", "rank"), lambda: f'<path d="M36 8 L50 40 L64 8 Z" fill="#3f8fd2" {stroke()}/>' + ellipse(50, 62, 28, 28, "#f2c14e") + stars(1, 50, 62, 30)),
+    (("time", "clock", "reservation", "cool"), lambda: ellipse(50, 52, 36, 36, "#ffffff") + f'<path d="M50 52 V28 M50 52 L66 60" {stroke()} fill="none"/>'),
+    (("lock",), lambda: rect(24, 44, 52, 40, "#f2c14e", 8) + f'<path d="M34 44 V32 Q50 10 66 32 V44" {stroke()} fill="none"/>'),
+    (("close", "exit", "x_"), lambda: ellipse(50, 50, 38, 38, "#e0523a") + f'<path d="M34 34 L66 66 M66 34 L34 66" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>'),
+    (("arrow", "next", "guide"), lambda: f'<path d="M20 40 H56 V22 L86 50 L56 78 V60 H20 Z" fill="#f2c14e" {stroke()}/>'),
+    (("new", "red_dot", "dot", "notice"), lambda: ellipse(50, 50, 30, 30, "#e0523a")),
+    (("upgrade", "plus", "add"), lambda: ellipse(50, 50, 38, 38, "#59b36b") + f'<path d="M50 28 V72 M28 50 H72" stroke="#ffffff" stroke-width="12" stroke-linecap="round"/>'),
+    (("check", "ok", "received"), lambda: ellipse(50, 50, 38, 38, "#59b36b") + f'<path d="M30 52 L45 66 L72 36" stroke="#ffffff" stroke-width="10" fill="none" stroke-linecap="round"/>'),
+    (("heart", "like", "happy"), lambda: f'<path d="M50 84 L18 50 Q8 26 32 22 Q46 22 50 36 Q54 22 68 22 Q92 26 82 50 Z" fill="#f07fb0" {stroke()}/>'),
+    (("trash", "litter"), lambda: f'<path d="M20 70 Q30 40 50 52 Q64 30 80 70 Z" fill="#a58b6f" {stroke()}/>' + ellipse(40, 64, 8, 5, "#8a6f55")),
+    (("cut", "scissor"), lambda: ellipse(30, 70, 12, 12, "#3f8fd2") + ellipse(70, 70, 12, 12, "#3f8fd2") + f'<path d="M36 60 L70 14 M64 60 L30 14" {stroke(width=8)} fill="none"/>'),
+    (("perm",), lambda: "".join(f'<path d="M{20 + 20 * i} 20 Q{34 + 20 * i} 50 {20 + 20 * i} 80" {stroke(width=8)} fill="none"/>' for i in range(4))),
+    (("shampoo", "bubble", "foam", "cloud", "puff"), lambda: "".join(ellipse(x, y, r, r, "#ffffff") for x, y, r in ((36, 58, 20), (62, 52, 24), (48, 36, 16)))),
+    (("skill", "hand", "massage"), lambda: f'<path d="M30 86 V44 Q30 36 38 36 V22 Q38 14 46 14 Q52 14 52 22 V18 Q52 10 60 10 Q68 12 68 20 V30 Q76 26 80 34 V66 Q78 86 58 86 Z" fill="#f6c9a8" {stroke()}/>'),
+    (("star", "grade", "achievement", "quest", "daily"), lambda: stars(1, 50, 52, 70)),
+    (("sound", "music", "bgm", "sfx"), lambda: f'<path d="M36 74 V28 L74 20 V66" {stroke(width=6)} fill="none"/>' + ellipse(30, 74, 10, 8, "#2f2a24") + ellipse(68, 66, 10, 8, "#2f2a24")),
+    (("facebook", "share", "login", "cloud_data", "internet"), lambda: ellipse(50, 50, 38, 38, "#3f8fd2") + ellipse(50, 50, 16, 16, "#ffffff")),
+    (("ad", "video", "boost"), lambda: rect(14, 24, 72, 52, "#4bbfbf", 10) + f'<path d="M42 36 L64 50 L42 64 Z" fill="#ffffff" {stroke()}/>'),
+    (("gift", "reward", "attend", "box"), lambda: rect(18, 40, 64, 44, "#e0523a", 6) + rect(12, 30, 76, 16, "#f07fb0", 4) + rect(44, 30, 12, 54, "#f2c14e")),
+    (("wig", "hair"), lambda: f'<path d="M18 70 Q14 20 50 16 Q86 20 82 70 Q70 50 50 52 Q30 50 18 70 Z" fill="#c98b4f" {stroke()}/>'),
+]
+
+
+def glyph_for(name):
+    low = name.lower()
+    for words, draw in GLYPHS:
+        if any(word in low for word in words):
+            return draw
+    h = int(hashlib.md5(name.encode()).hexdigest(), 16)
+    colour = PAL["accent"][h % 8]
+    sides = 3 + h // 8 % 5
+    pts = " ".join(f"{50 + 34 * math.cos(2 * math.pi * k / sides - math.pi / 2):.1f},{52 + 34 * math.sin(2 * math.pi * k / sides - math.pi / 2):.1f}" for k in range(sides))
+    return lambda: f'<polygon points="{pts}" fill="{colour}" {stroke()}/>' + ellipse(50, 52, 10, 10, "#ffffff")
+
+
+def icon(name, w, h):
+    s = min(w, h) / 100
+    back = ""
+    number = re.search(r"_(\d+)$", name)
+    if number:  # numbered icons of one kind each on their own colour
+        back = ellipse(50, 52, 46, 46, shade(PAL["accent"][int(number.group(1)) % 8], 1.5))
+    return f'<g transform="translate({(w - 100 * s) / 2:.1f} {(h - 100 * s) / 2:.1f}) scale({s:.3f})" stroke-width="{OUTLINE_W / s:.2f}">{back}{glyph_for(name)()}</g>'
+
+
+def ui_piece(name, w, h):
+    """The UI skin: light pictures the windows tint (a tint multiplies), with a dark outline."""
+    low = name.lower()
+    ui = PAL["ui"]
+    if any(k in low for k in ("panel", "popup", "board", "back", "bg", "frame", "box", "card", "slot", "tile", "entry")):
+        r = min(w, h) * .12
+        return rect(3, 3, w - 6, h - 6, ui["panel"], r) + rect(10, 10, w - 20, h - 20, "none", r * .7, f'stroke-opacity="0.25"')
+    if any(k in low for k in ("btn", "button", "tab", "toggle")):
+        r = min(w, h) * .35
+        face = ui["button"]
+        for word, colour in (("green", PAL["accent"][3]), ("blue", PAL["accent"][1]), ("yellow", PAL["accent"][2]),
+                             ("red", PAL["accent"][0]), ("grey", PAL["metal"][0]), ("gray", PAL["metal"][0])):
+            if word in low:
+                face = shade(colour, 1.3)
+        return rect(3, 6, w - 6, h - 9, shade(face, .8), r) + rect(3, 3, w - 6, h - 12, face, r)
+    if any(k in low for k in ("bar", "gauge", "fill", "slider")):
+        return rect(2, 2, w - 4, h - 4, ui["panel"], h / 2 - 2)
+    return icon(name, w, h)
+
+
+# --- what to draw -------------------------------------------------------------------------------
+
+def table_rows(stem):
+    return json.loads((DATA / "00_Json" / f"JsonData_{stem}.json").read_text())
+
+
+def variants(stem, category):
+    return sum(1 for r in table_rows(stem) if int(r["index"]) // 100 == category)
+
+
+MASSAGE_OBJECTS = "SpriteAtlas/Massage/Sprite Atlas - Massage Objects"
+HAIR_OBJECTS = "SpriteAtlas/Hair/Sprite Atlas - Hair Object"
+REST_OBJECTS = "SpriteAtlas/Restroom/Sprite Atlas - Restroom Object"
+
+# (sprite set, name prefix, table, category, kind, suffix, width, height)
+FURNISHINGS = [
+    (MASSAGE_OBJECTS, "Massage_object_mat_", "01_object_massage", 101, "mat", "", 208, 120),
+    (MASSAGE_OBJECTS, "Massage_object_counter_", "01_object_massage", 107, "counter", "", 160, 160),
+    (MASSAGE_OBJECTS, "Massage_object_window_", "01_object_massage", 108, "window", "", 200, 120),
+    (MASSAGE_OBJECTS, "Massage_object_frame_", "01_object_massage", 109, "frame", "", 150, 122),
+    (MASSAGE_OBJECTS, "Massage_object_rug_", "01_object_massage", 110, "rug", "", 60, 300),
+    (MASSAGE_OBJECTS, "Massage_object_pond_", "01_object_massage", 111, "pond", "", 160, 160),
+    (MASSAGE_OBJECTS, "Massage_Object_display_", "01_object_massage", 112, "display", "", 160, 160),
+    (HAIR_OBJECTS, "Hair_object_Salestand_", "03_object_hair", 201, "salestand", "", 224, 128),
+    (HAIR_OBJECTS, "Hair_object_chair_", "03_object_hair", 202, "chair", "", 160, 160),
+    (HAIR_OBJECTS, "Hair_object_Mirror_", "03_object_hair", 206, "mirror", "", 168, 120),
+    (HAIR_OBJECTS, "Hair_object_prop_", "03_object_hair", 210, "prop", "", 160, 160),
+    (HAIR_OBJECTS, "Hair_object_Lamp_", "03_object_hair", 211, "lamp", "", 134, 160),
+    (HAIR_OBJECTS, "Hair_object_Train_", "03_object_hair", 212, "train", "_01", 160, 160),
+    (REST_OBJECTS, "Restroom_object_cushion_", "02_object_restroom", 301, "cushion", "", 210, 140),
+    (REST_OBJECTS, "Restroom_object_bookcase_", "02_object_restroom", 304, "bookcase", "", 232, 160),
+    (REST_OBJECTS, "Restroom_object_snackbar_", "02_object_restroom", 305, "snackbar", "", 232, 160),
+    (REST_OBJECTS, "Restroom_object_rug_", "02_object_restroom", 306, "rug", "", 300, 222),
+    (REST_OBJECTS, "Restroom_Object_facerug_", "02_object_restroom", 307, "facerug", "", 218, 140),
+]
+
+# Scene pictures of one furnishing drawn as its first variant: (name, kind, width, height).
+SCENE_FURNISHINGS = [
+    ("Massage_Bed_0", "bed", 238, 168), ("Massage_Window", "window", 200, 120), ("Massage_Frame", "frame", 150, 122),
+    ("Massage_Rug", "rug", 60, 300), ("Massage_Pond", "pond", 160, 160), ("Massage_Prop", "display", 160, 160),
+    ("HairChair", "chair", 160, 160), ("Restroom_Rug", "rug", 300, 222), ("Restroom_Bookcase", "bookcase", 232, 160),
+    ("Restroom_Snackbar", "snackbar", 232, 160), ("Restroom_FaceRug", "facerug", 218, 140),
+    ("Hair_Salestand_Field", "salestand", 224, 128), ("Hair_Salestand_Building", "salestand", 224, 128),
+    ("Restroom_Computer", "counter", 176, 144), ("Employee_Desk", "counter", 176, 144),
+]
+
+# The facility shop's categories (the index without its variant) and what they hold.
+FACILITY_KINDS = {**{c: "mat" for c in range(101, 107)}, 107: "counter", 108: "window", 109: "frame", 110: "rug",
+                  111: "pond", 112: "display", 201: "salestand", **{c: "chair" for c in range(202, 206)},
+                  **{c: "mirror" for c in range(206, 210)}, 210: "prop", 211: "lamp", 212: "train",
+                  **{c: "cushion" for c in (301, 302, 303, 308)}, 304: "bookcase", 305: "snackbar", 306: "rug",
+                  307: "facerug"}
+
+STAFF_UNIFORMS = {"massage": PAL["cloth"][0], "hair": PAL["accent"][4], "business": PAL["accent"][1]}
+
+
+def collect():
+    """Every picture: (sprite set or None, Pic)."""
+    pics = []
+
+    def add(set_path, pic):
+        pics.append((set_path, pic))
+
+    # Backdrops.
+    add(None, Pic("backdrops", "BG_Massage_Room", 540, 960, backdrop("massage", 540, 960)))
+    add(None, Pic("backdrops", "Rest_Backdrop", 540, 960, backdrop("rest", 540, 960)))
+    add(None, Pic("backdrops", "BG_Hair_Room", 540, 960, backdrop("hair", 540, 960)))
+    add(None, Pic("backdrops", "Night_Overlay", 540, 960, night_overlay(540, 960)))
+    add(None, Pic("backdrops", "BG_Waterpark", 540, 960, backdrop("water", 540, 960)))
+
+    # Furniture by category and variant.
+    for set_path, prefix, stem, cat, kind, suffix, w, h in FURNISHINGS:
+        for v in range(1, variants(stem, cat) + 1):
+            add(set_path, Pic("furniture", f"{prefix}{v:02d}{suffix}", w, h, furniture(kind, v, w, h)))
+    # Second frames of the animated furnishings: the pond's fish swum on, the train's wheels turned.
+    for v in range(1, variants("01_object_massage", 111) + 1):
+        add(MASSAGE_OBJECTS, Pic("furniture", f"Massage_object_pond_{v:02d}_b", 160, 160,
+                                 f'<g transform="translate(160 0) scale(-1 1)">{furniture("pond", v, 160, 160)}</g>'))
+    for v in range(1, variants("03_object_hair", 212) + 1):
+        add(HAIR_OBJECTS, Pic("furniture", f"Hair_object_Train_{v:02d}_02", 160, 160,
+                              f'<g transform="translate(0 -4)">{furniture("train", v, 160, 160)}</g>'))
+    for name, kind, w, h in SCENE_FURNISHINGS:
+        names = [f"{name}{k}" for k in range(1, 7)] if name.endswith("_0") else [name]
+        for n in names:
+            add(None, Pic("furniture", n, w, h, furniture(kind, 1, w, h)))
+
+    # The ordinary guests by look number; the special guests.
+    looks = sorted({int(r["Guest_Sprite_Num"]) for r in table_rows("13_Guest")} | set(range(39)))
+    for look in looks:
+        if look < 39:
+            add(None, cat_picture("guests", f"Guest_{look:02d}", 200, 200, look, accessory=look))
+    for look in range(39):
+        lying = cat_fill(look, accessory=look)
+        pattern = (look // len(PAL["fur"])) % 5
+        lying["body_pattern"] = "" if pattern == 0 else (
+            f'<ellipse cx="{100 + 12 * pattern}" cy="66" rx="{14 + 4 * pattern}" ry="9" fill="{lying["fur_dark"]}" stroke="none"/>')
+        lying["head_pattern"] = ""
+        add(None, Pic("poses", f"Guest_{look:02d}_Lie", 140, 180, part("cat_lying", (200, 120), 2, 90, 136, 88, **lying)))
+        add(None, Pic("poses", f"Guest_{look:02d}_Sit", 140, 180,
+                      part("cat_sitting", (200, 200), 2, 20, 136, 158, **cat_fill(look, mood="happy", accessory=look))))
+    for k in range(16):
+        add(None, Pic("special", f"Special_Guest_{k:02d}", 200, 200,
+                      rect(4, 4, 192, 192, shade(PAL["accent"][k % 8], 1.6), 30)
+                      + special(SPECIAL_KINDS[k % len(SPECIAL_KINDS)], 200, 200, k // len(SPECIAL_KINDS) * 3)))
+    for kind in SPECIAL_KINDS:
+        add(None, Pic("special", f"Guest_Special_{kind}", 200, 200, special(kind, 200, 200)))
+
+    # Staff: cats in their uniforms, one look each, in the dictionary and the rooms' sheets.
+    for k in range(20):
+        for kind, list_name in (("massage", "Staff_Massage_"), ("hair", "Staff_Hair_")):
+            add(None, cat_picture("staff", f"{list_name}{k:02d}", 200, 200, k + (7 if kind == "massage" else 19), uniform=(STAFF_UNIFORMS[kind], kind)))
+        add(None, cat_picture("staff", f"Sprite_Farewell_Massage_{k:02d}", 200, 200, k + 7, mood="happy", uniform=(STAFF_UNIFORMS["massage"], "massage")))
+        add(None, cat_picture("staff", f"Sprite_Farewell_Hair_{k:02d}", 200, 200, k + 19, mood="happy", uniform=(STAFF_UNIFORMS["hair"], "hair")))
+        add("SpriteAtlas/Massage/Sprite Atlas - Massage Staff", cat_picture("staff", f"massage_{k + 1:02d}", 160, 160, k + 7, uniform=(STAFF_UNIFORMS["massage"], "massage")))
+        add("SpriteAtlas/Massage/Sprite Atlas - Massage Staff Rest", cat_picture("staff", f"M_{k + 1:02d}_01", 160, 160, k + 7, mood="sleep", uniform=(STAFF_UNIFORMS["massage"], "massage")))
+        add("SpriteAtlas/Hair/Sprite Atlas - Hair Staff", cat_picture("staff", f"Sprite_Popup_HairStaff_{k:02d}", 160, 160, k + 19, uniform=(STAFF_UNIFORMS["hair"], "hair")))
+        add("SpriteAtlas/Hair/Sprite Atlas - Hair Staff Rest", cat_picture("staff", f"H_{k + 1:02d}_01", 160, 160, k + 19, mood="sleep", uniform=(STAFF_UNIFORMS["hair"], "hair")))
+    # The frames the staff's controllers play: at work (a press down and up) and at rest (breathing).
+    for k in range(20):
+        for kind, prefix, base in (("massage", "Massage_Work_", 7), ("hair", "Hair_Work_", 19)):
+            still = cat_picture("poses", f"{prefix}{k + 1:02d}_0", 160, 160, k + base, mood="happy", uniform=(STAFF_UNIFORMS[kind], kind))
+            add(None, still)
+            add(None, shifted(still, f"{prefix}{k + 1:02d}_1", 6))
+        for kind, set_path, prefix, base in (("massage", "SpriteAtlas/Massage/Sprite Atlas - Massage Staff Rest", "M_", 7),
+                                             ("hair", "SpriteAtlas/Hair/Sprite Atlas - Hair Staff Rest", "H_", 19)):
+            asleep = cat_picture("staff", f"{prefix}{k + 1:02d}_02", 160, 160, k + base, mood="sleep", uniform=(STAFF_UNIFORMS[kind], kind))
+            add(set_path, shifted(asleep, asleep.name, 3))
+    for k in range(1, 4):
+        for f in range(3):
+            add(None, Pic("poses", f"Loading_Cat_{k}_{f}", 200, 200,
+                          f'<g transform="rotate({(f - 1) * 8} 100 190)">{part("cat_sitting", (200, 200), 4, 4, 192, 192, **cat_fill(k * 3, mood="happy", accessory=k))}</g>'))
+    for k in range(5):
+        add(None, cat_picture("staff", f"Staff_Business_{k:02d}", 200, 200, k + 30, uniform=(STAFF_UNIFORMS["business"], "business")))
+        add("SpriteAtlas/Business/Sprite Atlas - Staff Business", cat_picture("staff", f"business_{k + 1:02d}", 160, 160, k + 30, uniform=(STAFF_UNIFORMS["business"], "business")))
+    for n, mood in (("Popup_Staff_08", "happy"), ("Popup_Staff_05", "calm"), ("Popup_Staff_07", "angry")):
+        add("SpriteAtlas/Popup/Sprite Atlas - Popup_Staff", cat_picture("staff", n, 160, 160, 9, mood=mood, uniform=(STAFF_UNIFORMS["massage"], "massage")))
+    add(None, cat_picture("staff", "Massage_Staff_Cat_Hand", 160, 160, 3, uniform=(STAFF_UNIFORMS["massage"], "massage")))
+    add(None, cat_picture("staff", "Massage_Staff_Cat_Foot", 160, 160, 10, uniform=(STAFF_UNIFORMS["massage"], "massage")))
+    add(None, cat_picture("staff", "Hair_Staff_Cat", 160, 160, 12, uniform=(STAFF_UNIFORMS["hair"], "hair")))
+
+    # Clip sheets: a sheet named after a clip gives its frames in order.
+    for f in range(3):
+        burst = "".join(f'<path d="M64 64 L{64 + (20 + 14 * f) * math.cos(k * math.pi / 4):.1f} {64 + (20 + 14 * f) * math.sin(k * math.pi / 4):.1f}" {stroke(width=6)} fill="none"/>' for k in range(8))
+        add("Effect_Hit", Pic("effects", f"Effect_Hit_{f}", 128, 128, burst + stars(1, 64, 64, 30 + 10 * f)))
+        drops = "".join(ellipse(64 + (18 + 12 * f) * math.cos(k * 1.2), 80 - (10 + 14 * f) * abs(math.sin(k * 1.2)), 8, 10, "#7cc7e8") for k in range(5))
+        add("Splash", Pic("effects", f"Splash_{f}", 128, 128, drops))
+        for g in range(3):
+            for clip, dy in (("Idle", 2 * f), ("Swim", 8 * f)):
+                add(f"Waterpark_Guest_{g:02d}_{clip}", Pic("effects", f"Waterpark_Guest_{g:02d}_{clip}_{f}", 160, 160,
+                    f'<g transform="translate(0 {dy})">{part("cat_sitting", (200, 200), 4, 4, 152, 152, **cat_fill(g * 9 + 1, mood="happy", accessory=g))}</g>'
+                    + (ellipse(80, 150, 76, 12, "#7cc7e8", 'fill-opacity="0.7"') if clip == "Swim" else "")))
+
+    # The water park's palm tree (its states name their clips): swaying, shaken, dropping a coconut.
+    for clip, angles in (("Idle", (-3, 0, 3)), ("Action", (-12, 0, 12)), ("Special", (-8, 8, 0))):
+        for f, angle in enumerate(angles):
+            palm = (rect(90, 90, 20, 104, PAL["wood"][1], 8)
+                    + "".join(ellipse(100 + 44 * math.cos(t), 70 + 26 * math.sin(t), 46, 14, PAL["accent"][3],
+                                      f'transform="rotate({t * 57.3:.0f} {100 + 44 * math.cos(t):.1f} {70 + 26 * math.sin(t):.1f})"')
+                              for t in (3.6, 4.4, 5.0, 5.8, 0.5, 2.6))
+                    + (ellipse(120, 150 if clip == "Special" and f == 2 else 96, 10, 10, PAL["wood"][4]) if clip != "Idle" else ""))
+            add(clip, Pic("effects", f"Palmtree_{clip}_{f}", 200, 200, f'<g transform="rotate({angle} 100 194)">{palm}</g>'))
+
+    # Portraits: one face per character across its four moods.
+    for k in range(1, 10):
+        add("SpriteAtlas/Popup/Sprite Atlas - Popup_Tutorial", cat_picture("portraits", f"Tutorial_Image_{k:02d}", 300, 300, 4, mood=("calm", "happy", "angry")[k % 3], accessory=2))
+    for who, look in (("Luna", 2), ("Messy", 11), ("Mai", 21)):
+        for k, mood in enumerate(("calm", "happy", "angry", "sleep")):
+            add("SpriteAtlas/Popup/Sprite Atlas - Popup_Story", cat_picture("portraits", f"{who}_{k:02d}", 300, 300, look, mood=mood, accessory=look))
+    add("SpriteAtlas/Popup/Sprite Atlas - Popup_Story", cat_picture("portraits", "Alie_03", 300, 300, 27, mood="sleep", accessory=27))
+
+    # Skill icons and the report pictures (small scenes: a guest and what the report counts).
+    for k in range(1, 41):
+        add("SpriteAtlas/Massage/Sprite Atlas - Massage Skill", Pic("icons", f"Skill_icon_{k:02d}", 96, 96,
+            rect(3, 3, 90, 90, PAL["cloth"][k % 6], 18) + icon("skill" if k % 2 else "heart", 96, 96) + stars(min(3, (k - 1) // 10), 14, 14, 14)))
+    for k in range(57):
+        body = (rect(2, 2, 284, 212, PAL["room"]["massage_wall" if k % 2 else "rest_wall"], 16)
+                + f'<rect x="2" y="150" width="284" height="64" fill="{PAL["room"]["massage_floor" if k % 2 else "rest_floor"]}"/>'
+                + part("cat_sitting", (200, 200), 14, 30, 140, 170, **cat_fill(k, mood=("happy", "calm", "sleep")[k % 3], accessory=k))
+                + f'<g transform="translate(154 50)">{icon(["apple", "honor", "time", "wool", "heart", "churu"][k % 6], 120, 120)}</g>')
+        add("SpriteAtlas/Popup/Sprite Atlas - Popup_CutScene", Pic("reports", f"Cut_Scene_{k:02d}", 288, 216, body))
+    for k in range(1, 17):
+        add(HAIR_OBJECTS, Pic("icons", f"Hair_Wig_{k:02d}", 96, 96,
+            f'<g transform="scale(0.96)"><path d="M18 70 Q14 20 50 16 Q86 20 82 70 Q70 50 50 52 Q30 50 18 70 Z" fill="{PAL["fur"][k % 8]}" {stroke()}/></g>' + stars(min(3, k // 5), 14, 84, 12)))
+    return pics
+
+
+def guest_controller(look):
+    """A guest's animator: standing (in line and walking), lying on a table while "Massage" is
+    set and sitting in a salon chair while "Hair" is."""
+    name = f"Guest_{look:02d}"
+    states = {"Idle": {"length": 1.0, "loop": True, "frames": [name]},
+              "Massage": {"length": 1.0, "loop": True, "frames": [name + "_Lie"]},
+              "Hair": {"length": 1.0, "loop": True, "frames": [name + "_Sit"]}}
+    transitions = []
+    for pose in ("Massage", "Hair"):
+        transitions.append({"from": "Idle", "to": pose, "bool": pose, "value": True})
+        transitions.append({"from": pose, "to": "Idle", "bool": pose, "value": False})
+    return {"default": "Idle", "bools": {"Massage": False, "Hair": False}, "states": states, "transitions": transitions}
+
+
+def looping(state, frames, length):
+    return {"default": state, "states": {state: {"length": length, "loop": True, "frames": frames}}}
+
+
+def controllers():
+    """The animation controllers the set brings: {relative path: JSON text}. Staff at work and at
+    rest and the loading cat play two or three frames at 8 a second."""
+    out = {f"Animation/Guest/Guest_{look:02d}.json": guest_controller(look) for look in range(39)}
+    for k in range(1, 21):
+        out[f"Animation/Massage/Working/massage_{k:02d}.json"] = looping("Working", [f"Massage_Work_{k:02d}_0", f"Massage_Work_{k:02d}_1"], 0.25)
+        out[f"Animation/Hair/Working/hair_staff_{k:02d}.json"] = looping("Working", [f"Hair_Work_{k:02d}_0", f"Hair_Work_{k:02d}_1"], 0.25)
+        out[f"Animation/Massage/Rest/M_{k:02d}.json"] = looping("Rest", [f"M_{k:02d}_01", f"M_{k:02d}_02"], 1.0)
+        out[f"Animation/Hair/Rest/H_{k:02d}.json"] = looping("Rest", [f"H_{k:02d}_01", f"H_{k:02d}_02"], 1.0)
+    for k in range(1, variants("01_object_massage", 111) + 1):
+        out[f"Animation/Massage/Objects/Pond/Massage_object_pond_{k:02d}.json"] = looping(
+            "Idle", [f"Massage_object_pond_{k:02d}", f"Massage_object_pond_{k:02d}_b"], 1.0)
+    for k in range(1, variants("03_object_hair", 212) + 1):
+        train = looping("Hair_object_Train_Action", [f"Hair_object_Train_{k:02d}_01", f"Hair_object_Train_{k:02d}_02"], 0.25)
+        train["bools"] = {"Return": False}
+        out[f"Animation/Hair/Objects/Train/Hair_object_Train_{k:02d}.json"] = train
+    for k in range(1, 4):
+        out[f"Animation/Loading/loading_{k:02d}.json"] = looping("Loading", [f"Loading_Cat_{k}_{f}" for f in range(3)], 0.375)
+    return {rel: json.dumps(c, indent=1) + "\n" for rel, c in out.items()}
+
+
+def shifted(pic, name, dy):
+    """Another frame of a picture: the same drawing moved down by dy pixels."""
+    return Pic(pic.family, name, pic.w, pic.h, f'<g transform="translate(0 {dy})">{pic.body}</g>')
+
+
+def design_names():
+    """The single sprites the designs and the start-up scene name, with the box they show in."""
+    found = {}
+
+    def visit(j):
+        if isinstance(j, list):
+            for e in j:
+                visit(e)
+        elif isinstance(j, dict):
+            if isinstance(j.get("type"), str):
+                for key in ("sprite", "texture"):
+                    v = j.get(key)
+                    if isinstance(v, str) and v and not j.get("sprite_set"):
+                        found.setdefault(v, None)
+            for key, v in j.items():
+                if isinstance(v, list) and v and all(isinstance(e, str) for e in v):
+                    low = key.lower()
+                    if "anim" in low or "path" in low or "list_" in low or v[0].startswith("Sprites/"):
+                        continue
+                    if any(w in low for w in ("sprite", "icon", "grade")):
+                        for e in v:
+                            found.setdefault(e, None)
+                elif isinstance(v, (dict, list)):
+                    visit(v)
+
+    for folder in (DATA / "designs", DATA / "developer" / "designs"):
+        for f in sorted(folder.rglob("*.json")):
+            visit(json.loads(f.read_text()))
+    # The rich-text icon sets name pictures without images: drawn by name.
+    for f in sorted((DATA / "Sprites").glob("*.json")):
+        for e in json.loads(f.read_text()).get("sprites", []):
+            found.setdefault(e["name"], None)
+    return found
+
+
+def svg(w, h, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'{body}</svg>\n')
+
+
+def pack(pics):
+    """Shelf packing into one sheet no wider than SHEET_SIDE: (positions, width, height)."""
+    x = y = shelf = 0
+    width = 0
+    at = []
+    for p in pics:
+        if x + p.w > SHEET_SIDE:
+            x, y, shelf = 0, y + shelf + 2, 0
+        at.append((x, y))
+        x += p.w + 2
+        shelf = max(shelf, p.h)
+        width = max(width, x)
+    return at, width, y + shelf
+
+
+def plan(pics):
+    """The files to write: {relative path: (svg text or None, json text or None, [picture names])}."""
+    files = {}
+    sets = {}
+    singles = []
+    for set_path, p in pics:
+        if set_path:
+            sets.setdefault(set_path, []).append(p)
+        else:
+            singles.append(p)
+    for p in singles:
+        files[p.name + ".png"] = (svg(p.w, p.h, p.body), [p.name], p.family)
+    for set_path, members in sets.items():
+        at, w, h = pack(members)
+        assert w <= SHEET_SIDE and h <= SHEET_SIDE, set_path
+        body = "".join(f'<g transform="translate({x} {y})">{p.body}</g>' for p, (x, y) in zip(members, at))
+        sprites = []
+        for p, (x, y) in zip(members, at):
+            # The sheet's rectangles start at the image's lower-left corner; each picture fills the
+            # one-unit square its object's scale makes into its place in the room.
+            sprites.append({"name": p.name, "width": 100, "height": 100, "pixels_per_unit": 100,
+                            "image": set_path, "source": [x, h - y - p.h, p.w, p.h]})
+        files[set_path + ".png"] = (svg(w, h, body), [p.name for p in members], members[0].family)
+        files[set_path + ".json"] = (json.dumps({"sprites": sprites}, indent=1) + "\n", [p.name for p in members], None)
+    return files
+
+
+def write_atomic(path, data):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    fd, tmp = tempfile.mkstemp(dir=path.parent, prefix=".tmp-")
+    with os.fdopen(fd, "wb") as f:
+        f.write(data)
+    os.chmod(tmp, 0o644)
+    os.replace(tmp, path)
+
+
+def render(svg_text, target):
+    target.parent.mkdir(parents=True, exist_ok=True)
+    fd, tmp = tempfile.mkstemp(dir=target.parent, prefix=".tmp-", suffix=".png")
+    os.close(fd)
+    try:
+        subprocess.run(["rsvg-convert", "-f", "png", "-o", tmp], input=svg_text.encode(), check=True)
+        os.chmod(tmp, 0o644)
+        os.replace(tmp, target)
+    finally:
+        if os.path.exists(tmp):
+            os.unlink(tmp)
+
+
+def contact_sheets(pics, out):
+    families = {}
+    for _, p in pics:
+        families.setdefault(p.family, []).append(p)
+    out.mkdir(parents=True, exist_ok=True)
+    for family, members in families.items():
+        cell = 120
+        cols = 10
+        rows = (len(members) + cols - 1) // cols
+        body = [f'<rect width="{cols * cell}" height="{rows * (cell + 24)}" fill="#ffffff"/>']
+        for i, p in enumerate(members):
+            x, y = i % cols * cell, i // cols * (cell + 24)
+            s = min((cell - 10) / p.w, (cell - 10) / p.h)
+            body.append(f'<g transform="translate({x + (cell - p.w * s) / 2:.1f} {y + 5 + (cell - 10 - p.h * s) / 2:.1f}) scale({s:.4f})">{p.body}</g>')
+            body.append(f'<text x="{x + cell / 2}" y="{y + cell + 14}" font-size="9" font-family="DejaVu Sans" text-anchor="middle">{p.name}</text>')
+        render(svg(cols * cell, rows * (cell + 24), "".join(body)), out / f"{family}.png")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", required=True, type=Path)
+    ap.add_argument("--only", default="")
+    ap.add_argument("--contact", type=Path)
+    args = ap.parse_args()
+    if not shutil.which("rsvg-convert"):
+        sys.exit("gen_art: rsvg-convert not found (Debian's librsvg2-bin; scripts/setup installs it)")
+    pics = collect()
+    drawn = {p.name for set_path, p in pics if not set_path}
+    in_sheets = {p.name: p for set_path, p in pics if set_path}
+    extra = ["UI/Quest_Aily", "UI/Quest_Glow", "UI/Quest_Guide", "UI/Quest_Luna"]  # the quest lines' HUD buttons
+    # A controller's frames show by name wherever its animator is: a sheet's frame gets its own file too.
+    for text in controllers().values():
+        for state in json.loads(text)["states"].values():
+            extra += state.get("frames", [])
+    for name in list(design_names()) + extra:
+        if name in in_sheets and name not in drawn:  # a sheet's picture the designs also show on its own
+            pics.append((None, in_sheets[name]))
+            drawn.add(name)
+            continue
+        if name not in drawn:
+            w = h = 128
+            facility = re.fullmatch(r"Facility_(\d{3})(\d{2})", name)
+            if facility:  # a furnishing's tile in the facility shop: the furnishing itself
+                w = h = 128
+                body = rect(3, 3, w - 6, h - 6, "#fff7e6", 16) + f'<g transform="translate(14 14)">{furniture(FACILITY_KINDS.get(int(facility.group(1)), "rug"), int(facility.group(2)) + 1, 100, 100)}</g>'
+                pic = Pic("furniture", name, w, h, body)
+            elif name.endswith("Background"):
+                w, h = 540, 960
+                pic = Pic("backdrops", name, w, h, backdrop("water" if "water" in name.lower() else "massage", w, h))
+            elif name in ("Title/Logo", "Loading/Cat"):
+                w = h = 320
+                pic = cat_picture("portraits", name, w, h, 0, mood="happy", accessory=0)
+            elif name.startswith("UI/") or "/" in name:
+                pic = Pic("ui", name, w, h, ui_piece(name, w, h))
+            else:
+                pic = Pic("icons", name, w, h, icon(name, w, h))
+            pics.append((None, pic))
+            drawn.add(name)
+    files = plan(pics)
+    for rel, text in controllers().items():
+        files[rel] = (text, [Path(rel).stem], None)
+    out = args.out
+    stamps_file = out / ".stamps.json"
+    stamps = json.loads(stamps_file.read_text()) if stamps_file.exists() else {}
+    version = subprocess.run(["rsvg-convert", "--version"], capture_output=True, text=True).stdout.strip()
+    jobs = []
+    for rel, (text, names, family) in sorted(files.items()):
+        if args.only and not any(args.only in n for n in names):
+            continue
+        key = hashlib.sha256((version + text).encode()).hexdigest()
+        target = out / rel
+        if stamps.get(rel) == key and target.exists():
+            continue
+        jobs.append((rel, text, target, key))
+
+    def run(job):
+        rel, text, target, key = job
+        if rel.endswith(".json"):
+            write_atomic(target, text.encode())
+        else:
+            render(text, target)
+        return rel, key
+
+    with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        for rel, key in pool.map(run, jobs):
+            stamps[rel] = key
+    if not args.only:
+        for rel in list(stamps):
+            if rel not in files:
+                (out / rel).unlink(missing_ok=True)
+                del stamps[rel]
+    write_atomic(stamps_file, (json.dumps(stamps, indent=0, sort_keys=True) + "\n").encode())
+    credits = out / "CREDITS.md"
+    text = ("# Art credits\n\nEvery picture here is drawn by this project (art/, rendered by tools/gen_art.py);"
+            " none comes from another set.\n").encode()
+    if not credits.exists() or credits.read_bytes() != text:
+        write_atomic(credits, text)
+    if args.contact:
+        contact_sheets([(s, p) for s, p in pics if not args.only or args.only in p.name], args.contact)
+    print(f"gen_art: {len(files)} files, {len(jobs)} rendered")
+
+
+if __name__ == "__main__":
+    main()
