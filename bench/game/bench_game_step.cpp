@@ -1,9 +1,9 @@
-// One fixed step of the main scene with every manager present (the core and the stand-ins of the
-// managers still to come), once plain and once carrying the minute heartbeat's day check or
-// game-wide save, and an hour of play. Goals (release build): the ordinary fixed step costs at
-// most 1% of the 0.02 s step (200 us), also once the rooms and guests are in; an hour of play
-// after the tutorial runs at least 20,000 times faster than real time (under 0.18 s). Keep the
-// hour of play here as the content grows. Release build, loaded machine: the fixed step 14 us,
+// One fixed step of the main scene with every manager present, on a new game's saved tables,
+// once plain and once carrying the minute heartbeat's day check or game-wide save, and an hour of
+// play. Goals (release build): the ordinary fixed step costs at most 1% of the 0.02 s step
+// (200 us), also once the rooms and guests are in; an hour of play after the tutorial runs at
+// least 20,000 times faster than real time (under 0.18 s). Keep the hour of play here as the
+// content grows. Release build, loaded machine: the fixed step 14 us,
 // the hour of play 1.6 s (23.9 s while the main camera was searched for at every call).
 #include <benchmark/benchmark.h>
 

@@ -66,18 +66,11 @@ TEST(CoreLoopDriver, ThirteenMinutesOverMidnightAfterTheTutorial) {
 
   // Every save file is rewritten by the game-wide save (each write draws a new cipher vector).
   const auto after = save_files(save_dir);
-  if (!before.empty() || !after.empty()) {
-    EXPECT_EQ(after.size(), 26u);
-    for (const auto& [name, content] : before) {
-      ASSERT_TRUE(after.contains(name)) << name;
-      EXPECT_NE(after.at(name), content) << name << " was not rewritten";
-    }
-  } else {
-    // The tables are stood in for: every save step ran at both saves.
-    const auto& calls = d["stand_in_calls"];
-    for (const char* save : {"Json_OptionData.Save_Json_OptionData", "Json_Hair_Wig.Save_Json_Hair_Wig",
-                             "Json_Attendance.Save_Json_AttendData", "Json_Report.Save_Json_Report"})
-      EXPECT_EQ(calls.value(save, 0), 2) << save;
+  EXPECT_EQ(before.size(), 26u);
+  EXPECT_EQ(after.size(), 26u);
+  for (const auto& [name, content] : before) {
+    ASSERT_TRUE(after.contains(name)) << name;
+    EXPECT_NE(after.at(name), content) << name << " was not rewritten";
   }
 }
 

@@ -36,7 +36,6 @@ TEST(CounterDriver, EarnsOpensItsPopupPaysTwiceAfterTheAdAndKeepsItsApplesAcross
   ASSERT_GT(rate, 0);
   ASSERT_GT(capacity, 0);
   EXPECT_EQ(c0["collider"], true);
-  EXPECT_EQ(start["stand_in_calls"].count("Data_Counter.Check_Offline_Apple"), 0u);
 
   const auto c1 = read_json(dir.file("minute.json"))["counter"];
   const int earned = std::min(rate, capacity);

@@ -47,7 +47,6 @@ TEST(GuestDriver, TheLineFormsAtTheDoorAndMovesUpWhenTheHeadLeaves) {
   for (const auto& g : after["guests"]["pool"]) seated += g["on"] == true && g["seat"] != nullptr;
   EXPECT_EQ(seated, 1) << "the head took the free table";
   EXPECT_EQ(after["guests"]["collected"][0], 1000);
-  EXPECT_FALSE(after["stand_in_calls"].contains("Json_Guest.Check_Open_Guest"));
 }
 
 }  // namespace

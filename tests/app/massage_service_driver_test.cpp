@@ -1,4 +1,4 @@
-// Massage service through the headless driver, with the stand-in guest: a new game through the
+// Massage service through the headless driver, with a guest of the pool: a new game through the
 // tutorial with one hired staff member orders, reserves, is served and completes; all six tables
 // serve at once; bad commands are refused.
 #include <gtest/gtest.h>

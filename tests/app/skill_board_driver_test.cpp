@@ -1,5 +1,5 @@
 // The skill board through the headless driver: a tap opens the grid, a row the detail window,
-// learning spends apples; the stand-ins' flag and quest commands steer the tutorial and guide
+// learning spends apples; the driver's flag and quest commands steer the tutorial and guide
 // paths.
 #include <gtest/gtest.h>
 

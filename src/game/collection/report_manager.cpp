@@ -43,7 +43,7 @@ UI_Report_Result* ReportManager::current_result() const {
 
 void ReportManager::Get_Report(int position) {
   engine::World& w = world();
-  auto* tables = saved_tables_of(w, "ReportManager.Get_Report(" + std::to_string(position) + ")");
+  auto* tables = saved_tables_of(w);
   if (!tables) return;
   Json_Report& table = tables->report;
   auto& rows = table.List_Report;

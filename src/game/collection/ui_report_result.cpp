@@ -104,7 +104,7 @@ void UI_Report_Result::Confirm_Report_Result() {
         .set_ease(engine::Ease::linear)
         .on_complete([this] { Close_Report(); });
   }
-  if (auto* tables = saved_tables_of(w, "Json_Report.Save_Json_Report")) tables->report.Save_Json_Report();
+  if (auto* tables = saved_tables_of(w)) tables->report.Save_Json_Report();
   if (!Report_Icon) Close_Report();
 }
 
@@ -114,7 +114,7 @@ void UI_Report_Result::Share_Report_Result() {
 
 void UI_Report_Result::Close_Report() {
   engine::World& w = world();
-  if (auto* tables = saved_tables_of(w, "UI_Report_Result.Close_Report")) {
+  if (auto* tables = saved_tables_of(w)) {
     const auto& rows = tables->report.List_Report;
     const bool upgrade_report = kUpgradeReportPosition < static_cast<int>(rows.size()) &&
                                 rows[kUpgradeReportPosition].index == shown_index_;

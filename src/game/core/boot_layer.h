@@ -1,7 +1,7 @@
 #pragma once
 // What the game manager and the clock use of the saved tables: the player record, the rows they
 // read, the table operations the start-up runs and the save of each file. The saved-table layer
-// fills this seam; `StandInBootLayer` holds the values in memory until it does.
+// fills this seam.
 #include <array>
 #include <memory>
 #include <string>
@@ -134,13 +134,13 @@ class BootLayer {
 };
 
 // The boot layer over the table manager's tables once it holds them: the table set registers it
-// as a world service (game/tables); without one the in-memory values serve.
+// as a world service (game/tables).
 struct BootLayerOnTables {
   std::shared_ptr<BootLayer> layer;
 };
 
-// The world's boot layer: the one provided as a service, else a `StandInBootLayer` made on first
-// use (kept for the whole run, like the tables it stands in for).
+// The world's boot layer: the one provided as a service, else the one over the table manager's
+// tables; a world without tables gets a blank record that saves nothing (and a warning).
 BootLayer& boot_layer(engine::World& world);
 
 }  // namespace pawspa

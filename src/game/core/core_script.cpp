@@ -3,7 +3,6 @@
 #include "engine/text/datetime_format.h"
 #include "engine/sound/sound.h"
 #include "game/core/boot_layer.h"
-#include "game/core/call_trace.h"
 #include "game/core/currency_script.h"
 #include "game/core/game_manager.h"
 #include "game/core/server_time.h"
@@ -104,11 +103,6 @@ void register_core_script(engine::World& world) {
   dumps.add("time_manager", time_manager_section);
   dumps.add("sound", sound_section);
   dumps.add("server_time", server_time_section);
-  dumps.add("stand_in_calls", [](engine::World& w) {
-    nlohmann::ordered_json d = nlohmann::ordered_json::object();
-    for (const auto& [line, n] : CallTrace::of(w).counts()) d[line] = n;
-    return d;
-  });
   world.script_commands().add("tutorial-done", "tutorial-done (marks every tutorial chapter done and the tutorial finished)", 0, 0,
                               [](engine::World& w, const engine::ScriptLine&) {
                                 auto& boot = boot_layer(w);

@@ -1,6 +1,6 @@
 #pragma once
 // The headless driver's view of the main loop and the clock: dump sections ("game_manager",
-// "time_manager", "sound", "server_time", "stand_in_calls") and the command "tutorial-done".
+// "time_manager", "sound", "server_time") and the command "tutorial-done".
 #include "engine/core/world.h"
 
 namespace pawspa {

@@ -1,9 +1,8 @@
 #pragma once
 // The calls every subsystem makes when an event of play happens, and the booster check of the
 // income code. Call these, not the tables: the quest tables, the report counter and the store
-// answer them as registered (CoreHooks.events, filled by progression). In a world that never
-// loaded the saved tables (the core's tests) they only record the call, and so they do where
-// nothing is registered.
+// answer them as registered (CoreHooks.events, filled by progression); where nothing is
+// registered they count nothing.
 //
 //   Count_Achievement(world, type, value)  an `AchievementType` event: every row of that type
 //                                          (claimed rows too) gains value, capped at its goal;

@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "engine/core/world.h"
-#include "game/core/call_trace.h"
 
 namespace engine {
 class ComponentFactory;

@@ -13,7 +13,7 @@ namespace pawspa {
 void UI_Popup_Cheat::Cheat_Data_Reset() {
   engine::World& w = world();
   w.clock().set_time_scale(0);
-  if (auto* t = saved_tables_of(w, "Json_UserData.Parsing_Json_UserData")) {
+  if (auto* t = saved_tables_of(w)) {
     t->user_data.Parsing_Json_UserData();
     t->tutorial.Parsing_Json_Tutorial();
     t->report.Parsing_Json_Report();

@@ -30,7 +30,7 @@ constexpr double kSpecialY = 3.5;
 const engine::Vec3 kShipPoint{0, 10, 0};
 
 Data_Guest* guest_row(engine::World& w, std::size_t position) {
-  auto* t = saved_tables_of(w, "Json_Guest.List_Guest_Normal");
+  auto* t = saved_tables_of(w);
   if (!t || position >= t->guest.List_Guest_Normal.size()) return nullptr;
   return &t->guest.List_Guest_Normal[position];
 }

@@ -24,12 +24,6 @@
 
 namespace pawspa {
 
-namespace {
-
-SavedTables* tables_of(engine::World& w, const char* call) { return saved_tables_of(w, call); }
-
-}  // namespace
-
 std::string back_to_the_past_login_time() {
   return engine::format_general(engine::DateTime::from_civil_or_min({1900, 1, 1, 5, 56, 50}));
 }
@@ -108,7 +102,7 @@ void UI_Popup_Cheat::Get_Cheat_Wool() {
 void UI_Popup_Cheat::Get_Cheat_Business_Lv(int k) {
   if (k < 1 || k > 5) return;
   auto n = read_field(cheat_business[static_cast<std::size_t>(k - 1)]);
-  auto* t = n ? tables_of(world(), "Json_Staff_Business.Save_Json_Staff_Business") : nullptr;
+  auto* t = n ? saved_tables_of(world()) : nullptr;
   if (!t) return;
   auto& rows = t->staff_business.List_Business_Staff;
   if (static_cast<std::size_t>(k - 1) >= rows.size()) return;
@@ -119,21 +113,21 @@ void UI_Popup_Cheat::Get_Cheat_Business_Lv(int k) {
 // --- Quests, books, reports -----------------------------------------------------------------------
 
 void UI_Popup_Cheat::Daily_Complete() {
-  auto* t = tables_of(world(), "Json_Daily_Quest.Check_Complete");
+  auto* t = saved_tables_of(world());
   if (!t) return;
   for (auto& row : t->daily_quest.List_Daily_Quest) row.Daily_Quest_Count = row.Daily_Quest_Max_Count;
   t->daily_quest.Check_Complete();
 }
 
 void UI_Popup_Cheat::Achievement_Complete() {
-  auto* t = tables_of(world(), "Json_Achievement_Quest.Check_Complete");
+  auto* t = saved_tables_of(world());
   if (!t) return;
   for (auto& row : t->achievement_quest.List_Achievement_Quest) row.Achievement_Quest_Count = row.Achievement_Quest_Max_Count;
   t->achievement_quest.Check_Complete();
 }
 
 void UI_Popup_Cheat::Get_All_Dictionary() {
-  auto* t = tables_of(world(), "Json_Guest.Save_Json_Guest");
+  auto* t = saved_tables_of(world());
   if (!t) return;
   for (auto& row : t->staff_business.List_Business_Staff) row.Staff_Business_get = 2;
   t->staff_business.Save_Json_Staff_Business();
@@ -150,7 +144,7 @@ void UI_Popup_Cheat::Get_All_Dictionary() {
 
 void UI_Popup_Cheat::Cheat_Get_Report() {
   engine::World& w = world();
-  auto* t = tables_of(w, "Json_Report.Save_Json_Report");
+  auto* t = saved_tables_of(w);
   if (!t) return;
   const std::string now = engine::format_general(w.device_clock().local_now());
   for (auto& row : t->report.List_Report) {
@@ -161,7 +155,7 @@ void UI_Popup_Cheat::Cheat_Get_Report() {
 }
 
 void UI_Popup_Cheat::Cheat_Reset_GuideQuest() {
-  auto* t = tables_of(world(), "Json_GuideQuest.Save_Json_GuideQuest");
+  auto* t = saved_tables_of(world());
   if (!t) return;
   for (auto& row : t->guide_quest.List_GuideQuest) row.Guide_Clear_Check = 0;
   t->guide_quest.Save_Json_GuideQuest();
@@ -200,7 +194,7 @@ void UI_Popup_Cheat::Cheat_CreateTrash() {
 
 void UI_Popup_Cheat::Cheat_GetAll_Massage_Object() {
   auto* room = MassageManager::instance(world());
-  auto* t = room ? tables_of(world(), "Json_MassageObject.Cheat_GetAll") : nullptr;
+  auto* t = room ? saved_tables_of(world()) : nullptr;
   if (t) t->massage_object.Cheat_GetAll(*room);
 }
 
@@ -208,23 +202,23 @@ void UI_Popup_Cheat::Cheat_GetAll_Hair_Object() {
   auto* room = HairManager::instance(world());
   if (!room) return;
   room->Cheat_HairOpen();
-  if (auto* t = tables_of(world(), "Json_Hair_Object.Cheat_GetAll")) t->hair_object.Cheat_GetAll(*room);
+  if (auto* t = saved_tables_of(world())) t->hair_object.Cheat_GetAll(*room);
 }
 
 void UI_Popup_Cheat::Cheat_GetAll_Restroom_Object() {
   auto* room = RestManager::instance(world());
-  auto* t = room ? tables_of(world(), "Json_Rest_Object.Cheat_GetAll") : nullptr;
+  auto* t = room ? saved_tables_of(world()) : nullptr;
   if (t) t->rest_object.Cheat_GetAll(*room);
 }
 
 void UI_Popup_Cheat::Cheat_GetAll_MassageSkill() {
-  if (auto* t = tables_of(world(), "Json_Skill_Massage.GetAll_Skill")) t->skill_massage.GetAll_Skill();
+  if (auto* t = saved_tables_of(world())) t->skill_massage.GetAll_Skill();
 }
 
 // --- Staff ----------------------------------------------------------------------------------------
 
 void UI_Popup_Cheat::Cheat_AllStaff_ClearTired() {
-  auto* t = tables_of(world(), "Json_Staff_Massage.Save_Json_Staff_Massage");
+  auto* t = saved_tables_of(world());
   if (!t) return;
   for (auto& row : t->staff_massage.List_Massage_Staff) row.Staff_Massage_tired = 0;
   t->staff_massage.Save_Json_Staff_Massage();
@@ -233,7 +227,7 @@ void UI_Popup_Cheat::Cheat_AllStaff_ClearTired() {
 }
 
 void UI_Popup_Cheat::Cheat_AllStaff_MaxTired() {
-  auto* t = tables_of(world(), "Json_Staff_Massage.Save_Json_Staff_Massage");
+  auto* t = saved_tables_of(world());
   if (!t) return;
   for (auto& row : t->staff_massage.List_Massage_Staff) row.Staff_Massage_tired = row.Staff_Massage_hp;
   t->staff_massage.Save_Json_Staff_Massage();
@@ -254,7 +248,7 @@ void UI_Popup_Cheat::Cheat_AD_OnOff() {
 
 void UI_Popup_Cheat::Cheat_ReturnTrain() {
   engine::World& w = world();
-  if (auto* t = tables_of(w, "Json_UserData.Save_Json_UserData")) {
+  if (auto* t = saved_tables_of(w)) {
     t->user_data.UserData.UserData_TrainAdventure_Time = 1;
     t->user_data.Save_Json_UserData();
   }
@@ -263,7 +257,7 @@ void UI_Popup_Cheat::Cheat_ReturnTrain() {
 
 void UI_Popup_Cheat::Cheat_BacktothePast() {
   engine::World& w = world();
-  if (auto* t = tables_of(w, "Json_UserData.Save_Json_UserData")) {
+  if (auto* t = saved_tables_of(w)) {
     t->user_data.UserData.UserData_Login_Time = back_to_the_past_login_time();
     t->user_data.Save_Json_UserData();
   }

@@ -369,17 +369,17 @@ engine::Routine Guest_BehaviourTree::Prepared_Hair() {
 // --- Report rolls on the way in ----------------------------------------------------------------
 
 void Guest_BehaviourTree::GetRand_Report_Dictionary20() {
-  auto* t = saved_tables_of(world(), "Guest_BehaviourTree.GetRand_Report_Dictionary20");
+  auto* t = saved_tables_of(world());
   if (t && t->guest.Check_DictionaryCount() > 20 && roll_report()) Get_Report(world(), kReportDictionary20);
 }
 
 void Guest_BehaviourTree::GetRand_Report_MassageSkill_20() {
-  auto* t = saved_tables_of(world(), "Guest_BehaviourTree.GetRand_Report_MassageSkill_20");
+  auto* t = saved_tables_of(world());
   if (t && t->skill_massage.Count_MassageSkill() >= 20 && roll_report()) Get_Report(world(), kReportMassageSkill20);
 }
 
 void Guest_BehaviourTree::GetRand_Report_Monkey_Trio() {
-  auto* t = saved_tables_of(world(), "Guest_BehaviourTree.GetRand_Report_Monkey_Trio");
+  auto* t = saved_tables_of(world());
   if (!t || !all_got(t->guest.List_Guest_Normal, {30, 31, 32})) return;
   const auto& wigs = t->hair_wig.List_Hair_Wig;
   constexpr std::size_t kWigs[] = {3, 4, 15};

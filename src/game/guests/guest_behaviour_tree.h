@@ -3,9 +3,9 @@
 // A guest walks in (guest_arrival.cpp: its kind, the coin flip between massage and hair, the seat
 // claim or the waiting line, the walk to the seat and the seating), then is served after a tap,
 // by the service business staff or from a reservation (guest_service.cpp: staff choice,
-// reservation lines, the 10 s back-off, the book's first entry). Payment and leaving are still
-// recorded calls (guest_massage_stand_in.cpp). Switching a guest off ends its moves and routines,
-// so an object taken from the pool again carries nothing of its last visit's walk.
+// reservation lines, the 10 s back-off, the book's first entry), pays and leaves
+// (guest_payment.cpp, guest_departure.cpp). Switching a guest off ends its moves and routines, so
+// an object taken from the pool again carries nothing of its last visit's walk.
 #include <string>
 #include <vector>
 
@@ -227,7 +227,7 @@ class Guest_BehaviourTree final : public engine::Component, public engine::Point
   // The table's chosen skill row, or nullptr.
   const Data_Skill_Massage* table_skill() const;
   template <class Kind>
-  typename Kind::Row* choose_staff(const char* call);
+  typename Kind::Row* choose_staff();
   // The tap area, found on the object when the design names none.
   engine::Collider2D* tap_collider();
 

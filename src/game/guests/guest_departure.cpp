@@ -152,7 +152,7 @@ engine::Routine Guest_BehaviourTree::Exit_Massage() {
   Drop_Massage_Apple();
   Drop_Massage_Churu();
   second_apple(true);
-  if (auto* t = saved_tables_of(w, "Guest_BehaviourTree.Exit_Massage")) {
+  if (auto* t = saved_tables_of(w)) {
     auto& skills = t->skill_massage.List_Skill_Massage;
     if (served.service >= 0 && static_cast<std::size_t>(served.service) < skills.size()) {
       skills[static_cast<std::size_t>(served.service)].Skill_massage_exp += 1;
@@ -321,7 +321,7 @@ void Guest_BehaviourTree::Exit_Salestand() {
 }
 
 bool Guest_BehaviourTree::Check_Salestand() {
-  auto* t = saved_tables_of(world(), "Guest_BehaviourTree.Check_Salestand");
+  auto* t = saved_tables_of(world());
   if (!t) return false;
   bool mended = false, filled = false;
   for (auto& slot : t->salestand_item.List_Salestand_Item) {
@@ -365,7 +365,7 @@ void Guest_BehaviourTree::GetRand_Report_CutService() {
 void Guest_BehaviourTree::GetReport_BuyWig() { count_report(kReportBuyWig); }
 
 void Guest_BehaviourTree::GetRand_Report_Coconut_Salestand() {
-  auto* t = saved_tables_of(world(), "Guest_BehaviourTree.GetRand_Report_Coconut_Salestand");
+  auto* t = saved_tables_of(world());
   if (!t) return;
   const auto& stands = t->hair_object.List_Hair_SaleStand;
   if (kCoconutStandRow < stands.size() && stands[kCoconutStandRow].Hair_get == 1 && roll_report())

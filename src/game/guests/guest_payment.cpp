@@ -77,7 +77,7 @@ bool Second_Apple_Wins(int r, double add_money) {
 template <class Kind>
 typename Kind::Row* Guest_BehaviourTree::serving_row() const {
   const bool serving = std::is_same_v<Kind, MassageStaffKind> ? InCharge_Staff_Massage != nullptr : InCharge_Staff_Hair != nullptr;
-  auto* t = serving ? saved_tables_of(world(), "Guest_BehaviourTree.serving_row") : nullptr;
+  auto* t = serving ? saved_tables_of(world()) : nullptr;
   if (!t || incharge_index_ < 0) return nullptr;
   for (auto& r : Kind::rows(*t))
     if (r.index == incharge_index_) return &r;
@@ -109,7 +109,7 @@ static void drop_or_credit(Guest_BehaviourTree& g, DropSource source, const Drop
 
 void Guest_BehaviourTree::pay_apple(bool massage) {
   engine::World& w = world();
-  auto* t = saved_tables_of(w, massage ? "Guest_BehaviourTree.Drop_Massage_Apple" : "Guest_BehaviourTree.Drop_Hair_Apple");
+  auto* t = saved_tables_of(w);
   std::int64_t worth = 0;
   if (t && massage) {
     const auto& lists = Json_MassageObject::kLists;

@@ -136,7 +136,7 @@ void Guest_BehaviourTree::toast(const std::string& key, const std::string& arg) 
 }
 
 const Data_Skill_Massage* Guest_BehaviourTree::table_skill() const {
-  auto* t = saved_tables_of(world(), "Guest_BehaviourTree.table_skill");
+  auto* t = saved_tables_of(world());
   if (!t || !Target_Table) return nullptr;
   const auto& skills = t->skill_massage.List_Skill_Massage;
   const int p = Target_Table->Behaviour_Skill_Id;
@@ -293,11 +293,11 @@ void Guest_BehaviourTree::start_perm_shampoo(bool automatic) {
 
 // Clears the last choice, then draws one of the free staff members uniformly: its row, or none.
 template <class Kind>
-typename Kind::Row* Guest_BehaviourTree::choose_staff(const char* call) {
+typename Kind::Row* Guest_BehaviourTree::choose_staff() {
   InCharge_Staff_Num = -1;
   nowStaffAble = false;
   incharge_index_ = -1;
-  auto* t = saved_tables_of(world(), call);
+  auto* t = saved_tables_of(world());
   if (!t) return nullptr;
   const auto candidates = free_staff<Kind>(*t);
   if (candidates.empty()) return nullptr;
@@ -310,28 +310,28 @@ typename Kind::Row* Guest_BehaviourTree::choose_staff(const char* call) {
 }
 
 void Guest_BehaviourTree::Get_Staff_Data() {
-  InCharge_Staff_Massage = choose_staff<MassageStaffKind>("Guest_BehaviourTree.Get_Staff_Data");
+  InCharge_Staff_Massage = choose_staff<MassageStaffKind>();
 }
 
 void Guest_BehaviourTree::Get_Staff_Data_Hair() {
-  InCharge_Staff_Hair = choose_staff<HairStaffKind>("Guest_BehaviourTree.Get_Staff_Data_Hair");
+  InCharge_Staff_Hair = choose_staff<HairStaffKind>();
 }
 
 int Guest_BehaviourTree::Check_Massage_Staff_Tired() const {
-  return availability<MassageStaffKind>(saved_tables_of(world(), "Guest_BehaviourTree.Check_Massage_Staff_Tired"));
+  return availability<MassageStaffKind>(saved_tables_of(world()));
 }
 
 int Guest_BehaviourTree::Check_Hair_Staff_Tired() const {
-  return availability<HairStaffKind>(saved_tables_of(world(), "Guest_BehaviourTree.Check_Hair_Staff_Tired"));
+  return availability<HairStaffKind>(saved_tables_of(world()));
 }
 
 void Guest_BehaviourTree::Change_Staff_Work(int work, double tired) {
-  auto* t = saved_tables_of(world(), "Guest_BehaviourTree.Change_Staff_Work");
+  auto* t = saved_tables_of(world());
   if (t) change_work<MassageStaffKind>(world(), *t, InCharge_Staff_Massage ? incharge_index_ : -1, work, tired);
 }
 
 void Guest_BehaviourTree::Change_Staff_Work_Hair(int work, double tired) {
-  auto* t = saved_tables_of(world(), "Guest_BehaviourTree.Change_Staff_Work_Hair");
+  auto* t = saved_tables_of(world());
   if (!t) return;
   const Data_Staff_Hair* row = change_work<HairStaffKind>(world(), *t, InCharge_Staff_Hair ? incharge_index_ : -1, work, tired);
   if (work == 1 && row && row->Staff_Hair_type == 0) GetRand_Report_HairStaff_01();
@@ -449,7 +449,7 @@ void Guest_BehaviourTree::GetRand_Report_HairStaff_01() {
 }
 
 void Guest_BehaviourTree::GetRand_Report_IndianChief() {
-  auto* t = saved_tables_of(world(), "Guest_BehaviourTree.GetRand_Report_IndianChief");
+  auto* t = saved_tables_of(world());
   if (!t) return;
   int count = 0;
   for (const auto& r : t->staff_hair.List_Staff_Hair)
@@ -458,7 +458,7 @@ void Guest_BehaviourTree::GetRand_Report_IndianChief() {
 }
 
 void Guest_BehaviourTree::GetRand_Report_TrueOfAily() {
-  auto* t = saved_tables_of(world(), "Guest_BehaviourTree.GetRand_Report_TrueOfAily");
+  auto* t = saved_tables_of(world());
   if (!t) return;
   const auto& business = t->staff_business.List_Business_Staff;
   if (kWigBusinessRow < business.size() && business[kWigBusinessRow].Staff_Business_get == 1 && roll_report())

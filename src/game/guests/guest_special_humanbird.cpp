@@ -34,7 +34,7 @@ Guest_Special_HumanBird* Guest_Special_HumanBird::instance(engine::World& world)
 }
 
 void Guest_Special_HumanBird::Tap_Action() {
-  auto* tables = saved_tables_of(world(), "Json_Special_Story");
+  auto* tables = saved_tables_of(world());
   auto* manager = SpecialGuestManager::instance(world());
   if (!tables || !manager) return;
   const auto& story = tables->special_story;

@@ -138,7 +138,7 @@ void Guest_Special_Spacerabbit::GetRand_Report_SpaceRabbit() {
 void Guest_Special_Spacerabbit::Tap_Action() {
   if (Point) Point->set_active(false);
   set_tap_area(false);
-  auto* tables = saved_tables_of(world(), "Json_Special_Story");
+  auto* tables = saved_tables_of(world());
   auto* manager = SpecialGuestManager::instance(world());
   if (!tables || !manager) return;
   const auto& story = tables->special_story;

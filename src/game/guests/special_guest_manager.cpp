@@ -81,7 +81,7 @@ void SpecialGuestManager::Special_Polibear() {
   polibearTime = kPolibearSeconds;
   auto* pool = Pooling_Guest::instance(world());
   if (pool && pool->Special_Guest_Polibear) pool->Special_Guest_Polibear->Active_Polibear();
-  auto* tables = saved_tables_of(world(), "Json_Report.Report_Get(7)");
+  auto* tables = saved_tables_of(world());
   const bool received = tables && tables->report.List_Report.size() > kPolibearNeeds &&
                         tables->report.List_Report[kPolibearNeeds].Report_Get == 1;
   if (received) GetRand_Report_EaterPolibear();

@@ -151,7 +151,7 @@ int Special_Guest_Pattern::first_story(const std::vector<Data_Special_Story>& li
 }
 
 Json_Special_Story* Special_Guest_Pattern::stories() {
-  auto* tables = saved_tables_of(world(), "Json_Special_Story");
+  auto* tables = saved_tables_of(world());
   return tables ? &tables->special_story : nullptr;
 }
 

@@ -50,7 +50,7 @@ void start_quiz(engine::World& w) {
 void show_story(engine::World& w, std::vector<Data_Special_Story> Json_Special_Story::*list, int fallback) {
   auto* manager = SpecialGuestManager::instance(w);
   if (!manager) return;
-  auto* tables = saved_tables_of(w, "Json_Special_Story");
+  auto* tables = saved_tables_of(w);
   const auto* rows = tables ? &(tables->special_story.*list) : nullptr;
   manager->Show_SpecialStory(rows && !rows->empty() ? rows->front().index : fallback);
 }

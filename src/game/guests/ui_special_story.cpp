@@ -28,7 +28,7 @@ constexpr double kPortraitX = 170;
 constexpr int kTouchSound = 0;
 
 Json_Special_Story* story_table(engine::World& w) {
-  auto* tables = saved_tables_of(w, "Json_Special_Story");
+  auto* tables = saved_tables_of(w);
   return tables ? &tables->special_story : nullptr;
 }
 

@@ -66,19 +66,19 @@ void open_popup(engine::World& w, const char* name) {
 }  // namespace
 
 const Data_GuideQuest& GuideQuestManager::GetCurrent_GuideQuest() {
-  // A world without saved tables (the core's tests) keeps the row it was given.
+  // A world without saved tables keeps the row it was given.
   if (auto* t = quest_tables(world())) first_unclaimed(&t->guide_quest.List_GuideQuest, &Data_GuideQuest::Guide_Clear_Check, cur_Guide);
   return cur_Guide;
 }
 
 const Data_LunaQuest& GuideQuestManager::GetCurrent_LunaQuest() {
-  // A world without saved tables (the core's tests) keeps the row it was given.
+  // A world without saved tables keeps the row it was given.
   if (auto* t = quest_tables(world())) first_unclaimed(&t->luna_quest.List_LunaQuest, &Data_LunaQuest::Luna_Clear_Check, cur_Luna);
   return cur_Luna;
 }
 
 const Data_AilyQuest& GuideQuestManager::GetCurrent_AilyQuest() {
-  // A world without saved tables (the core's tests) keeps the row it was given.
+  // A world without saved tables keeps the row it was given.
   if (auto* t = quest_tables(world())) first_unclaimed(&t->aily_quest.List_AilyQuest, &Data_AilyQuest::Aily_Clear_Check, cur_Aily);
   return cur_Aily;
 }
@@ -87,7 +87,7 @@ void GuideQuestManager::Check_RemainGuide() {
   engine::World& w = world();
   set_shown(UI_Guide, false);
   set_shown(UI_Guide_ClearLight, false);
-  auto* t = saved_tables_of(w, "GuideQuestManager.Check_RemainGuide");
+  auto* t = saved_tables_of(w);
   // The line is finished when no unclaimed row is left, whatever shows the button's parents.
   if (first_unclaimed(t ? &t->guide_quest.List_GuideQuest : nullptr, &Data_GuideQuest::Guide_Clear_Check, cur_Guide)) {
     set_shown(UI_Guide, true);

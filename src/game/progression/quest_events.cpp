@@ -10,14 +10,6 @@
 
 namespace pawspa {
 
-namespace {
-
-std::string call(const char* name, int a, int b) {
-  return std::string(name) + "(" + std::to_string(a) + "," + std::to_string(b) + ")";
-}
-
-}  // namespace
-
 void fill_game_events(GameEventTargets& events) {
   events.Count_Achievement = Quest_Count_Achievement;
   events.Count_DailyQuest = Quest_Count_DailyQuest;
@@ -26,7 +18,7 @@ void fill_game_events(GameEventTargets& events) {
 }
 
 void Quest_Count_Achievement(engine::World& world, int type, int value) {
-  auto* tables = saved_tables_of(world, call("Json_Achievement_Quest.Count_Achievement", type, value));
+  auto* tables = saved_tables_of(world);
   if (!tables) return;
   const auto fired = tables->achievement_quest.Count_Achievement(type, value);
   auto* sdk = SdkManager::instance(world);
@@ -36,7 +28,7 @@ void Quest_Count_Achievement(engine::World& world, int type, int value) {
 }
 
 void Quest_Count_DailyQuest(engine::World& world, int type, int value) {
-  if (auto* tables = saved_tables_of(world, call("Json_Daily_Quest.Count_DailyQuest", type, value)))
+  if (auto* tables = saved_tables_of(world))
     tables->daily_quest.Count_DailyQuest(type, value);
 }
 

@@ -52,7 +52,7 @@ struct CacurationGuideQuest {
 // and the tests' shortcut); false when the line has no such row or the world no tables.
 bool make_current(engine::World& w, QuestLineKind line, int id);
 
-// The world's saved tables (none in worlds that hold the start-up's values in memory).
+// The world's saved tables (none once the table manager is gone).
 SavedTables* quest_tables(engine::World& w);
 
 // What the hub counts into the quest lines (registered with it): wool collected from the floor

@@ -12,7 +12,7 @@ namespace pawspa {
 
 void QuestManager::Accept_DailyQuest(int ForceAble) {
   engine::World& w = world();
-  auto* tables = saved_tables_of(w, "QuestManager.Accept_DailyQuest(" + std::to_string(ForceAble) + ")");
+  auto* tables = saved_tables_of(w);
   auto* tm = TimeManager::instance(w);
   if (!tables || (ForceAble != 1 && !(tm && tm->Change_Day))) return;
   Json_Daily_Quest& daily = tables->daily_quest;

@@ -69,7 +69,7 @@ void TutorialManagerHooks::Room_Reached(engine::World& w) {
   }
   if (boot.Tutorial_Get(TutorialList::Tutorial_Rest) == 1) return;
   int cushion_get = 0;
-  if (auto* t = saved_tables_of(w, "Json_Rest_Object.List_Rest_Cushion_01");
+  if (auto* t = saved_tables_of(w);
       t && !t->rest_object.List_Rest_Cushion_01.empty())
     cushion_get = t->rest_object.List_Rest_Cushion_01.front().Restroom_get;
   if (cushion_get == 0)

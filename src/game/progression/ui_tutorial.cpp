@@ -43,7 +43,7 @@ constexpr std::pair<const char*, const char*> kGuidePhrases[] = {
     {"满载着", "Beginner's_guide_3"},
 };
 
-SavedTables* tables(engine::World& w) { return saved_tables_of(w, "Json_Tutorial"); }
+SavedTables* tables(engine::World& w) { return saved_tables_of(w); }
 
 std::string text_of(engine::World& w, const std::string& key) {
   auto* texts = Json_TextData::instance(w);

@@ -76,7 +76,7 @@ void StoreManager::fixed_update(double dt) {
 }
 
 void StoreManager::Check_OfflineTime() {
-  auto* tables = saved_tables_of(world(), "StoreManager.Check_OfflineTime");
+  auto* tables = saved_tables_of(world());
   auto* tm = TimeManager::instance(world());
   if (!tables || !tm) return;
   Json_Store& store = tables->store;
@@ -88,7 +88,7 @@ void StoreManager::Check_OfflineTime() {
 }
 
 void StoreManager::BoosterPack_End() {
-  auto* tables = saved_tables_of(world(), "StoreManager.BoosterPack_End");
+  auto* tables = saved_tables_of(world());
   if (!tables) return;
   tables->store.Data_BoosterPack.Shop_Remaintime = 0;
   tables->store.Save_Json_Store();
@@ -97,8 +97,8 @@ void StoreManager::BoosterPack_End() {
 
 namespace {
 
-void cooldown_complete(engine::World& w, std::vector<Data_Store> Json_Store::*list, int id, const char* call) {
-  auto* tables = saved_tables_of(w, call);
+void cooldown_complete(engine::World& w, std::vector<Data_Store> Json_Store::*list, int id) {
+  auto* tables = saved_tables_of(w);
   if (!tables) return;
   if (Data_Store* row = entry(tables->store.*list, id)) row->Shop_Remaintime = 0;
   tables->store.Save_Json_Store();
@@ -109,11 +109,11 @@ void cooldown_complete(engine::World& w, std::vector<Data_Store> Json_Store::*li
 }  // namespace
 
 void StoreManager::Ad_Apple_Cooltime_Complete(int id) {
-  cooldown_complete(world(), &Json_Store::List_Data_Store_Apple, id, "StoreManager.Ad_Apple_Cooltime_Complete");
+  cooldown_complete(world(), &Json_Store::List_Data_Store_Apple, id);
 }
 
 void StoreManager::Ad_Wool_Cooltime_Complete(int id) {
-  cooldown_complete(world(), &Json_Store::List_Data_Store_Wool, id, "StoreManager.Ad_Wool_Cooltime_Complete");
+  cooldown_complete(world(), &Json_Store::List_Data_Store_Wool, id);
 }
 
 void StoreManager::Check_Popup_Data() {

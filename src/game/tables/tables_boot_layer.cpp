@@ -4,7 +4,6 @@
 #include "game/save/json_manager.h"
 #include "game/player/json_option_data.h"
 #include "game/tables/saved_tables.h"
-#include "game/core/call_trace.h"
 #include "game/core/game_events.h"
 
 namespace pawspa {

@@ -1,6 +1,6 @@
 #pragma once
-// The boot layer on the table manager's 26 saved tables. Table operations whose subsystems are
-// not built yet (the cushion check) are stood in for: they record their call. The achievement count is the table's own.
+// The boot layer on the table manager's 26 saved tables; the achievement count goes through the
+// game's events.
 #include "game/core/boot_layer.h"
 
 namespace pawspa {

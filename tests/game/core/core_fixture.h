@@ -14,18 +14,17 @@
 
 #include "engine/core/world.h"
 #include "game/boot/scene_setup.h"
-#include "game/core/call_trace.h"
 #include "game/core/core_popups.h"
 #include "engine/text/datetime_format.h"
 #include "engine/ui/input.h"
 #include "engine/ui/popup.h"
+#include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
 #include "game/boot/main_scene_core.h"
 #include "game/core/sound_manager.h"
-#include "game/core/stand_in_boot_layer.h"
 #include "game/core/time_manager.h"
 #include "game/save/json_manager.h"
-#include "game/tables/recording_writer.h"
+#include "game/tables/table_world.h"
 #include "game/tables/saved_tables.h"
 #include "game/services/sdk_manager.h"
 #include "platform/fake/recording_analytics.h"
@@ -59,32 +58,27 @@ class CoreFixture : public ::testing::Test {
     world.reset();
     engine::WorldOptions o;
     o.data_dir = data.path();
-    if (on_saved_tables()) o.user_dir = save_dir.path();
+    o.user_dir = save_dir.path();
     o.log_to_file = false;
     auto c = std::make_unique<engine::VirtualDeviceClock>(local_start, 0);
     clock = c.get();
     o.device_clock = std::move(c);
-    world = std::make_unique<engine::World>(std::move(o));
-    if (!on_saved_tables()) {
-      boot = std::make_shared<StandInBootLayer>(*world);
-      world->provide<BootLayer>(boot);
-    }
     reach = std::make_shared<platform::FakeReachability>();
-    world->provide<platform::Reachability>(reach);
-    net = std::make_shared<platform::VirtualTimeServer>([w = world.get()] { return w->device_clock().utc_now(); });
-    world->provide<platform::TimeServer>(net);
     analytics = std::make_shared<platform::RecordingAnalytics>();
-    world->provide<platform::Analytics>(analytics);
-    register_scenes(*world);
-    if (on_saved_tables()) {
-      writer = std::make_shared<RecordingWriter>(world->settings().get_string(JsonManager::kSaveKeySetting));
-      world->provide<SaveWriter>(writer);
-      world->create_object("JsonManager").add_component<JsonManager>().tables()->load_all_new_game();
-    }
+    auto made = make_table_world(
+        std::move(o),
+        [this](engine::World& w) {
+          w.provide<platform::Reachability>(reach);
+          net = std::make_shared<platform::VirtualTimeServer>([&w] { return w.device_clock().utc_now(); });
+          w.provide<platform::TimeServer>(net);
+          w.provide<platform::Analytics>(analytics);
+          register_scenes(w);
+        },
+        0);
+    world = std::move(made.world);
+    writer = made.writer;
   }
 
-  // Whether the world runs on the table manager's tables (else on the values held in memory).
-  virtual bool on_saved_tables() const { return true; }
   SavedTables& tables() { return *JsonManager::instance(*world)->tables(); }
   Data_User& user() { return tables().user_data.UserData; }
   // The count of report `position`, of the first achievement row of `type` and of the daily
@@ -106,14 +100,18 @@ class CoreFixture : public ::testing::Test {
   }
   // Writes of a save file since the last clear_calls() ("JsonData_14_Tutorial").
   int writes(const std::string& file) { return static_cast<int>(std::count(writer->names.begin(), writer->names.end(), file)); }
+  // Whole game-wide saves since the last clear_calls(), each its files in the save's order.
+  int game_saves() { return game_saves_in(writer->names); }
+  // The writes of the given files since the last clear_calls(), in the order made.
+  std::vector<std::string> written(const std::vector<std::string>& files) {
+    std::vector<std::string> out;
+    for (const auto& name : writer->names)
+      if (std::find(files.begin(), files.end(), name) != files.end()) out.push_back(name);
+    return out;
+  }
 
   // The saved game: a login time and the opening tutorial done or not.
   void saved_game(const std::string& login_time, bool tutorial_done) {
-    if (!on_saved_tables()) {
-      boot->login_time = login_time;
-      if (tutorial_done) boot->complete_all_tutorials();
-      return;
-    }
     user().UserData_Login_Time = login_time;
     if (tutorial_done)
       for (int i = 0; i < kTutorialListCount; ++i) boot_layer(*world).set_Tutorial_Get(static_cast<TutorialList>(i), 1);
@@ -129,30 +127,17 @@ class CoreFixture : public ::testing::Test {
 
   GameManager& gm() { return *GameManager::instance(*world); }
   TimeManager& tm() { return *TimeManager::instance(*world); }
-  CallTrace& trace() { return CallTrace::of(*world); }
-  int calls(const std::string& line) { return trace().count(line); }
   // Requests made of the SDK bridge since the last clear_calls() ("SdkManager.ShowAd(1,867)").
   int asked(const std::string& line) {
     auto* sdk = SdkManager::instance(*world);
     if (!sdk) return 0;
     return static_cast<int>(std::count(sdk->requests.begin(), sdk->requests.end(), line.substr(line.find('.') + 1)));
   }
-  // Clears the call trace, the save writes and the SDK bridge's requests.
+  // Clears the save writes and the SDK bridge's requests.
   void clear_calls() {
-    trace().clear();
-    if (writer) {
-      writer->names.clear();
-      writer->contents.clear();
-    }
+    writer->names.clear();
+    writer->contents.clear();
     if (auto* sdk = SdkManager::instance(*world)) sdk->requests.clear();
-  }
-  // The trace lines of the given names, in the order made.
-  std::vector<std::string> only(const std::vector<std::string>& names) {
-    std::vector<std::string> out;
-    for (const auto& l : trace().lines())
-      for (const auto& n : names)
-        if (l == n) out.push_back(l);
-    return out;
   }
 
   // The tutorial: the chapter on the dialogue box while its canvas shows (0 while hidden), and the
@@ -167,7 +152,6 @@ class CoreFixture : public ::testing::Test {
   testsupport::TempDir data, save_dir;
   std::unique_ptr<engine::World> world;
   engine::VirtualDeviceClock* clock = nullptr;
-  std::shared_ptr<StandInBootLayer> boot;
   std::shared_ptr<RecordingWriter> writer;
   std::shared_ptr<platform::FakeReachability> reach;
   std::shared_ptr<platform::VirtualTimeServer> net;

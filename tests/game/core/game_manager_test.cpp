@@ -2,8 +2,10 @@
 #include <cmath>
 
 #include "core_fixture.h"
+#include "game/boot/backend_cloud_save.h"
 #include "game/core/item_manager.h"
 #include "game/guests/waiting_manager.h"
+#include "game/progression/guide_quest_manager.h"
 #include "game/rooms/massage/data_massage_table.h"
 #include "game/core/resources_manager.h"
 #include "engine/ui/render.h"
@@ -26,14 +28,13 @@ namespace {
 
 class GameManagerTest : public CoreFixture {
  protected:
-  bool on_saved_tables() const override { return false; }  // still on the values in memory
-  // Runs until play has started (the start-up takes 0.7 s) and clears the trace.
+  // Runs until play has started (the start-up takes 0.7 s) and clears the writes.
   void play(const std::string& login = "3/5/2024 9:00:00 AM") {
     saved_game(login, true);
     start_main();
     ASSERT_TRUE(gm().isGameInitialize);
     popup().hide_all();  // the attendance popup, closed
-    trace().clear();
+    clear_calls();
   }
   // Runs whole fixed steps of game time.
   void run_steps(int steps) {
@@ -48,28 +49,30 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   world->provide<platform::ChannelActivity>(channel);
   world->prefs().set_int("TutorialFinish", 1);
   world->create_object("SdkManager").add_component<SdkManager>();
-  boot->user.UserData_Apple = 1234;
-  boot->user.UserData_Trash_Count = 2;
+  user().UserData_Apple = 1234;
+  user().UserData_Trash_Count = 2;
+  // A massage staff member saved at work, whom step 1 sends back to rest, and the daily quest
+  // that counts the guest the hour away brings.
+  tables().staff_massage.List_Massage_Staff.at(0).Staff_Massage_work = 1;
+  accept_daily(4);
+  clear_calls();
   world->scenes().load_now("Main");
-  const std::vector<std::string> step0 = {
-      "Json_Staff_Massage.Compare_Inven", "Json_Staff_Hair.Compare_Inven"};
-  const std::vector<std::string> step1 = {
-      "Json_Rest_Cushion.Check_RestStaff",     "MassageManager.Initialize_MassageRoom",
-      "HairManager.Initialize_HairRoom",      "RestManager.Initialize_RestRoom",
-      "CraftManager.Check_MultipleCraft",
-      "Json_Daily_Quest.Count_DailyQuest(4,1)"};  // a guest came for the hour away
-  auto all = step0;
-  all.insert(all.end(), step1.begin(), step1.end());
+  // Step 0 re-pairs the staff slots and saves them, massage first.
+  const std::vector<std::string> step0 = {"JsonData_11_Staff_Massage_Inven", "JsonData_12_Staff_Hair_Inven"};
 
   run(0.05);  // the first frame runs step 0
-  EXPECT_EQ(only(all), step0);
+  EXPECT_EQ(written(step0), step0);
+  EXPECT_EQ(tables().staff_massage.List_Massage_Staff.at(0).Staff_Massage_work, 1);
+  EXPECT_EQ(daily(4), 0);
   EXPECT_EQ(ResourcesManager::instance(*world)->Value_Apple, 1234);  // the balances are loaded
   // Step 0 asked for the cloud copy first (this world has no backend, so the read fails).
   EXPECT_TRUE(world->log().contains("cloud data not read: no game backend"));
   EXPECT_EQ(SoundManager::instance(*world)->current_BGM, 0);
   EXPECT_EQ(ItemManager::instance(*world)->Check_Trash_Count(), 0);
   run(0.1);
-  EXPECT_EQ(only(all), all);
+  EXPECT_EQ(written(step0), step0);  // once
+  EXPECT_EQ(tables().staff_massage.List_Massage_Staff.at(0).Staff_Massage_work, 0);
+  EXPECT_EQ(daily(4), 1);  // a guest came for the hour away
   EXPECT_TRUE(StaffTimeManager::instance(*world)->TimeOn);  // the business timers run
   // Step 1 also places the litter piles: the two saved and two for the hour away.
   EXPECT_EQ(ItemManager::instance(*world)->Check_Trash_Count(), 4);
@@ -91,20 +94,27 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(gm().counters().offline_spawn_runs, 1);
   EXPECT_EQ(gm().counters().guest_requests, 1);
   EXPECT_EQ(gm().spawn_log().arrivals(), 2);  // the hour away and the start of play
-  EXPECT_EQ(calls("GuideQuestManager.Check_RemainGuide"), 1);
+  // The guide quests show their first open quest.
+  auto* guide = GuideQuestManager::instance(*world);
+  ASSERT_NE(guide, nullptr);
+  EXPECT_EQ(guide->cur_Guide.index, tables().guide_quest.List_GuideQuest.at(0).index);
+  EXPECT_TRUE(guide->UI_Guide->active_self());
   EXPECT_TRUE(popup().is_visible("UI-Popup_Attendance"));
 }
 
 TEST_F(GameManagerTest, CloudStepUploadsWhenThereIsNoCloudCopy) {
-  boot->has_cloud = false;
+  JsonManager::instance(*world)->hasCloud = false;
   start_main();
-  // The keeper builds a copy at once (this world holds no tables, so there is none to build).
-  EXPECT_TRUE(world->log().contains("cloud copy not built: the tables are not loaded"));
+  // The keeper builds a copy at once and sends it (this world has no backend, so the upload fails).
+  auto* cloud = BackendCloudSave::instance(*world);
+  ASSERT_NE(cloud, nullptr);
+  EXPECT_EQ(cloud->uploads_failed, 1);
+  EXPECT_TRUE(world->log().contains("no game backend"));
   EXPECT_FALSE(world->log().contains("cloud data not read"));
 }
 
 TEST_F(GameManagerTest, AttendanceOpensOnlyWhenTodaysRewardIsNotTaken) {
-  boot->get_attendance = 1;
+  user().UserData_GetAttendance = 1;
   saved_game("3/5/2024 9:00:00 AM", true);
   start_main();
   EXPECT_FALSE(popup().is_visible("UI-Popup_Attendance"));
@@ -127,17 +137,19 @@ TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
       {1, 1, 1, 1, 1, {"guide line opens"}},
       {2, 0, 0, 0, 0, {"guide line opens"}},
   };
-  const std::vector<std::string> names = {"Json_Daily_Quest.Count_DailyQuest(4,1)"};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.F << c.W << c.P << c.RI << c.R);
     make_world(at(2024, 3, 5, 10, 0, 0));
-    boot->set_Tutorial_Get(TutorialList::Tutorial_Facility, c.F);
-    boot->set_Tutorial_Get(TutorialList::Tutorial_Working, c.W);
-    boot->set_Tutorial_Get(TutorialList::Tutorial_Promote, c.P);
-    boot->set_Tutorial_Get(TutorialList::Tutorial_Rest_Instant, c.RI);
-    boot->set_Tutorial_Get(TutorialList::Tutorial_Rest, c.R);
+    auto& boot = boot_layer(*world);
+    boot.set_Tutorial_Get(TutorialList::Tutorial_Facility, c.F);
+    boot.set_Tutorial_Get(TutorialList::Tutorial_Working, c.W);
+    boot.set_Tutorial_Get(TutorialList::Tutorial_Promote, c.P);
+    boot.set_Tutorial_Get(TutorialList::Tutorial_Rest_Instant, c.RI);
+    boot.set_Tutorial_Get(TutorialList::Tutorial_Rest, c.R);
+    accept_daily(4);
     start_main();
-    auto seen = only(names);
+    std::vector<std::string> seen;
+    if (daily(4) != 0) seen.push_back("a guest for the time away");
     if (const int chapter = tutorial_shown()) seen.push_back("TutorialManager.Show_Tutorial(" + std::to_string(chapter) + ")");
     for (const auto& r : gm().spawn_log().records())
       if (r.guest == "tutorial") seen.push_back("tutorial guest");
@@ -155,25 +167,28 @@ TEST_F(GameManagerTest, TutorialResumesWhereThePlayerStopped) {
 TEST_F(GameManagerTest, NoHeartbeatDuringTheOpeningTutorial) {
   saved_game("3/5/2024 9:00:00 AM", false);
   start_main();
-  trace().clear();
+  clear_calls();
   run(400);
   EXPECT_EQ(gm().counters().heartbeats, 0);
   EXPECT_EQ(gm().counters().guest_requests, 0);
   EXPECT_EQ(tm().last_day_check().count, 1);  // the start-up's own
-  EXPECT_TRUE(trace().starting_with("Json_OptionData").empty());
+  EXPECT_EQ(game_saves(), 0);
 
   // The end of the tutorial starts play; the heartbeat follows a minute later.
+  clear_calls();
+  const int days = achievement(0);
   gm().Complete_OpenGuide();
   run(0.6);
   EXPECT_TRUE(gm().isGameInitialize);
-  EXPECT_EQ(boot->d_day, 1);
-  // The spawn decision shows as its guest's daily count.
-  EXPECT_EQ(only({"Json_Daily_Quest.Count_DailyQuest(4,1)", "ReportManager.Get_Report(0)", "Json_Guest.Check_Open_Guest",
-                  "QuestManager.Accept_DailyQuest(1)", "Json_Achievement_Quest.Count_Achievement(0,1)"}),
-            (std::vector<std::string>{"QuestManager.Accept_DailyQuest(1)",
-                                      "Json_Achievement_Quest.Count_Achievement(0,1)",
-                                      "Json_Daily_Quest.Count_DailyQuest(4,1)", "ReportManager.Get_Report(0)",
-                                      "Json_Guest.Check_Open_Guest"}));
+  EXPECT_EQ(user().UserData_D_Day, 1);
+  EXPECT_EQ(achievement(0), days + 1);
+  // The day's quests are drawn, then day one counts; the first guest then counts its daily
+  // quest, its report and its achievement.
+  EXPECT_EQ(written({"JsonData_99_Daily_Quest_List", "JsonData_19_Achievement_Quest", "JsonData_15_Report"}),
+            (std::vector<std::string>{"JsonData_99_Daily_Quest_List", "JsonData_19_Achievement_Quest",
+                                      "JsonData_99_Daily_Quest_List", "JsonData_15_Report", "JsonData_15_Report",
+                                      "JsonData_19_Achievement_Quest"}));
+  EXPECT_EQ(gm().spawn_log().arrivals(), 1);
   run(60);
   EXPECT_EQ(gm().counters().heartbeats, 1);
 }
@@ -182,7 +197,7 @@ TEST_F(GameManagerTest, FirstHeartbeatComesSixtySecondsAfterStartUpAndTheSixthSa
   saved_game("3/5/2024 9:00:00 AM", true);
   world->scenes().load_now("Main");
   ASSERT_TRUE(world->run_until([&] { return gm().isGameInitialize; }, 1000, world->clock().fixed_delta_time()));
-  trace().clear();
+  clear_calls();
   const double dt = world->clock().fixed_delta_time();
   const int steps_per_minute = static_cast<int>(GameManager::kHeartbeatSeconds / dt + 0.5);
   run_steps(steps_per_minute - 2);
@@ -195,20 +210,13 @@ TEST_F(GameManagerTest, FirstHeartbeatComesSixtySecondsAfterStartUpAndTheSixthSa
   run_steps(steps_per_minute * 4);
   EXPECT_EQ(gm().counters().heartbeats, 5);
   EXPECT_EQ(gm().counters().day_checks, 5);
-  EXPECT_TRUE(trace().starting_with("Json_OptionData").empty());
+  EXPECT_EQ(game_saves(), 0);
   run_steps(steps_per_minute);
   EXPECT_EQ(gm().counters().heartbeats, 6);
   EXPECT_EQ(gm().counters().heartbeat_saves, 1);
   EXPECT_EQ(gm().saveTime, 0);
-  std::vector<std::string> saves;
-  for (const auto& l : trace().lines())
-    if (l.starts_with("Json_") && l.find(".Save_") != std::string::npos && l != "Json_UserData.Save_Json_UserData")
-      saves.push_back(l);
-  std::vector<std::string> expected;
-  for (auto s : kGameSaveOrder)
-    if (s != "Json_UserData.Save_Json_UserData") expected.emplace_back(s);
-  EXPECT_EQ(saves, expected);
-  EXPECT_EQ(boot->login_time, engine::format_general(clock->local_now()));
+  EXPECT_EQ(game_saves(), 1);  // every table, in the game-wide save's order
+  EXPECT_EQ(user().UserData_Login_Time, engine::format_general(clock->local_now()));
 
   // Then five day checks again before the next save.
   run_steps(steps_per_minute * 5 + 2);
@@ -293,7 +301,7 @@ TEST_F(GameManagerTest, SpecialGuestsAndPromoteHintFollowTheirTimers) {
   EXPECT_LE(y, 125 + 1e-9);
 
   make_world(at(2024, 3, 5, 10, 0, 0));
-  boot->user.UserData_Honor = 200;
+  user().UserData_Honor = 200;
   play();
   run(30);
   EXPECT_FALSE(gm().Promote_Guide->active_self());

@@ -3,6 +3,7 @@
 
 #include "core_fixture.h"
 #include "engine/text/datetime_format.h"
+#include "game/core/item_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/server_time.h"
 #include "game/guests/pooling_guest.h"
@@ -40,18 +41,18 @@ TEST(TimeManagerCountdown, SplitsSecondsIntoTruncatedParts) {
   }
 }
 
-// The clock manager in a main scene whose start-up is over, its trace cleared.
+// The clock manager in a main scene whose start-up is over, its writes cleared.
 class TimeManagerTest : public CoreFixture {
  protected:
-  bool on_saved_tables() const override { return false; }  // still on the values in memory
   void start(const std::string& login_time, bool tutorial_done = true) {
     saved_game(login_time, tutorial_done);
     start_main();
-    trace().clear();
+    clear_calls();
   }
+  std::string& login_time() { return user().UserData_Login_Time; }
   // Runs one day check with the clock at `now` after the login time `login`.
   void day_check(const std::string& login, engine::DateTime now) {
-    boot->login_time = login;
+    login_time() = login;
     clock->set_local(now);
     tm().GetServerTime(TimeType::DayChange);
   }
@@ -77,7 +78,7 @@ TEST_F(TimeManagerTest, DayCheckComparesTheCalendarDate) {
     EXPECT_EQ(tm().Change_Day, c.new_day);
     EXPECT_EQ(tm().last_day_check().new_day, c.new_day);
     // The login time always becomes the checked time, so the next check sees no new day.
-    EXPECT_EQ(boot->login_time, engine::format_general(c.now));
+    EXPECT_EQ(login_time(), engine::format_general(c.now));
     tm().GetServerTime(TimeType::DayChange);
     EXPECT_FALSE(tm().Change_Day);
   }
@@ -85,35 +86,38 @@ TEST_F(TimeManagerTest, DayCheckComparesTheCalendarDate) {
 
 TEST_F(TimeManagerTest, NewDayResetsTheDayAndWritesTheStoreAtOnce) {
   start("3/5/2024 9:00:00 AM");
-  boot->get_attendance = 1;
-  boot->d_day = 7;
-  boot->free_employee = 1;
-  for (auto list : {StoreList::List_Data_Store_Apple, StoreList::List_Data_Store_Wool})
-    for (int pos : {0, 1, 4}) boot->set_Shop_Buy_Count(list, pos, 3);
+  user().UserData_GetAttendance = 1;
+  user().UserData_D_Day = 7;
+  user().UserData_Free_Employee = 1;
+  auto& store = tables().store;
+  for (auto* list : {&store.List_Data_Store_Apple, &store.List_Data_Store_Wool})
+    for (int pos : {0, 1, 4}) list->at(static_cast<std::size_t>(pos)).Shop_Buy_Count = 3;
+  const int days = achievement(0);
+  const int report_four = report(4);
+  const std::vector<std::string> files = {"JsonData_19_Achievement_Quest", "JsonData_20_Shop",
+                                          "JsonData_99_Daily_Quest_List", "JsonData_00_UserData"};
 
   day_check("3/5/2024 11:59:00 PM", at(2024, 3, 6, 0, 1, 0));
 
-  EXPECT_EQ(boot->get_attendance, 0);
-  EXPECT_EQ(boot->d_day, 8);
-  EXPECT_EQ(boot->free_employee, 0);
-  for (auto list : {StoreList::List_Data_Store_Apple, StoreList::List_Data_Store_Wool}) {
-    EXPECT_EQ(boot->Shop_Buy_Count(list, 0), 0);
-    EXPECT_EQ(boot->Shop_Buy_Count(list, 4), 0);
-    EXPECT_EQ(boot->Shop_Buy_Count(list, 1), 3);
+  EXPECT_EQ(user().UserData_GetAttendance, 0);
+  EXPECT_EQ(user().UserData_D_Day, 8);
+  EXPECT_EQ(user().UserData_Free_Employee, 0);
+  for (auto* list : {&store.List_Data_Store_Apple, &store.List_Data_Store_Wool}) {
+    EXPECT_EQ(list->at(0).Shop_Buy_Count, 0);
+    EXPECT_EQ(list->at(4).Shop_Buy_Count, 0);
+    EXPECT_EQ(list->at(1).Shop_Buy_Count, 3);
   }
-  EXPECT_EQ(only({"Json_Achievement_Quest.Count_Achievement(0,1)", "Json_Store.Save_Json_Store",
-                  "QuestManager.Accept_DailyQuest(0)", "Json_UserData.Save_Json_UserData"}),
-            (std::vector<std::string>{"Json_Achievement_Quest.Count_Achievement(0,1)", "Json_Store.Save_Json_Store",
-                                      "QuestManager.Accept_DailyQuest(0)", "Json_UserData.Save_Json_UserData"}));
-  EXPECT_EQ(calls("ReportManager.Get_Report(4)"), 0);
+  EXPECT_EQ(achievement(0), days + 1);
+  // The day's achievement, the store at once, the day's quests drawn, then the record.
+  EXPECT_EQ(written(files), files);
+  EXPECT_EQ(report(4), report_four);
 
-  // Same day: only the deal (which deals nothing without a new day) and the record's save.
-  trace().clear();
+  // Same day: no quests are drawn; only the record is saved.
+  clear_calls();
   day_check(engine::format_general(at(2024, 3, 6, 0, 1, 0)), at(2024, 3, 6, 0, 2, 0));
-  EXPECT_EQ(only({"Json_Store.Save_Json_Store", "QuestManager.Accept_DailyQuest(0)",
-                  "Json_UserData.Save_Json_UserData"}),
-            (std::vector<std::string>{"QuestManager.Accept_DailyQuest(0)", "Json_UserData.Save_Json_UserData"}));
-  EXPECT_EQ(boot->d_day, 8);
+  EXPECT_EQ(written(files), (std::vector<std::string>{"JsonData_00_UserData"}));
+  EXPECT_EQ(user().UserData_D_Day, 8);
+  EXPECT_EQ(achievement(0), days + 1);
 }
 
 TEST_F(TimeManagerTest, ReportFourCountsOnTheThirtiethDayOnly) {
@@ -123,10 +127,10 @@ TEST_F(TimeManagerTest, ReportFourCountsOnTheThirtiethDayOnly) {
     int reports;
   } cases[] = {{28, 0}, {29, 1}, {30, 0}};
   for (const auto& c : cases) {
-    trace().clear();
-    boot->d_day = c.d_day_before;
+    const int before = report(4);
+    user().UserData_D_Day = c.d_day_before;
     day_check("3/5/2024 9:00:00 AM", at(2024, 3, 6, 9, 0, 0));
-    EXPECT_EQ(calls("ReportManager.Get_Report(4)"), c.reports) << c.d_day_before;
+    EXPECT_EQ(report(4) - before, c.reports) << c.d_day_before;
   }
 }
 
@@ -146,53 +150,54 @@ TEST_F(TimeManagerTest, OfflineTimeIsNetworkTimeSinceTheLoginAndNeverNegative) {
     SCOPED_TRACE(c.login);
     clock->set_local(at(2024, 3, 5, 10, 0, 0));
     net->set_offset_seconds(c.net_offset);
-    boot->login_time = c.login;
+    login_time() = c.login;
     tm().GetServerTime(TimeType::OfflineTime);
     EXPECT_DOUBLE_EQ(tm().offline_time, c.offline);
   }
   // Offline, the device clock stands in.
   net->set_online(false);
   net->set_offset_seconds(3600);
-  boot->login_time = "3/5/2024 9:00:00 AM";
+  login_time() = "3/5/2024 9:00:00 AM";
   tm().GetServerTime(TimeType::OfflineTime);
   EXPECT_DOUBLE_EQ(tm().offline_time, 3600);
 }
 
 TEST_F(TimeManagerTest, OfflineFanOutRunsInItsFixedOrder) {
   start("3/5/2024 9:00:00 AM");
-  // An hour away: the guest it brings comes first.
+  // An hour away, each catch-up seen in what it saves: the guest it brings counts first.
   const std::vector<std::string> pause_order = {
-      "Json_Daily_Quest.Count_DailyQuest(4,1)", "BusinessManager.Check_OfflineTime",
-      "CraftManager.Check_OfflineTime",       "HairManager.Check_OfflineTime",
-      "RestManager.Check_StaffTired_OfflineTime", "RestManager.Check_Rest_OfflineTime",
-      "Json_UserData.Save_Json_UserData",  // the counter's catch-up saves the record
-      "StoreManager.Check_OfflineTime",       "Data_Hair_SaleStand.Check_OfflineSale",
+      "JsonData_99_Daily_Quest_List",  // the guest's daily count
+      "JsonData_04_staff_business",    // the business staff
+      "JsonData_09_Hair_Wig",          // the wig crafts
+      "JsonData_00_UserData",          // the salon's stand and train clocks
+      "JsonData_05_staff_massage",     // the rest room: tired staff, then the cushions
+      "JsonData_06_staff_hair",       "JsonData_08_cushion_restroom",
+      "JsonData_00_UserData",  // the counter's catch-up
+      "JsonData_20_Shop",      // the store's timers
   };
   auto start_order = pause_order;
-  start_order.push_back("Json_UserData.Save_Json_UserData");  // the litter's catch-up
-  // The fan-out comes before the day check.
-  start_order.push_back("Json_UserData.Save_Json_UserData");
+  start_order.push_back("JsonData_00_UserData");  // the litter's catch-up
+  start_order.push_back("JsonData_00_UserData");  // the day check after the fan-out
   auto with_save = pause_order;
-  with_save.push_back("Json_UserData.Save_Json_UserData");
+  with_save.push_back("JsonData_00_UserData");
 
-  auto names = pause_order;  // each name once
-  boot->login_time = "3/5/2024 9:00:00 AM";
+  login_time() = "3/5/2024 9:00:00 AM";
   tm().GetServerTime(TimeType::OfflineTime);
-  EXPECT_EQ(only(names), start_order);
-  trace().clear();
-  boot->login_time = "3/5/2024 9:00:00 AM";
+  EXPECT_EQ(writer->names, start_order);
+  clear_calls();
+  login_time() = "3/5/2024 9:00:00 AM";
   tm().GetServerTime(TimeType::GamePause);
-  EXPECT_EQ(only(names), with_save);
+  EXPECT_EQ(writer->names, with_save);
 }
 
 TEST_F(TimeManagerTest, SaveNowStoresTheNetworkTimeAsLoginTimeAndSavesEveryTable) {
   start("3/5/2024 9:00:00 AM");
   net->set_offset_seconds(90);
   tm().GetServerTime(TimeType::SaveNowTime);
-  EXPECT_EQ(boot->login_time, engine::format_general(clock->local_now().add_seconds(90)));
-  EXPECT_EQ(tm().prev_login_time, boot->login_time);
-  std::vector<std::string> expected(kGameSaveOrder.begin(), kGameSaveOrder.end());
-  EXPECT_EQ(trace().starting_with("Json_"), expected);
+  EXPECT_EQ(login_time(), engine::format_general(clock->local_now().add_seconds(90)));
+  EXPECT_EQ(tm().prev_login_time, login_time());
+  EXPECT_EQ(writer->names, kGameSaveFiles);
+  EXPECT_EQ(writer->last("JsonData_00_UserData")["UserData_Login_Time"], login_time()) << "saved after the stamp";
 }
 
 TEST_F(TimeManagerTest, APauseUnderFiveMinutesCatchesUpInPlaceAndLongerRestarts) {
@@ -206,11 +211,14 @@ TEST_F(TimeManagerTest, APauseUnderFiveMinutesCatchesUpInPlaceAndLongerRestarts)
     start("3/5/2024 9:00:00 AM");
     const int restarts = gm().counters().restarts;
     const int runs = gm().counters().offline_spawn_runs;
+    // Litter to lay out, which only the start's catch-up does.
+    user().UserData_Trash_Count = 2;
+    const int piles = ItemManager::instance(*world)->Check_Trash_Count();
     world->set_paused(true);
     EXPECT_TRUE(gm().isPaused);
-    EXPECT_EQ(trace().starting_with("Json_").size(), kGameSaveOrder.size());  // the pause saves
-    EXPECT_EQ(boot->login_time, engine::format_general(clock->local_now()));
-    trace().clear();
+    EXPECT_EQ(game_saves(), 1);  // the pause saves
+    EXPECT_EQ(login_time(), engine::format_general(clock->local_now()));
+    clear_calls();
     clock->advance(c.away);
     world->set_paused(false);
     EXPECT_FALSE(gm().isPaused);
@@ -224,7 +232,7 @@ TEST_F(TimeManagerTest, APauseUnderFiveMinutesCatchesUpInPlaceAndLongerRestarts)
       EXPECT_TRUE(gm().isGameInitialize);
       EXPECT_FALSE(popup().is_visible("UI-Popup_Block"));
       EXPECT_EQ(gm().counters().offline_spawn_runs, runs + 1);
-      EXPECT_EQ(calls("ItemManager.Initialize_Trash"), 0);
+      EXPECT_EQ(ItemManager::instance(*world)->Check_Trash_Count(), piles);
       EXPECT_NEAR(tm().offline_time, c.away, 1.0);
       EXPECT_EQ(tm().last_day_check().count, 2);  // start-up and the resume
       run(0.2);
@@ -237,19 +245,19 @@ TEST_F(TimeManagerTest, AResumeWithoutANotedPauseDoesNothing) {
   start("3/5/2024 9:00:00 AM");
   world->set_paused(true);
   tm().pause_time.clear();
-  trace().clear();
+  clear_calls();
+  const int checks = tm().last_day_check().count;
   world->set_paused(false);
   EXPECT_TRUE(gm().isPaused);
-  EXPECT_TRUE(trace().lines().empty());
+  EXPECT_TRUE(writer->names.empty());
+  EXPECT_EQ(tm().last_day_check().count, checks);
 }
 
 TEST_F(TimeManagerTest, CricketHoursFollowTheClockHour) {
-  Data_Guest cricket_row;
-  cricket_row.index = 1047;
-  cricket_row.Guest_Type = 1;
-  cricket_row.Guest_Open = 1;
-  cricket_row.Guest_Sprite_Num = 15;
-  boot->guests = {cricket_row};
+  auto& guests = tables().guest.List_Guest_Normal;
+  auto row = std::find_if(guests.begin(), guests.end(), [](const Data_Guest& g) { return g.index == 1047; });
+  ASSERT_NE(row, guests.end());
+  row->Guest_Open = 1;
   start("3/5/2024 9:00:00 AM");
   auto* pool = Pooling_Guest::instance(*world);
   ASSERT_NE(pool, nullptr);
@@ -295,7 +303,7 @@ TEST_F(TimeManagerTest, CricketHoursFollowTheClockHour) {
   // Before the opening tutorial is done no cricket comes, and a present one stays while the
   // game is not initialised.
   ASSERT_TRUE(gone());
-  boot->set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
+  boot_layer(*world).set_Tutorial_Get(TutorialList::Tutorial_Complete, 0);
   day_check("3/5/2024 9:00:00 AM", at(2024, 3, 5, 3, 0, 0));
   EXPECT_FALSE(pool->Check_Active_Cricket());
   gm().Spawn_Guest_Cricket();

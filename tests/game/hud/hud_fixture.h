@@ -1,8 +1,7 @@
 #pragma once
 // The main scene's core with the HUD and room designs, and plain designs of the windows the HUD
-// opens, each carrying its window's stand-in so the calls made on it are recorded (the staff
-// window and the facility shop are the shipped ones). Tests start
-// before or after start-up and read the call trace, the popups and the sound count.
+// opens (the staff window and the facility shop are the shipped ones). Tests start before or
+// after start-up and read the saved tables, the popups and the sound count.
 #include "game/core/core_fixture.h"
 #include "engine/ui/ui.h"
 #include "game/core/screen_control.h"

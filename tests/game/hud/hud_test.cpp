@@ -4,6 +4,7 @@
 
 #include "game/core/resources_manager.h"
 #include "game/hud/shell_popups.h"
+#include "game/progression/quest_line_checks.h"
 #include "game/rooms/facility/ui_facility.h"
 #include "game/staff/ui_staff.h"
 #include "game/staff/ui_staff_employee.h"
@@ -11,10 +12,7 @@
 namespace pawspa::testing {
 namespace {
 
-class Hud : public HudFixture {
- protected:
-  bool on_saved_tables() const override { return false; }  // still on the values in memory
-};
+using Hud = HudFixture;
 
 // Before start-up a button acts only while its own tutorial step waits for it; the promote-ad
 // button always acts. A button that does not act is silent; the quest button never plays.
@@ -130,8 +128,9 @@ TEST_F(Hud, GuideArrowsPointByLineAndQuest) {
   auto* arrow = guide().GuideArrow_Facility;
   ASSERT_NE(arrow, nullptr);
   arrow->set_active(true);
+  guide().isGuide = false;
   guide().isLuna = true;
-  guide().cur_Luna.index = 104;
+  ASSERT_TRUE(make_current(*world, QuestLineKind::luna, 104));
   ui().UI_Popup_Facility();
   auto* shop_arrow = UI_Facility::instance(*world)->GuideArrow;
   ASSERT_NE(shop_arrow, nullptr);
@@ -144,7 +143,8 @@ TEST_F(Hud, GuideArrowsPointByLineAndQuest) {
   arrow->set_active(true);
   guide().isLuna = false;
   guide().isAily = true;
-  guide().cur_Aily.index = 999;  // no arrow in the window for it
+  // A finished line: its blank row has no arrow in the window.
+  for (auto& row : tables().aily_quest.List_AilyQuest) row.Aily_Clear_Check = 1;
   clear_calls();
   ui().UI_Popup_Facility();
   EXPECT_FALSE(UI_Facility::instance(*world)->GuideArrow->active_self()) << "a fresh window, no arrow";
@@ -153,7 +153,7 @@ TEST_F(Hud, GuideArrowsPointByLineAndQuest) {
   // Staff window: guide quest 110 wins over the Aily line; with no line the HUD arrow stays.
   popup().hide_all();
   guide().isGuide = true;
-  guide().cur_Guide.index = 110;
+  ASSERT_TRUE(make_current(*world, QuestLineKind::guide, 110));
   ui().UI_Popup_Staff();
   auto* staff = UI_Staff::instance(*world);
   ASSERT_NE(staff, nullptr);

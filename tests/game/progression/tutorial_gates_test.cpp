@@ -1,4 +1,4 @@
-// The tutorial over the start-up's values held in memory: the completions' marks, events and
+// The tutorial on a new game's saved tables: the completions' marks, events and
 // saves, the one-swipe gate, and the start-up's resume of a half-played opening tutorial.
 #include <gtest/gtest.h>
 

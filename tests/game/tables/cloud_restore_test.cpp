@@ -14,7 +14,7 @@
 #include "game/save/save_cloud_data.h"
 #include "game/save/save_writer.h"
 #include "game/tables/saved_tables.h"
-#include "recording_writer.h"
+#include "table_world.h"
 #include "platform/fake_game_backend.h"
 #include "support/temp_dir.h"
 
@@ -58,17 +58,15 @@ class CloudRestore : public ::testing::Test {
     options.data_dir = PAWSPA_SOURCE_DATA_DIR;
     options.user_dir = user.path();
     options.log_to_file = false;
-    world = std::make_unique<engine::World>(std::move(options));
-    writer = std::make_shared<RecordingWriter>(world->settings().get_string(JsonManager::kSaveKeySetting));
-    world->provide<SaveWriter>(writer);
-    backend = std::make_shared<platform::FakeGameBackend>(world->main_queue());
-    world->provide<platform::GameBackend>(backend);
-    install_saved_tables(*world);
-    manager = &world->create_object("JsonManager").add_component<JsonManager>();
-    world->frame(1.0 / 60.0);
+    auto made = make_table_world(std::move(options), [this](engine::World& w) {
+      backend = std::make_shared<platform::FakeGameBackend>(w.main_queue());
+      w.provide<platform::GameBackend>(backend);
+    });
+    world = std::move(made.world);
+    writer = made.writer;
+    manager = made.manager;
     ASSERT_NE(manager->tables(), nullptr);
     // A game in play: the shipped rows, then progress the restore must replace.
-    t().load_all_new_game();
     t().tutorial.Tutorial_Promote.at(0).Tutorial_Get = 1;
     t().report.List_Report.at(2).Report_Check_num = 9;
     t().store.Data_BoosterPack.Shop_Remaintime = 30;

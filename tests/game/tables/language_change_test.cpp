@@ -9,38 +9,19 @@
 #include "game/save/json_manager.h"
 #include "game/tables/saved_tables.h"
 #include "game/text/json_text_data.h"
-#include "recording_writer.h"
+#include "table_world.h"
 #include "support/temp_dir.h"
 
 namespace pawspa {
 namespace {
 
 // The game-wide save's order without "JsonData_26_Aily_Quest".
-const std::vector<std::string> kLanguageChangeOrder = {"JsonData_00_UserData",
-                                                       "JsonData_14_Tutorial",
-                                                       "JsonData_01_object_massage",
-                                                       "JsonData_03_object_hair",
-                                                       "JsonData_02_object_restroom",
-                                                       "JsonData_09_Hair_Wig",
-                                                       "JsonData_10_Salestand_Item",
-                                                       "JsonData_04_staff_business",
-                                                       "JsonData_05_staff_massage",
-                                                       "JsonData_06_staff_hair",
-                                                       "JsonData_07_skill_massage",
-                                                       "JsonData_08_cushion_restroom",
-                                                       "JsonData_11_Staff_Massage_Inven",
-                                                       "JsonData_12_Staff_Hair_Inven",
-                                                       "JsonData_13_Guest",
-                                                       "JsonData_15_Report",
-                                                       "JsonData_16_Dictionary_Staff_Massage",
-                                                       "JsonData_17_Dictionary_Staff_Hair",
-                                                       "JsonData_19_Achievement_Quest",
-                                                       "JsonData_99_Daily_Quest_List",
-                                                       "JsonData_22_Special_Story",
-                                                       "JsonData_20_Shop",
-                                                       "JsonData_23_Guide_Quest",
-                                                       "JsonData_25_Luna_Quest",
-                                                       "JsonData_24_Attend_Reward"};
+std::vector<std::string> language_change_order() {
+  auto order = kGameSaveFiles;
+  std::erase(order, "JsonData_26_Aily_Quest");
+  return order;
+}
+const std::vector<std::string> kLanguageChangeOrder = language_change_order();
 
 class LanguageChange : public ::testing::Test {
  protected:
@@ -49,15 +30,12 @@ class LanguageChange : public ::testing::Test {
     options.data_dir = PAWSPA_SOURCE_DATA_DIR;
     options.user_dir = user.path();
     options.log_to_file = false;
-    world = std::make_unique<engine::World>(std::move(options));
-    writer = std::make_shared<RecordingWriter>(world->settings().get_string(JsonManager::kSaveKeySetting));
-    world->provide<SaveWriter>(writer);
-    install_saved_tables(*world);
-    manager = &world->create_object("JsonManager").add_component<JsonManager>();
+    auto made = make_table_world(std::move(options));
+    world = std::move(made.world);
+    writer = made.writer;
+    manager = made.manager;
     texts = &world->create_object("Json_TextData").add_component<Json_TextData>();
-    world->frame(1.0 / 60.0);
     ASSERT_NE(manager->tables(), nullptr);
-    manager->tables()->load_all_new_game();
     manager->tables()->report.List_Report.at(2).Report_Check_num = 4;
     writer->names.clear();
     writer->contents.clear();

@@ -129,7 +129,7 @@ bool BusinessManager::cleaning_routine_runs() const {
 
 void BusinessManager::Check_OfflineTime() {
   engine::World& w = world();
-  auto* t = saved_tables_of(w, "BusinessManager.Check_OfflineTime");
+  auto* t = saved_tables_of(w);
   if (!t) return;
   auto* clock = TimeManager::instance(w);
   const double away = clock ? clock->offline_time : 0;

@@ -36,7 +36,7 @@ int CraftManager::craft_limit() const {
 }
 
 void CraftManager::Check_MultipleCraft() {
-  auto* t = saved_tables_of(world(), "CraftManager.Check_MultipleCraft");
+  auto* t = saved_tables_of(world());
   if (!t) return;
   const auto& wigs = t->hair_wig.List_Hair_Wig;
   multiple_craft = static_cast<int>(std::count_if(wigs.begin(), wigs.end(), [](const Data_Wig& w) { return w.Hair_Wig_Craft_Time > 0; }));
@@ -70,7 +70,7 @@ bool CraftManager::Craft_Wig(const Data_Wig& data, double craft_time, int craft_
 
 void CraftManager::Check_OfflineTime() {
   engine::World& w = world();
-  auto* t = saved_tables_of(w, "CraftManager.Check_OfflineTime");
+  auto* t = saved_tables_of(w);
   if (!t) return;
   auto* clock = TimeManager::instance(w);
   const double away = clock ? clock->offline_time : 0;

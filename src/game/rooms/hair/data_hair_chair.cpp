@@ -55,7 +55,7 @@ void Data_Hair_Chair::Init_Hair_Chair() {
 }
 
 std::vector<Data_HairObject> Data_Hair_Chair::Get_CutData() const {
-  auto* t = saved_tables_of(world(), "Json_Hair_Object");
+  auto* t = saved_tables_of(world());
   if (!t || id < 20200 || id > 20500 || id % 100 != 0) return {};
   return t->hair_object.*Json_Hair_Object::kLists[static_cast<std::size_t>((id - 20200) / 100 + 1)];
 }

@@ -172,7 +172,7 @@ void Data_Hair_SaleStand::Offline_BuyWig() {
 }
 
 void Data_Hair_SaleStand::Check_OfflineSale() {
-  auto* t = saved_tables_of(world(), "Data_Hair_SaleStand.Check_OfflineSale");
+  auto* t = saved_tables_of(world());
   if (!t) return;
   auto* clock = TimeManager::instance(world());
   const double away = clock ? clock->offline_time : 0;

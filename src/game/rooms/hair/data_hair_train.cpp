@@ -29,8 +29,8 @@ void sound(engine::World& w, int id) {
   if (auto* s = SoundManager::instance(w)) s->SFX_Sound(id);
 }
 
-Json_UserData* record(engine::World& w, const char* call) {
-  auto* t = saved_tables_of(w, call);
+Json_UserData* record(engine::World& w) {
+  auto* t = saved_tables_of(w);
   return t ? &t->user_data : nullptr;
 }
 
@@ -77,7 +77,7 @@ void Data_Hair_Train::Action_Train() {
   if (isAction) return;
   engine::World& w = world();
   sound(w, kTrainSound);
-  if (auto* u = record(w, "Data_Hair_Train.Action_Train")) {
+  if (auto* u = record(w)) {
     u->UserData.UserData_TrainAdventure_Reward = 0;
     u->UserData.UserData_TrainAdventure_Time = kTripSeconds;
     u->Save_Json_UserData();
@@ -114,7 +114,7 @@ void Data_Hair_Train::Train_Return() {
 
 void Data_Hair_Train::Train_Arrived() {
   engine::World& w = world();
-  if (auto* u = record(w, "Data_Hair_Train.Train_Arrived"); u && u->UserData.UserData_TrainAdventure_Reward == 0) {
+  if (auto* u = record(w); u && u->UserData.UserData_TrainAdventure_Reward == 0) {
     u->UserData.UserData_TrainAdventure_Reward = w.random().range_inclusive(1, 3);
     u->Save_Json_UserData();
   }
@@ -157,7 +157,7 @@ void Data_Hair_Train::on_pointer_up(const engine::PointerEvent& e) {
   if (!gm) return;
   // A train driving or paying out has its tap area off and takes no tap.
   if (room_taps::release_acts(object(), e) && !gm->isTutorial && tap_area()) {
-    auto* u = record(w, "Data_Hair_Train.Tap");
+    auto* u = record(w);
     if (u && u->UserData.UserData_TrainAdventure_Reward != 0) {
       sound(w, kTapSound);
       set_tap_area(false);
@@ -167,7 +167,7 @@ void Data_Hair_Train::on_pointer_up(const engine::PointerEvent& e) {
       Action_Train();
       auto* guide = GuideQuestManager::instance(w);
       if (guide && guide->GetCurrent_AilyQuest().index == kAilyQuest) {
-        if (auto* t = saved_tables_of(w, "Data_Hair_Train.Aily_Quest"))
+        if (auto* t = saved_tables_of(w))
           t->aily_quest.PutData_AilyQuest_Value(kAilyQuest, 1);
       }
       if (guide) guide->Unactive_AilyArrow_Train();

@@ -104,7 +104,7 @@ void Data_Hair_Chair::count_start(int quest) {
   Count_DailyQuest(w, kHairServedDaily, 1);
   auto* guide = GuideQuestManager::instance(w);
   if (guide && guide->GetCurrent_AilyQuest().index == quest)
-    if (auto* t = saved_tables_of(w, "Data_Hair_Chair.Aily_Quest")) t->aily_quest.PutData_AilyQuest_Value(quest, 1);
+    if (auto* t = saved_tables_of(w)) t->aily_quest.PutData_AilyQuest_Value(quest, 1);
 }
 
 void Data_Hair_Chair::Working_Hair_PermShampoo() {
@@ -297,7 +297,7 @@ std::optional<std::string> Data_Hair_Chair::Rand_Speech() {
   engine::World& w = world();
   const int line = w.random().range(0, 3);
   const Data_Staff_Hair* staff = serving_staff();
-  auto* t = saved_tables_of(w, "Data_Hair_Chair.Rand_Speech");
+  auto* t = saved_tables_of(w);
   if (!staff || !t) return std::nullopt;
   const auto& book = t->dictionary_staff_hair.List_Dictionary_Staff_Hair;
   const int look = staff->Staff_Hair_type;

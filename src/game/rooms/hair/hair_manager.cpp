@@ -150,7 +150,7 @@ void HairManager::show_open_salon(int stand_state) {
 
 void HairManager::Initialize_HairRoom() {
   engine::World& w = world();
-  auto* t = saved_tables_of(w, "HairManager.Initialize_HairRoom");
+  auto* t = saved_tables_of(w);
   if (!t) return;
   const Data_User& user = t->user_data.UserData;
   if (user.UserData_Hair_Open == 0) {
@@ -394,7 +394,7 @@ void HairManager::fixed_update(double dt) {
 
 void HairManager::Check_OfflineTime() {
   engine::World& w = world();
-  auto* t = saved_tables_of(w, "HairManager.Check_OfflineTime");
+  auto* t = saved_tables_of(w);
   if (!t) return;
   auto* clock = TimeManager::instance(w);
   const double away = clock ? clock->offline_time : 0;

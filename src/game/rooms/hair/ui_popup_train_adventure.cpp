@@ -60,7 +60,7 @@ void UI_Popup_Train_Adventure::buttons(bool on) {
 
 void UI_Popup_Train_Adventure::Show_TrainReward() {
   engine::World& w = world();
-  auto* t = saved_tables_of(w, "UI_Popup_Train_Adventure.Show_TrainReward");
+  auto* t = saved_tables_of(w);
   int rows = 0;
   double honor = 0;
   if (t) {

@@ -80,7 +80,7 @@ void Data_MassageTable::Equip_Mat() {
 }
 
 std::vector<Data_MassageObject> Data_MassageTable::Get_TableData() const {
-  auto* t = saved_tables_of(world(), "Json_MassageObject");
+  auto* t = saved_tables_of(world());
   if (!t || id < 10100 || id > 10600 || id % 100 != 0) return {};
   return t->massage_object.*Json_MassageObject::kLists[static_cast<std::size_t>((id - 10100) / 100)];
 }

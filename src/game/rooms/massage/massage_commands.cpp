@@ -37,7 +37,7 @@ constexpr const char* kMassageUsage =
     "usage: massage buy K | massage equip KEY POS | massage guest K ROW | massage reserve K | massage serve K STAFF | "
     "massage tap K | massage cancel K | massage speak K";
 
-// The serving commands: a stand-in guest claims, reserves and is served; taps and cancels.
+// The serving commands: a guest of the pool claims, reserves and is served; taps and cancels.
 std::string serve_command(MassageManager& room, const engine::ScriptLine& l) {
   const std::string& what = l.args[0];
   if (l.args.size() < 2) return kMassageUsage;

@@ -21,7 +21,7 @@ const std::vector<Data_MassageObject> kNoRows;
 void MassageManager::on_awake() { ResourcesLoad(); }
 
 Json_MassageObject* MassageManager::objects() const {
-  auto* t = saved_tables_of(world(), "Json_MassageObject");
+  auto* t = saved_tables_of(world());
   return t ? &t->massage_object : nullptr;
 }
 
@@ -59,7 +59,7 @@ void MassageManager::ResourcesLoad() {
 }
 
 void MassageManager::Initialize_MassageRoom() {
-  if (!saved_tables_of(world(), "MassageManager.Initialize_MassageRoom")) return;
+  if (!saved_tables_of(world())) return;
   for (int k = 0; k < kTables; ++k) {
     auto* t = table(k);
     if (!t) continue;

@@ -70,7 +70,7 @@ Guest_BehaviourTree* Data_MassageTable::ordinary_guest() const {
 
 Data_Staff_Massage* Data_MassageTable::serving_staff() const {
   if (!InCharge_Staff) return nullptr;
-  auto* t = saved_tables_of(world(), "Data_MassageTable.serving_staff");
+  auto* t = saved_tables_of(world());
   if (!t) return InCharge_Staff;
   auto& rows = t->staff_massage.List_Massage_Staff;
   if (InCharge_Staff_Num < 0 || static_cast<std::size_t>(InCharge_Staff_Num) >= rows.size()) return InCharge_Staff;
@@ -99,7 +99,7 @@ void Data_MassageTable::show_order(int position) {
 
 std::vector<int> Data_MassageTable::Behaviour_Candidates(const Data_Guest& guest) const {
   std::vector<int> candidates;
-  if (auto* t = saved_tables_of(world(), "Data_MassageTable.Select_Behaviour")) {
+  if (auto* t = saved_tables_of(world())) {
     const auto& skills = t->skill_massage.List_Skill_Massage;
     for (std::size_t p = 0; p < skills.size(); ++p) {
       const auto& row = skills[p];
@@ -146,7 +146,7 @@ void Data_MassageTable::Working_Massage(Data_Staff_Massage& staff, int num) {
   show(Reservation_Icon, false);
 
   const Data_Skill_Massage* skill = nullptr;
-  if (auto* t = saved_tables_of(w, "Data_MassageTable.Working_Massage")) {
+  if (auto* t = saved_tables_of(w)) {
     const auto& skills = t->skill_massage.List_Skill_Massage;
     if (Behaviour_Skill_Id >= 0 && static_cast<std::size_t>(Behaviour_Skill_Id) < skills.size())
       skill = &skills[static_cast<std::size_t>(Behaviour_Skill_Id)];

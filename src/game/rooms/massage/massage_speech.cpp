@@ -49,7 +49,7 @@ std::optional<std::string> Data_MassageTable::Rand_Speech() {
   engine::World& w = world();
   const int line = w.random().range(0, 3);
   const Data_Staff_Massage* staff = serving_staff();
-  auto* t = saved_tables_of(w, "Data_MassageTable.Rand_Speech");
+  auto* t = saved_tables_of(w);
   if (!staff || !t) return std::nullopt;
   const auto& book = t->dictionary_staff_massage.List_Dictionary_Staff_Massage;
   const int look = staff->Staff_Massage_type;

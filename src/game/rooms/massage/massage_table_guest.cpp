@@ -68,7 +68,7 @@ std::string Serve(MassageManager& room, int position, int staff) {
   Guest_BehaviourTree* g = holder(room, position, error);
   if (!g) return error;
   if (g->GS == Guest_State::Massage) return "the guest is already served";
-  auto* t = saved_tables_of(room.world(), "massage serve");
+  auto* t = saved_tables_of(room.world());
   if (!t) return "the saved tables are not loaded";
   auto& rows = t->staff_massage.List_Massage_Staff;
   if (staff < 0 || static_cast<std::size_t>(staff) >= rows.size()) return "no massage staff row " + std::to_string(staff);

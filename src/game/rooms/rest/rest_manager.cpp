@@ -37,7 +37,7 @@ void recover(std::vector<Row>& rows, double share, std::int32_t Row::*work, doub
 void RestManager::on_awake() { ResoucresLoad(); }
 
 Json_Rest_Object* RestManager::objects() const {
-  auto* t = saved_tables_of(world(), "Json_Rest_Object");
+  auto* t = saved_tables_of(world());
   return t ? &t->rest_object : nullptr;
 }
 
@@ -65,7 +65,7 @@ void RestManager::ResoucresLoad() {
 // --- Start-up --------------------------------------------------------------------------------------
 
 void RestManager::Initialize_RestRoom() {
-  if (!saved_tables_of(world(), "RestManager.Initialize_RestRoom")) return;
+  if (!saved_tables_of(world())) return;
   for (int k = 0; k < static_cast<int>(List_Cushions.size()); ++k) {
     auto* c = cushion(k);
     if (!c) continue;
@@ -121,7 +121,7 @@ void RestManager::cushion_step(int k, float dt) {
 // --- Catch-ups -----------------------------------------------------------------------------------
 
 void RestManager::Check_StaffTired_OfflineTime() {
-  auto* t = saved_tables_of(world(), "RestManager.Check_StaffTired_OfflineTime");
+  auto* t = saved_tables_of(world());
   auto* tm = TimeManager::instance(world());
   if (!t || !tm) return;
   const double share = tm->offline_time / 60.0 * static_cast<double>(0.2f) / 100.0;
@@ -134,7 +134,7 @@ void RestManager::Check_StaffTired_OfflineTime() {
 }
 
 void RestManager::Check_Rest_OfflineTime() {
-  auto* t = saved_tables_of(world(), "RestManager.Check_Rest_OfflineTime");
+  auto* t = saved_tables_of(world());
   auto* tm = TimeManager::instance(world());
   if (!t || !tm) return;
   const double d = tm->offline_time;

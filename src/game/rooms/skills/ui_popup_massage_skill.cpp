@@ -39,7 +39,7 @@ void UI_Massage_Skill::awake() {
 }
 
 Data_Skill_Massage* UI_Massage_Skill::row() const {
-  auto* t = saved_tables_of(world(), "UI_Massage_Skill.Check_Skill");
+  auto* t = saved_tables_of(world());
   if (!t || id < 0 || static_cast<std::size_t>(id) >= t->skill_massage.List_Skill_Massage.size()) return nullptr;
   return &t->skill_massage.List_Skill_Massage[static_cast<std::size_t>(id)];
 }
@@ -75,7 +75,7 @@ void UI_Massage_Skill::Check_Honor() {
     show(Skill_Lock, false);
     r->Skill_massage_open = 1;
     r->Skill_massage_notice = 1;
-    if (auto* t = saved_tables_of(w, "Json_Skill_Massage.Save_Json_Skill_Massage")) t->skill_massage.Save_Json_Skill_Massage();
+    if (auto* t = saved_tables_of(w)) t->skill_massage.Save_Json_Skill_Massage();
     show(Skill_Notice, true);
   } else if (r->Skill_massage_open == 0) {
     set_button(false);
@@ -146,7 +146,7 @@ void UI_Popup_Massage_Skill::Open_Massage_Skill() { start_routine(Create_Skill()
 
 engine::Routine UI_Popup_Massage_Skill::Create_Skill() {
   List_Massage_Skills.clear();
-  auto* t = saved_tables_of(world(), "UI_Popup_Massage_Skill.Create_Skill");
+  auto* t = saved_tables_of(world());
   if (!t || !Skill_Template || !panel_skill) co_return;
   // Row i is due (i + 1) x 0.01 s after the opening; a frame longer than that makes every row
   // that is due, so forty rows take 0.4 s at any frame rate.

@@ -76,14 +76,14 @@ void UI_Popup_Massage_Skill_Info::on_destroy() {
 }
 
 Data_Skill_Massage* UI_Popup_Massage_Skill_Info::row() const {
-  auto* t = saved_tables_of(world(), "UI_Popup_Massage_Skill_Info.Open_Skill_Info");
+  auto* t = saved_tables_of(world());
   if (!t || Id < 0 || static_cast<std::size_t>(Id) >= t->skill_massage.List_Skill_Massage.size()) return nullptr;
   return &t->skill_massage.List_Skill_Massage[static_cast<std::size_t>(Id)];
 }
 
 void UI_Popup_Massage_Skill_Info::Open_Skill_Info(int id) {
   engine::World& w = world();
-  auto* t = saved_tables_of(w, "UI_Popup_Massage_Skill_Info.Open_Skill_Info");
+  auto* t = saved_tables_of(w);
   if (!t || id < 0 || static_cast<std::size_t>(id) >= t->skill_massage.List_Skill_Massage.size()) {
     w.log().warning("Open_Skill_Info: no skill at list position " + std::to_string(id) + "; nothing is shown");
     return;
@@ -149,7 +149,7 @@ void UI_Popup_Massage_Skill_Info::Buy_Skill() {
 void UI_Popup_Massage_Skill_Info::learned() {
   engine::World& w = world();
   Data_Skill_Massage* r = row();
-  auto* t = saved_tables_of(w, "UI_Popup_Massage_Skill_Info.Buy_Skill");
+  auto* t = saved_tables_of(w);
   if (!r || !t) return;
   const int index = r->index;
   if (auto* gm = GameManager::instance(w)) gm->Send_System_Message(text(w, "Popup_Massage_Skill_Message_01"));
@@ -176,7 +176,7 @@ void UI_Popup_Massage_Skill_Info::Upgrade_Skill() {
   engine::World& w = world();
   if (auto* s = SoundManager::instance(w)) s->SFX_Sound(kClickSound);
   Data_Skill_Massage* r = row();
-  auto* t = saved_tables_of(w, "UI_Popup_Massage_Skill_Info.Upgrade_Skill");
+  auto* t = saved_tables_of(w);
   if (!r || !t) return;
   if (auto* gm = GameManager::instance(w)) gm->Send_System_Message(text(w, "Popup_Massage_Skill_Message_02"));
   r->Skill_massage_lv += 1;

@@ -16,7 +16,7 @@ namespace pawspa {
 
 bool UI_Popup_Massage_Skill_Open::Check_Learnable_Skill() {
   engine::World& w = world();
-  auto* t = saved_tables_of(w, "UI_Popup_Massage_Skill_Open.Check_Open_Skill");
+  auto* t = saved_tables_of(w);
   auto* res = ResourcesManager::instance(w);
   if (!t || !res) return false;
   for (const auto& r : t->skill_massage.List_Skill_Massage)
@@ -32,7 +32,7 @@ void UI_Popup_Massage_Skill_Open::Check_Open_Skill() {
 void UI_Popup_Massage_Skill_Open::fixed_update(double) {
   auto* gm = GameManager::instance(world());
   if (!gm || !gm->isGameInitialize || !skill_upgrade) return;
-  auto* t = saved_tables_of(world(), "Json_Skill_Massage.Check_Upgradeable_MassageSkill");
+  auto* t = saved_tables_of(world());
   if (t) skill_upgrade->set_active(t->skill_massage.Check_Upgradeable_MassageSkill());
 }
 
