@@ -115,6 +115,9 @@ class Component {
   bool watched_state_ = false;  // is_active_and_enabled() when the world last heard of it
   void note_watched();
   std::uint8_t phases_ = kPhaseFixed | kPhaseUpdate | kPhaseLate;  // PhaseBits
+  TypeSlot kind_ = kNoTypeSlot;  // type_slot() of the concrete type add_component() made
+  template <class T>
+  friend T* kind_cast(Component* c) noexcept;
   std::array<std::uint32_t, kComponentListCount> slots_ = [] {
     std::array<std::uint32_t, kComponentListCount> a{};
     a.fill(kNotListed);
@@ -244,9 +247,18 @@ T& GameObject::add_component(Args&&... args) {
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
   static constexpr std::uint8_t phases = PhaseProbe::mask<T>();
   static_cast<Component&>(*c).phases_ = phases;
+  static_cast<Component&>(*c).kind_ = type_slot<T>();
   T& ref = *c;
   attach(std::move(c));
   return ref;
+}
+
+// dynamic_cast, with a quick test of the kind's number for final kinds (most components), which
+// cannot have a further derived type.
+template <class T>
+T* kind_cast(Component* c) noexcept {
+  if constexpr (std::is_final_v<T>) return c && c->kind_ == type_slot<T>() ? static_cast<T*>(c) : nullptr;
+  else return dynamic_cast<T*>(c);
 }
 
 template <class T>

@@ -6,8 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -78,12 +76,14 @@ class World {
   // Services: one shared object per interface type (platform ports and the like).
   template <class T>
   void provide(std::shared_ptr<T> service) {
-    services_[typeid(T)] = std::static_pointer_cast<void>(service);
+    const TypeSlot slot = type_slot<T>();
+    if (slot >= services_.size()) services_.resize(slot + 1);
+    services_[slot] = std::static_pointer_cast<void>(service);
   }
   template <class T>
   T* service() const {
-    auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const TypeSlot slot = type_slot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
   }
 
   // Objects. A new root object belongs to the active scene.
@@ -167,7 +167,7 @@ class World {
   SceneManager scenes_;
   ScriptCommands commands_;
   DumpSections dump_sections_;
-  TypeMap<std::shared_ptr<void>> services_;
+  std::vector<std::shared_ptr<void>> services_;  // by type_slot(); null where none is given
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   // Creation order; removals leave null slots, compacted at the end of a frame.
