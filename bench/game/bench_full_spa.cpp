@@ -80,6 +80,7 @@ std::unique_ptr<engine::World> new_game_at_main(benchmark::State& state, const s
                                                 StepWatch& watch) {
   std::filesystem::remove_all(user);
   auto w = app::make_world(boot_options(user));
+  w->set_fast_forward(true);  // as the driver plays
   watch.install(*w);
   accept_consent(*w);
   if (run_to_main(*w)) return w;

@@ -99,6 +99,10 @@ class Component {
   // Has the world count every change of this component's is_active_and_enabled() (see
   // World::watched_changes()); called from the constructor of a kind whose search is cached.
   void watch_activity() { watched_ = true; }
+  // Marks a kind whose late_update() only keeps what is shown up to date (a canvas widget that
+  // follows a world object) and that nothing of the rules reads: a fast-forwarding world runs it
+  // only when it is about to be read (see World::set_fast_forward()). Called from the constructor.
+  void presentation_only() { presentation_only_ = true; }
 
  private:
   GameObject* object_ = nullptr;
@@ -112,6 +116,7 @@ class Component {
   bool live_ = false;
   void refresh_live();
   bool watched_ = false;
+  bool presentation_only_ = false;
   bool watched_state_ = false;  // is_active_and_enabled() when the world last heard of it
   void note_watched();
   std::uint8_t phases_ = kPhaseFixed | kPhaseUpdate | kPhaseLate;  // PhaseBits

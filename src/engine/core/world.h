@@ -118,6 +118,15 @@ class World {
   bool run_until(const std::function<bool()>& done, int max_frames = 100000, double frame_seconds = 1.0 / 60.0);
   std::int64_t frame_count() const { return clock_.frame_count(); }
 
+  // Fast-forward (the headless driver's default): the frames of run_for() and run_until() but
+  // their last leave out the late_update() of presentation-only components
+  // (Component::presentation_only()); present() runs them, and a run ends with it. The rules
+  // run as in every frame; a single frame() always runs everything.
+  void set_fast_forward(bool on) { fast_forward_ = on; }
+  bool fast_forward() const { return fast_forward_; }
+  // Brings the presentation-only components up to date when frames have left them behind.
+  void present();
+
   // The app goes to the background (true) or comes back (false).
   void set_paused(bool paused);
   bool paused() const { return paused_; }
@@ -181,6 +190,9 @@ class World {
   std::uint64_t watched_changes_ = 0;
   mutable CachedSearch main_camera_cache_;
   bool has_marked_ = false;
+  bool fast_forward_ = false;
+  bool skip_presentation_ = false;  // this frame leaves the presentation-only components out
+  bool presentation_behind_ = false;
   bool paused_ = false;
   bool quit_requested_ = false;
   struct Hook {
