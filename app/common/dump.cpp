@@ -13,6 +13,7 @@
 namespace app {
 
 nlohmann::ordered_json make_dump(engine::World& w) {
+  w.present();  // what a fast-forwarding run left behind
   nlohmann::ordered_json d;
   d["scene"] = w.scenes().active_scene();
   d["scene_build_index"] = w.scenes().active_build_index();

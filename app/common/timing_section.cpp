@@ -2,18 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <vector>
 
+#include "common/step_clock.h"
+
 namespace app {
 namespace {
-
-std::int64_t thread_cpu_us() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000 + t.tv_nsec / 1000;
-}
 
 // Steps by whole microseconds up to 100 ms; longer ones share the last bucket (the maximum
 // keeps their true length).
@@ -22,9 +17,8 @@ class StepTimes {
   static constexpr std::size_t kBuckets = 100'001;
 
   void end_of_frame(bool in_main) {
-    const std::int64_t now = thread_cpu_us();
-    if (in_main && last_in_main_) add(now - last_);
-    last_ = now;
+    const std::int64_t us = clock_.step_us();
+    if (in_main && last_in_main_) add(us);
     last_in_main_ = in_main;
   }
 
@@ -59,7 +53,8 @@ class StepTimes {
   }
 
   std::vector<std::int64_t> buckets_;
-  std::int64_t count_ = 0, max_ = 0, last_ = 0;
+  StepClock clock_;
+  std::int64_t count_ = 0, max_ = 0;
   bool last_in_main_ = false;
 };
 

@@ -80,6 +80,7 @@ void tap_at(engine::World& w, engine::Vec2 p) {
 }  // namespace
 
 std::optional<engine::Vec2> screen_point_of(engine::World& w, engine::GameObject& o, std::string& error) {
+  w.present();  // widgets a fast-forwarding run left behind
   if (auto* rt = o.get_component<engine::RectTransform>(); rt && rt->canvas()) return rt->screen_rect().center();
   const auto* cam = engine::Camera::main_camera(w);
   if (!cam) {

@@ -34,6 +34,8 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --until SCENE         run until that scene is active
   --no-auto-consent     leave the consent popup and the first-run notice to the script (by default
                         the driver confirms both)
+  --no-fast-forward     run every pass of every frame as the window does (by default the widgets
+                        that only follow world objects catch up when something reads them)
   --seconds N           run N seconds of game time
   --dump FILE           write the final state as JSON (to /dev/stdout: the closing lines go to
                         standard error)
@@ -58,6 +60,7 @@ struct Args {
   double seconds = -1;
   std::string dump;
   bool auto_consent = true;
+  bool fast_forward = true;
   bool check_data = false;
   bool list_art = false;
   bool summary = false;
@@ -103,6 +106,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (o == "--no-auto-consent") {
       a.auto_consent = false;
+    } else if (o == "--no-fast-forward") {
+      a.fast_forward = false;
     } else if (o == "--verbose") {
       a.launch.verbose = true;
     } else if (o == "--summary") {
@@ -172,6 +177,7 @@ int main(int argc, char** argv) {
   // The driver plays a device that is online unless told otherwise (--set network_reachability=offline).
   a.launch.settings_overrides.insert(a.launch.settings_overrides.begin(), "network_reachability=online");
   auto world = app::make_world(a.launch);
+  world->set_fast_forward(a.fast_forward);
   app::apply_screen(*world, a.screen);
   for (const auto& line : script.lines) {
     if (auto err = world->script_commands().check(line); !err.empty())

@@ -8,7 +8,6 @@
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +17,7 @@
 
 #include "app_world.h"
 #include "common/game_setup.h"
+#include "common/step_clock.h"
 #include "engine/core/script.h"
 #include "game/boot/boot_popups.h"
 #include "game/services/pay_health.h"
@@ -31,21 +31,17 @@ constexpr double kFrame = 1.0 / 60.0;
 // The line of the script where its hour starts; what comes before builds the spa.
 constexpr const char* kHourMark = "\n# the hour";
 
-std::int64_t thread_cpu_ns() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
 // The longest step (thread CPU from the end of one frame to the end of the next) while `on`.
 struct StepWatch {
   bool on = false;
-  std::int64_t last = 0, max_ns = 0;
+  bool started = false;
+  app::StepClock clock;
+  std::int64_t max_us = 0;
   void install(engine::World& w) {
     w.add_phase_hook(engine::FramePhase::end_of_frame, [this](double) {
-      const auto now = thread_cpu_ns();
-      if (on && last) max_ns = std::max(max_ns, now - last);
-      last = now;
+      const auto us = clock.step_us();
+      if (on && started) max_us = std::max(max_us, us);
+      started = true;
     });
   }
 };
@@ -84,6 +80,7 @@ std::unique_ptr<engine::World> new_game_at_main(benchmark::State& state, const s
                                                 StepWatch& watch) {
   std::filesystem::remove_all(user);
   auto w = app::make_world(boot_options(user));
+  w->set_fast_forward(true);  // as the driver plays
   watch.install(*w);
   accept_consent(*w);
   if (run_to_main(*w)) return w;
@@ -131,7 +128,7 @@ void BM_FullSpaHour(benchmark::State& state) {
       break;
     }
     frames = w->frame_count() - before;
-    max_step_us = static_cast<double>(watch.max_ns) / 1000.0;
+    max_step_us = static_cast<double>(watch.max_us);
     w.reset();
     state.ResumeTiming();
   }
@@ -155,7 +152,7 @@ void BM_EmptyNewGameHour(benchmark::State& state) {
     w->run_for(3600.0, kFrame);
     state.PauseTiming();
     watch.on = false;
-    max_step_us = static_cast<double>(watch.max_ns) / 1000.0;
+    max_step_us = static_cast<double>(watch.max_us);
     w.reset();
     state.ResumeTiming();
   }

@@ -99,6 +99,10 @@ class Component {
   // Has the world count every change of this component's is_active_and_enabled() (see
   // World::watched_changes()); called from the constructor of a kind whose search is cached.
   void watch_activity() { watched_ = true; }
+  // Marks a kind whose late_update() only keeps what is shown up to date (a canvas widget that
+  // follows a world object) and that nothing of the rules reads: a fast-forwarding world runs it
+  // only when it is about to be read (see World::set_fast_forward()). Called from the constructor.
+  void presentation_only() { presentation_only_ = true; }
 
  private:
   GameObject* object_ = nullptr;
@@ -112,9 +116,13 @@ class Component {
   bool live_ = false;
   void refresh_live();
   bool watched_ = false;
+  bool presentation_only_ = false;
   bool watched_state_ = false;  // is_active_and_enabled() when the world last heard of it
   void note_watched();
   std::uint8_t phases_ = kPhaseFixed | kPhaseUpdate | kPhaseLate;  // PhaseBits
+  TypeSlot kind_ = kNoTypeSlot;  // type_slot() of the concrete type add_component() made
+  template <class T>
+  friend T* kind_cast(Component* c) noexcept;
   std::array<std::uint32_t, kComponentListCount> slots_ = [] {
     std::array<std::uint32_t, kComponentListCount> a{};
     a.fill(kNotListed);
@@ -244,9 +252,18 @@ T& GameObject::add_component(Args&&... args) {
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
   static constexpr std::uint8_t phases = PhaseProbe::mask<T>();
   static_cast<Component&>(*c).phases_ = phases;
+  static_cast<Component&>(*c).kind_ = type_slot<T>();
   T& ref = *c;
   attach(std::move(c));
   return ref;
+}
+
+// dynamic_cast, with a quick test of the kind's number for final kinds (most components), which
+// cannot have a further derived type.
+template <class T>
+T* kind_cast(Component* c) noexcept {
+  if constexpr (std::is_final_v<T>) return c && c->kind_ == type_slot<T>() ? static_cast<T*>(c) : nullptr;
+  else return dynamic_cast<T*>(c);
 }
 
 template <class T>

@@ -1,7 +1,9 @@
 #pragma once
 // The world's registry of "one instance per kind" components. An entry whose object is being
-// destroyed no longer counts, so a fresh copy can claim its kind in the same frame.
-#include <typeindex>
+// destroyed no longer counts, so a fresh copy can claim its kind in the same frame. Entries are
+// indexed by the kind's type_slot().
+#include <cstddef>
+#include <vector>
 
 #include "engine/core/type_key.h"
 
@@ -18,29 +20,33 @@ class Registry {
  public:
   template <class T>
   T* get() const {
-    Component* c = get_raw(typeid(T));
+    Component* c = get_raw(type_slot<T>());
     return c ? static_cast<T*>(c) : nullptr;
   }
   // Returns true when `c` now holds the entry of kind T.
   template <class T>
   bool claim(T& c, InstancePolicy policy = InstancePolicy::first_wins) {
-    return claim_raw(typeid(T), &c, policy);
+    return claim_raw(type_slot<T>(), &c, policy);
   }
   template <class T>
   void release(T& c) {
-    release_raw(typeid(T), &c);
+    release_raw(type_slot<T>(), &c);
   }
   // Drops every entry held by this component (called when it is destroyed).
   void release_all(const Component* c);
-  void clear() { entries_.clear(); }
-  std::size_t size() const { return entries_.size(); }
+  void clear() {
+    entries_.clear();
+    count_ = 0;
+  }
+  std::size_t size() const { return count_; }
 
-  Component* get_raw(std::type_index type) const;
-  bool claim_raw(std::type_index type, Component* c, InstancePolicy policy);
-  void release_raw(std::type_index type, const Component* c);
+  Component* get_raw(TypeSlot type) const;
+  bool claim_raw(TypeSlot type, Component* c, InstancePolicy policy);
+  void release_raw(TypeSlot type, const Component* c);
 
  private:
-  TypeMap<Component*> entries_;
+  std::vector<Component*> entries_;  // by kind; null where none is held
+  std::size_t count_ = 0;
 };
 
 }  // namespace engine

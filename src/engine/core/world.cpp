@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -199,7 +200,13 @@ void World::frame(double unscaled_seconds) {
   });
   routines_.run_frame_phase();
   run_hooks(FramePhase::tweens, dt);
-  for_each_live_component(late_, [&](Component* c) { c->late_update(dt); });
+  for_each_live_component(late_, [&](Component* c) {
+    if (skip_presentation_ && c->presentation_only_) {
+      presentation_behind_ = true;
+      return;
+    }
+    c->late_update(dt);
+  });
   routines_.run_end_of_frame_phase();
   run_hooks(FramePhase::end_of_frame, dt);
   destroy_marked();
@@ -209,19 +216,41 @@ void World::frame(double unscaled_seconds) {
   log_.flush();
 }
 
+void World::present() {
+  if (!presentation_behind_) return;
+  presentation_behind_ = false;
+  const double dt = clock_.delta_time();
+  for_each_live_component(late_, [&](Component* c) {
+    if (c->presentation_only_) c->late_update(dt);
+  });
+}
+
 void World::run_for(double seconds, double frame_seconds) {
   if (frame_seconds <= 0) frame_seconds = 1.0 / 60.0;
   const auto frames = static_cast<long long>(seconds / frame_seconds + 0.5);
-  for (long long i = 0; i < frames && !quit_requested_; ++i) frame(frame_seconds);
+  for (long long i = 0; i < frames && !quit_requested_; ++i) {
+    skip_presentation_ = fast_forward_ && i + 1 < frames;
+    frame(frame_seconds);
+  }
+  skip_presentation_ = false;
+  present();
 }
 
 bool World::run_until(const std::function<bool()>& done, int max_frames, double frame_seconds) {
-  for (int i = 0; i < max_frames; ++i) {
-    if (done()) return true;
-    if (quit_requested_) return false;
-    frame(frame_seconds);
+  std::optional<bool> result;
+  for (int i = 0; i < max_frames && !result; ++i) {
+    if (done()) {
+      result = true;
+    } else if (quit_requested_) {
+      result = false;
+    } else {
+      skip_presentation_ = fast_forward_;
+      frame(frame_seconds);
+    }
   }
-  return done();
+  skip_presentation_ = false;
+  present();
+  return result ? *result : done();
 }
 
 void World::set_paused(bool paused) {

@@ -6,8 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -78,12 +76,14 @@ class World {
   // Services: one shared object per interface type (platform ports and the like).
   template <class T>
   void provide(std::shared_ptr<T> service) {
-    services_[typeid(T)] = std::static_pointer_cast<void>(service);
+    const TypeSlot slot = type_slot<T>();
+    if (slot >= services_.size()) services_.resize(slot + 1);
+    services_[slot] = std::static_pointer_cast<void>(service);
   }
   template <class T>
   T* service() const {
-    auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const TypeSlot slot = type_slot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
   }
 
   // Objects. A new root object belongs to the active scene.
@@ -117,6 +117,15 @@ class World {
   // Runs frames until the predicate holds or the frame budget ends; returns whether it held.
   bool run_until(const std::function<bool()>& done, int max_frames = 100000, double frame_seconds = 1.0 / 60.0);
   std::int64_t frame_count() const { return clock_.frame_count(); }
+
+  // Fast-forward (the headless driver's default): the frames of run_for() and run_until() but
+  // their last leave out the late_update() of presentation-only components
+  // (Component::presentation_only()); present() runs them, and a run ends with it. The rules
+  // run as in every frame; a single frame() always runs everything.
+  void set_fast_forward(bool on) { fast_forward_ = on; }
+  bool fast_forward() const { return fast_forward_; }
+  // Brings the presentation-only components up to date when frames have left them behind.
+  void present();
 
   // The app goes to the background (true) or comes back (false).
   void set_paused(bool paused);
@@ -167,7 +176,7 @@ class World {
   SceneManager scenes_;
   ScriptCommands commands_;
   DumpSections dump_sections_;
-  TypeMap<std::shared_ptr<void>> services_;
+  std::vector<std::shared_ptr<void>> services_;  // by type_slot(); null where none is given
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   // Creation order; removals leave null slots, compacted at the end of a frame.
@@ -181,6 +190,9 @@ class World {
   std::uint64_t watched_changes_ = 0;
   mutable CachedSearch main_camera_cache_;
   bool has_marked_ = false;
+  bool fast_forward_ = false;
+  bool skip_presentation_ = false;  // this frame leaves the presentation-only components out
+  bool presentation_behind_ = false;
   bool paused_ = false;
   bool quit_requested_ = false;
   struct Hook {

@@ -312,10 +312,14 @@ Tween TweenManager::delayed_call(double seconds, std::function<void()> fn) {
 }
 
 void TweenManager::step() {
-  const auto snapshot = running_;  // callbacks may add or kill tweens
+  // By index up to the count at the start: the tweens the callbacks start wait for the next step,
+  // and those they end are only marked; nothing leaves the list before the outermost pass ends.
+  const Pass pass(*this);
+  const std::size_t count = running_.size();
   const double scaled = now(false);
   const double unscaled = now(true);
-  for (const auto& n : snapshot) {
+  for (std::size_t i = 0; i < count; ++i) {
+    detail::TweenNode* n = running_[i].get();
     if (n->finished || n->nested) continue;
     const double dt = n->unscaled ? unscaled - n->last_unscaled : scaled - n->last_scaled;
     n->last_scaled = scaled;
@@ -328,51 +332,38 @@ void TweenManager::step() {
     n->go_to(std::min(n->elapsed, n->span()), true);
     if (!n->finished && n->at_end) n->kill_now();
   }
-  std::erase_if(running_, [](const auto& n) { return n->finished || n->nested; });
 }
 
-namespace {
-
-// Drops the ended and nested entries, as a frame's step does at its end, so a kill between
-// frames copies only the live tweens (a step's own copy keeps its entries alive meanwhile).
-void drop_ended(std::vector<std::shared_ptr<detail::TweenNode>>& running) {
-  std::erase_if(running, [](const auto& n) { return n->finished || n->nested; });
+TweenManager::Pass::~Pass() {
+  if (--manager.passes_ == 0)
+    std::erase_if(manager.running_, [](const auto& n) { return n->finished || n->nested; });
 }
 
-}  // namespace
+template <class F>
+int TweenManager::end_each(F&& matches, bool complete_first) {
+  int count = 0;
+  const Pass pass(*this);
+  const std::size_t size = running_.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    detail::TweenNode* n = running_[i].get();
+    if (n->finished || n->nested || !matches(*n)) continue;
+    ++count;
+    if (complete_first) {
+      n->complete_now();
+    } else {
+      n->kill_now();
+    }
+  }
+  return count;
+}
 
 int TweenManager::kill(const void* target, bool complete_first) {
   if (!target) return 0;
-  int count = 0;
-  drop_ended(running_);
-  const auto snapshot = running_;
-  for (const auto& n : snapshot) {
-    if (n->finished || n->nested || !n->targets(target)) continue;
-    ++count;
-    if (complete_first) {
-      n->complete_now();
-    } else {
-      n->kill_now();
-    }
-  }
-  return count;
+  return end_each([target](const detail::TweenNode& n) { return n.targets(target); }, complete_first);
 }
 
 int TweenManager::kill_all(bool complete_first) {
-  int count = 0;
-  drop_ended(running_);
-  const auto snapshot = running_;
-  for (const auto& n : snapshot) {
-    if (n->finished || n->nested) continue;
-    ++count;
-    if (complete_first) {
-      n->complete_now();
-    } else {
-      n->kill_now();
-    }
-  }
-  drop_ended(running_);  // what is left was started by the callbacks
-  return count;
+  return end_each([](const detail::TweenNode&) { return true; }, complete_first);
 }
 
 bool TweenManager::is_tweening(const void* target) const {

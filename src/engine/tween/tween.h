@@ -143,8 +143,22 @@ class TweenManager : public std::enable_shared_from_this<TweenManager> {
 
  private:
   double now(bool unscaled) const;
+  // A walk over running_ (a step or a kill, which callbacks may nest): the ended entries are
+  // dropped when the outermost one is over.
+  struct Pass {
+    explicit Pass(TweenManager& m) : manager(m) { ++manager.passes_; }
+    ~Pass();
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+    TweenManager& manager;
+  };
+  // Ends every running tween that `matches` accepts; how many.
+  template <class F>
+  int end_each(F&& matches, bool complete_first);
+
   const Clock* clock_;
   std::vector<std::shared_ptr<detail::TweenNode>> running_;
+  int passes_ = 0;
 };
 
 }  // namespace engine

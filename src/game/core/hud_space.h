@@ -34,6 +34,7 @@ class HudIconAnchor final : public engine::Component {
 
 class HudWorldFollower final : public engine::Component {
  public:
+  HudWorldFollower() { presentation_only(); }
   engine::GameObject* target = nullptr;
   // Moves the widget over the target (done at start and after every frame's update).
   void Follow();

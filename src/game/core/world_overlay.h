@@ -12,6 +12,7 @@ namespace pawspa {
 
 class WorldOverlay final : public engine::Component {
  public:
+  WorldOverlay() { presentation_only(); }
   engine::GameObject* target = nullptr;
   engine::Vec3 offset;  // world units from the target's position
   // Moves the widget over the target's point (at start and after every frame's update).

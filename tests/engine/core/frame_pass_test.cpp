@@ -219,4 +219,71 @@ TEST(FramePass, AHookMayRemoveItselfAndAddAnotherWhileItRuns) {
   EXPECT_EQ(log, (std::vector<std::string>{"later", "added"}));
 }
 
+// A rule that moves its object each frame, and a presentation-only follower that copies where it
+// is after the frame's update.
+struct Mover : engine::Component {
+  void update(double) override { object().transform().local_position.x += 1; }
+};
+struct Follower : engine::Component {
+  explicit Follower(GameObject& target) : target_(target) { presentation_only(); }
+  void late_update(double) override {
+    ++runs;
+    seen_x = target_.transform().local_position.x;
+  }
+  GameObject& target_;
+  int runs = 0;
+  double seen_x = 0;
+};
+
+TEST(FramePass, FastForwardLeavesPresentationBehindUntilTheRunEndsOrSomethingReads) {
+  struct Case {
+    const char* what;
+    bool fast_forward;
+    std::function<void(World&)> run;
+    int follower_runs;
+  } cases[] = {
+      {"run_for, every pass", false, [](World& w) { w.run_for(10 * 0.01, 0.01); }, 10},
+      {"run_for, fast-forward: only its last frame", true, [](World& w) { w.run_for(10 * 0.01, 0.01); }, 1},
+      {"run_until, fast-forward: caught up at its end", true,
+       [](World& w) { w.run_until([&] { return w.frame_count() == 10; }, 100, 0.01); }, 1},
+      {"single frames always run everything", true,
+       [](World& w) {
+         for (int i = 0; i < 10; ++i) w.frame(0.01);
+       },
+       10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w({.log_to_file = false});
+    w.set_fast_forward(c.fast_forward);
+    auto& target = w.create_object("target");
+    target.add_component<Mover>();
+    auto& follower = w.create_object("widget").add_component<Follower>(target);
+    c.run(w);
+    EXPECT_EQ(w.frame_count(), 10);
+    EXPECT_EQ(follower.runs, c.follower_runs);
+    EXPECT_EQ(follower.seen_x, 10) << "the widget shows the last frame either way";
+    w.present();
+    EXPECT_EQ(follower.runs, c.follower_runs) << "nothing was left behind";
+  }
+
+  // Stopped early by a quit: the run still ends caught up.
+  World w({.log_to_file = false});
+  w.set_fast_forward(true);
+  auto& target = w.create_object("target");
+  target.add_component<Mover>();
+  struct Quitter : engine::Component {
+    void update(double) override {
+      if (++frames == 4) world().request_quit();
+    }
+    int frames = 0;
+  };
+  target.add_component<Quitter>();
+  auto& follower = w.create_object("widget").add_component<Follower>(target);
+  w.run_for(1.0, 0.01);
+  EXPECT_EQ(w.frame_count(), 4);
+  EXPECT_EQ(follower.runs, 1);
+  EXPECT_EQ(follower.seen_x, 4);
+}
+
 }  // namespace
