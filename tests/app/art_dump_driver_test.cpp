@@ -35,7 +35,7 @@ TEST(ArtDump, EveryPictureShownHasItsFileTheGuestLiesAndTheMasseurWorks) {
             "cheat hair-objects\nmassage buy 0\nstaff_set massage 0 Staff_Massage_type=3 Staff_Massage_stat=0 "
             "Staff_Massage_lv=1 Staff_Massage_get=1 Staff_Massage_inven=0\nspawn-guest\nwait 25\n" +
                 dump_line("lying") + "massage reserve 0\nmassage serve 0 0\nwait 1\n" + dump_line("working") +
-                "wait 0.125\n" + dump_line("later") + "quit\n");
+                "wait 0.1\n" + dump_line("later") + "wait 0.1\n" + dump_line("last") + "quit\n");
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
   ASSERT_EQ(r.status, 0) << r.output;
   const auto lying = testsupport::read_json(dir.file("lying.json"))["art"];
@@ -55,12 +55,16 @@ TEST(ArtDump, EveryPictureShownHasItsFileTheGuestLiesAndTheMasseurWorks) {
   const auto working = testsupport::read_json(dir.file("working.json"))["art"];
   const auto later = testsupport::read_json(dir.file("later.json"))["art"];
   EXPECT_EQ(working["missing"], nlohmann::json::array()) << working["missing"].dump(1);
+  const auto last = testsupport::read_json(dir.file("last.json"))["art"];
   const auto* masseur = animated(working, "MassageBed_01/Hand_Massage");
   const auto* masseur_later = animated(later, "MassageBed_01/Hand_Massage");
-  ASSERT_TRUE(masseur && masseur_later) << working["shown"].dump(1);
+  const auto* masseur_last = animated(last, "MassageBed_01/Hand_Massage");
+  ASSERT_TRUE(masseur && masseur_later && masseur_last) << working["shown"].dump(1);
   EXPECT_EQ((*masseur)["state"], "Working");
   EXPECT_TRUE((*masseur)["frame"].get<std::string>().starts_with("Massage_Work_04_")) << masseur->dump();
-  EXPECT_NE((*masseur)["frame"], (*masseur_later)["frame"]) << "8 frames a second";
+  // At 8 frames a second, three looks 0.1 s apart never show one frame.
+  EXPECT_FALSE((*masseur)["frame"] == (*masseur_later)["frame"] &&
+               (*masseur_later)["frame"] == (*masseur_last)["frame"]);
   EXPECT_NE(animated(working, "/Body")->at("frame"), (*masseur)["frame"]);
 }
 

@@ -89,7 +89,9 @@ TEST_F(ArtLookupTest, FindsEachPictureWhereTheWindowReadsIt) {
     EXPECT_EQ(p.file.filename().string(), c.file);
     EXPECT_EQ(p.from_sheet, c.from_sheet);
     EXPECT_NE(p.problem.find(c.problem), std::string::npos) << p.problem;
-    if (c.status == Status::found) EXPECT_TRUE(p.problem.empty());
+    if (c.status == Status::found) {
+      EXPECT_TRUE(p.problem.empty());
+    }
   }
   const ArtPicture chair = find("Sets/Room", "Chair");
   ASSERT_NE(chair.entry, nullptr);
