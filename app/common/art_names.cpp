@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/storage/json_read.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/boot/assets_manager.h"
-#include "game/core/sound_manager.h"
+#include "engine/sound/clip_files.h"
+#include "game/core/sound_clips.h"
 
 namespace app {
 
@@ -91,28 +91,15 @@ void read_controllers(engine::World& world, Names& out) {
   }
 }
 
-// The music and effect clips of the shipped clip list, by name.
+// The music and effect clips of the shipped clip list and the title's two, by name.
 void read_sounds(engine::World& world, Names& out) {
-  const auto text = world.resources().load_text(pawspa::SoundManager::kClipListResource);
-  if (!text) return;
-  const json list = engine::read_json(*text, engine::JsonLimits::shipped_data()).json;
-  if (!list.is_object()) return;
-  for (const char* table : {"BGM", "SFX"}) {
-    const auto it = list.find(table);
-    if (it == list.end() || !it->is_array()) continue;
-    for (const auto& clip : *it)
-      if (clip.is_string()) out.add("sound", clip.get<std::string>());
-  }
+  for (const auto& clip : pawspa::sound_clip_names(world.resources())) out.add("sound", clip.name);
 }
 
 bool present(engine::World& world, const ArtName& a) {
   const auto& res = world.resources();
   if (a.kind == "sprite" || a.kind == "clip") return res.exists(a.name, ".png") || res.exists(a.name, ".json");
-  if (a.kind == "sound") {
-    for (const std::string& path : {a.name, "Sound/" + a.name})
-      if (res.exists(path, ".wav") || res.exists(path, ".ogg")) return true;
-    return false;
-  }
+  if (a.kind == "sound") return engine::clip_file(res, a.name).has_value();
   return res.exists(a.name, ".json");
 }
 

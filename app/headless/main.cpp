@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "common/art_names.h"
+#include "common/sound_list.h"
 #include "common/clock_text.h"
 #include "engine/text/datetime_format.h"
 #include "common/dump.h"
@@ -46,6 +47,9 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --list-art            run to the main scene, then print every sprite, sprite set, animation
                         controller and clip the game asks for, and every sound clip of
                         Sound/SoundList ("has art": a file for it is in the data folder)
+  --list-sound          print every sound clip the game names with its file and length
+                        (KIND, NAME, FILE or MISSING or BROKEN, SECONDS; tab-separated), then
+                        exit (1 when a clip is missing or broken)
   --help, --version
 script commands (one a line, '#' starts a comment):
 )";
@@ -59,6 +63,7 @@ struct Args {
   bool auto_consent = true;
   bool check_data = false;
   bool list_art = false;
+  bool list_sound = false;
   bool summary = false;
   app::ScreenOptions screen;
 };
@@ -110,6 +115,8 @@ int main(int argc, char** argv) {
       a.check_data = true;
     } else if (o == "--list-art") {
       a.list_art = true;
+    } else if (o == "--list-sound") {
+      a.list_sound = true;
       if (a.until.empty()) a.until = "Main";
     } else if (o == "--data-dir" || o == "--user-dir" || o == "--settings" || o == "--set" || o == "--seed" ||
                o == "--clock" || o == "--utc-offset" || o == "--script" || o == "--until" || o == "--seconds" ||
@@ -151,9 +158,12 @@ int main(int argc, char** argv) {
     }
   }
 
+  const auto data_dir = a.launch.data_dir.empty() ? app::default_data_dir() : a.launch.data_dir;
   if (a.check_data) {
-    return pawspa::run_data_check(a.launch.data_dir.empty() ? app::default_data_dir() : a.launch.data_dir, std::cout);
+    const int tables = pawspa::run_data_check(data_dir, std::cout);
+    return app::check_sound_files(data_dir, std::cout) | tables;
   }
+  if (a.list_sound) return app::list_sound(data_dir, std::cout);
 
   // Read and check the whole script before anything runs.
   engine::ScriptParseResult script;

@@ -21,13 +21,15 @@ TEST(ArtList, NamesTheSpritesSetsAndControllersTheGameAsksFor) {
       "controller Animation/Massage/Working/massage_20\n",
   };
   for (const char* line : expected) EXPECT_NE(r.output.find(line), std::string::npos) << line << r.output;
-  // The 38 clips of the sound list: 3 pieces of music and 35 effects, one line each.
+  // The 38 clips of the sound list (3 pieces of music and 35 effects) and the title's music and
+  // click, one line each, each with its file.
   int sounds = 0;
   std::istringstream lines(r.output);
   for (std::string line; std::getline(lines, line);) sounds += line.rfind("sound      ", 0) == 0;
-  EXPECT_EQ(sounds, 38) << r.output;
-  EXPECT_NE(r.output.find("sound      Main\n"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("sound      Rest_SpeechBox\n"), std::string::npos) << r.output;
+  EXPECT_EQ(sounds, 40) << r.output;
+  for (const char* line : {"sound      Main  (has art)\n", "sound      Rest_SpeechBox  (has art)\n",
+                           "sound      Sound/Title/BGM  (has art)\n", "sound      Sound/Title/Click  (has art)\n"})
+    EXPECT_NE(r.output.find(line), std::string::npos) << line << r.output;
   EXPECT_EQ(r.output.find("sprite     UI/Popup_Panel\n"), r.output.rfind("sprite     UI/Popup_Panel\n")) << "listed once";
 }
 
