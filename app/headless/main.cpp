@@ -5,10 +5,10 @@
 #include <iostream>
 
 #include "common/art_names.h"
-#include "common/sound_list.h"
 #include "common/clock_text.h"
 #include "engine/text/datetime_format.h"
 #include "common/dump.h"
+#include "common/sound_list.h"
 #include "common/game_setup.h"
 #include "common/play_summary.h"
 #include "common/screen_options.h"
@@ -115,9 +115,9 @@ int main(int argc, char** argv) {
       a.check_data = true;
     } else if (o == "--list-art") {
       a.list_art = true;
+      if (a.until.empty()) a.until = "Main";
     } else if (o == "--list-sound") {
       a.list_sound = true;
-      if (a.until.empty()) a.until = "Main";
     } else if (o == "--data-dir" || o == "--user-dir" || o == "--settings" || o == "--set" || o == "--seed" ||
                o == "--clock" || o == "--utc-offset" || o == "--script" || o == "--until" || o == "--seconds" ||
                o == "--dump" || o == "--screen" || o == "--safe-area") {

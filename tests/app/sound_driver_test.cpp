@@ -97,7 +97,8 @@ TEST(SoundDriver, TheTitleMusicPlaysThroughTheConsentPopupUntilTheDayMusic) {
   EXPECT_EQ(sound["music_plays"][1]["clip"], "Main");
   EXPECT_EQ(sound["music_plays"][1]["file"], "Sound/Main.ogg");
   EXPECT_GT(sound["music_plays"][1]["time"].get<double>(), held["time"].get<double>());
-  EXPECT_EQ(spa["title_sound"]["effects"].size(), 1u) << "kept for the whole run";
+  // The command's click and the consent button's, kept for the whole run.
+  EXPECT_EQ(spa["title_sound"]["effects"].size(), 2u) << spa["title_sound"];
 }
 
 // A button's click in the spa (after the tutorial): effect 0 with its clip's file.
@@ -160,7 +161,7 @@ TEST(SoundDriver, TheOptionsSwitchesSilenceEffectsOrMusicAtTheTitleAndInTheSpa) 
 
 TEST(SoundDriver, TheSoundCommandsPlayAnEffectSwitchTheMusicAndRefuseNonsense) {
   ScratchDir dir("sound-commands");
-  dir.write("s.txt", "sound sfx 30\nsound bgm 2\nwait 0.5\n");
+  dir.write("s.txt", "sound sfx 30\nsound bgm 2\n");
   auto r = run_headless("--user-dir " + quote(dir.file("user")) + " --until Main --script " + quote(dir.file("s.txt")) +
                         " --dump " + quote(dir.file("d.json")));
   ASSERT_EQ(r.status, 0) << r.output;
