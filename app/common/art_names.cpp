@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/sound/clip_files.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/boot/assets_manager.h"
-#include "engine/sound/clip_files.h"
 #include "game/core/sound_clips.h"
 
 namespace app {

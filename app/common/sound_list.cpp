@@ -55,9 +55,12 @@ std::string probe_ogg(const std::filesystem::path& path, double& seconds) {
   const double total = ov_time_total(&vf, -1);
   const vorbis_info* info = ov_info(&vf, -1);
   std::string problem;
-  if (total <= 0 || !info) problem = "no samples";
-  else if (info->rate != 48000) problem = "sampled at " + std::to_string(info->rate) + " Hz, not 48000";
-  else seconds = total;
+  if (total <= 0 || !info)
+    problem = "no samples";
+  else if (info->rate != 48000)
+    problem = "sampled at " + std::to_string(info->rate) + " Hz, not 48000";
+  else
+    seconds = total;
   ov_clear(&vf);
   return problem;
 }
@@ -107,9 +110,12 @@ int check_sound_files(const std::filesystem::path& data_dir, std::ostream& out) 
   if (!engine::Resources(data_dir).exists("Sound/SoundList")) return 0;
   int problems = 0;
   for (const auto& c : sound_clip_files(data_dir)) {
-    if (!c.file) out << "sound: no file for the " << c.kind << " clip " << c.name << '\n';
-    else if (!c.broken.empty()) out << "sound: " << *c.file << ": " << c.broken << '\n';
-    else continue;
+    if (!c.file)
+      out << "sound: no file for the " << c.kind << " clip " << c.name << '\n';
+    else if (!c.broken.empty())
+      out << "sound: " << *c.file << ": " << c.broken << '\n';
+    else
+      continue;
     ++problems;
   }
   if (problems) out << "data check: " << problems << " sound clips missing or broken\n";

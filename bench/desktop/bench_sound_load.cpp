@@ -1,9 +1,9 @@
 // Loading every effect clip the game names into SDL2_mixer, as the main scene and the title do
 // when their sound players are made (SDL's dummy audio driver). Goal: at most 100 ms for all 36
 // (build/release/desktop_bench: 66 ms wall, 50 ms CPU on the 15-core build machine under load).
-#include <benchmark/benchmark.h>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <vector>

@@ -121,8 +121,9 @@ TEST(FloorDriver, DropsLieAsTheirSourcesPutThemAndATapShowsOneTextOfTheBatch) {
   auto last = effects.back();
   EXPECT_TRUE(last["time"].is_number()) << last;
   last.erase("time");
-  EXPECT_EQ(last, nlohmann::json({{"id", 0}, {"name", "Touch"}, {"clip", "Touch"}, {"file", "Sound/Touch.ogg"},
-                                  {"outcome", "played"}}))
+  EXPECT_EQ(last,
+            nlohmann::json(
+                {{"id", 0}, {"name", "Touch"}, {"clip", "Touch"}, {"file", "Sound/Touch.ogg"}, {"outcome", "played"}}))
       << effects;
 }
 

@@ -26,11 +26,14 @@ TEST(SoundDriver, ListSoundNamesEveryClipWithItsFileAndLength) {
   ASSERT_EQ(r.status, 0) << r.output;
   const auto lines = lines_of(r.output);
   ASSERT_EQ(lines.size(), 41u) << r.output;
-  const char* const expected[] = {
-      "music\tMain\tSound/Main.ogg\t160.000", "music\tAd\tSound/Ad.ogg\t80.000", "music\tNight\tSound/Night.ogg\t140.000",
-      "effect\tTouch\tSound/Touch.ogg\t0.110", "music\tSound/Title/BGM\tSound/Title/BGM.ogg\t40.000",
-      "effect\tSound/Title/Click\tSound/Title/Click.ogg\t0.120"};
-  for (const char* line : expected) EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << r.output;
+  const char* const expected[] = {"music\tMain\tSound/Main.ogg\t160.000",
+                                  "music\tAd\tSound/Ad.ogg\t80.000",
+                                  "music\tNight\tSound/Night.ogg\t140.000",
+                                  "effect\tTouch\tSound/Touch.ogg\t0.110",
+                                  "music\tSound/Title/BGM\tSound/Title/BGM.ogg\t40.000",
+                                  "effect\tSound/Title/Click\tSound/Title/Click.ogg\t0.120"};
+  for (const char* line : expected)
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << r.output;
   EXPECT_EQ(lines[3].rfind("effect\tTouch\t", 0), 0u) << "the effects follow the music, in their numbers' order";
   EXPECT_EQ(lines.back(), "sound: 40 clips, 0 missing, 0 broken");
 }
@@ -47,7 +50,8 @@ TEST(SoundDriver, AMissingOrBrokenClipFailsTheListingAndTheDataCheck) {
   auto r = run_headless("--data-dir " + quote(data.string()) + " --list-sound");
   EXPECT_EQ(r.status, 1) << r.output;
   EXPECT_NE(r.output.find("effect\tTouch\tMISSING\t"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("effect\tGet_Apple\tBROKEN: not an OGG Vorbis file (Sound/Get_Apple.ogg)\t"), std::string::npos)
+  EXPECT_NE(r.output.find("effect\tGet_Apple\tBROKEN: not an OGG Vorbis file (Sound/Get_Apple.ogg)\t"),
+            std::string::npos)
       << r.output;
   EXPECT_NE(r.output.find("sound: 40 clips, 1 missing, 1 broken"), std::string::npos) << r.output;
 
@@ -91,7 +95,8 @@ TEST(SoundDriver, TheTitleMusicPlaysThroughTheConsentPopupUntilTheDayMusic) {
   EXPECT_EQ(sound["music"], "Main");
   EXPECT_EQ(sound["music_file"], "Sound/Main.ogg");
   EXPECT_EQ(sound["music_playing"], true);
-  ASSERT_EQ(sound["music_plays"].size(), 2u) << sound["music_plays"] << " (the loading scene left the title music alone)";
+  ASSERT_EQ(sound["music_plays"].size(), 2u)
+      << sound["music_plays"] << " (the loading scene left the title music alone)";
   EXPECT_EQ(sound["music_plays"][0]["clip"], "Sound/Title/BGM");
   EXPECT_EQ(sound["music_plays"][1]["id"], 0);
   EXPECT_EQ(sound["music_plays"][1]["clip"], "Main");
@@ -109,7 +114,8 @@ TEST(SoundDriver, TheMenuButtonsClickIsEffectZeroWithItsFile) {
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("first.txt")));
   ASSERT_EQ(r.status, 0) << r.output;
   dir.write("play.txt", "wait 2\nhide UI-Popup_Attendance\npress HUD/Btn_Menu\nwait 0.2\n");
-  r = run_headless(user + " --until Main --script " + quote(dir.file("play.txt")) + " --dump " + quote(dir.file("d.json")));
+  r = run_headless(user + " --until Main --script " + quote(dir.file("play.txt")) + " --dump " +
+                   quote(dir.file("d.json")));
   ASSERT_EQ(r.status, 0) << r.output;
   const auto d = testsupport::read_json(dir.file("d.json"));
   ASSERT_EQ(d["menu"]["open"], true);
@@ -134,8 +140,8 @@ TEST(SoundDriver, TheOptionsSwitchesSilenceEffectsOrMusicAtTheTitleAndInTheSpa) 
   for (const Case c : {Case{"effects-off", 0, 1}, Case{"music-off", 1, 0}}) {
     ScratchDir dir(std::string("sound-") + c.name);
     fs::create_directories(dir.path / "user");
-    dir.write("user/JsonData_00_OptionData.json", "{\"Option_BGM\":" + std::to_string(c.bgm) + ",\"Option_SFX\":" +
-                                                      std::to_string(c.sfx) +
+    dir.write("user/JsonData_00_OptionData.json", "{\"Option_BGM\":" + std::to_string(c.bgm) +
+                                                      ",\"Option_SFX\":" + std::to_string(c.sfx) +
                                                       ",\"Option_Notification\":0,\"Option_Language\":1}");
     dir.write("s.txt", "wait 1\nsound title-click\ndump " + dir.file("title.json") +
                            "\nboot_press UI-Popup_GDPR/Btn_Confirm\nwait 4\nsound sfx 0\nsound sfx 5\nwait 0.2\n");

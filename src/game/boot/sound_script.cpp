@@ -46,8 +46,10 @@ std::string sound_command(engine::World& w, const engine::ScriptLine& l) {
   if (l.args.size() < 2 || !parse_int(l.args[1], n)) return "sound " + what + " needs a whole number";
   auto* s = SoundManager::instance(w);
   if (!s) return "no sound manager in this scene";
-  if (what == "sfx") s->SFX_Sound(n);
-  else s->Change_BGM(n);
+  if (what == "sfx")
+    s->SFX_Sound(n);
+  else
+    s->Change_BGM(n);
   return {};
 }
 

@@ -15,7 +15,8 @@ TitleSoundNames read_title_sound_names(const engine::Resources& resources, engin
   const auto text = resources.load_text(kTitleSoundResource);
   const auto j = text ? engine::read_json(*text, engine::JsonLimits::shipped_data()).json : nlohmann::json();
   if (!j.is_object()) {
-    if (log) log->warning(std::string(kTitleSoundResource) + " is not a JSON object; the title keeps its own clip names");
+    if (log)
+      log->warning(std::string(kTitleSoundResource) + " is not a JSON object; the title keeps its own clip names");
     return names;
   }
   for (auto [key, field] : {std::pair{"BGM", &names.BGM}, std::pair{"clip", &names.clip}})

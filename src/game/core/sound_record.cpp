@@ -16,10 +16,14 @@ SoundRecord& SoundRecord::of(engine::World& world) {
 
 const char* SoundRecord::outcome_name(Outcome o) {
   switch (o) {
-    case Outcome::played: return "played";
-    case Outcome::off: return "off";
-    case Outcome::busy: return "busy";
-    case Outcome::unknown: break;
+    case Outcome::played:
+      return "played";
+    case Outcome::off:
+      return "off";
+    case Outcome::busy:
+      return "busy";
+    case Outcome::unknown:
+      break;
   }
   return "unknown";
 }
