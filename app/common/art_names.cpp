@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "engine/storage/json_read.h"
+#include "engine/sound/clip_files.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/art_lookup.h"
 #include "engine/ui/render.h"
@@ -19,6 +19,7 @@
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/rest/rest_manager.h"
+#include "game/core/sound_clips.h"
 
 namespace app {
 
@@ -167,18 +168,9 @@ void read_sets(engine::World& world, Names& out) {
         for (const auto& e : s->sprites()) out.add("sprite", e.name, path);
 }
 
-// The music and effect clips of the shipped clip list, by name.
+// The music and effect clips of the shipped clip list and the title's two, by name.
 void read_sounds(engine::World& world, Names& out) {
-  const auto text = world.resources().load_text(pawspa::SoundManager::kClipListResource);
-  if (!text) return;
-  const json list = engine::read_json(*text, engine::JsonLimits::shipped_data()).json;
-  if (!list.is_object()) return;
-  for (const char* table : {"BGM", "SFX"}) {
-    const auto it = list.find(table);
-    if (it == list.end() || !it->is_array()) continue;
-    for (const auto& clip : *it)
-      if (clip.is_string()) out.add("sound", clip.get<std::string>());
-  }
+  for (const auto& clip : pawspa::sound_clip_names(world.resources())) out.add("sound", clip.name);
 }
 
 std::string relative(engine::World& world, const std::filesystem::path& file) {
@@ -210,8 +202,7 @@ void look_up(engine::World& world, engine::ArtLookup& lookup, const std::string&
     return;
   }
   if (a.kind == "sound") {
-    for (const std::string& path : {a.name, "Sound/" + a.name})
-      if (found(res.resolve(path, ".wav")) || found(res.resolve(path, ".ogg"))) return;
+    found(engine::clip_path(res, a.name));
     return;
   }
   if (!found(res.resolve(a.name, ".json"))) return;

@@ -44,3 +44,11 @@ if(PAWSPA_XVFB_RUN AND pawspa_desktop_test_srcs)
                    ${PAWSPA_XVFB_RUN} $<TARGET_FILE:pawspa> ${CMAKE_BINARY_DIR}/desktop-shots)
   set_tests_properties(desktop.xvfb_screenshot PROPERTIES TIMEOUT 120 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()
+
+# The window's benchmarks (SDL2_mixer loading the shipped clips).
+file(GLOB pawspa_desktop_bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/desktop/*.cpp)
+if(PAWSPA_BENCH AND pawspa_desktop_bench_srcs)
+  find_package(benchmark REQUIRED)
+  add_executable(desktop_bench ${pawspa_desktop_bench_srcs})
+  target_link_libraries(desktop_bench PRIVATE pawspa_desktop pawspa_flavour_release benchmark::benchmark benchmark::benchmark_main)
+endif()

@@ -29,6 +29,7 @@ class MixerBackend final : public engine::AudioBackend {
     if (is_music(channel)) out_.set_music_volume(volume);
     else out_.set_effect_volume(out_.channel_for(channel, player), volume);
   }
+  void preload(const std::string& clip) override { out_.preload(clip); }
   // SDL_mixer plays at the file's own speed: a pitch is not heard.
   void set_pitch(const std::string&, int, double) override {}
 

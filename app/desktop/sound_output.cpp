@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/sound/clip_files.h"
 #include "engine/storage/resources.h"
 
 namespace desktop {
@@ -35,11 +36,12 @@ SoundOutput::~SoundOutput() {
   Mix_Quit();
 }
 
-std::optional<std::filesystem::path> SoundOutput::file_of(const std::string& clip) const {
-  for (const char* folder : {"", "Sound/"})
-    for (const char* ext : {".wav", ".ogg"})
-      if (auto path = resources_.resolve(folder + clip, ext)) return path;
-  return std::nullopt;
+std::optional<std::filesystem::path> SoundOutput::file_of(const std::string& clip) {
+  auto path = engine::clip_path(resources_, clip);
+  if (!path && warned_.insert(clip).second)
+    log_.warning("sound: no file for the clip " + clip + " (" + clip + ".ogg or .wav under " +
+                 resources_.data_dir().string() + " or its Sound folder); it is silent");
+  return path;
 }
 
 Mix_Chunk* SoundOutput::chunk(const std::string& clip) {
@@ -48,21 +50,25 @@ Mix_Chunk* SoundOutput::chunk(const std::string& clip) {
   if (open_)
     if (auto path = file_of(clip)) {
       c.reset(Mix_LoadWAV(path->c_str()));
-      if (!c) log_.warning("sound: cannot read " + path->string() + ": " + Mix_GetError());
+      if (!c) log_.warning("sound: cannot read " + path->string() + ": " + Mix_GetError() + "; it is silent");
     }
   return chunks_.emplace(clip, std::move(c)).first->second.get();
 }
+
+void SoundOutput::preload(const std::string& clip) { chunk(clip); }
 
 bool SoundOutput::has_clip(const std::string& clip) { return chunk(clip) != nullptr; }
 
 bool SoundOutput::play_music(const std::string& clip, bool loop, double volume) {
   if (!open_) return false;
   stop_music();
+  if (silent_music_.contains(clip)) return false;
   const auto path = file_of(clip);
-  if (!path) return false;
-  music_.reset(Mix_LoadMUS(path->c_str()));
+  if (path) music_.reset(Mix_LoadMUS(path->c_str()));
   if (!music_) {
-    log_.warning("sound: cannot read " + path->string() + ": " + Mix_GetError());
+    // Told once: a later start of the same track stays silent without a word.
+    if (path) log_.warning("sound: cannot read " + path->string() + ": " + Mix_GetError() + "; it is silent");
+    silent_music_.insert(clip);
     return false;
   }
   Mix_VolumeMusic(mixer_volume(volume));

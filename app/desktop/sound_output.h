@@ -1,6 +1,8 @@
 #pragma once
 // Sound through SDL2_mixer: clips are WAV or OGG files under data/ named after the clip
-// ("<name>.wav" or "<name>.ogg", else the same under "Sound/"); a clip without a file is silent.
+// ("<name>.wav" or "<name>.ogg", else the same under "Sound/"); a clip without a file, or with one
+// the mixer cannot read, is silent, and the log says so once. Effects are decoded whole when a
+// scene's sound player asks for them (preload), the music streams from its file.
 // One music track streams at a time (a new one replaces it); every effect player of the engine has
 // its own mixer channel, so a pool never plays more at once than it has players.
 #include <SDL.h>
@@ -10,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -59,11 +62,15 @@ class SoundOutput {
 
   // Whether a file exists for the clip and the mixer reads it (it is loaded once).
   bool has_clip(const std::string& clip);
+  // Decodes an effect clip now, so that its first play does not wait for the file.
+  void preload(const std::string& clip);
+  // Whether the clip was decoded (or found to have no readable file) already.
+  bool decoded(const std::string& clip) const { return chunks_.contains(clip); }
   // Pauses everything while the app is in the background.
   void set_paused(bool paused);
 
  private:
-  std::optional<std::filesystem::path> file_of(const std::string& clip) const;
+  std::optional<std::filesystem::path> file_of(const std::string& clip);
   Mix_Chunk* chunk(const std::string& clip);
 
   const engine::Resources& resources_;
@@ -71,6 +78,8 @@ class SoundOutput {
   bool open_ = false;
   bool ogg_ = false;
   std::map<std::string, ChunkPtr> chunks_;  // null: no readable file
+  std::set<std::string> warned_;            // clips whose missing file was told
+  std::set<std::string> silent_music_;      // tracks without a readable file
   MusicPtr music_;
   std::string music_clip_;
   std::map<std::pair<std::string, int>, int> channels_;

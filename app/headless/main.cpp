@@ -8,6 +8,7 @@
 #include "common/clock_text.h"
 #include "engine/text/datetime_format.h"
 #include "common/dump.h"
+#include "common/sound_list.h"
 #include "common/game_setup.h"
 #include "common/play_summary.h"
 #include "common/screen_options.h"
@@ -49,6 +50,9 @@ const char* kUsage = R"(usage: pawspa-headless [options]
                         (sprites, sprite sets, animation controllers and clips) and every
                         sound clip, each with its file, MISSING or BROKEN, and a last line
                         "art: N names, M missing, K broken"; exit status 1 when M + K > 0
+  --list-sound          print every sound clip the game names with its file and length
+                        (KIND, NAME, FILE or MISSING or BROKEN, SECONDS; tab-separated), then
+                        exit (1 when a clip is missing or broken)
   --help, --version
 script commands (one a line, '#' starts a comment):
 )";
@@ -63,6 +67,7 @@ struct Args {
   bool fast_forward = true;
   bool check_data = false;
   bool list_art = false;
+  bool list_sound = false;
   bool summary = false;
   app::ScreenOptions screen;
 };
@@ -117,6 +122,8 @@ int main(int argc, char** argv) {
     } else if (o == "--list-art") {
       a.list_art = true;
       if (a.until.empty()) a.until = "Main";
+    } else if (o == "--list-sound") {
+      a.list_sound = true;
     } else if (o == "--data-dir" || o == "--user-dir" || o == "--settings" || o == "--set" || o == "--seed" ||
                o == "--clock" || o == "--utc-offset" || o == "--script" || o == "--until" || o == "--seconds" ||
                o == "--dump" || o == "--screen" || o == "--safe-area") {
@@ -157,9 +164,12 @@ int main(int argc, char** argv) {
     }
   }
 
+  const auto data_dir = a.launch.data_dir.empty() ? app::default_data_dir() : a.launch.data_dir;
   if (a.check_data) {
-    return pawspa::run_data_check(a.launch.data_dir.empty() ? app::default_data_dir() : a.launch.data_dir, std::cout);
+    const int tables = pawspa::run_data_check(data_dir, std::cout);
+    return app::check_sound_files(data_dir, std::cout) | tables;
   }
+  if (a.list_sound) return app::list_sound(data_dir, std::cout);
 
   // Read and check the whole script before anything runs.
   engine::ScriptParseResult script;

@@ -75,10 +75,15 @@ TEST(ArtList, NamesEveryPictureTheGameCanShowWithItsFile) {
   const Line& mat = lines.at("sprite SpriteAtlas/Massage/Sprite Atlas - Massage Objects:Massage_object_mat_05");
   EXPECT_TRUE(mat.file.starts_with("Art/SpriteAtlas/Massage/")) << mat.file;
   EXPECT_FALSE(mat.rect.empty());
-  // The sound list: 3 pieces of music and 35 effects, one line each, counted apart.
+  // The 38 clips of the sound list (3 pieces of music and 35 effects) and the title's music and
+  // click, one line each, each with its file.
   int sounds = 0;
   for (const auto& [key, l] : lines) sounds += l.kind == "sound";
-  EXPECT_EQ(sounds, 38) << r.output;
+  EXPECT_EQ(sounds, 40) << r.output;
+  for (const char* clip : {"sound Main", "sound Rest_SpeechBox", "sound Sound/Title/BGM", "sound Sound/Title/Click"}) {
+    ASSERT_EQ(lines.count(clip), 1u) << clip << "\n" << r.output;
+    EXPECT_TRUE(lines.at(clip).file.starts_with("Sound/")) << clip << ": " << lines.at(clip).file;
+  }
   EXPECT_EQ(r.output.find("\tUI/Popup_Panel\t"), r.output.rfind("\tUI/Popup_Panel\t")) << "listed once";
   EXPECT_NE(last.find(" 0 missing, 0 broken"), std::string::npos) << last << "\n" << r.output;
   EXPECT_EQ(r.status, 0);

@@ -118,7 +118,13 @@ TEST(FloorDriver, DropsLieAsTheirSourcesPutThemAndATapShowsOneTextOfTheBatch) {
   EXPECT_FALSE(flying[2]["flying"].get<bool>());
   const auto& effects = tapped["sound"]["effects"];
   ASSERT_FALSE(effects.empty());
-  EXPECT_EQ(effects.back(), nlohmann::json({{"id", 0}, {"name", "Touch"}, {"outcome", "played"}})) << effects;
+  auto last = effects.back();
+  EXPECT_TRUE(last["time"].is_number()) << last;
+  last.erase("time");
+  EXPECT_EQ(last,
+            nlohmann::json(
+                {{"id", 0}, {"name", "Touch"}, {"clip", "Touch"}, {"file", "Sound/Touch.ogg"}, {"outcome", "played"}}))
+      << effects;
 }
 
 TEST(FloorDriver, LitterPilesComeWithTheCommandAndGoWhenCleaned) {

@@ -1,5 +1,6 @@
 #include "engine/sound/sound.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/json_read.h"
@@ -75,6 +76,7 @@ int EffectPool::playing_count() const {
 Sound::Sound(World& world) : world_(world), music_(*this, "music", 0) {
   music_.loop = true;
   load_clip_lengths("Sound/SoundList");
+  load_clip_lengths("Sound/clip_lengths");
 }
 
 void Sound::load_clip_lengths(std::string_view resource) {
@@ -87,6 +89,11 @@ void Sound::load_clip_lengths(std::string_view resource) {
     return;
   }
   for (auto list = j.begin(); list != j.end(); ++list) {
+    // { "clip": seconds } (the rendered set's own list of lengths)
+    if (list.value().is_number() && list.value().get<double>() >= 0) {
+      lengths_[list.key()] = list.value().get<double>();
+      continue;
+    }
     if (!list.value().is_array()) continue;
     for (const auto& e : list.value()) {
       if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("seconds") ||
@@ -98,6 +105,20 @@ void Sound::load_clip_lengths(std::string_view resource) {
 }
 
 Sound& sound(World& world) { return ensure_service<Sound>(world); }
+
+void Sound::preload(const std::vector<std::string>& clips) {
+  for (const auto& clip : clips) {
+    if (std::find(preloaded_.begin(), preloaded_.end(), clip) != preloaded_.end()) continue;
+    preloaded_.push_back(clip);
+    if (backend_) backend_->preload(clip);
+  }
+}
+
+void Sound::set_backend(std::shared_ptr<AudioBackend> b) {
+  backend_ = std::move(b);
+  if (backend_)
+    for (const auto& clip : preloaded_) backend_->preload(clip);
+}
 
 EffectPool& Sound::pool(const std::string& name, int size) {
   auto& slot = pools_[name];

@@ -1,7 +1,8 @@
 #pragma once
 // Sound: one music player and pools of effect players. Clips are names; a clip's length comes
-// from the shipped list "Sound/SoundList" (lists of { "name": clip, "seconds": length }, default
-// 1 s) so that headless players know when they stop. Every play is recorded in a log; a backend (the desktop
+// from "Sound/clip_lengths" ({ clip: seconds }, written with the rendered clips) or from lists of
+// { "name": clip, "seconds": length } in "Sound/SoundList" (default 1 s), so that headless
+// players know when they stop. Every play is recorded in a log; a backend (the desktop
 // program's mixer) really plays when one is set.
 #include <map>
 #include <memory>
@@ -22,6 +23,8 @@ class AudioBackend {
   virtual void stop(const std::string& channel, int player) = 0;
   virtual void set_volume(const std::string& channel, int player, double volume) = 0;
   virtual void set_pitch(const std::string& channel, int player, double pitch) = 0;
+  // Makes an effect clip ready to play at once (decoded ahead of its first play).
+  virtual void preload(const std::string& /*clip*/) {}
 };
 
 struct SoundPlay {
@@ -95,10 +98,13 @@ class Sound {
 
   double clip_length(std::string_view clip) const;
   void set_clip_length(std::string clip, double seconds) { lengths_[std::move(clip)] = seconds; }
-  // Reads clip lengths from a list resource like "Sound/SoundList".
+  // Reads clip lengths from a resource like "Sound/clip_lengths" or "Sound/SoundList".
   void load_clip_lengths(std::string_view resource);
 
-  void set_backend(std::shared_ptr<AudioBackend> b) { backend_ = std::move(b); }
+  // Effect clips a scene's sound player will play: the backend decodes them now (and a backend
+  // set later, when it is set), not at their first play.
+  void preload(const std::vector<std::string>& clips);
+  void set_backend(std::shared_ptr<AudioBackend> b);
   AudioBackend* backend() const { return backend_.get(); }
   const std::vector<SoundPlay>& log() const { return log_; }
   void clear_log() { log_.clear(); }
@@ -114,6 +120,7 @@ class Sound {
   AudioPlayer music_;
   std::map<std::string, std::unique_ptr<EffectPool>, std::less<>> pools_;
   std::map<std::string, double, std::less<>> lengths_;
+  std::vector<std::string> preloaded_;
   std::shared_ptr<AudioBackend> backend_;
   std::vector<SoundPlay> log_;
 };

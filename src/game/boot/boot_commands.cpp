@@ -3,6 +3,7 @@
 #include "game/save/json_manager.h"
 #include "game/boot/loading_scene.h"
 #include "game/boot/scene_setup.h"
+#include "game/boot/sound_script.h"
 
 namespace pawspa {
 
@@ -52,6 +53,7 @@ nlohmann::ordered_json boot_section(engine::World& w) {
 
 void register_boot_commands(engine::World& world) {
   world.dump_sections().add("boot", boot_section);
+  register_sound_script(world);
   world.script_commands().add("boot_press", "boot_press POPUP/BUTTON", 1, 1,
                               [](engine::World& w, const engine::ScriptLine& l) -> std::string {
                                 if (!press_popup_button(w, l.args[0])) return "no visible button " + l.args[0];

@@ -25,19 +25,4 @@ void TitleScene::Init_Title() {
   if (!loading_ || loading_->is_done) loading_ = w.scenes().load_async(1);
 }
 
-TitleSoundManager::EffectPlayer* TitleSoundManager::Get_SFX_Soruces() {
-  const double now = world().clock().unscaled_time();
-  for (auto& p : Effects)
-    if (p.playing_until <= now) return &p;
-  return nullptr;
-}
-
-int TitleSoundManager::SFX_Sound() {
-  EffectPlayer* p = Get_SFX_Soruces();
-  if (!p) return -1;
-  p->playing_until = world().clock().unscaled_time() + kClipSeconds;
-  ++clicksPlayed;
-  return static_cast<int>(p - Effects.data());
-}
-
 }  // namespace pawspa

@@ -1,5 +1,7 @@
 #include "game/core/core_script.h"
 
+#include <algorithm>
+
 #include "engine/text/datetime_format.h"
 #include "engine/sound/sound.h"
 #include "game/core/boot_layer.h"
@@ -7,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/server_time.h"
 #include "game/core/sound_manager.h"
+#include "game/core/sound_record.h"
 #include "game/core/time_manager.h"
 
 namespace pawspa {
@@ -61,26 +64,32 @@ nlohmann::ordered_json time_manager_section(engine::World& w) {
   return d;
 }
 
+// The music player in every scene, every start of it this run, and the main pool's requests.
 nlohmann::ordered_json sound_section(engine::World& w) {
   nlohmann::ordered_json d;
   auto* s = SoundManager::instance(w);
+  auto& sound = engine::sound(w);
+  const auto& music = sound.music();
+  ClipFiles files(w);
   d["present"] = s != nullptr;
-  if (!s) return d;
-  d["current_BGM"] = s->current_BGM;
-  d["music"] = s->BGM ? s->BGM->clip : std::string();
-  d["music_volume"] = s->BGM ? s->BGM->volume() : 0.0;
-  d["effects_played"] = s->effects_played();
-  d["effects_dropped"] = s->effects_dropped();
-  auto effects = nlohmann::ordered_json::array();
-  for (const auto& r : s->effect_requests()) {
-    using O = SoundManager::EffectOutcome;
-    const char* outcome = r.outcome == O::played ? "played"
-                          : r.outcome == O::off  ? "off"
-                          : r.outcome == O::busy ? "busy"
-                                                 : "unknown";
-    effects.push_back({{"id", r.id}, {"name", r.name}, {"outcome", outcome}});
+  d["current_BGM"] = s ? nlohmann::ordered_json(s->current_BGM) : nlohmann::ordered_json(nullptr);
+  d["music"] = music.clip;
+  d["music_file"] = music.clip.empty() ? nlohmann::ordered_json(nullptr) : files.file(music.clip);
+  d["music_playing"] = music.is_playing();
+  d["music_volume"] = music.volume();
+  auto plays = nlohmann::ordered_json::array();
+  for (const auto& p : sound.log()) {
+    if (p.channel != music.channel()) continue;
+    const auto at = std::find(kBgmNames.begin(), kBgmNames.end(), p.clip);
+    plays.push_back({{"time", p.time},
+                     {"id", at == kBgmNames.end() ? -1 : static_cast<int>(at - kBgmNames.begin())},
+                     {"clip", p.clip},
+                     {"file", files.file(p.clip)}});
   }
-  d["effects"] = std::move(effects);
+  d["music_plays"] = std::move(plays);
+  d["effects_played"] = s ? s->effects_played() : 0;
+  d["effects_dropped"] = s ? s->effects_dropped() : 0;
+  d["effects"] = files.effects(SoundRecord::of(w).effects());
   return d;
 }
 

@@ -38,6 +38,9 @@ void SoundManager::on_awake() {
   auto& pool = sound.pool(kEffectPool, kEffectPlayers);
   Effects.clear();
   for (std::size_t i = 0; i < pool.size(); ++i) Effects.push_back(&pool.player(i));
+  std::vector<std::string> clips;
+  for (const auto& e : List_SFX) clips.push_back(e.clip);
+  sound.preload(clips);
 }
 
 void SoundManager::on_destroy() {
@@ -95,9 +98,10 @@ void SoundManager::SFX_Sound(int id) {
 
 void SoundManager::note_request(int id, EffectOutcome outcome) {
   const bool known = id >= 0 && id < static_cast<int>(kSfxNames.size());
-  effect_requests_.push_back(
-      {id, known ? std::string(kSfxNames[static_cast<std::size_t>(id)]) : std::string(), outcome});
-  if (effect_requests_.size() > kKeptRequests) effect_requests_.pop_front();
+  const auto i = static_cast<std::size_t>(id);
+  SoundRecord::of(world()).note_effect({engine::sound(world()).now(), id,
+                                        known ? std::string(kSfxNames[i]) : std::string(),
+                                        known && i < List_SFX.size() ? List_SFX[i].clip : std::string(), outcome});
 }
 
 void SoundManager::Initialized_Sound() {

@@ -1,7 +1,8 @@
 #pragma once
 // The main scene's sound: one music player and twenty effect players, silenced by the options.
 // The clip tables come from the shipped list "Sound/SoundList" (clip names in the order of the
-// numbers below); the clips' lengths from the engine's "Sound/clip_lengths".
+// numbers below; the files are data/Sound/<clip>.ogg); the clips' lengths from the engine's
+// "Sound/clip_lengths". The effects are decoded when the manager is made.
 #include <array>
 #include <deque>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/world.h"
 #include "engine/sound/sound.h"
+#include "game/core/sound_record.h"
 #include "game/player/json_option_data.h"
 
 namespace pawspa {
@@ -70,17 +72,13 @@ class SoundManager final : public engine::Singleton<SoundManager> {
   int effects_played() const { return effects_played_; }
   int effects_dropped() const { return effects_dropped_; }
 
-  // One request of `SFX_Sound`: the number asked for, its clip list name ("" for an unknown
-  // number) and what came of it.
-  enum class EffectOutcome { played, off, busy, unknown };
-  struct EffectRequest {
-    int id = 0;
-    std::string name;
-    EffectOutcome outcome = EffectOutcome::played;
-  };
-  static constexpr std::size_t kKeptRequests = 100;
+  // One request of `SFX_Sound`: its time, the number asked for, its list name and clip ("" for
+  // an unknown number) and what came of it; kept for the whole run (SoundRecord).
+  using EffectOutcome = SoundRecord::Outcome;
+  using EffectRequest = SoundRecord::Effect;
+  static constexpr std::size_t kKeptRequests = SoundRecord::kKept;
   // The last kKeptRequests requests, oldest first.
-  const std::deque<EffectRequest>& effect_requests() const { return effect_requests_; }
+  const std::deque<EffectRequest>& effect_requests() const { return SoundRecord::of(world()).effects(); }
 
  protected:
   void on_awake() override;
@@ -95,7 +93,6 @@ class SoundManager final : public engine::Singleton<SoundManager> {
 
   int effects_played_ = 0;
   int effects_dropped_ = 0;
-  std::deque<EffectRequest> effect_requests_;
 };
 
 }  // namespace pawspa
