@@ -1,8 +1,8 @@
 #pragma once
-// Included first in every test program (the build's -include). nlohmann leaves the reads it
-// does not check itself to an assertion: a missing key read through a const operator[] is
-// undefined, and with NDEBUG the assertion is gone, so one tree sees null and another garbage.
-// Here the assertion stays on in every tree and stops the test, naming the read's place.
+// Included first in every test program of the sanitizer tree (the build's -include). nlohmann
+// leaves the reads it does not check itself to an assertion: a missing key read through a const
+// operator[] is undefined, and with NDEBUG the assertion is gone, so one tree sees null and
+// another garbage. Here the assertion stays on and stops the test, naming the read's place.
 // Under a sanitizer the stack is printed too: it names the test's own line.
 #include <cstdio>
 #include <cstdlib>

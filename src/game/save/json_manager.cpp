@@ -89,8 +89,8 @@ void JsonManager::on_destroy() {
 void JsonManager::on_duplicate_awake() { init(); }
 
 // The network time is asked for first; its answer comes while frames go on, and the load waits
-// for it (until_server_time_settled). The save folder is made at once: the save layer made with the manager
-// needs it before anything reads a table.
+// for it (until_server_time_settled). The save folder is made at once: the save layer made with
+// the manager needs it before anything reads a table.
 void JsonManager::init() {
   engine::World& w = world();
   table_load_road(w).query_server_time(w);
