@@ -29,7 +29,8 @@ inline std::unique_ptr<engine::World> main_scene_world() {
   engine::WorldOptions o;
   o.data_dir = PAWSPA_SOURCE_DATA_DIR;
   o.log_to_file = false;
-  o.device_clock = std::make_unique<engine::VirtualDeviceClock>(engine::DateTime::from_civil_or_min({2024, 3, 5, 10}), 0);
+  o.device_clock =
+      std::make_unique<engine::VirtualDeviceClock>(engine::DateTime::from_civil_or_min({2024, 3, 5, 10}), 0);
   auto w = std::make_unique<engine::World>(std::move(o));
   w->provide<platform::Reachability>(std::make_shared<platform::FakeReachability>());
   auto* raw = w.get();

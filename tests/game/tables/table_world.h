@@ -19,26 +19,39 @@
 namespace pawspa {
 
 // The files of the game-wide save, in the order it writes them.
-inline const std::vector<std::string> kGameSaveFiles = {
-    "JsonData_00_UserData",         "JsonData_14_Tutorial",
-    "JsonData_01_object_massage",   "JsonData_03_object_hair",
-    "JsonData_02_object_restroom",  "JsonData_09_Hair_Wig",
-    "JsonData_10_Salestand_Item",   "JsonData_04_staff_business",
-    "JsonData_05_staff_massage",    "JsonData_06_staff_hair",
-    "JsonData_07_skill_massage",    "JsonData_08_cushion_restroom",
-    "JsonData_11_Staff_Massage_Inven", "JsonData_12_Staff_Hair_Inven",
-    "JsonData_13_Guest",            "JsonData_15_Report",
-    "JsonData_16_Dictionary_Staff_Massage", "JsonData_17_Dictionary_Staff_Hair",
-    "JsonData_19_Achievement_Quest", "JsonData_99_Daily_Quest_List",
-    "JsonData_22_Special_Story",    "JsonData_20_Shop",
-    "JsonData_23_Guide_Quest",      "JsonData_25_Luna_Quest",
-    "JsonData_26_Aily_Quest",       "JsonData_24_Attend_Reward"};
+inline const std::vector<std::string> kGameSaveFiles = {"JsonData_00_UserData",
+                                                        "JsonData_14_Tutorial",
+                                                        "JsonData_01_object_massage",
+                                                        "JsonData_03_object_hair",
+                                                        "JsonData_02_object_restroom",
+                                                        "JsonData_09_Hair_Wig",
+                                                        "JsonData_10_Salestand_Item",
+                                                        "JsonData_04_staff_business",
+                                                        "JsonData_05_staff_massage",
+                                                        "JsonData_06_staff_hair",
+                                                        "JsonData_07_skill_massage",
+                                                        "JsonData_08_cushion_restroom",
+                                                        "JsonData_11_Staff_Massage_Inven",
+                                                        "JsonData_12_Staff_Hair_Inven",
+                                                        "JsonData_13_Guest",
+                                                        "JsonData_15_Report",
+                                                        "JsonData_16_Dictionary_Staff_Massage",
+                                                        "JsonData_17_Dictionary_Staff_Hair",
+                                                        "JsonData_19_Achievement_Quest",
+                                                        "JsonData_99_Daily_Quest_List",
+                                                        "JsonData_22_Special_Story",
+                                                        "JsonData_20_Shop",
+                                                        "JsonData_23_Guide_Quest",
+                                                        "JsonData_25_Luna_Quest",
+                                                        "JsonData_26_Aily_Quest",
+                                                        "JsonData_24_Attend_Reward"};
 
 // How many whole game-wide saves `names` holds: each its 26 files written one after another.
 inline int game_saves_in(const std::vector<std::string>& names) {
   int found = 0;
   for (std::size_t i = 0; i + kGameSaveFiles.size() <= names.size(); ++i)
-    if (std::equal(kGameSaveFiles.begin(), kGameSaveFiles.end(), names.begin() + static_cast<std::ptrdiff_t>(i))) ++found;
+    if (std::equal(kGameSaveFiles.begin(), kGameSaveFiles.end(), names.begin() + static_cast<std::ptrdiff_t>(i)))
+      ++found;
   return found;
 }
 
