@@ -35,10 +35,10 @@ def button(name, pos, size, text_id, sprite="UI/Button_Yellow"):
 
 
 def panel(name, anchor, pivot, size):
-    # Drawn, not hit: the rooms' own layout places some controls outside the steps' holes, and the
-    # opening tutorial's gates already keep every other action locked.
+    # The panels take every press outside the hole: only the control under the hole can be used
+    # (a room swipe still reaches the camera, which hears swipes wherever they start).
     return {"name": name, "components": [rect(size, anchor, anchor, pivot),
-                                         {"type": "Image", "color": DIM, "alpha": DIM_ALPHA, "raycast_target": False}]}
+                                         {"type": "Image", "color": DIM, "alpha": DIM_ALPHA}]}
 
 
 dialogue = {

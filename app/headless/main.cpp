@@ -15,6 +15,7 @@
 #include "game/boot/boot_popups.h"
 #include "game/services/pay_health.h"
 #include "game/tables/data_check.h"
+#include "headless/layout_check.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --screen WxH          the device screen in pixels (default 1080x1920)
   --safe-area TOP,BOTTOM  pixels the device hides at the top and bottom of the screen
   --verbose             log to standard error too
-  --check-data          check every shipped saved table of the data folder, then exit (1 on a problem)
+  --check-data          check every shipped saved table of the data folder and the layout (as
+                        --check-layout), then exit (1 on a problem)
+  --check-layout        start a new game at 720x1280, 1080x1920 and 1080x2400 and check that each
+                        tutorial step's hole and its control hold each other's centre (1 on a finding)
   --list-art            run to the main scene, then print every sprite, sprite set, animation
                         controller and clip the game asks for, and every sound clip of
                         Sound/SoundList ("has art": a file for it is in the data folder)
@@ -58,6 +62,7 @@ struct Args {
   std::string dump;
   bool auto_consent = true;
   bool check_data = false;
+  bool check_layout = false;
   bool list_art = false;
   bool summary = false;
   app::ScreenOptions screen;
@@ -108,6 +113,8 @@ int main(int argc, char** argv) {
       a.summary = true;
     } else if (o == "--check-data") {
       a.check_data = true;
+    } else if (o == "--check-layout") {
+      a.check_layout = true;
     } else if (o == "--list-art") {
       a.list_art = true;
       if (a.until.empty()) a.until = "Main";
@@ -151,8 +158,12 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (a.check_data) {
-    return pawspa::run_data_check(a.launch.data_dir.empty() ? app::default_data_dir() : a.launch.data_dir, std::cout);
+  if (a.check_data || a.check_layout) {
+    if (a.launch.data_dir.empty()) a.launch.data_dir = app::default_data_dir();
+    const int tables = a.check_data ? pawspa::run_data_check(a.launch.data_dir, std::cout) : 0;
+    const int findings = app::run_layout_check(a.launch, std::cout);
+    std::cout << "layout: " << findings << " finding(s)\n";
+    return tables != 0 || findings > 0 ? 1 : 0;
   }
 
   // Read and check the whole script before anything runs.
