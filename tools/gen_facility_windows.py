@@ -51,7 +51,7 @@ def tile(cls, cat, k, special):
     children = [image("Icon", 100, 100, "", "#ffffff", (0, 15), active=False, extra={"sprite_set": ICON_SET}),
                 image("Empty", 100, 100, "UI/Facility_Empty", "#d9c8b0", (0, 15),
                       children=[label("Plus", 80, 80, 60, text="+", color="#9a7b5c")]),
-                label("Id", 140, 24, 16, (0, -50), text=str(cat), color="#8a7560")]
+                label("Id", 70, 24, 16, (-37, -50), text=str(cat), color="#8a7560")]  # left of the hand
     if special:
         fields["ui_Special"] = "Special"
         children.append(image("Special", 40, 40, "UI/Badge_Special", "#e0523a", (55, 45), active=False,
@@ -128,7 +128,7 @@ def detail_window(room, slots, special, rest):
         label("Field_NeedHonor", 500, 26, 20, (0, -100), color="#d9402b", key="Facility_Need_Honor", active=False),
         node("Strip", [rect(540, 110)], strip, (0, -170)),
         button("Button_Buy", 300, 90, "#6fbf4a", (0, -420), [
-            label("Text_Price", 280, 60, 30, color=CREAM)], active=False),
+            label("Text_Price", 280, 40, 30, (0, 15), color=CREAM)], active=False),  # above the hand
         button("Button_Equip", 300, 90, "#3d8fd6", (0, -420), [
             label("Text", 280, 60, 30, key="Facility_Button_Equip", color=CREAM)], active=False),
         image("Button_Equiped", 300, 90, "UI/Btn_Default", "#9a8b7c", (0, -420), active=False, children=[

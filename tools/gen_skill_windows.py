@@ -19,14 +19,16 @@ def skill_row():
              {"type": "Image", "sprite": "UI/Skill_Row_Back", "color": "#fffaf2"}, {"type": "Button"},
              {"type": "UI_Massage_Skill", "skill_icon": "Icon", "skill_name": "Name", "Skill_Lock": "Lock",
               "Skill_Notice": "New", "Skill_Upgradeable": "Upgrade", "button": ""}]
+    # Badges and name on top, the icon below: the tutorial's hand rests on the first row's lower
+    # right.
     children = [
-        image("Icon", 100, 100, "Skill_icon_01", "#ffffff", (0, 20)),
-        label("Name", 146, 40, 22, (0, -62)),
-        image("Lock", 70, 70, "UI/Icon_Lock", "#5a4636", (0, 20), active=False),
+        image("Icon", 84, 84, "Skill_icon_01", "#ffffff", (0, -30)),
+        label("Name", 146, 32, 22, (0, 32)),
+        image("Lock", 70, 70, "UI/Icon_Lock", "#5a4636", (0, -30), active=False),
         image("New", 60, 28, "UI/Badge_New", "#e0523a", (45, 68), active=False,
               children=[label("Text", 60, 28, 18, text="NEW", color=CREAM)]),
-        image("Upgrade", 40, 40, "UI/Badge_Upgrade", "#6fbf4a", (-50, 68), active=False,
-              children=[label("Text", 40, 40, 26, text="\u2191", color=CREAM)]),
+        image("Upgrade", 32, 32, "UI/Badge_Upgrade", "#6fbf4a", (-50, 68), active=False,
+              children=[label("Text", 32, 32, 24, text="\u2191", color=CREAM)]),
     ]
     return node("Skill_Template", comps, children, (0, 0), active=False)
 
@@ -54,9 +56,10 @@ def info_window():
         label("Learning_Field_01_Text", 520, 50, 30, (0, 150), rich=True),
         label("Learning_Field_02_Text", 520, 50, 30, (0, 90), rich=True),
         label("Learning_Field_03_Text", 520, 50, 26, (0, 30), color="#8a5a2b"),
+        # The labels keep to the top and the left, clear of the tutorial's hand.
         button("Btn_Learn", 320, 100, "#6fbf4a", (0, -155), [
-            label("Text", 300, 40, 30, (0, 18), key="Massage_Skill_Button_Learn", color=CREAM),
-            label("Field_Learning_Value", 300, 40, 30, (0, -20), color=CREAM)]),
+            label("Text", 300, 36, 30, (0, 30), key="Massage_Skill_Button_Learn", color=CREAM),
+            label("Field_Learning_Value", 160, 36, 30, (-70, -20), color=CREAM)]),
         node("AD_Object", [rect(320, 80)], [button("Btn_AD", 320, 80, "#3d8fd6", (0, 0), [
             label("Text", 300, 60, 26, key="Massage_Skill_Button_AD", color=CREAM)])], (0, -250), active=False),
     ], (0, -120), active=False)  # both views start hidden: a skill that is neither shows only its heading

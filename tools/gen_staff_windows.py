@@ -221,7 +221,7 @@ def detail_window(kind):
         button("Btn_Rest_Decrease", 360, 110, "#8e6bbf", (0, -50), [
             label("Text", 300, 60, 32, key="Staff_Instant_Rest", color=CREAM),
             image("AD_Object", 60, 40, "UI/Icon_AD", "#e0523a", (150, 40), active=False),
-            label("AD_Text", 200, 30, 22, (0, -38), key="Staff_Instant_Rest_AD", color=CREAM)]),
+            label("AD_Text", 160, 30, 22, (0, -38), key="Staff_Instant_Rest_AD", color=CREAM)]),
     ], pos=(0, -520), active=False)
     children = [
         label("Title", 600, 70, 44, (0, 560), key="Staff_Detail_Title"),

@@ -104,8 +104,13 @@ engine::Rect span(engine::Vec2 a, engine::Vec2 b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+// "layout/part_places.json row 4 (Tutorial_Promote_Step1)"
+std::string place_name(const PlaceRow& row) {
+  return std::string(kPlaceTable) + ".json row " + std::to_string(row.index) + " (" + row.name + ")";
+}
+
 void check_place(engine::World& world, const PlaceRow& row, const std::string& screen, std::vector<std::string>& out) {
-  const std::string where = std::string(kPlaceTable) + ".json " + row.name + " at " + screen;
+  const std::string where = place_name(row) + " at " + screen;
   engine::GameObject* o = resolve(world, row.holds);
   if (!o) out.push_back(where + " field holds: no object at '" + row.holds + "'");
   if (!row.points_at.empty() && !resolve(world, row.points_at))
@@ -142,6 +147,7 @@ PlaceTable read_place_table(const std::string& text, const std::string& file) {
   for (std::size_t k = 0; k < parsed.size(); ++k) {
     const std::string where = file + " row " + std::to_string(k);
     if (auto row = read_row(parsed[k], where, t.problems)) {
+      row->index = k;
       if (t.find(row->name))
         t.problems.push_back(where + " field name: '" + row->name + "' is listed twice");
       else
@@ -200,7 +206,7 @@ std::vector<std::string> check_step_holes(engine::World& world, const PlaceTable
       continue;
     }
     if (row.hidden || row.holds.empty()) continue;
-    const std::string where = std::string(kPlaceTable) + ".json " + row.name + " at " + screen;
+    const std::string where = place_name(row) + " at " + screen;
     double camera_x = 0;
     bool moved = false;
     if (!row.room.empty()) {

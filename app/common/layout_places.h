@@ -22,6 +22,7 @@ inline constexpr const char* kStepGroup = "tutorial step";
 // the object that stands at the place (`holds`), what it points at (`points_at`) and, where the
 // place is a fixed number, its local `position`.
 struct PlaceRow {
+  std::size_t index = 0;           // the row's place in the table
   std::string group, name, space;  // space: overlay, window or room
   bool hidden = false;             // the step hides its hole
   int match = 0;                   // the overlay's match: 0 width, 1 height

@@ -5,20 +5,21 @@
 #include <string>
 
 #include "common/layout_places.h"
+#include "common/ui_commands.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/ui.h"
 #include "game/collection/report_manager.h"
 #include "game/collection/ui_report_result.h"
-#include "game/core/game_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/game_manager.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/quest_line_commands.h"
 #include "game/progression/quest_manager.h"
 #include "game/progression/tutorial_commands.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/save/json_manager.h"
-#include "game/tables/saved_tables.h"
 #include "game/services/store_manager.h"
+#include "game/tables/saved_tables.h"
 #include "platform/desktop/log_analytics.h"
 
 namespace app {
@@ -210,11 +211,23 @@ void add_hole_and_control(engine::World& w, ordered_json& d) {
   d["hole"]["screen"] = rect && alpha->active_in_hierarchy() ? rect_json(rect->screen_rect()) : ordered_json();
   const app::PlaceTable table = app::load_place_table(w);
   const app::PlaceRow* row = table.find(tm->last_step());
+  auto* guide = tm->Tutorial_Guide;
+  auto* hand = guide ? guide->get_component<engine::RectTransform>() : nullptr;
+  d["pointer"]["screen"] = hand && guide->active_in_hierarchy() ? rect_json(hand->screen_rect()) : ordered_json();
   ordered_json control;
   if (row && !row->holds.empty()) {
     control["path"] = row->holds;
     const auto at = app::control_screen_rect(w, row->holds);
     control["rect"] = at ? rect_json(*at) : ordered_json();
+    // The control's shown labels with text, which the hand must leave readable.
+    ordered_json labels = ordered_json::array();
+    if (auto* o = at ? app::resolve(w, row->holds) : nullptr) {
+      for (auto* label : o->get_components_in_children<engine::Label>())
+        if (label->object().active_in_hierarchy() && !label->plain_text().empty())
+          if (auto* r = label->object().get_component<engine::RectTransform>())
+            labels.push_back(rect_json(r->screen_rect()));
+    }
+    control["labels"] = labels;
   }
   d["control"] = control;
 }

@@ -61,7 +61,7 @@ TEST(LayoutPlaces, TheTableHoldsEveryTutorialStepAsTheStepsLayTheirHoleOut) {
     EXPECT_EQ(row->position, position);
     ++checked;
   }
-  EXPECT_EQ(checked, 26) << "every step that shows its hole";
+  EXPECT_EQ(checked, 30) << "every step that shows its hole";
   EXPECT_EQ(&table.rows.front(), table.find("Tutorial_Facility_Step1")) << "the 33 steps come first";
 }
 
@@ -103,22 +103,26 @@ TEST(LayoutPlaces, ABadRowIsNamedByFileRowAndFieldAndLeftOut) {
       {R"({"a": 1})", "t.json: not a JSON array"},
       {R"([7])", "t.json row 0: not a JSON object"},
       {R"([{"name": "A", "space": "overlay", "hidden": true}])", "t.json row 0 field group: missing"},
-      {R"([{"group": "g", "name": "A", "space": "floor", "hidden": true}])", "t.json row 0 field space: 'floor'"},
-      {R"([{"group": "g", "name": "A", "space": "overlay", "match": 2, "anchors": [0, 0], "pivot": [0, 0],
+      {R"([{"group": "tutorial step", "name": "A", "space": "floor", "hidden": true}])",
+       "t.json row 0 field space: 'floor'"},
+      {R"([{"group": "tutorial step", "name": "A", "space": "overlay", "match": 2, "anchors": [0, 0], "pivot": [0, 0],
            "size": [1, 1], "position": [0, 0]}])",
        "t.json row 0 field match: not 0 or 1"},
-      {R"([{"group": "g", "name": "A", "space": "overlay", "match": 0, "anchors": [0, 0], "pivot": [0, 0],
+      {R"([{"group": "tutorial step", "name": "A", "space": "overlay", "match": 0, "anchors": [0, 0], "pivot": [0, 0],
            "size": [1], "position": [0, 0]}])",
        "t.json row 0 field size: not a pair of numbers"},
-      {R"([{"group": "g", "name": "A", "space": "overlay", "match": 0, "anchors": [0, 2], "pivot": [0, 0],
+      {R"([{"group": "tutorial step", "name": "A", "space": "overlay", "match": 0, "anchors": [0, 2], "pivot": [0, 0],
            "size": [1, 1], "position": [0, 0]}])",
        "t.json row 0 field anchors: outside 0..1"},
-      {R"([{"group": "g", "name": "A", "space": "room", "match": 0, "anchors": [0, 0], "pivot": [0, 0],
+      {R"([{"group": "tutorial step", "name": "A", "space": "room", "match": 0, "anchors": [0, 0], "pivot": [0, 0],
            "size": [1, 1], "position": [0, 0], "holds": "MassageRoom/SkillBoard"}])",
        "t.json row 0 field room: missing"},
-      {R"([{"group": "g", "name": "A", "space": "overlay", "hidden": true},
-           {"group": "g", "name": "A", "space": "overlay", "hidden": true}])",
+      {R"([{"group": "tutorial step", "name": "A", "space": "overlay", "hidden": true},
+           {"group": "tutorial step", "name": "A", "space": "overlay", "hidden": true}])",
        "t.json row 1 field name: 'A' is listed twice"},
+      {R"([{"group": "guide arrow", "name": "A", "space": "overlay", "position": [0, "x"]}])",
+       "t.json row 0 field position: not a pair of numbers"},
+      {R"([{"group": "guide arrow", "name": "A", "space": "overlay"}])", "t.json row 0 field holds: missing"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -157,14 +161,16 @@ TEST(LayoutPlaces, AButtonOutOfItsHoleAndAPathLeadingNowhereAreNamed) {
   EXPECT_EQ(r.status, 1) << r.output;
   for (const char* screen : {"720x1280", "1080x1920", "1080x2400"}) {
     SCOPED_TRACE(screen);
-    EXPECT_NE(r.output.find(std::string("Tutorial_Promote_Step1 at ") + screen + ": hole"), std::string::npos)
+    EXPECT_NE(r.output.find(std::string("part_places.json row 4 (Tutorial_Promote_Step1) at ") + screen + ": hole"),
+              std::string::npos)
         << r.output;
-    EXPECT_NE(r.output.find(std::string("Tutorial_Employee_Step2 at ") + screen +
+    EXPECT_NE(r.output.find(std::string("part_places.json row 6 (Tutorial_Employee_Step2) at ") + screen +
                             " field holds: no object at 'RestRoom/No_Such_Desk'"),
               std::string::npos)
         << r.output;
   }
-  EXPECT_EQ(r.output.find("Tutorial_Facility_Step1 at"), std::string::npos) << "the facility button stays in its hole";
+  EXPECT_EQ(r.output.find("(Tutorial_Facility_Step1) at"), std::string::npos)
+      << "the facility button stays in its hole";
   EXPECT_NE(r.output.find("layout: 6 finding(s)"), std::string::npos) << r.output;
 }
 

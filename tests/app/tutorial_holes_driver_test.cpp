@@ -26,6 +26,13 @@ struct Hole {
   double cy() const { return bottom() + h / 2; }
 };
 
+struct Box {
+  double x, y, w, h;
+};
+bool overlap(const Box& a, const Box& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 std::string at(double x, double y) { return std::to_string(std::lround(x)) + " " + std::to_string(std::lround(y)); }
 
 // Taps around the hole (just outside each side) and at two far corners, then a long idle.
@@ -151,6 +158,21 @@ TEST(TutorialHoles, ANewPlayerTappingWhereTheHandPointsReachesNormalPlay) {
     EXPECT_TRUE(cx >= hole[0].get<double>() && cx <= hole[0].get<double>() + hole[2].get<double>() &&
                 cy >= hole[1].get<double>() && cy <= hole[1].get<double>() + hole[3].get<double>())
         << idle["tutorial"]["control"].dump() << " " << hole.dump();
+  }
+  // The hand leaves the control's labels and the currency bar (160 of the HUD's 1080 units from
+  // the top) readable.
+  const double bar = kH - 160 * kW / 1080;
+  for (const auto& name : w.steps) {
+    SCOPED_TRACE(name);
+    const auto t = w.read(name + "_idle")["tutorial"];
+    const auto& hand = t["pointer"]["screen"];
+    if (!hand.is_array()) continue;
+    const Box h{hand[0].get<double>(), hand[1].get<double>(), hand[2].get<double>(), hand[3].get<double>()};
+    EXPECT_LE(h.y + h.h, bar) << "the hand " << hand.dump() << " reaches the currency bar";
+    for (const auto& l : t["control"]["labels"]) {
+      const Box b{l[0].get<double>(), l[1].get<double>(), l[2].get<double>(), l[3].get<double>()};
+      EXPECT_FALSE(overlap(h, b)) << "the hand " << hand.dump() << " covers the label " << l.dump();
+    }
   }
   const auto end = w.read("end");
   EXPECT_EQ(end["game_manager"]["isGameInitialize"], true) << "normal play";
