@@ -1,6 +1,9 @@
 #include "common/layout_places.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 
 #include "common/ui_commands.h"
 #include "engine/storage/json_read.h"
@@ -194,7 +197,7 @@ std::optional<engine::Rect> control_screen_rect(engine::World& world, const std:
               cam->world_to_screen({p.x + s.x / 2, p.y + s.y / 2}));
 }
 
-std::vector<std::string> check_step_holes(engine::World& world, const PlaceTable& table) {
+std::vector<std::string> check_places(engine::World& world, const PlaceTable& table) {
   std::vector<std::string> out;
   const auto& rm = engine::render_model(world);
   const double w = rm.screen_width(), h = rm.screen_height();
@@ -207,19 +210,6 @@ std::vector<std::string> check_step_holes(engine::World& world, const PlaceTable
     }
     if (row.hidden || row.holds.empty()) continue;
     const std::string where = place_name(row) + " at " + screen;
-    double camera_x = 0;
-    bool moved = false;
-    if (!row.room.empty()) {
-      auto* room = resolve(world, row.room);
-      if (!room || !cam) {
-        out.push_back(where + " field room: no room '" + row.room + "'");
-        continue;
-      }
-      auto& p = cam->object().transform().local_position;
-      camera_x = p.x;
-      p.x = room->position().x;
-      moved = true;
-    }
     // A window is built when shown: show it for the look when it is not open.
     bool shown_here = false;
     if (!row.window.empty() && !engine::popups(world).is_visible(row.window)) {
@@ -228,6 +218,20 @@ std::vector<std::string> check_step_holes(engine::World& world, const PlaceTable
         continue;
       }
       shown_here = true;
+    }
+    double camera_x = 0;
+    bool moved = false;
+    if (!row.room.empty()) {
+      auto* room = resolve(world, row.room);
+      if (!room || !cam) {
+        out.push_back(where + " field room: no room '" + row.room + "'");
+        if (shown_here) engine::popups(world).hide(row.window);
+        continue;
+      }
+      auto& p = cam->object().transform().local_position;
+      camera_x = p.x;
+      p.x = room->position().x;
+      moved = true;
     }
     const auto control = control_screen_rect(world, row.holds);
     if (moved) cam->object().transform().local_position.x = camera_x;

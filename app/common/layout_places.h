@@ -56,6 +56,6 @@ std::optional<engine::Rect> control_screen_rect(engine::World& world, const std:
 // world's screen; rooms are looked at with the camera over them. A control its window makes when
 // it opens is looked at only while it is there. One line per finding.
 // The rows of other groups: their paths lead somewhere, their objects stand at their positions.
-std::vector<std::string> check_step_holes(engine::World& world, const PlaceTable& table);
+std::vector<std::string> check_places(engine::World& world, const PlaceTable& table);
 
 }  // namespace app

@@ -65,7 +65,7 @@ int run_layout_check(const LaunchOptions& base, std::ostream& out) {
       out << p << "\n";
       ++findings;
     }
-    for (const auto& line : check_step_holes(*world, table)) {
+    for (const auto& line : check_places(*world, table)) {
       out << line << "\n";
       ++findings;
     }
