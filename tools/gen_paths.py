@@ -8,7 +8,7 @@ import json
 OUT = "data/designs/scenes/Main_Paths.json"
 
 DOOR_OUT = (-1.7, 4.3)
-LOBBY = (-1.2, 3.5)
+LOBBY = (-1.55, 3.05)
 AISLE = (0.0, 2.85)
 SALON = (-10.8, 2.7)
 STAND = (-9.2, -1.6)
@@ -38,7 +38,7 @@ def add(list_name, points):
 
 
 add("List_Shop_Enter_Path", [(-1.7, 4.0), (-1.7, 3.5), LOBBY])
-add("List_Table_Enter_Path", [LOBBY, (-0.5, 3.2), AISLE])
+add("List_Table_Enter_Path", [LOBBY, (-0.8, 3.0), AISLE])
 add("List_Table_Exit_Path", [AISLE, (-0.9, 3.2), (-1.7, 3.6), DOOR_OUT])
 for k, t in enumerate(TABLES):
     side = -1 if t[0] < 0 else 1
