@@ -114,7 +114,9 @@ def guest_info(name, component, special):
         children.append(button("Guest_Story", 240, 90, "#3d8fd6", (170, -560),
                                [label("Text", 220, 60, 32, key="Book_Story", color=CREAM)], active=False))
         fields["Guest_Story"] = "Panel/Guest_Story"
-    return popup(name, component, (860, 1240), children, fields)
+    # A new guest's card can open while the tutorial's overlay (order 300) waits on the first
+    # guest's pick-up: it draws, and takes its taps, above it.
+    return popup(name, component, (860, 1240), children, fields, order=320)
 
 
 def staff_info(kind):

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the designs of the facility shop ("UI-Popup_Facility": three room tabs of category
-tiles in columns x -165, 0, 165 and rows y 380, 190, 30, -100, the icon arrays of all 32
+tiles in columns x -247.5, 0, 247.5 and rows y 387.5, 190, 30, -100, the icon arrays of all 32
 categories and the window arrow) and of its three detail panels ("UI-Popup_Facility_Info_Massage",
 "_Hair", "_Restroom": a strip of variant slots Slot_0 up, the large icon, labels, buttons, the
 ad offer and the panel arrow), the sprite set of the facility icons (named by variant id), and
@@ -12,8 +12,10 @@ from gen_staff_windows import CREAM, ROOT, button, close_button, image, label, n
 from language_files import add_entries
 
 ICON_SET = "Sprites/Icons_Facility"
-COLUMNS = (-165, 0, 165)
-ROWS = (380, 190, 30, -100)
+# The first tile of each tab lies under the tutorial's hole (-165, 245) of the overlay, x 1.5 on
+# this height-matched window: (-247.5, 367.5) from the centre, the field standing 20 lower.
+COLUMNS = (-247.5, 0, 247.5)
+ROWS = (387.5, 190, 30, -100)
 TILE_W, TILE_H = 150, 125
 
 # (category id, tile class room, icon array, first variant id of the array, variants)
@@ -49,7 +51,7 @@ def tile(cls, cat, k, special):
     children = [image("Icon", 100, 100, "", "#ffffff", (0, 15), active=False, extra={"sprite_set": ICON_SET}),
                 image("Empty", 100, 100, "UI/Facility_Empty", "#d9c8b0", (0, 15),
                       children=[label("Plus", 80, 80, 60, text="+", color="#9a7b5c")]),
-                label("Id", 140, 24, 16, (0, -50), text=str(cat), color="#8a7560")]
+                label("Id", 70, 24, 16, (-37, -50), text=str(cat), color="#8a7560")]  # left of the hand
     if special:
         fields["ui_Special"] = "Special"
         children.append(image("Special", 40, 40, "UI/Badge_Special", "#e0523a", (55, 45), active=False,
@@ -65,20 +67,20 @@ def tab_button(name, key, x):
 
 
 def shop_window(icons):
-    massage = node("Menu_Massage", [rect(540, 640)], [tile("UI_Facility_Massage", c, k, True)
+    massage = node("Menu_Massage", [rect(720, 640)], [tile("UI_Facility_Massage", c, k, True)
                                                         for k, (c, _) in enumerate(MASSAGE)])
-    hair_tiles = node("Open_Hair", [rect(540, 640)], [tile("UI_Facility_Hair", c, k, True)
+    hair_tiles = node("Open_Hair", [rect(720, 640)], [tile("UI_Facility_Hair", c, k, True)
                                                         for k, (c, _) in enumerate(HAIR)], active=False)
-    require = node("Require_Hair", [rect(540, 640)], [
+    require = node("Require_Hair", [rect(720, 640)], [
         label("Hint", 480, 120, 30, (0, 200), key="Facility_Hair_Require"),
         button("Btn_Go_Hair", 300, 90, "#6fbf4a", (0, 40), [
             label("Text", 280, 60, 30, key="Facility_Go_HairRoom", color=CREAM)])], active=False)
-    hair = node("Menu_Hair", [rect(540, 640)], [hair_tiles, require], active=False)
-    rest = node("Menu_Restroom", [rect(540, 640)], [tile("UI_Facility_Restroom", c, k, False)
+    hair = node("Menu_Hair", [rect(720, 640)], [hair_tiles, require], active=False)
+    rest = node("Menu_Restroom", [rect(720, 640)], [tile("UI_Facility_Restroom", c, k, False)
                                                       for k, (c, _) in enumerate(REST)], active=False)
     arrow = image("GuideArrow", 60, 60, "UI/Guide_Arrow", "#e0523a", (0, 380), active=False,
                   children=[label("Text", 60, 60, 40, text="\u2193", color=CREAM)])
-    field = node("Menu_Field", [rect(540, 640)], [massage, hair, rest, arrow], (0, -20))
+    field = node("Menu_Field", [rect(720, 640)], [massage, hair, rest, arrow], (0, -20))
     children = [
         label("Title", 400, 70, 40, (0, 570), key="Facility_Title"),
         close_button((255, 580)),
@@ -101,7 +103,7 @@ def shop_window(icons):
               "Sprite_Restroom": ["UI/Tab_Off", "UI/Tab_On"],
               "Btn_Go_Hair": p + "Menu_Hair/Require_Hair/Btn_Go_Hair", "Btn_Close": "Panel/Btn_Close"}
     fields.update(icons)
-    return popup("UI-Popup_Facility", "UI_Facility", (600, 1240), children, fields)
+    return popup("UI-Popup_Facility", "UI_Facility", (760, 1240), children, fields, match=1)
 
 
 def detail_window(room, slots, special, rest):
@@ -125,14 +127,14 @@ def detail_window(room, slots, special, rest):
         label("Field_03_Label", 500, 40, 26, (0, -65), rich=True),
         label("Field_NeedHonor", 500, 26, 20, (0, -100), color="#d9402b", key="Facility_Need_Honor", active=False),
         node("Strip", [rect(540, 110)], strip, (0, -170)),
-        button("Button_Buy", 300, 90, "#6fbf4a", (0, -300), [
-            image("Icon", 56, 56, "UI/Icon_Apple", "#ffffff", (-110, 0)),
-            label("Text_Price", 210, 60, 30, (25, 0), color=CREAM, fit=["999999999"])], active=False),
-        button("Button_Equip", 300, 90, "#3d8fd6", (0, -300), [
+        button("Button_Buy", 300, 90, "#6fbf4a", (0, -420), [
+            image("Icon", 40, 40, "UI/Icon_Apple", "#ffffff", (-110, 15)),
+            label("Text_Price", 210, 40, 30, (25, 15), color=CREAM, fit=["999999999"])], active=False),  # above the hand
+        button("Button_Equip", 300, 90, "#3d8fd6", (0, -420), [
             label("Text", 280, 60, 30, key="Facility_Button_Equip", color=CREAM)], active=False),
-        image("Button_Equiped", 300, 90, "UI/Btn_Default", "#9a8b7c", (0, -300), active=False, children=[
+        image("Button_Equiped", 300, 90, "UI/Btn_Default", "#9a8b7c", (0, -420), active=False, children=[
             label("Text", 280, 60, 30, key="Facility_Button_Equiped", color=CREAM)]),
-        button("AD_Object", 300, 70, "#3d8fd6", (0, -385), [
+        button("AD_Object", 300, 70, "#3d8fd6", (0, -305), [
             label("Text", 280, 50, 24, key="Facility_Button_AD", color=CREAM)], active=False),
         image("GuideArrow", 60, 60, "UI/Guide_Arrow", "#e0523a", (-55, 50), active=False,
               children=[label("Text", 60, 60, 40, text="\u2193", color=CREAM)]),
@@ -152,7 +154,7 @@ def detail_window(room, slots, special, rest):
     if rest:
         fields["Field_01_Icons"] = ["Sprites/Icons_Default", "Sprites/Icons_Default"]
     name = "UI-Popup_Facility_Info_%s" % room
-    return popup(name, "UI_Facility_Menu_Detail_%s" % room, (600, 920), children, fields)
+    return popup(name, "UI_Facility_Menu_Detail_%s" % room, (600, 980), children, fields, match=1)
 
 
 def sprite_set(icons):

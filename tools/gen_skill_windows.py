@@ -9,7 +9,9 @@ from language_files import LANGS, add_entries
 
 ROWS = 14  # forty rows in three columns
 ROW_W, ROW_H, ROW_STEP = 150, 165, 175
-VIEW_W, VIEW_H, VIEW_TOP = 540, 900, 340  # the viewport's top in the window: rows 0 to 3 under the arrows
+# The viewport's top in the window: the first row (x -200, 90 below the top) lies under the
+# tutorial's hole (centre -165.5, 260.5 of the overlay, x 1.5 on this height-matched window).
+VIEW_W, VIEW_H, VIEW_TOP = 580, 900, 480
 
 
 def skill_row():
@@ -17,14 +19,16 @@ def skill_row():
              {"type": "Image", "sprite": "UI/Skill_Row_Back", "color": "#fffaf2"}, {"type": "Button"},
              {"type": "UI_Massage_Skill", "skill_icon": "Icon", "skill_name": "Name", "Skill_Lock": "Lock",
               "Skill_Notice": "New", "Skill_Upgradeable": "Upgrade", "button": ""}]
+    # Badges and name on top, the icon below: the tutorial's hand rests on the first row's lower
+    # right.
     children = [
-        image("Icon", 100, 100, "Skill_icon_01", "#ffffff", (0, 20)),
-        label("Name", 146, 40, 22, (0, -62)),
-        image("Lock", 70, 70, "UI/Icon_Lock", "#5a4636", (0, 20), active=False),
+        image("Icon", 84, 84, "Skill_icon_01", "#ffffff", (0, -30)),
+        label("Name", 146, 32, 22, (0, 32)),
+        image("Lock", 70, 70, "UI/Icon_Lock", "#5a4636", (0, -30), active=False),
         image("New", 60, 28, "UI/Badge_New", "#e0523a", (45, 68), active=False,
               children=[label("Text", 60, 28, 18, text="NEW", color=CREAM)]),
-        image("Upgrade", 40, 40, "UI/Badge_Upgrade", "#6fbf4a", (-50, 68), active=False,
-              children=[label("Text", 40, 40, 26, text="\u2191", color=CREAM)]),
+        image("Upgrade", 32, 32, "UI/Badge_Upgrade", "#6fbf4a", (-50, 68), active=False,
+              children=[label("Text", 32, 32, 24, text="\u2191", color=CREAM)]),
     ]
     return node("Skill_Template", comps, children, (0, 0), active=False)
 
@@ -44,7 +48,7 @@ def skill_window():
     ]
     fields = {"Scroll_Skill": "Panel/Viewport", "panel_skill": "Panel/Viewport/Content",
               "Skill_Template": "Panel/Skill_Template", "GuideArrow": "Panel/GuideArrow", "Btn_Close": "Panel/Btn_Close"}
-    return popup("UI-Popup_Massage_Skill", "UI_Popup_Massage_Skill", (620, 1180), children, fields)
+    return popup("UI-Popup_Massage_Skill", "UI_Popup_Massage_Skill", (620, 1180), children, fields, match=1)
 
 
 def info_window():
@@ -52,11 +56,12 @@ def info_window():
         label("Learning_Field_01_Text", 520, 50, 30, (0, 150), rich=True),
         label("Learning_Field_02_Text", 520, 50, 30, (0, 90), rich=True),
         label("Learning_Field_03_Text", 520, 50, 26, (0, 30), color="#8a5a2b"),
-        button("Btn_Learn", 320, 100, "#6fbf4a", (0, -110), [
-            label("Text", 300, 40, 30, (0, 18), key="Massage_Skill_Button_Learn", color=CREAM),
-            label("Field_Learning_Value", 300, 40, 30, (0, -20), color=CREAM)]),
+        # The labels keep to the top and the left, clear of the tutorial's hand.
+        button("Btn_Learn", 320, 100, "#6fbf4a", (0, -155), [
+            label("Text", 300, 36, 30, (0, 30), key="Massage_Skill_Button_Learn", color=CREAM),
+            label("Field_Learning_Value", 160, 36, 30, (-70, -20), color=CREAM)]),
         node("AD_Object", [rect(320, 80)], [button("Btn_AD", 320, 80, "#3d8fd6", (0, 0), [
-            label("Text", 300, 60, 26, key="Massage_Skill_Button_AD", color=CREAM)])], (0, -200), active=False),
+            label("Text", 300, 60, 26, key="Massage_Skill_Button_AD", color=CREAM)])], (0, -250), active=False),
     ], (0, -120), active=False)  # both views start hidden: a skill that is neither shows only its heading
     learned = node("Field_Learned_Info", [rect(560, 420)], [
         label("Learned_Field_01_Text", 520, 50, 30, (0, 150), rich=True),
@@ -98,7 +103,7 @@ def info_window():
               "AD_Object": "Panel/Field_Learning_Info/AD_Object",
               "Btn_Learn": "Panel/Field_Learning_Info/Btn_Learn",
               "Btn_AD": "Panel/Field_Learning_Info/AD_Object/Btn_AD", "Btn_Close": "Panel/Btn_Close"}
-    return popup("UI-Popup_Massage_Skill_Info", "UI_Popup_Massage_Skill_Info", (620, 900), children, fields)
+    return popup("UI-Popup_Massage_Skill_Info", "UI_Popup_Massage_Skill_Info", (620, 900), children, fields, match=1)
 
 
 # The forty skills (en, kr, cn), by list position.

@@ -62,8 +62,14 @@ def button(name, w, h, color, pos, children=None, sprite="UI/Btn_Default", activ
                 children, pos, active)
 
 
-def popup(name, window, panel_size, panel_children, window_fields):
-    comps = [{"type": "Canvas", "sorting_order": 100},
+def popup(name, window, panel_size, panel_children, window_fields, match=None, order=100):
+    """A popup canvas over the 1080 x 1920 reference; match 1 scales it by the screen's height, as
+    the windows the tutorial's holes point into are (their controls then sit at 1.5 times the
+    overlay's numbers from the centre on every screen)."""
+    canvas = {"type": "Canvas", "sorting_order": order}
+    if match is not None:
+        canvas["match"] = match
+    comps = [canvas,
              {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [1, 1], "size": [0, 0]},
              dict({"type": window}, **window_fields)]
     overlay = node("Overlay", [{"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [1, 1], "size": [0, 0]},
@@ -157,8 +163,13 @@ def list_panel(name, content_name, kind, count, top, rest_y):
     return viewport
 
 
+# The business tab lies under the tutorial's hole (70, 392.5) of the overlay, x 1.5 on this
+# height-matched window.
+TAB_Y = 588.75
+
+
 def tab(name, x, key):
-    return button(name, 250, 70, "#c9a27a", (x, 440), [label("Text", 240, 60, 30, key=key, color=CREAM)],
+    return button(name, 220, 70, "#c9a27a", (x, TAB_Y), [label("Text", 210, 60, 30, key=key, color=CREAM)],
                   sprite="UI/Tab_Off")
 
 
@@ -178,10 +189,10 @@ def staff_window():
     hair = menu("Menu_Hair", [hair_list, require], active=False)
     children = [
         label("Title", 600, 70, 44, (0, 700), key="Staff_Title"),
-        close_button((440, 700)),
-        tab("Btn_Massage", -230, "Staff_Tab_Massage"),
-        tab("Btn_Business", 70, "Staff_Tab_Business"),
-        tab("Btn_Hair", 370, "Staff_Tab_Hair"),
+        close_button((380, 700)),
+        tab("Btn_Massage", -155, "Staff_Tab_Massage"),
+        tab("Btn_Business", 105, "Staff_Tab_Business"),
+        tab("Btn_Hair", 365, "Staff_Tab_Hair"),
         massage, business, hair,
         image("GuideArrow", 60, 80, "UI/Guide_Arrow", "#ffcc33", (0, 360), active=False),
     ]
@@ -199,7 +210,7 @@ def staff_window():
               "Require_Hair": "Panel/Menu_Hair/Require_Hair", "Btn_Hair": "Panel/Btn_Hair",
               "Sprite_Hair": ["UI/Tab_Off", "UI/Tab_On"], "List_Hair_Staff": hair_lists,
               "Btn_Go_Hair": "Panel/Menu_Hair/Require_Hair/Btn_Go_Hair", "Btn_Close": "Panel/Btn_Close"}
-    return popup("UI-Popup_Staff", "UI_Staff", (1000, 1560), children, fields)
+    return popup("UI-Popup_Staff", "UI_Staff", (860, 1560), children, fields, match=1)
 
 
 # --- Detail windows --------------------------------------------------------------------------
@@ -215,11 +226,11 @@ def detail_window(kind):
         button("Btn_Rest_Decrease", 360, 110, "#8e6bbf", (0, -50), [
             label("Text", 300, 60, 32, key="Staff_Instant_Rest", color=CREAM),
             image("AD_Object", 60, 40, "UI/Icon_AD", "#e0523a", (150, 40), active=False),
-            label("AD_Text", 200, 30, 22, (0, -38), key="Staff_Instant_Rest_AD", color=CREAM)]),
-    ], pos=(0, -330), active=False)
+            label("AD_Text", 160, 30, 22, (0, -38), key="Staff_Instant_Rest_AD", color=CREAM)]),
+    ], pos=(0, -520), active=False)
     children = [
         label("Title", 600, 70, 44, (0, 560), key="Staff_Detail_Title"),
-        close_button((380, 560)),
+        close_button((370, 560)),
         image("Field_Icon", 240, 240, "", "#ffffff", (-200, 300)),
         label("Field_Name", 420, 60, 40, (150, 400), align="left"),
         label("Field_Content", 420, 110, 28, (150, 300), align="left"),
@@ -233,7 +244,7 @@ def detail_window(kind):
             label("Text", 280, 50, 30, (0, 20), key="Button_Training", color=CREAM),
             label("Traning_Price_Text", 280, 40, 30, (0, -25), color=CREAM)]),
         button("Field_Fired", 220, 90, "#b5653a", (-250, -239), [label("Text", 200, 60, 30, key="Button_Dismiss", color=CREAM)]),
-        button("Btn_Rest", 300, 100, "#8e6bbf", (0, -400), [label("Text", 280, 60, 32, key="Button_GotoRest", color=CREAM)]),
+        button("Btn_Rest", 300, 100, "#8e6bbf", (0, -570), [label("Text", 280, 60, 32, key="Button_GotoRest", color=CREAM)]),
         rest_panel,
     ]
     # Field_Upgrade's labels: the training price sits on the button.
@@ -249,7 +260,8 @@ def detail_window(kind):
               "Btn_Rest_Decrease": "Panel/Field_Rest/Btn_Rest_Decrease", "Btn_Close": "Panel/Btn_Close"}
     if hair:
         fields["TMP_Field_03"] = "Panel/TMP_Field_03"
-    return popup("UI-Popup_Staff_%s_Detail" % kind, "UI_Staff_%s_Detail" % kind, (880, 1260), children, fields)
+    return popup("UI-Popup_Staff_%s_Detail" % kind, "UI_Staff_%s_Detail" % kind, (860, 1260), children, fields,
+                 match=1)
 
 
 # --- Send-to-rest window ---------------------------------------------------------------------
@@ -272,21 +284,21 @@ def rest_entry(kind):
               "Staff_Tired_Gauage": "Staff_Info/Gauge/Staff_Tired_Gauage", "Staff_Tired_Color": TIRED,
               "Staff_Feeling": "Staff_Info/Staff_Feeling", "Staff_MaxTired": "Staff_Info/Staff_MaxTired",
               "Staff_Rest_Icon": "Staff_Info/Staff_Rest_Icon"}
-    comps = [rect(280, 310), {"type": "Image", "sprite": "UI/Entry_Back", "color": "#fffaf2"}, {"type": "Button"},
+    comps = [rect(270, 310), {"type": "Image", "sprite": "UI/Entry_Back", "color": "#fffaf2"}, {"type": "Button"},
              dict({"type": "UI_Staff_Rest_%s_Info" % kind}, **fields)]
     return node("Template_%s" % kind, comps, children, active=False)
 
 
 def rest_window():
     def menu(kind, active):
-        return node("Menu_%s" % kind, [rect(960, 1100)], [
-            node("panel_%s_RestStaff" % kind, [rect(940, 1000)], [], (0, -60)),
+        return node("Menu_%s" % kind, [rect(840, 1100)], [
+            node("panel_%s_RestStaff" % kind, [rect(840, 1000)], [], (0, -60)),
             label("%s_Rest_Null_Text" % kind, 800, 100, 34, (0, 0), key="Staff_Rest_Null", active=False),
         ], active=active)
 
     children = [
         label("Title", 600, 70, 44, (0, 640), key="Staff_Rest_Title"),
-        close_button((440, 640)),
+        close_button((380, 640)),
         button("Btn_Massage", 300, 70, "#c9a27a", (-160, 530), [label("Text", 280, 60, 30, key="Staff_Tab_Massage", color=CREAM)],
                sprite="UI/Tab_Off"),
         button("Btn_Hair", 300, 70, "#c9a27a", (160, 530), [label("Text", 280, 60, 30, key="Staff_Tab_Hair", color=CREAM)],
@@ -301,7 +313,7 @@ def rest_window():
               "Menu_Hair": "Panel/Menu_Hair", "Btn_Hair": "Panel/Btn_Hair", "Sprite_Hair": ["UI/Tab_Off", "UI/Tab_On"],
               "Hair_Rest_Null_Text": "Panel/Menu_Hair/Hair_Rest_Null_Text", "Hair_Template": "Panel/Template_Hair",
               "panel_Hair_RestStaff": "Panel/Menu_Hair/panel_Hair_RestStaff", "Btn_Close": "Panel/Btn_Close"}
-    return popup("UI-Popup_Rest_Staff", "UI_Staff_Rest", (1000, 1400), children, fields)
+    return popup("UI-Popup_Rest_Staff", "UI_Staff_Rest", (860, 1400), children, fields, match=1)
 
 
 

@@ -27,18 +27,18 @@ def label(size, font, color, align="center"):
             {"type": "LocalizationFont_TMP"}]
 
 
-def button(name, pos, size, text_id, sprite="UI/Button_Yellow"):
+def button(name, pos, size, text_id, sprite="UI/Button_Yellow", anchor=None):
     return {"name": name, "position": pos,
-            "components": [rect(size), {"type": "Image", "sprite": sprite}, {"type": "Button"}],
+            "components": [rect(size, anchor), {"type": "Image", "sprite": sprite}, {"type": "Button"}],
             "children": [{"name": "Text", "components": label([size[0] - 20, size[1] - 20], 30, "#3b2a1e") +
                           [{"type": "GetText", "text_id": text_id, "isAwake": True}]}]}
 
 
 def panel(name, anchor, pivot, size):
-    # Drawn, not hit: the rooms' own layout places some controls outside the steps' holes, and the
-    # opening tutorial's gates already keep every other action locked.
+    # The panels take every press outside the hole: only the control under the hole can be used
+    # (a room swipe still reaches the camera, which hears swipes wherever they start).
     return {"name": name, "components": [rect(size, anchor, anchor, pivot),
-                                         {"type": "Image", "color": DIM, "alpha": DIM_ALPHA, "raycast_target": False}]}
+                                         {"type": "Image", "color": DIM, "alpha": DIM_ALPHA}]}
 
 
 dialogue = {
@@ -63,8 +63,9 @@ dialogue = {
              {"name": "Next_Hint", "position": [420, -170], "components": label([120, 50], 28, "#7a3b12") +
               [{"type": "GetText", "text_id": "Tutorial_Next", "isAwake": True}]},
          ]},
-        button("Btn_Skip", [400, 840], [200, 90], "Tutorial_Skip"),
-        button("Btn_AllSkip", [120, 840], [260, 90], "Tutorial_AllSkip"),
+        # Under the currency bar (160 units from the top), clear of the menu and store buttons.
+        button("Btn_Skip", [400, -230], [200, 90], "Tutorial_Skip", anchor=[0.5, 1]),
+        button("Btn_AllSkip", [120, -230], [260, 90], "Tutorial_AllSkip", anchor=[0.5, 1]),
     ],
 }
 

@@ -121,7 +121,7 @@ def star(name, pos):
 
 
 decor = [
-    sprite("Backdrop", (0, 0), (5.625, 10), "BG_Water_Park", 0, "#f1e2b8"),
+    sprite("Backdrop", (0, 0), (7.2, 12.8), "BG_Water_Park", 0, "#f1e2b8"),
     sprite("Waterpark_Pool_01", POOL[0], POOL[1], "Waterpark_Pool_01", 1, "#6cc4e8"),
     sprite("Wave", (0, 4.3), (2.6, 0.25), "Waterpark_Wave", 1, "#bfeaff",
            extra=[{"type": "Object_Waterpark_Wave", "ease": "in_out_sine"}]),

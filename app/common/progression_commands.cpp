@@ -4,19 +4,22 @@
 #include <optional>
 #include <string>
 
+#include "common/layout_places.h"
+#include "common/ui_commands.h"
 #include "engine/ui/popup.h"
+#include "engine/ui/ui.h"
 #include "game/collection/report_manager.h"
 #include "game/collection/ui_report_result.h"
-#include "game/core/game_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/game_manager.h"
 #include "game/progression/guide_quest_manager.h"
 #include "game/progression/quest_line_commands.h"
 #include "game/progression/quest_manager.h"
 #include "game/progression/tutorial_commands.h"
 #include "game/progression/tutorial_manager.h"
 #include "game/save/json_manager.h"
-#include "game/tables/saved_tables.h"
 #include "game/services/store_manager.h"
+#include "game/tables/saved_tables.h"
 #include "platform/desktop/log_analytics.h"
 
 namespace app {
@@ -197,6 +200,38 @@ std::string cmd_flag(engine::World& w, const engine::ScriptLine& l) {
   return "'" + name + "' is not a TutorialManager. or GuideQuestManager. flag";
 }
 
+ordered_json rect_json(const engine::Rect& r) { return ordered_json::array({r.x, r.y, r.width, r.height}); }
+
+// The hole on screen (pixels from the lower left) and the control the last step's hole holds.
+void add_hole_and_control(engine::World& w, ordered_json& d) {
+  auto* tm = pawspa::TutorialManager::instance(w);
+  if (!tm) return;
+  auto* alpha = tm->Tutorial_Alpha;
+  auto* rect = alpha ? alpha->get_component<engine::RectTransform>() : nullptr;
+  d["hole"]["screen"] = rect && alpha->active_in_hierarchy() ? rect_json(rect->screen_rect()) : ordered_json();
+  const app::PlaceTable table = app::load_place_table(w);
+  const app::PlaceRow* row = table.find(tm->last_step());
+  auto* guide = tm->Tutorial_Guide;
+  auto* hand = guide ? guide->get_component<engine::RectTransform>() : nullptr;
+  d["pointer"]["screen"] = hand && guide->active_in_hierarchy() ? rect_json(hand->screen_rect()) : ordered_json();
+  ordered_json control;
+  if (row && !row->holds.empty()) {
+    control["path"] = row->holds;
+    const auto at = app::control_screen_rect(w, row->holds);
+    control["rect"] = at ? rect_json(*at) : ordered_json();
+    // The control's shown labels with text, which the hand must leave readable.
+    ordered_json labels = ordered_json::array();
+    if (auto* o = at ? app::resolve(w, row->holds) : nullptr) {
+      for (auto* label : o->get_components_in_children<engine::Label>())
+        if (label->object().active_in_hierarchy() && !label->plain_text().empty())
+          if (auto* r = label->object().get_component<engine::RectTransform>())
+            labels.push_back(rect_json(r->screen_rect()));
+    }
+    control["labels"] = labels;
+  }
+  d["control"] = control;
+}
+
 }  // namespace
 
 // The tutorial's commands and its dump section, with the funnel events the analytics port sent.
@@ -209,6 +244,7 @@ static void register_tutorial_app(engine::World& world) {
       for (const std::string& name : log->sent())
         if (name.starts_with("Tutorial")) events.push_back(name);
     d["events"] = events;
+    add_hole_and_control(w, d);
     return d;
   });
 }

@@ -16,6 +16,7 @@
 #include "game/boot/boot_popups.h"
 #include "game/services/pay_health.h"
 #include "game/tables/data_check.h"
+#include "headless/layout_check.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --screen WxH          the device screen in pixels (default 1080x1920)
   --safe-area TOP,BOTTOM  pixels the device hides at the top and bottom of the screen
   --verbose             log to standard error too
-  --check-data          check every shipped saved table of the data folder, then exit (1 on a problem)
+  --check-data          check every shipped saved table of the data folder and the layout (as
+                        --check-layout), then exit (1 on a problem)
+  --check-layout        start a new game at 720x1280, 1080x1920 and 1080x2400 and check that each
+                        tutorial step's hole and its control hold each other's centre (1 on a finding)
   --list-art            run to the main scene, then print every picture the game can show
                         (sprites, sprite sets, animation controllers and clips) and every
                         sound clip, each with its file, MISSING or BROKEN, and a last line
@@ -66,6 +70,7 @@ struct Args {
   bool auto_consent = true;
   bool fast_forward = true;
   bool check_data = false;
+  bool check_layout = false;
   bool list_art = false;
   bool list_sound = false;
   bool summary = false;
@@ -119,6 +124,8 @@ int main(int argc, char** argv) {
       a.summary = true;
     } else if (o == "--check-data") {
       a.check_data = true;
+    } else if (o == "--check-layout") {
+      a.check_layout = true;
     } else if (o == "--list-art") {
       a.list_art = true;
       if (a.until.empty()) a.until = "Main";
@@ -165,9 +172,13 @@ int main(int argc, char** argv) {
   }
 
   const auto data_dir = a.launch.data_dir.empty() ? app::default_data_dir() : a.launch.data_dir;
-  if (a.check_data) {
-    const int tables = pawspa::run_data_check(data_dir, std::cout);
-    return app::check_sound_files(data_dir, std::cout) | tables;
+  if (a.check_data || a.check_layout) {
+    if (a.launch.data_dir.empty()) a.launch.data_dir = data_dir;
+    const int tables = a.check_data ? pawspa::run_data_check(data_dir, std::cout) : 0;
+    const int sounds = a.check_data ? app::check_sound_files(data_dir, std::cout) : 0;
+    const int findings = app::run_layout_check(a.launch, std::cout);
+    std::cout << "layout: " << findings << " finding(s)\n";
+    return tables != 0 || sounds != 0 || findings > 0 ? 1 : 0;
   }
   if (a.list_sound) return app::list_sound(data_dir, std::cout);
 

@@ -14,14 +14,14 @@ using testsupport::ScratchDir;
 TEST(FloorDriver, ADragCollectsEachTableOnceAndACollectAllTakesNothingTwice) {
   ScratchDir dir("floor");
   const std::string user = " --user-dir " + quote(dir.file("user")) + " --set network_reachability=online";
-  // Tables 3 and 4 stand in the middle row (y 0.2): their drops land on one line, y -0.4, which
-  // the 1920-pixel-high screen shows at 883 pixels.
+  // Tables 3 and 4 stand in the middle row (y 0.8): their drops land on one line, y 0.2, which
+  // the 1920-pixel-high screen (150 pixels a unit on the camera of size 6.4) shows at 990 pixels.
   dir.write("play.txt",
             "tutorial-done\nwait 2\nhide UI-Popup_Attendance\n"
             "drop apple 10400 3 120\ndrop apple 10400 3 120\ndrop apple 10300 2 50 1\ndrop churu 10400 3 1\n"
             "drop emperor_apple 0 0 30\ndrop offline_apple 0 0 70\nwait 1\n"
             "dump " + dir.file("lying.json") + "\n"
-            "drag 0 883 1080 883 1\ncollect_all apple\n"
+            "drag 0 990 1080 990 1\ncollect_all apple\n"
             "dump " + dir.file("flying.json") + "\nwait 1\n"
             "dump " + dir.file("landed.json") + "\n"
             "drop apple 99999 0 1\nquit\n");

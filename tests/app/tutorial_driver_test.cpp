@@ -42,9 +42,10 @@ const std::string kChapter120 = "wait 20\ndump @120\n" + next(3) + "dump @120_st
 const std::string kChapter130 = "swipe E\nwait 0.6\ndump @130\n" + next(3) + "dump @130_step1\ntap MassageRoom/SkillBoard\n" +
                                 "wait 0.3\npress UI-Popup_Massage_Skill/Skill_00\nwait 0.6\ndump @130_step3\n"
                                 "press UI-Popup_Massage_Skill_Info/Btn_Learn\nwait 0.3\n";
-const std::string kChapter140 = "dump @140\n" + next(3) + "dump @140_step1\ntap-guest 0\nwait 3\n" +
-                                "tutorial step Tutorial_Working_Step2\npress UI-Popup_Dictionary_Info_Guest/Panel/Btn_Close\n"
-                                "wait 0.3\ndrop apple 10100 0 10\nwait 1\ndump @140_step2\ntap 244 1229\nwait 1.5\n";
+const std::string kChapter140 =
+    "dump @140\n" + next(3) + "dump @140_step1\ntap-guest 0\nwait 3\n" +
+    "tutorial step Tutorial_Working_Step2\npress UI-Popup_Dictionary_Info_Guest/Panel/Btn_Close\n"
+    "wait 0.3\ndrop apple 10100 0 10\nwait 1\ndump @140_step2\ntap 296 720\nwait 1.5\n";
 const std::string kChapter160 = "dump @160\n" + next(3) + "swipe W\nwait 0.6\ndump @160_step2\npress HUD/Btn_Facility\n" +
                                 "wait 0.3\npress UI-Popup_Facility/Tile_30100\nwait 0.6\ndump @160_step4\nrest buy 0\n"
                                 "hide UI-Popup_Facility_Info_Restroom\nhide UI-Popup_Facility\n"

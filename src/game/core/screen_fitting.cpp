@@ -55,8 +55,12 @@ void ScreenSizeSort::start() {
   p.y = static_cast<float>(y);
 }
 
+void Set_CameraSize::start() {
+  if (apply_at_start) Set_OrthographicSize();
+}
+
 void Set_CameraSize::Set_OrthographicSize() {
-  auto* c = cam ? cam->get_component<engine::Camera>() : nullptr;
+  auto* c = (cam ? cam : &object())->get_component<engine::Camera>();
   if (!c) return;
   const auto& rm = engine::render_model(world());
   c->orthographic_size = orthographic_size_for(rm.screen_width(), rm.screen_height());
@@ -82,7 +86,10 @@ void register_screen_fitting(engine::ComponentFactory& f) {
     r.read_optional("iPad_Dispose_X", c.iPad_Dispose_X);
     r.read_optional("iPad_Dispose_Y", c.iPad_Dispose_Y);
   });
-  f.add<Set_CameraSize>("Set_CameraSize", [](Set_CameraSize& c, engine::FieldReader& r) { r.ref("cam", c.cam, false); });
+  f.add<Set_CameraSize>("Set_CameraSize", [](Set_CameraSize& c, engine::FieldReader& r) {
+    r.ref("cam", c.cam, false);
+    r.read_optional("apply_at_start", c.apply_at_start);
+  });
   f.add<UI_CanvasScaler>("UI_CanvasScaler");
 }
 

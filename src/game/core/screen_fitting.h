@@ -43,8 +43,12 @@ class ScreenSizeSort final : public engine::Component {
 
 class Set_CameraSize final : public engine::Component {
  public:
-  engine::GameObject* cam = nullptr;
+  engine::GameObject* cam = nullptr;  // unset: the camera of this object
+  bool apply_at_start = false;        // the scene's binding: size the camera on the first frame
   void Set_OrthographicSize();
+
+ protected:
+  void start() override;
 };
 
 class UI_CanvasScaler final : public engine::Component {

@@ -16,8 +16,7 @@ using staff_ui::set_text;
 constexpr int kClick = 0;
 // Where the shown entries of a tab sit: three to a row.
 constexpr int kColumns = 3;
-constexpr double kColumnStep = 300, kRowStep = 330, kFirstX = -300, kFirstY = 300;
-
+constexpr double kColumnStep = 280, kRowStep = 330, kFirstX = -280, kFirstY = 300;
 
 template <class Info>
 void refresh_tab(const std::vector<engine::GameObject*>& entries, engine::GameObject* null_text) {

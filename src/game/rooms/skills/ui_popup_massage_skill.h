@@ -48,7 +48,7 @@ class UI_Popup_Massage_Skill final : public engine::Singleton<UI_Popup_Massage_S
   static constexpr double kRowSeconds = 0.01;
   static constexpr double kArrowSeconds = 0.7;
   static constexpr double kColumns = 3;
-  static constexpr double kColumnStep = 165;
+  static constexpr double kColumnStep = 200;
   static constexpr double kRowStep = 175;
   static constexpr double kFirstRowY = -90;  // from the top of the grid
 
