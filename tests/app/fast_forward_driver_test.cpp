@@ -32,15 +32,6 @@ json saved_tables(const std::filesystem::path& user) {
   return out;
 }
 
-// The shown floating texts of a dump's `pools`, whatever pool holds them.
-json floating_texts(const json& dump) {
-  json out = json::array();
-  for (const auto& [pool, entry] : dump.at("pools").items())
-    if (entry.is_array())
-      for (const auto& t : entry) out.push_back(t);
-  return out;
-}
-
 TEST(FastForward, WhatIsReadThroughTheFollowingWidgetsIsWhatTheWindowShows) {
   const std::string start =
       "wait 1\nhide UI-Popup_Attendance\nguests-leave\ncurrency honor +300\ncurrency apple +60000\n";
