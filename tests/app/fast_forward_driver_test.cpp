@@ -32,17 +32,12 @@ json saved_tables(const std::filesystem::path& user) {
   return out;
 }
 
-// The shown floating texts of a dump's `pools`, whatever pool holds them.
-json floating_texts(const json& dump) {
-  json out = json::array();
-  for (const auto& [pool, entry] : dump.at("pools").items())
-    if (entry.is_array())
-      for (const auto& t : entry) out.push_back(t);
-  return out;
-}
-
 TEST(FastForward, WhatIsReadThroughTheFollowingWidgetsIsWhatTheWindowShows) {
-  const std::string start = "wait 1\nhide UI-Popup_Attendance\nguests-leave\ncurrency honor +300\ncurrency apple +60000\n";
+  const std::string start =
+      "wait 1\nhide UI-Popup_Attendance\nguests-leave\ncurrency honor +300\ncurrency apple +60000\n";
+  // Two apples of table 3 lying on the floor, the first at (725, 883) on the screen.
+  const std::string drops =
+      "wait 1\nhide UI-Popup_Attendance\ndrop apple 10400 3 120\ndrop apple 10400 3 120\nwait 1\n";
   struct Case {
     const char* what;
     std::string script;  // before its dump
@@ -51,12 +46,19 @@ TEST(FastForward, WhatIsReadThroughTheFollowingWidgetsIsWhatTheWindowShows) {
       {"the closed salon's sign tapped at its label's screen point, after a swipe moved the camera",
        start + "swipe E\nwait 1\ntap MainScene/Canvas_HairRoom/Sign_Text\nwait 0.5\n",
        [](const json& d) { EXPECT_EQ(d["hair"]["UserData_Hair_Open"], 1) << d["hair"]; }},
-      {"the floating texts over the HUD's apple, in the other room",
-       start + "swipe E\nwait 1\nreward counter 5\nframes 3\n",
+      {"the floating text over two apples of a table, one tapped by its screen point",
+       drops + "tap 725 883\nframes 2\n",
        [](const json& d) {
-         const json texts = floating_texts(d);
-         ASSERT_FALSE(texts.empty()) << d["pools"];
-         for (const auto& t : texts) EXPECT_TRUE(t["screen"].is_array()) << t;
+         const json& texts = d["pools"]["floating_texts"];
+         ASSERT_EQ(texts.size(), 1u) << d["pools"];
+         EXPECT_EQ(texts[0]["text"], "+ 240");
+         EXPECT_TRUE(texts[0]["screen"].is_array()) << texts[0];
+       }},
+      {"the apples fly to the HUD icon's anchor while a swipe moves the camera",
+       drops + "tap 725 883\nswipe E\nwait 3\n",
+       [](const json& d) {
+         EXPECT_TRUE(d["floor"]["pickups"].empty()) << d["floor"];
+         EXPECT_EQ(d["currencies"]["balances"]["apple"], 1240) << d["currencies"];
        }},
       {"a table's timer tapped by its screen point, back in the massage room",
        start + "massage buy 0\nstaff_set massage 0 Staff_Massage_type=3 Staff_Massage_stat=0 Staff_Massage_lv=1 "
@@ -67,13 +69,16 @@ TEST(FastForward, WhatIsReadThroughTheFollowingWidgetsIsWhatTheWindowShows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchDir dir("fast-forward");
+    // One first start for both, so both play the same install.
     dir.write("first.txt", "tutorial-done\nwait 2\nquit\n");
+    auto first = run_headless("--user-dir " + quote(dir.file("start")) + " --until Main --script " +
+                              quote(dir.file("first.txt")));
+    ASSERT_EQ(first.status, 0) << first.output;
     json dumps[2];
     for (int mode = 0; mode < 2; ++mode) {
       const std::string user = dir.file(mode == 0 ? "fast" : "every-pass");
       const std::string flag = mode == 0 ? "" : " --no-fast-forward";
-      auto first = run_headless("--user-dir " + quote(user) + flag + " --until Main --script " + quote(dir.file("first.txt")));
-      ASSERT_EQ(first.status, 0) << first.output;
+      ASSERT_TRUE(testsupport::copy_folder(dir.file("start"), user));
       const std::string dump = dir.file(std::string("dump") + std::to_string(mode) + ".json");
       dir.write("s.txt", c.script + "dump " + dump + "\nquit\n");
       auto r = run_headless("--user-dir " + quote(user) + flag + " --until Main --script " + quote(dir.file("s.txt")));

@@ -200,6 +200,7 @@ void World::frame(double unscaled_seconds) {
   });
   routines_.run_frame_phase();
   run_hooks(FramePhase::tweens, dt);
+  if (!skip_presentation_) presentation_behind_ = false;  // this pass brings them up to date
   for_each_live_component(late_, [&](Component* c) {
     if (skip_presentation_ && c->presentation_only_) {
       presentation_behind_ = true;

@@ -335,8 +335,7 @@ void TweenManager::step() {
 }
 
 TweenManager::Pass::~Pass() {
-  if (--manager.passes_ == 0)
-    std::erase_if(manager.running_, [](const auto& n) { return n->finished || n->nested; });
+  if (--manager.passes_ == 0) std::erase_if(manager.running_, [](const auto& n) { return n->finished || n->nested; });
 }
 
 template <class F>
