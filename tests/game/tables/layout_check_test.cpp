@@ -53,7 +53,7 @@ TEST(LayoutCheck, OverlappingControlsAndControlsOutOfTheirPanelAreNamed) {
   testsupport::TempDir dir;
   dir.write("designs/popups/UI-Popup_Fixture.json",
             window({button("Btn_A", 200, 100, {0, 0}), button("Btn_B", 200, 100, {150, 50}),
-                    button("Btn_Parent", 300, 120, {0, -300}, {button("Btn_Child", 100, 60, {60, 0})}),
+                    button("Btn_Parent", 300, 120, {0, -300}, json::array({button("Btn_Child", 100, 60, {60, 0})})),
                     button("Btn_Out", 200, 100, {380, 400})})
                 .dump());
   const auto found = pawspa::check_layout(dir.path());
@@ -76,21 +76,21 @@ TEST(LayoutCheck, ASpotOrAnIndicatorUnderAHudButtonIsNamed) {
   const json hud_canvas = {{"type", "Canvas"}, {"reference_resolution", {720, 1280}}, {"match", 0}};
   json low = button("Btn_Low", 200, 150, {-250, 75});
   low["components"][0]["anchor_min"] = low["components"][0]["anchor_max"] = {0.5, 0};
-  json dot =
-      node("Btn_Other", {rect(100, 100), {{"type", "Image"}}, {{"type", "Button"}}},
-           {node("Red_Point", {rect(40, 40), {{"type", "Image"}, {"sprite", "UI/Red_Dot"}}}, json::array(), {-60, 0})},
-           {0, 0});
-  json mine = button(
-      "Btn_Dots", 100, 100, {0, 200},
-      {node("Own_Point", {rect(40, 40), {{"type", "Image"}, {"sprite", "UI/Red_Dot"}}}, json::array(), {30, 30})});
+  json dot = node("Btn_Other", {rect(100, 100), {{"type", "Image"}}, {{"type", "Button"}}},
+                  json::array({node("Red_Point", {rect(40, 40), {{"type", "Image"}, {"sprite", "UI/Red_Dot"}}},
+                                    json::array(), {-60, 0})}),
+                  {0, 0});
+  json mine = button("Btn_Dots", 100, 100, {0, 200},
+                     json::array({node("Own_Point", {rect(40, 40), {{"type", "Image"}, {"sprite", "UI/Red_Dot"}}},
+                                       json::array(), {30, 30})}));
   json gauge = node("Promote_Gauge", {rect(120, 30), {{"type", "Image"}, {"fill_method", "horizontal"}}}, json::array(),
                     {-100, 0});
   dir.write("designs/scenes/Main_HUD.json",
             node("HUD", {hud_canvas, {{"type", "RectTransform"}}}, {low, dot, mine, gauge}).dump());
   const json camera =
-      node("Main Camera", {{{"type", "Camera"}, {"orthographic_size", 6.4}}}, json::array(), {0, 0, -10});
-  const json counter = node("Counter", {{{"type", "Data_Counter"}}}, json::array(), {-2.5, -5.5});
-  const json clear = node("Counter_Clear", {{{"type", "Data_Counter"}}}, json::array(), {1, 2});
+      node("Main Camera", json::array({{{"type", "Camera"}, {"orthographic_size", 6.4}}}), json::array(), {0, 0, -10});
+  const json counter = node("Counter", json::array({{{"type", "Data_Counter"}}}), json::array(), {-2.5, -5.5});
+  const json clear = node("Counter_Clear", json::array({{{"type", "Data_Counter"}}}), json::array(), {1, 2});
   dir.write("designs/scenes/Main.json",
             node("MainScene", json::array(), {camera, node("MassageRoom", json::array(), {counter, clear})}).dump());
   const auto found = pawspa::check_layout(dir.path());
