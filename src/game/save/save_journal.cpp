@@ -394,7 +394,7 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
       const fs::path bak = backup_path(c.path);
       // A file written since the last round is not on the disk for sure: it never becomes the
       // backup; the round's first flush puts it there before the renames.
-      const bool unsure = flush == Flush::later && unflushed_.count(e.name) > 0;
+      const bool unsure = flush == Flush::later && !e.before.empty() && unflushed_.count(e.name) > 0;
       switch (unsure && c.backup == BackupRule::rotate ? BackupRule::keep : c.backup) {
         case BackupRule::keep:
           e.rule = "keep";
@@ -488,7 +488,7 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
       digests_[e.name] = c.remove ? std::string() : e.sha;
     else
       digests_.erase(e.name);
-    if (r.ok && !c.remove && e.before != e.sha) unflushed_.insert(e.name);
+    if (r.ok && (c.remove || e.before != e.sha)) unflushed_.insert(e.name);
   }
   if (flush == Flush::round) {
     if (!sync_all()) note_flush_failure();

@@ -91,7 +91,7 @@ class SaveJournal {
   int unappendable_ = 0;  // a segment with texts that cannot be appended to; goes with the next one
   std::uint64_t size_ = 0;
   std::uint64_t generation_ = 0;
-  int retired_ = 0;       // a segment a new one replaced, removed once the new one is on the disk
+  int retired_ = 0;  // a segment a new one replaced, removed once the new one is on the disk
   int folder_fd_ = -1;
   std::uint64_t flush_calls_ = 0;
   std::set<std::string> known_;                 // files whose newest text the segment holds

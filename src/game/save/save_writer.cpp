@@ -142,7 +142,9 @@ class BackgroundSaveWriter final : public SaveWriter {
 
   SaveWriterStats stats() const override {
     std::lock_guard lock(mutex_);
-    return stats_;
+    SaveWriterStats out = stats_;
+    out.unflushed = queued_ - flushed_;
+    return out;
   }
 
  private:
@@ -154,7 +156,7 @@ class BackgroundSaveWriter final : public SaveWriter {
     bool remove = false;
     BackupRule backup = BackupRule::rotate;
     std::vector<Done> done;
-    bool plain = false;                 // `text` is the rows' JSON; the worker seals it under `key`
+    bool plain = false;  // `text` is the rows' JSON; the worker seals it under `key`
     std::string key;
     std::function<std::string()> rows;  // set: the text is still to be made
   };
@@ -222,8 +224,10 @@ class BackgroundSaveWriter final : public SaveWriter {
   // The closed batch becomes the waiting one, or joins it while the worker has not taken it.
   bool close_locked(Batch open) {
     if (open.changes.empty()) {
-      if (open.durable && waiting_) waiting_->durable = true;
-      else if (open.durable) round_through_ = std::max(round_through_, queued_);
+      if (open.durable && waiting_)
+        waiting_->durable = true;
+      else if (open.durable)
+        round_through_ = std::max(round_through_, queued_);
       return open.durable;
     }
     if (waiting_)
@@ -265,9 +269,8 @@ class BackgroundSaveWriter final : public SaveWriter {
   }
 
   bool journaled(const Batch& batch) const {
-    return journal_ && std::all_of(batch.changes.begin(), batch.changes.end(), [&](const Change& c) {
-             return c.path.parent_path() == journal_->folder();
-           });
+    return journal_ && std::all_of(batch.changes.begin(), batch.changes.end(),
+                                   [&](const Change& c) { return c.path.parent_path() == journal_->folder(); });
   }
 
   // Writes the batch; a round when `round`. One result per change. `recorded` is called once the
@@ -331,8 +334,7 @@ class BackgroundSaveWriter final : public SaveWriter {
         return;  // stopping and drained
       }
       // A round when asked for or due: the batch's own commit, or a round by itself.
-      const bool round =
-          (batch && batch->durable) || round_through_ > flushed_ || stopping_ || clock::now() >= due;
+      const bool round = (batch && batch->durable) || round_through_ > flushed_ || stopping_ || clock::now() >= due;
       if (!batch && !round) continue;
       const std::uint64_t covered = batch ? finished_ + batch->writes : finished_;
       lock.unlock();
@@ -362,7 +364,8 @@ class BackgroundSaveWriter final : public SaveWriter {
       stats_.flushes += flushes;
       if (batch)
         for (std::size_t i = 0; i < batch->changes.size(); ++i)
-          if (!batch->changes[i].remove && results[i].ok) ++stats_.file_writes[batch->changes[i].path.filename().string()];
+          if (!batch->changes[i].remove && results[i].ok)
+            ++stats_.file_writes[batch->changes[i].path.filename().string()];
       if (!left)
         due = clock::time_point::max();
       else if (due == clock::time_point::max())

@@ -35,6 +35,7 @@ struct SaveWriterStats {
   std::map<std::string, std::uint64_t> file_writes;
   std::uint64_t flush_rounds = 0;
   std::uint64_t flushes = 0;
+  std::uint64_t unflushed = 0;  // write calls queued and not yet on the disk
 };
 
 class SaveWriter {

@@ -34,9 +34,8 @@ std::optional<std::string> value_text(const nlohmann::json& value) {
 void append_json_value(std::string& out, const std::string& text) {
   // Printable ASCII without a quote or backslash stands as it is; anything else is escaped by
   // the JSON writer itself, so the bytes never differ from its own.
-  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
-  });
+  const bool plain =
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
   if (!plain) {
     out += nlohmann::json(text).dump();
     return;

@@ -41,10 +41,12 @@ class FlushRoundTest : public ::testing::Test {
   // is written.
   static void write_and_wait(SaveWriter& w, const fs::path& path, const std::string& text) {
     std::atomic<bool> done{false};
-    w.write_rows(path, kKey, [text] { return text; }, [&](const SaveWriteResult& r) {
-      EXPECT_TRUE(r.ok) << r.error;
-      done = true;
-    });
+    w.write_rows(
+        path, kKey, [text] { return text; },
+        [&](const SaveWriteResult& r) {
+          EXPECT_TRUE(r.ok) << r.error;
+          done = true;
+        });
     w.seal();
     while (!done) std::this_thread::yield();
   }
@@ -59,10 +61,12 @@ TEST_F(FlushRoundTest, AGameWideSaveOfEveryFileIsOneRoundOfTwoFlushes) {
   const SaveWriterStats before = w->stats();
   std::atomic<int> results{0};
   for (int n = 0; n < 26; ++n)
-    w->write_rows(file(n), kKey, [n] { return "saved " + std::to_string(n); }, [&](const SaveWriteResult& r) {
-      EXPECT_TRUE(r.ok) << r.error;
-      ++results;
-    });
+    w->write_rows(
+        file(n), kKey, [n] { return "saved " + std::to_string(n); },
+        [&](const SaveWriteResult& r) {
+          EXPECT_TRUE(r.ok) << r.error;
+          ++results;
+        });
   w->want_flush();
   w->seal();
   while (results < 26) std::this_thread::yield();
@@ -101,7 +105,8 @@ TEST_F(FlushRoundTest, FlushAndWhenWrittenReturnOnlyOnceOnTheDisk) {
   EXPECT_EQ(w->stats().flush_rounds, before.flush_rounds + 1);
   std::atomic<bool> heard{false};
   std::uint64_t rounds_seen = 0;
-  w->write_rows(file(3), kKey, [] { return "three"; }, nullptr);
+  w->write_rows(
+      file(3), kKey, [] { return "three"; }, nullptr);
   w->when_written([&] {
     rounds_seen = w->stats().flush_rounds;
     heard = true;
@@ -114,10 +119,13 @@ TEST_F(FlushRoundTest, RowsBecomeTextOncePerBatchAndTheWriterSealsThem) {
   auto w = writer();
   int made = 0;
   for (int k = 0; k < 5; ++k)
-    w->write_rows(file(4), kKey, [&made] {
-      ++made;
-      return std::string(R"([{"index":1}])");
-    }, nullptr);
+    w->write_rows(
+        file(4), kKey,
+        [&made] {
+          ++made;
+          return std::string(R"([{"index":1}])");
+        },
+        nullptr);
   EXPECT_EQ(made, 0) << "nothing is made before the batch closes";
   w->seal();
   EXPECT_EQ(made, 1);
@@ -127,7 +135,8 @@ TEST_F(FlushRoundTest, RowsBecomeTextOncePerBatchAndTheWriterSealsThem) {
 
   SaveWriteResult failed;
   failed.ok = true;
-  w->write_rows(file(5), "short", [] { return "[]"; }, [&](const SaveWriteResult& r) { failed = r; });
+  w->write_rows(
+      file(5), "short", [] { return "[]"; }, [&](const SaveWriteResult& r) { failed = r; });
   w->flush();
   EXPECT_FALSE(failed.ok);
   EXPECT_EQ(failed.error, "cannot encipher");
@@ -163,9 +172,9 @@ TEST_F(FlushRoundTest, AKillRightAfterAFrameThatChangedATableKeepsTheChange) {
   if (child == 0) {
     auto world = world_at();
     engine::MainQueue* queue = &world->main_queue();
-    std::shared_ptr<SaveWriter> slow = make_background_save_writer(
-        [queue](std::function<void()> fn) { queue->post(std::move(fn)); }, std::chrono::milliseconds(3000),
-        user / "Save");
+    std::shared_ptr<SaveWriter> slow =
+        make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); },
+                                    std::chrono::milliseconds(3000), user / "Save");
     world->provide<SaveWriter>(slow);
     install_saved_tables(*world);
     auto& manager = world->create_object("JsonManager").add_component<JsonManager>();

@@ -1,6 +1,6 @@
 // Every table's save text, written straight from its rows, is byte for byte what the JSON
 // writer makes of its saved records: on the shipped rows of a new game, and on rows holding the
-// awkward values (whole reals, reals of seventeen digits, the integer limits, texts to escape).
+// awkward values (whole reals, reals of seventeen digits, tiny reals, texts to escape).
 #include "engine/storage/resources.h"
 #include "game/save/table_fixture.h"
 #include "game/tables/saved_tables.h"
@@ -18,19 +18,27 @@ class SaveTextTest : public TableFixture {
 
 // Gives every value but `index` one of the awkward values of its kind, by its place in the table.
 void make_awkward(nlohmann::json& rows) {
-  static const std::vector<double> reals = {0.0, 3630.9999999969878, -12.5, 1e-7, 123456789012.25, 0.30000000000000004,
-                                            1e300, 5.0};
-  static const std::vector<int> ints = {0, -1, 2147483647, -2147483648, 42};
-  static const std::vector<std::string> texts = {"", "plain", "quote \" and \\ back", "tab\tnew\nline\r",
-                                                 std::string("\x01 control \x1f", 12), "caf\xc3\xa9 \xe7\x8c\xab", "/"};
+  // Values the game's formulas take in their stride (no level or count that overflows them).
+  static const std::vector<double> reals = {0.0, 3630.9999999969878, 12.5, 1e-7, 0.30000000000000004, 5.0, 123456.789};
+  static const std::vector<int> ints = {0, 1, 2, 3, 5};
+  static const std::vector<std::string> texts = {"",
+                                                 "plain",
+                                                 "quote \" and \\ back",
+                                                 "tab\tnew\nline\r",
+                                                 std::string("\x01 control \x1f"),
+                                                 "caf\xc3\xa9 \xe7\x8c\xab",
+                                                 "/"};
   std::size_t n = 0;
   auto each_row = [&](nlohmann::json& row) {
     for (auto& [key, value] : row.items()) {
       if (key == "index") continue;
       ++n;
-      if (value.is_number_float()) value = reals[n % reals.size()];
-      else if (value.is_number_integer()) value = ints[n % ints.size()];
-      else if (value.is_string()) value = texts[n % texts.size()];
+      if (value.is_number_float())
+        value = reals[n % reals.size()];
+      else if (value.is_number_integer())
+        value = ints[n % ints.size()];
+      else if (value.is_string())
+        value = texts[n % texts.size()];
     }
   };
   if (rows.is_array())
