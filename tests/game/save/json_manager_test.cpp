@@ -16,15 +16,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+fs::path fresh_user_folder() {
+  return fs::temp_directory_path() /
+         ("pawspa-jm-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+}
+
+engine::WorldOptions world_options(const fs::path& user) {
+  engine::WorldOptions options;
+  options.data_dir = PAWSPA_SOURCE_DATA_DIR;
+  options.user_dir = user;
+  options.log_to_file = false;
+  return options;
+}
+
 TEST(JsonManagerTest, OwnsTheTablesAndWritesThemIntoTheSaveFolder) {
-  const fs::path user = fs::temp_directory_path() /
-                        ("pawspa-jm-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+  const fs::path user = fresh_user_folder();
   {
-    engine::WorldOptions options;
-    options.data_dir = PAWSPA_SOURCE_DATA_DIR;
-    options.user_dir = user;
-    options.log_to_file = false;
-    engine::World world(std::move(options));
+    engine::World world(world_options(user));
     install_saved_tables(world);
     auto& manager = world.create_object("JsonManager").add_component<JsonManager>();
     world.frame(1.0 / 60.0);
@@ -55,14 +63,9 @@ TEST(JsonManagerTest, OwnsTheTablesAndWritesThemIntoTheSaveFolder) {
 // The pause and the quit come back only once every save of the frame is on the disk, in one
 // round each.
 TEST(JsonManagerTest, PauseAndQuitReturnOnlyOnceTheSavesAreFlushed) {
-  const fs::path user = fs::temp_directory_path() /
-                        ("pawspa-jm-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+  const fs::path user = fresh_user_folder();
   {
-    engine::WorldOptions options;
-    options.data_dir = PAWSPA_SOURCE_DATA_DIR;
-    options.user_dir = user;
-    options.log_to_file = false;
-    engine::World world(std::move(options));
+    engine::World world(world_options(user));
     install_saved_tables(world);
     auto& manager = world.create_object("JsonManager").add_component<JsonManager>();
     world.frame(1.0 / 60.0);
