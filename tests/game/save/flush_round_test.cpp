@@ -103,16 +103,14 @@ TEST_F(FlushRoundTest, FlushAndWhenWrittenReturnOnlyOnceOnTheDisk) {
   write_and_wait(*w, file(2), "two");
   w->flush();
   EXPECT_EQ(w->stats().flush_rounds, before.flush_rounds + 1);
+  // Without a poster the call comes on the writer's thread, which holds its lock: it only says so.
   std::atomic<bool> heard{false};
-  std::uint64_t rounds_seen = 0;
   w->write_rows(
       file(3), kKey, [] { return "three"; }, nullptr);
-  w->when_written([&] {
-    rounds_seen = w->stats().flush_rounds;
-    heard = true;
-  });
+  w->when_written([&] { heard = true; });
   while (!heard) std::this_thread::yield();
-  EXPECT_EQ(rounds_seen, before.flush_rounds + 2) << "told once its round is done";
+  EXPECT_EQ(w->stats().flush_rounds, before.flush_rounds + 2) << "told once its round is done";
+  EXPECT_EQ(w->stats().unflushed, 0u);
 }
 
 TEST_F(FlushRoundTest, RowsBecomeTextOncePerBatchAndTheWriterSealsThem) {
