@@ -3,12 +3,29 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/step_clock.h"
+#include "game/save/json_manager.h"
+#include "game/save/save_writer.h"
 
 namespace app {
 namespace {
+
+// The save writer's files written by table ("JsonData_15_Report"), its flush rounds and calls.
+void add_save_writes(engine::World& w, nlohmann::ordered_json& d) {
+  const auto* jm = pawspa::JsonManager::instance(w);
+  const pawspa::SaveWriterStats stats = jm ? jm->Save_Stats() : pawspa::SaveWriterStats{};
+  nlohmann::ordered_json tables = nlohmann::ordered_json::object();
+  for (const auto& [file, count] : stats.file_writes) {
+    const std::string name = file.ends_with(".json") ? file.substr(0, file.size() - 5) : file;
+    tables[name] = count;
+  }
+  d["table_writes"] = std::move(tables);
+  d["flush_rounds"] = stats.flush_rounds;
+  d["flushes"] = stats.flushes;
+}
 
 // Steps by whole microseconds up to 100 ms; longer ones share the last bucket (the maximum
 // keeps their true length).
@@ -22,12 +39,13 @@ class StepTimes {
     last_in_main_ = in_main;
   }
 
-  nlohmann::ordered_json section(const engine::World& w) const {
+  nlohmann::ordered_json section(engine::World& w) const {
     nlohmann::ordered_json d;
     d["fixed_steps"] = count_;
     d["fixed_step_max_us"] = max_;
     d["fixed_step_p999_us"] = percentile(0.999);
     d["frames"] = w.clock().frame_count();
+    add_save_writes(w, d);
     return d;
   }
 

@@ -2,7 +2,7 @@
 // every table, object, skill, cushion and chair, the staff at work, crafting, a stocked stand,
 // the special guests and fifty guests kept busy) and an empty new game. The start-up to the main
 // scene and the spa's building are not timed. Goals: the full spa's hour in 0.18 s, no step over
-// 200 us; the empty game's hour in 0.072 s.
+// 200 us, at most 170 flush calls of the save writer; the empty game's hour in 0.072 s.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,6 +20,8 @@
 #include "common/step_clock.h"
 #include "engine/core/script.h"
 #include "game/boot/boot_popups.h"
+#include "game/save/json_manager.h"
+#include "game/save/save_writer.h"
 #include "game/services/pay_health.h"
 
 namespace {
@@ -52,6 +54,12 @@ void accept_consent(engine::World& w) {
     if (pawspa::popup_visible(*p, "UI-Popup_GDPR")) pawspa::press_popup_button(*p, "UI-Popup_GDPR/Btn_Confirm");
     if (auto* notice = pawspa::health::instance(*p); notice && notice->shown()) notice->YesBtn();
   });
+}
+
+// The flush calls the save writer made so far.
+std::uint64_t save_flushes(engine::World& w) {
+  const auto* jm = pawspa::JsonManager::instance(w);
+  return jm ? jm->Save_Stats().flushes : 0;
 }
 
 std::string read_text(const std::filesystem::path& p) {
@@ -104,7 +112,7 @@ void BM_FullSpaHour(benchmark::State& state) {
   std::vector<engine::ScriptLine> build, hour;
   for (const auto& line : script.lines) (line.number < hour_line ? build : hour).push_back(line);
   const auto user = scratch("full-spa");
-  double build_ms = 0, max_step_us = 0;
+  double build_ms = 0, max_step_us = 0, flushes = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -118,6 +126,7 @@ void BM_FullSpaHour(benchmark::State& state) {
     }
     build_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     const auto before = w->frame_count();
+    const auto flushes_before = save_flushes(*w);
     watch.on = true;
     state.ResumeTiming();
     const auto err = play(*w, hour);
@@ -128,11 +137,13 @@ void BM_FullSpaHour(benchmark::State& state) {
       break;
     }
     frames = w->frame_count() - before;
+    flushes = static_cast<double>(save_flushes(*w) - flushes_before);
     max_step_us = static_cast<double>(watch.max_us);
     w.reset();
     state.ResumeTiming();
   }
   state.counters["max_step_us"] = max_step_us;
+  state.counters["flushes"] = flushes;
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["build_ms"] = build_ms;
   std::filesystem::remove_all(user);

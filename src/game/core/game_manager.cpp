@@ -230,6 +230,8 @@ void GameManager::GameSave() {
   ++counters_.game_saves;
   auto& boot = boot_layer(world());
   for (std::size_t i = 0; i < kGameSaveOrder.size(); ++i) boot.Save(i);
+  // Every table on the disk in one flush round.
+  if (auto* jm = JsonManager::instance(world())) jm->Flush_With_Frame();
 }
 
 void GameManager::GameRestart() {

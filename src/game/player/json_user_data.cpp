@@ -64,4 +64,10 @@ nlohmann::ordered_json Json_UserData::save_content() const {
   return to_ordered_json(make_record<SaveData_User>(UserData));
 }
 
+std::string Json_UserData::save_text() const {
+  std::string out;
+  append_record_text<SaveData_User>(out, UserData);
+  return out;
+}
+
 }  // namespace pawspa

@@ -40,6 +40,7 @@ class Json_UserData final : public SavedTable {
   void new_game_step() override { Parsing_Json_UserData(); }
   void merge_step() override { Load_Json_UserData(); }
   nlohmann::ordered_json save_content() const override;
+  std::string save_text() const override;
   ReadIssues check_saved(const nlohmann::json& saved) override;
   std::string_view cloud_key() const override { return SaveData_User::cloud_key; }
 

@@ -9,6 +9,7 @@
 #include "game/save/pending_record.h"
 #include "game/save/save_journal.h"
 #include "game/save/save_probe.h"
+#include "game/save/save_writer.h"
 #include "game/save/table_load_road.h"
 #include "game/save/table_set.h"
 #include "game/save/table_steps.h"
@@ -36,9 +37,12 @@ void JsonManager::on_awake() {
     writer_ =
         make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); }, delay, SavePath);
   // The saves of one frame are one batch, so an operation's payment and goods reach the disk
-  // together; at pause and quit everything queued is on disk before the app goes.
+  // together; the frame ends once the batch stands, so a kill after it keeps it; at pause and quit
+  // everything queued is on disk (flushed) before the app goes.
   seal_hook_ = w.add_phase_hook(engine::FramePhase::end_of_frame, [this](double) {
-    if (writer_) writer_->seal();
+    if (!writer_) return;
+    writer_->seal();
+    writer_->wait_recorded();
   });
   flush_hook_ = w.add_phase_hook(engine::FramePhase::background, [this](double) {
     if (writer_) writer_->flush();
@@ -70,6 +74,12 @@ void JsonManager::on_awake() {
     w.log().error("no table set is installed: the table manager holds no tables");
   }
 }
+
+void JsonManager::Flush_With_Frame() {
+  if (writer_) writer_->want_flush();
+}
+
+SaveWriterStats JsonManager::Save_Stats() const { return writer_ ? writer_->stats() : SaveWriterStats{}; }
 
 // At pause and quit the writer is flushed after every pause handler has queued its saves (the
 // world's background phase), so the app is in the background only once they are on disk.

@@ -21,6 +21,7 @@ namespace pawspa {
 class SavedTable;
 class SavedTables;
 class SaveWriter;
+struct SaveWriterStats;
 class TableSet;
 
 class JsonManager final : public engine::Singleton<JsonManager> {
@@ -83,6 +84,12 @@ class JsonManager final : public engine::Singleton<JsonManager> {
   SavedTables* tables() const { return saved_tables_; }
   // The same tables as the save layer walks them.
   TableSet* table_set() const { return tables_.get(); }
+
+  // The saves of this frame end with a flush round: on the disk when their results come (the
+  // game-wide save).
+  void Flush_With_Frame();
+  // What the save writer did so far (the dump's timing section).
+  SaveWriterStats Save_Stats() const;
 
   // Starts the table load after a guest login (only when "LoginType" is 2).
   void Load_PlayerData();

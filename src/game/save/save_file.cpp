@@ -144,6 +144,7 @@ std::vector<SaveWriteResult> SaveFileBatch::commit() {
   // Every temporary file is written before the first flush, so the disk can take them together.
   for (Entry& e : entries_) {
     if (e.fd < 0) continue;
+    ++flushes_;
     const bool flushed = flush_and_close(e.fd, e.tmp, e.result);
     e.fd = -1;
     if (!flushed) std::filesystem::remove(e.tmp, ec);
@@ -167,13 +168,17 @@ std::vector<SaveWriteResult> SaveFileBatch::commit() {
         std::filesystem::remove(e.tmp, ec);
         continue;
       }
-      if (e.backup == BackupRule::fresh) write_backup_copy(backup_path(e.path), e.text, true, e.result.warning);
+      if (e.backup == BackupRule::fresh) {
+        ++flushes_;
+        write_backup_copy(backup_path(e.path), e.text, true, e.result.warning);
+      }
       e.result.ok = true;
     }
     if (std::find(folders.begin(), folders.end(), e.path.parent_path()) == folders.end())
       folders.push_back(e.path.parent_path());
   }
   for (const auto& folder : folders) {
+    ++flushes_;
     if (flush_folder(folder)) continue;
     for (Entry& e : entries_) {
       if (!e.result.ok || e.path.parent_path() != folder) continue;

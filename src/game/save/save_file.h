@@ -7,6 +7,7 @@
 // folder is flushed. A file's first write makes its backup too (a copy), so every save file has
 // one from then on. A read that cannot open the file falls back to "<name>.bak"; a file that
 // cannot be opened is kept aside under a new name and never read again.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ class SaveFileBatch {
   void add_removal(std::filesystem::path path);
   std::vector<SaveWriteResult> commit();
   bool empty() const { return entries_.empty(); }
+  // The flush calls the commits made.
+  std::uint64_t flushes() const { return flushes_; }
 
  private:
   struct Entry {
@@ -61,6 +64,7 @@ class SaveFileBatch {
     SaveWriteResult result;
   };
   std::vector<Entry> entries_;
+  std::uint64_t flushes_ = 0;
 };
 
 // The shape the JSON inside a save file must have.

@@ -189,10 +189,15 @@ bool write_all(int fd, std::string_view data) {
 
 bool flush_folder(const fs::path& folder) { return engine::sync_folder(folder); }
 
-// Replaces the file at `path` with `text` through "<name>.tmp" and a rename, without a flush.
-bool replace_unflushed(const fs::path& path, std::string_view text, SaveWriteResult& result) {
+fs::path temp_path(const fs::path& path) {
   fs::path tmp = path;
   tmp += ".tmp";
+  return tmp;
+}
+
+// Writes `text` to "<name>.tmp" beside `path`, without a flush.
+bool stage_unflushed(const fs::path& path, std::string_view text, SaveWriteResult& result) {
+  const fs::path tmp = temp_path(path);
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     note_failure(result, "cannot create", tmp);
@@ -204,12 +209,17 @@ bool replace_unflushed(const fs::path& path, std::string_view text, SaveWriteRes
     note_failure(result, "cannot close", tmp);
     ok = false;
   }
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-    note_failure(result, "cannot replace", path);
-    ok = false;
-  }
   if (!ok) ::unlink(tmp.c_str());
   return ok;
+}
+
+// Renames the staged "<name>.tmp" into place.
+bool rename_staged(const fs::path& path, SaveWriteResult& result) {
+  const fs::path tmp = temp_path(path);
+  if (::rename(tmp.c_str(), path.c_str()) == 0) return true;
+  note_failure(result, "cannot replace", path);
+  ::unlink(tmp.c_str());
+  return false;
 }
 
 // Removes a file and its backup; a missing one is no failure.
@@ -236,6 +246,33 @@ SaveJournal::SaveJournal(fs::path folder) : folder_(std::move(folder)) {}
 
 SaveJournal::~SaveJournal() {
   if (fd_ >= 0) ::close(fd_);
+  if (folder_fd_ >= 0) ::close(folder_fd_);
+}
+
+bool SaveJournal::sync_all() {
+  if (folder_fd_ < 0) folder_fd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ++flush_calls_;
+  if (folder_fd_ >= 0 && ::syncfs(folder_fd_) == 0) return true;
+  // Without a file-system flush: the journal, each file waiting and the folder, one by one.
+  bool ok = fd_ < 0 || ::fsync(fd_) == 0;
+  for (const std::string& name : unflushed_) {
+    for (const fs::path& p : {folder_ / name, backup_path(folder_ / name)}) {
+      const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;
+      ++flush_calls_;
+      ok = ::fsync(fd) == 0 && ok;
+      ::close(fd);
+    }
+  }
+  ++flush_calls_;
+  return flush_folder(folder_) && ok;
+}
+
+bool SaveJournal::flush_round() {
+  if (unflushed_.empty()) return true;
+  const bool ok = sync_all();
+  unflushed_.clear();
+  return ok;
 }
 
 // The newest segment that holds a whole record is the journal; the others (older ones a new
@@ -290,23 +327,24 @@ bool SaveJournal::write_record(const std::vector<Entry>& entries, bool new_segme
       note_failure(failure, "cannot create", path);
       return false;
     }
-    if (!write_all(fd, text) || ::fsync(fd) != 0 || !flush_folder(folder_)) {
+    if (!write_all(fd, text)) {
       note_failure(failure, "cannot write", path);
       ::close(fd);
       ::unlink(path.c_str());
       return false;
     }
-    const int old = segment_ > 0 ? segment_ : unappendable_;
+    // The new segment holds all the old one knew; the old one goes once the round's first flush
+    // has the new one on the disk.
+    retired_ = segment_ > 0 ? segment_ : unappendable_;
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
     segment_ = last_number_ = number;
     unappendable_ = 0;
     size_ = text.size();
     known_.clear();
-    if (old > 0) ::unlink(segment_path(folder_, old).c_str());  // the new segment holds all it knew
   } else {
     const fs::path path = segment_path(folder_, segment_);
-    if (!write_all(fd_, text) || ::fdatasync(fd_) != 0) {
+    if (!write_all(fd_, text)) {
       note_failure(failure, "cannot write", path);
       if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0) {
         // The cut-short record stays; it is never read as a record (its digest fails), and the
@@ -332,12 +370,15 @@ bool SaveJournal::write_record(const std::vector<Entry>& entries, bool new_segme
 }
 
 std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& changes,
-                                                 std::chrono::milliseconds delay_per_file) {
+                                                 std::chrono::milliseconds delay_per_file, Flush flush,
+                                                 const std::function<void()>& recorded) {
   std::vector<SaveWriteResult> results(changes.size());
   if (!opened_) {
     open_segment();
     opened_ = true;
   }
+  const bool first_segment = segment_ == 0 || fd_ < 0;
+  if (first_segment) flush = Flush::round;
   std::vector<Entry> entries;
   std::set<std::string> touched;
   for (const SaveChange& c : changes) {
@@ -351,7 +392,10 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
       e.text = c.text;
       e.sha = engine::sha256_hex(c.text);
       const fs::path bak = backup_path(c.path);
-      switch (c.backup) {
+      // A file written since the last round is not on the disk for sure: it never becomes the
+      // backup; the round's first flush puts it there before the renames.
+      const bool unsure = flush == Flush::later && !e.before.empty() && unflushed_.count(e.name) > 0;
+      switch (unsure && c.backup == BackupRule::rotate ? BackupRule::keep : c.backup) {
         case BackupRule::keep:
           e.rule = "keep";
           e.backup = digest_of(engine::read_file(bak));
@@ -377,18 +421,20 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
   }
   const bool covers =
       std::all_of(known_.begin(), known_.end(), [&](const std::string& n) { return touched.count(n) > 0; });
-  const bool new_segment = segment_ == 0 || fd_ < 0 || (size_ >= kRollBytes && covers) || size_ >= kForceRollBytes;
+  const bool new_segment = first_segment || (size_ >= kRollBytes && covers) || size_ >= kForceRollBytes;
+  if (new_segment && flush == Flush::later) {
+    // A new segment replaces the old one only in a round: decided before any backup rule above
+    // leaned on there being no round.
+    return commit(changes, delay_per_file, Flush::round, recorded);
+  }
   if (new_segment && !covers) {
-    // The files this batch leaves alone come along, flushed first: the old segment goes.
+    // The files this batch leaves alone come along (the round's first flush has them on the disk
+    // before the old segment goes).
     for (const std::string& name : known_) {
       if (touched.count(name)) continue;
       const fs::path path = folder_ / name;
       const auto text = engine::read_file(path);
       if (!text) continue;
-      if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-      }
       Entry e;
       e.name = name;
       e.rule = "carry";
@@ -404,7 +450,26 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
     for (auto& r : results) r = failure;
     return results;
   }
+  if (recorded) recorded();
   // Committed: the files follow. A file that fails here is finished at the next start.
+  std::vector<bool> staged(changes.size(), false);
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const SaveChange& c = changes[i];
+    if (!c.remove && entries[i].before != entries[i].sha) staged[i] = stage_unflushed(c.path, c.text, results[i]);
+  }
+  auto note_flush_failure = [&] {
+    for (SaveWriteResult& r : results) {
+      if (!r.warning.empty()) r.warning += "; ";
+      r.warning += "flush failed for " + folder_.string();
+    }
+  };
+  if (flush == Flush::round) {
+    // The record and the new texts on the disk before any file is renamed over.
+    if (!sync_all()) note_flush_failure();
+    unflushed_.clear();
+    if (retired_ > 0) ::unlink(segment_path(folder_, retired_).c_str());
+    retired_ = 0;
+  }
   for (std::size_t i = 0; i < changes.size(); ++i) {
     if (delay_per_file.count() > 0) std::this_thread::sleep_for(delay_per_file);
     const SaveChange& c = changes[i];
@@ -414,15 +479,20 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
       r.ok = remove_with_backup(c.path, r);
     } else if (e.before == e.sha) {
       r.ok = true;
-    } else {
+    } else if (staged[i]) {
       if (e.rule == "rotate") engine::keep_backup_of(c.path, backup_path(c.path), r.warning);
-      r.ok = replace_unflushed(c.path, c.text, r);
+      r.ok = rename_staged(c.path, r);
       if (r.ok && e.rule == "fresh") write_backup_copy(backup_path(c.path), c.text, false, r.warning);
     }
     if (r.ok)
       digests_[e.name] = c.remove ? std::string() : e.sha;
     else
       digests_.erase(e.name);
+    if (r.ok && (c.remove || e.before != e.sha)) unflushed_.insert(e.name);
+  }
+  if (flush == Flush::round) {
+    if (!sync_all()) note_flush_failure();
+    unflushed_.clear();
   }
   return results;
 }

@@ -4,10 +4,15 @@
 // batch reaches the disk whole or not at all, whatever moment the game is stopped at.
 //
 // A commit appends one record holding each new text (or a removal) with its digest, the digest
-// of the file it replaces and of the backup it leaves, and flushes it: from then on the batch
-// stands. Only then are its files replaced one by one (temporary file, backup kept, rename); they
-// are not flushed one by one, the journal holds their texts. recover_save_journal() runs at the
-// next start, before any table is read:
+// of the file it replaces and of the backup it leaves: from then on the batch stands. Only then
+// are its files replaced one by one (temporary file, backup kept, rename). Nothing is flushed one
+// file at a time: a commit that ends a flush round writes the record and the temporary files,
+// flushes the file system once, renames, and flushes it once more; a commit between rounds
+// flushes nothing (a kill keeps it, the system's cache holds it) and the next round covers it.
+// A file written since the last round never becomes a backup: its write keeps the backup it has,
+// so the backup a file falls back to is always one on the disk. A power cut loses at most what
+// came after the last round. recover_save_journal() runs at the next start, before any table is
+// read:
 //   - a file still holding what a committed record replaces gets the record's text (the batch
 //     that was being replaced when the game stopped is finished);
 //   - a file that no longer opens, or is gone beside the backup the journal left, gets the text
@@ -21,6 +26,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -51,10 +57,22 @@ class SaveJournal {
   SaveJournal& operator=(const SaveJournal&) = delete;
 
   const std::filesystem::path& folder() const { return folder_; }
+  // Whether a commit ends a flush round (everything written so far is on the disk when it
+  // returns) or leaves the flush to a later round. A commit that starts a new segment is a round.
+  enum class Flush { round, later };
   // Commits the batch, then replaces its files; one result per change, in order. When the record
-  // cannot be written, nothing is changed and every result carries that failure.
+  // cannot be written, nothing is changed and every result carries that failure. `recorded` (may
+  // be empty) is called once the batch stands, its record written, before any file is replaced.
   std::vector<SaveWriteResult> commit(const std::vector<SaveChange>& changes,
-                                      std::chrono::milliseconds delay_per_file = {});
+                                      std::chrono::milliseconds delay_per_file = {}, Flush flush = Flush::round,
+                                      const std::function<void()>& recorded = {});
+  // A flush round of its own: everything committed since the last round reaches the disk (one
+  // flush call; none when nothing waits). False when the flush failed.
+  bool flush_round();
+  // Whether commits since the last round wait for one.
+  bool unflushed() const { return !unflushed_.empty(); }
+  // The flush calls made so far (file system, file and folder flushes).
+  std::uint64_t flush_calls() const { return flush_calls_; }
 
   struct Entry;  // one file of a record
 
@@ -62,6 +80,8 @@ class SaveJournal {
   void open_segment();
   bool write_record(const std::vector<Entry>& entries, bool new_segment, SaveWriteResult& failure);
   std::string current_digest(const std::filesystem::path& path);
+  // One flush of the file system that holds the folder (every file in it, and the folder).
+  bool sync_all();
 
   std::filesystem::path folder_;
   bool opened_ = false;
@@ -71,7 +91,11 @@ class SaveJournal {
   int unappendable_ = 0;  // a segment with texts that cannot be appended to; goes with the next one
   std::uint64_t size_ = 0;
   std::uint64_t generation_ = 0;
+  int retired_ = 0;  // a segment a new one replaced, removed once the new one is on the disk
+  int folder_fd_ = -1;
+  std::uint64_t flush_calls_ = 0;
   std::set<std::string> known_;                 // files whose newest text the segment holds
+  std::set<std::string> unflushed_;             // files written since the last flush round
   std::map<std::string, std::string> digests_;  // what this journal left in each file
 };
 

@@ -7,15 +7,36 @@
 #include <thread>
 #include <vector>
 
+#include "engine/storage/cipher.h"
 #include "game/save/save_journal.h"
 
 namespace pawspa {
+
+namespace {
+
+SaveWriteResult cannot_encipher() {
+  SaveWriteResult r;
+  r.error = "cannot encipher";
+  return r;
+}
+
+}  // namespace
 
 void SaveWriter::remove(std::filesystem::path path, Done done) {
   SaveFileBatch batch;
   batch.add_removal(std::move(path));
   const SaveWriteResult result = batch.commit().front();
   if (done) done(result);
+}
+
+void SaveWriter::write_rows(std::filesystem::path path, std::string key, std::function<std::string()> rows, Done done,
+                            BackupRule backup) {
+  std::string sealed = engine::seal_text(key, rows());
+  if (sealed.empty()) {
+    if (done) done(cannot_encipher());
+    return;
+  }
+  write(std::move(path), std::move(sealed), std::move(done), backup);
 }
 
 namespace {
@@ -42,9 +63,12 @@ class BackgroundSaveWriter final : public SaveWriter {
         worker_([this] { run(); }) {}
 
   ~BackgroundSaveWriter() override {
+    // The program's end: the last batch, then a round.
+    Batch open = take_open();
     {
       std::lock_guard lock(mutex_);
-      seal_locked();
+      close_locked(std::move(open));
+      round_through_ = queued_;
       stopping_ = true;
     }
     wake_.notify_all();
@@ -52,54 +76,95 @@ class BackgroundSaveWriter final : public SaveWriter {
   }
 
   void write(std::filesystem::path path, std::string text, Done done, BackupRule backup) override {
-    add({std::move(path), std::move(text), false, backup, {}}, std::move(done));
+    Change c;
+    c.path = std::move(path);
+    c.text = std::move(text);
+    c.backup = backup;
+    add(std::move(c), std::move(done));
+  }
+
+  void write_rows(std::filesystem::path path, std::string key, std::function<std::string()> rows, Done done,
+                  BackupRule backup) override {
+    Change c;
+    c.path = std::move(path);
+    c.plain = true;
+    c.key = std::move(key);
+    c.rows = std::move(rows);
+    c.backup = backup;
+    add(std::move(c), std::move(done));
   }
 
   void remove(std::filesystem::path path, Done done) override {
-    add({std::move(path), {}, true, BackupRule::rotate, {}}, std::move(done));
+    Change c;
+    c.path = std::move(path);
+    c.remove = true;
+    add(std::move(c), std::move(done));
   }
 
   void seal() override {
+    Batch open = take_open();
     {
       std::lock_guard lock(mutex_);
-      if (!seal_locked()) return;
+      if (!close_locked(std::move(open))) return;
     }
     wake_.notify_all();
   }
 
-  void flush() override {
-    seal();
+  void wait_recorded() override {
     std::unique_lock lock(mutex_);
-    const std::uint64_t target = queued_;
-    idle_.wait(lock, [&] { return finished_ >= target; });
+    const std::uint64_t target = sealed_;
+    idle_.wait(lock, [&] { return recorded_ >= target; });
+  }
+
+  void want_flush() override {
+    std::lock_guard lock(mutex_);
+    open_.durable = true;
+  }
+
+  void flush() override {
+    const std::uint64_t target = ask_round();
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return flushed_ >= target; });
   }
 
   void when_written(std::function<void()> done) override {
     if (!done) return;
-    seal();
+    const std::uint64_t target = ask_round();
     {
       std::lock_guard lock(mutex_);
-      if (finished_ < queued_) {
-        waiters_.push_back({queued_, std::move(done)});
+      if (flushed_ < target) {
+        waiters_.push_back({target, std::move(done)});
         return;
       }
     }
     deliver(std::move(done));
   }
 
+  SaveWriterStats stats() const override {
+    std::lock_guard lock(mutex_);
+    SaveWriterStats out = stats_;
+    out.unflushed = queued_ - flushed_;
+    return out;
+  }
+
  private:
-  // One file of a batch; a later write of the same file in the batch takes its place.
+  // One file of a batch; a later write of the same file in the batch takes its place. A table's
+  // file holds its rows until the batch closes, then its plain text until the worker seals it.
   struct Change {
     std::filesystem::path path;
     std::string text;
     bool remove = false;
     BackupRule backup = BackupRule::rotate;
     std::vector<Done> done;
+    bool plain = false;  // `text` is the rows' JSON; the worker seals it under `key`
+    std::string key;
+    std::function<std::string()> rows;  // set: the text is still to be made
   };
 
   struct Batch {
     std::vector<Change> changes;
     std::uint64_t writes = 0;  // the write and remove calls it holds
+    bool durable = false;      // ends with a flush round
 
     void add(Change c) {
       ++writes;
@@ -123,6 +188,7 @@ class BackgroundSaveWriter final : public SaveWriter {
       const std::uint64_t n = later.writes;
       for (Change& c : later.changes) add(std::move(c));
       writes += n - later.changes.size();  // add() counted one per change
+      durable = durable || later.durable;
     }
   };
 
@@ -138,15 +204,52 @@ class BackgroundSaveWriter final : public SaveWriter {
     ++queued_;
   }
 
-  // The open batch becomes the waiting one, or joins it while the worker has not taken it.
-  bool seal_locked() {
-    if (open_.changes.empty()) return false;
+  // The open batch with every table's rows made into text (on the calling thread, outside the
+  // lock: the rows belong to that thread).
+  Batch take_open() {
+    Batch open;
+    {
+      std::lock_guard lock(mutex_);
+      open = std::move(open_);
+      open_ = Batch{};
+    }
+    for (Change& c : open.changes) {
+      if (!c.rows) continue;
+      c.text = c.rows();
+      c.rows = nullptr;
+    }
+    return open;
+  }
+
+  // The closed batch becomes the waiting one, or joins it while the worker has not taken it.
+  bool close_locked(Batch open) {
+    if (open.changes.empty()) {
+      if (open.durable && waiting_)
+        waiting_->durable = true;
+      else if (open.durable)
+        round_through_ = std::max(round_through_, queued_);
+      return open.durable;
+    }
     if (waiting_)
-      waiting_->take(std::move(open_));
+      waiting_->take(std::move(open));
     else
-      waiting_ = std::move(open_);
-    open_ = Batch{};
+      waiting_ = std::move(open);
+    sealed_ = queued_;
     return true;
+  }
+
+  // Seals and asks for a round covering every write queued so far; what the round must reach.
+  std::uint64_t ask_round() {
+    Batch open = take_open();
+    std::uint64_t target = 0;
+    {
+      std::lock_guard lock(mutex_);
+      close_locked(std::move(open));
+      target = queued_;
+      round_through_ = std::max(round_through_, target);
+    }
+    wake_.notify_all();
+    return target;
   }
 
   void deliver(std::function<void()> fn) {
@@ -154,43 +257,122 @@ class BackgroundSaveWriter final : public SaveWriter {
     else fn();
   }
 
-  std::vector<SaveWriteResult> commit(const Batch& batch) {
-    const bool journaled = journal_ && std::all_of(batch.changes.begin(), batch.changes.end(), [&](const Change& c) {
-                             return c.path.parent_path() == journal_->folder();
-                           });
-    if (journaled) {
-      std::vector<SaveChange> changes;
-      for (const Change& c : batch.changes) changes.push_back({c.path, c.text, c.remove, c.backup});
-      return journal_->commit(changes, delay_);
+  // Seals the plain texts; a text that cannot be sealed leaves the batch with its failure.
+  void seal_texts(Batch& batch, std::vector<std::pair<std::size_t, SaveWriteResult>>& failed) {
+    for (std::size_t i = 0; i < batch.changes.size(); ++i) {
+      Change& c = batch.changes[i];
+      if (!c.plain) continue;
+      c.text = engine::seal_text(c.key, c.text);
+      c.plain = false;
+      if (c.text.empty()) failed.emplace_back(i, cannot_encipher());
     }
-    SaveFileBatch files;
-    for (const Change& c : batch.changes) {
-      if (delay_.count() > 0) std::this_thread::sleep_for(delay_);
-      if (c.remove)
-        files.add_removal(c.path);
-      else
-        files.add(c.path, c.text, c.backup);
-    }
-    return files.commit();
   }
 
+  bool journaled(const Batch& batch) const {
+    return journal_ && std::all_of(batch.changes.begin(), batch.changes.end(),
+                                   [&](const Change& c) { return c.path.parent_path() == journal_->folder(); });
+  }
+
+  // Writes the batch; a round when `round`. One result per change. `recorded` is called once the
+  // batch stands.
+  std::vector<SaveWriteResult> commit(Batch& batch, bool round, std::uint64_t& flushes,
+                                      const std::function<void()>& recorded) {
+    std::vector<std::pair<std::size_t, SaveWriteResult>> failed;
+    seal_texts(batch, failed);
+    std::vector<std::size_t> kept;  // the changes that are written
+    for (std::size_t i = 0; i < batch.changes.size(); ++i)
+      if (std::none_of(failed.begin(), failed.end(), [&](const auto& f) { return f.first == i; })) kept.push_back(i);
+    std::vector<SaveWriteResult> results(batch.changes.size());
+    for (auto& [i, r] : failed) results[i] = std::move(r);
+    if (kept.empty()) return results;
+    std::vector<SaveWriteResult> written;
+    if (journaled(batch)) {
+      std::vector<SaveChange> changes;
+      for (std::size_t i : kept) {
+        const Change& c = batch.changes[i];
+        changes.push_back({c.path, c.text, c.remove, c.backup});
+      }
+      const std::uint64_t before = journal_->flush_calls();
+      written =
+          journal_->commit(changes, delay_, round ? SaveJournal::Flush::round : SaveJournal::Flush::later, recorded);
+      flushes = journal_->flush_calls() - before;
+    } else {
+      SaveFileBatch files;
+      for (std::size_t i : kept) {
+        const Change& c = batch.changes[i];
+        if (delay_.count() > 0) std::this_thread::sleep_for(delay_);
+        if (c.remove)
+          files.add_removal(c.path);
+        else
+          files.add(c.path, c.text, c.backup);
+      }
+      written = files.commit();
+      flushes = files.flushes();
+    }
+    for (std::size_t k = 0; k < kept.size(); ++k) results[kept[k]] = std::move(written[k]);
+    return results;
+  }
+
+  bool unflushed() const { return journal_ && journal_->unflushed(); }
+
   void run() {
+    using clock = std::chrono::steady_clock;
+    const auto round_gap = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(kRoundSeconds));
     std::unique_lock lock(mutex_);
+    clock::time_point due = clock::time_point::max();  // the next round of writes left unflushed
     for (;;) {
-      wake_.wait(lock, [&] { return stopping_ || waiting_.has_value(); });
-      if (!waiting_) return;  // stopping and drained
-      Batch batch = std::move(*waiting_);
-      waiting_.reset();
+      auto ready = [&] { return stopping_ || waiting_.has_value() || round_through_ > flushed_; };
+      if (due == clock::time_point::max())
+        wake_.wait(lock, ready);
+      else
+        wake_.wait_until(lock, due, ready);
+      std::optional<Batch> batch;
+      if (waiting_) {
+        batch = std::move(*waiting_);
+        waiting_.reset();
+      } else if (stopping_ && round_through_ <= flushed_) {
+        return;  // stopping and drained
+      }
+      // A round when asked for or due: the batch's own commit, or a round by itself.
+      const bool round = (batch && batch->durable) || round_through_ > flushed_ || stopping_ || clock::now() >= due;
+      if (!batch && !round) continue;
+      const std::uint64_t covered = batch ? finished_ + batch->writes : finished_;
       lock.unlock();
-      const std::vector<SaveWriteResult> results = commit(batch);
-      for (std::size_t i = 0; i < batch.changes.size(); ++i)
-        for (Done& done : batch.changes[i].done)
-          deliver([done = std::move(done), result = results[i]] { done(result); });
+      std::uint64_t flushes = 0;
+      std::vector<SaveWriteResult> results;
+      if (batch) {
+        results = commit(*batch, round, flushes, [this, covered] {
+          std::lock_guard relock(mutex_);
+          recorded_ = std::max(recorded_, covered);
+          idle_.notify_all();
+        });
+      } else if (journal_) {
+        const std::uint64_t before = journal_->flush_calls();
+        journal_->flush_round();
+        flushes = journal_->flush_calls() - before;
+      }
+      const bool left = unflushed();
+      if (batch)
+        for (std::size_t i = 0; i < batch->changes.size(); ++i)
+          for (Done& done : batch->changes[i].done)
+            deliver([done = std::move(done), result = results[i]] { done(result); });
       lock.lock();
-      finished_ += batch.writes;
+      finished_ = covered;
+      recorded_ = std::max(recorded_, covered);
+      if (round || !left) flushed_ = finished_;
+      if (round && flushes > 0) ++stats_.flush_rounds;
+      stats_.flushes += flushes;
+      if (batch)
+        for (std::size_t i = 0; i < batch->changes.size(); ++i)
+          if (!batch->changes[i].remove && results[i].ok)
+            ++stats_.file_writes[batch->changes[i].path.filename().string()];
+      if (!left)
+        due = clock::time_point::max();
+      else if (due == clock::time_point::max())
+        due = clock::now() + round_gap;
       // Posted before flush() returns, so a caller that flushes finds the report queued.
       std::erase_if(waiters_, [&](Waiter& w) {
-        if (w.target > finished_) return false;
+        if (w.target > flushed_) return false;
         deliver(std::move(w.done));
         return true;
       });
@@ -201,14 +383,19 @@ class BackgroundSaveWriter final : public SaveWriter {
   std::function<void(std::function<void()>)> post_;
   std::chrono::milliseconds delay_;
   std::unique_ptr<SaveJournal> journal_;  // used by the worker only
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
   Batch open_;
   std::optional<Batch> waiting_;
   std::vector<Waiter> waiters_;
   std::uint64_t queued_ = 0;
-  std::uint64_t finished_ = 0;
+  std::uint64_t sealed_ = 0;         // write calls in sealed batches
+  std::uint64_t recorded_ = 0;       // write calls whose batch stands
+  std::uint64_t finished_ = 0;       // write calls done
+  std::uint64_t flushed_ = 0;        // write calls done and on the disk
+  std::uint64_t round_through_ = 0;  // a round is wanted once the writes up to here are done
+  SaveWriterStats stats_;
   bool stopping_ = false;
   std::thread worker_;  // last: starts after every other member is ready
 };

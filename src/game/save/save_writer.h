@@ -1,9 +1,10 @@
 #pragma once
 // Hands the file writes of the saved tables to the disk.
 //
-// A table's save serialises and enciphers its rows on the main thread and gives the sealed text
-// to a SaveWriter. The direct writer writes at once (tools, tests, shutdown); the background
-// writer writes on one worker thread in the order given and hands each result back through
+// A table's save asks for its file (write_rows); its rows are serialised on the main thread
+// once, when the batch closes, however often the frame saved the table, and the writer seals the
+// text (the cipher) and writes it. The direct writer does all of it at once (tools, tests); the
+// background writer on one worker thread in the order given, handing each result back through
 // `post` (the main-thread queue).
 //
 // The background writer collects the writes given between two seal() calls (the table manager
@@ -11,11 +12,17 @@
 // what it bought) are never split: a batch is written whole or not at all. A sealed batch that
 // is still waiting takes in the next one, keeping only the newest text of each file. With a
 // journal folder, each batch is committed through the save journal (save_journal.h) and its files
-// are then replaced; without one, each file is written to its temporary file, flushed and renamed
-// into place, then each folder is flushed once. Only then are the results reported.
+// are replaced at once, so a kill after it keeps it; the disk is flushed in rounds, each covering
+// every file waiting with a few flush calls: when asked (flush(), when_written(), a batch marked
+// by want_flush(): the pause, the quit, the program's end, the game-wide save, a new game's files)
+// and otherwise at most kRoundSeconds after a write. Without a journal, each file is written to
+// its temporary file, flushed and renamed into place, then each folder is flushed once. Only then
+// are the results reported.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,23 +30,46 @@
 
 namespace pawspa {
 
+// What a writer did so far: the files it wrote by name, its flush rounds and flush calls.
+struct SaveWriterStats {
+  std::map<std::string, std::uint64_t> file_writes;
+  std::uint64_t flush_rounds = 0;
+  std::uint64_t flushes = 0;
+  std::uint64_t unflushed = 0;  // write calls queued and not yet on the disk
+};
+
 class SaveWriter {
  public:
   using Done = std::function<void(const SaveWriteResult&)>;
   virtual ~SaveWriter() = default;
   // Queues the whole-file write of `text` to `path`; `done` (may be empty) gets the result.
   virtual void write(std::filesystem::path path, std::string text, Done done, BackupRule backup = BackupRule::rotate) = 0;
+  // Queues the write of a saved table's file: `rows` gives its JSON text when the batch closes
+  // (on the thread that seals; once per batch however many writes asked for the file), and the
+  // writer seals it under `key`. A text that cannot be sealed fails as "cannot encipher".
+  virtual void write_rows(std::filesystem::path path, std::string key, std::function<std::string()> rows, Done done,
+                          BackupRule backup = BackupRule::rotate);
   // Queues the removal of the file at `path` and of its backup (a writer without batches removes
   // them at once).
   virtual void remove(std::filesystem::path path, Done done);
   // Ends the batch that the writes since the last seal belong to.
   virtual void seal() {}
-  // Returns once every write queued so far has finished.
+  // Returns once every batch sealed so far stands: committed to the journal (or written), so a
+  // kill keeps it; it need not be on the disk yet.
+  virtual void wait_recorded() {}
+  // The batch being gathered ends with a flush round (its results come once it is on the disk).
+  virtual void want_flush() {}
+  // Returns once every write queued so far has finished and is on the disk.
   virtual void flush() = 0;
-  // Calls `done` (through `post`, like the results) once every write queued so far has finished;
-  // for a caller that waits in a routine rather than blocking.
+  // Calls `done` (through `post`, like the results) once every write queued so far has finished
+  // and is on the disk; for a caller that waits in a routine rather than blocking.
   virtual void when_written(std::function<void()> done) = 0;
+
+  virtual SaveWriterStats stats() const { return {}; }
 };
+
+// A flush round at most this long after a write that waits for one.
+inline constexpr double kRoundSeconds = 30.0;
 
 std::unique_ptr<SaveWriter> make_direct_save_writer();
 

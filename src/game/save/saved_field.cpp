@@ -1,5 +1,7 @@
 #include "game/save/saved_field.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +29,36 @@ std::optional<std::string> value_text(const nlohmann::json& value) {
     default:
       return std::nullopt;
   }
+}
+
+void append_json_value(std::string& out, const std::string& text) {
+  // Printable ASCII without a quote or backslash stands as it is; anything else is escaped by
+  // the JSON writer itself, so the bytes never differ from its own.
+  const bool plain =
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+  if (!plain) {
+    out += nlohmann::json(text).dump();
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+void append_json_value(std::string& out, std::int32_t value) {
+  char buf[16];
+  const char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+  out.append(buf, static_cast<std::size_t>(end - buf));
+}
+
+void append_json_value(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char buf[64];
+  const char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, static_cast<std::size_t>(end - buf));
 }
 
 std::optional<std::int32_t> read_int_text(const std::string& text) { return engine::parse_int32(text); }

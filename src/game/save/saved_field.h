@@ -182,6 +182,79 @@ nlohmann::ordered_json to_ordered_json(const Row& row) {
   return out;
 }
 
+// The JSON text of one value exactly as the JSON writer's dump() gives it: a string escaped as
+// it escapes (invalid UTF-8 throws as it does), an integer in decimal, a real in its shortest
+// round-trip form with ".0" after a whole one (0.0, 3630.9999999969878), null for one that is
+// not finite.
+void append_json_value(std::string& out, const std::string& text);
+void append_json_value(std::string& out, std::int32_t value);
+void append_json_value(std::string& out, double value);
+
+// Appends the text of a row or record as to_ordered_json(row).dump() would give it, without
+// building the JSON value.
+template <class Row>
+void append_row_text(std::string& out, const Row& row) {
+  out += '{';
+  bool first = true;
+  for (const Field<Row>& field : RowFields<Row>::list) {
+    if (!first) out += ',';
+    first = false;
+    out += '"';
+    out += field.name;  // field names are plain ASCII
+    out += "\":";
+    std::visit([&](auto member) { append_json_value(out, row.*member); }, field.member);
+  }
+  out += '}';
+}
+
+namespace detail {
+
+// For each field of Record, the position of the field of Row that make_record() copies into it
+// (the first of the same name, when it has the same type), or -1 when it keeps its default.
+template <class Record, class Row>
+constexpr auto record_sources() {
+  constexpr auto& rec = RowFields<Record>::list;
+  constexpr auto& src = RowFields<Row>::list;
+  std::array<int, rec.size()> out{};
+  for (std::size_t i = 0; i < rec.size(); ++i) {
+    out[i] = -1;
+    for (std::size_t j = 0; j < src.size(); ++j) {
+      if (src[j].name != rec[i].name) continue;
+      if (src[j].member.index() == rec[i].member.index()) out[i] = static_cast<int>(j);
+      break;
+    }
+  }
+  return out;
+}
+
+template <class Record, class Row>
+inline constexpr auto kRecordSources = record_sources<Record, Row>();
+
+}  // namespace detail
+
+// Appends the text of make_record<Record>(row) as to_ordered_json() would give it, straight from
+// the row's fields.
+template <class Record, class Row>
+void append_record_text(std::string& out, const Row& row) {
+  constexpr auto& rec = RowFields<Record>::list;
+  constexpr auto& sources = detail::kRecordSources<Record, Row>;
+  out += '{';
+  for (std::size_t i = 0; i < rec.size(); ++i) {
+    if (i > 0) out += ',';
+    out += '"';
+    out += rec[i].name;
+    out += "\":";
+    if (sources[i] >= 0) {
+      std::visit([&](auto member) { append_json_value(out, row.*member); },
+                 RowFields<Row>::list[static_cast<std::size_t>(sources[i])].member);
+    } else {
+      std::visit([&](auto member) { append_json_value(out, std::remove_cvref_t<decltype(Record{}.*member)>{}); },
+                 rec[i].member);
+    }
+  }
+  out += '}';
+}
+
 // Copies every field of Record from the field of the same name in Row (the saved fields of a
 // live row into its saved record).
 template <class Record, class Row>

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/storage/json_read.h"
-#include "engine/storage/cipher.h"
 #include "engine/storage/files.h"
 #include "game/save/save_file.h"
 
@@ -179,18 +178,16 @@ void SavedTable::Load_From_Cloud(const nlohmann::json& cloud) {
   save_step();
 }
 
+SavedTable::~SavedTable() {
+  // Rows still to be made into text are made while they exist.
+  if (*queued_ && env_.writer) env_.writer->seal();
+}
+
 void SavedTable::write_save() {
-  const std::string plain = save_content().dump();
-  std::string sealed = engine::seal_text(env_.save_key, plain);
   const std::string name(info_.resource_name);
   std::function<void(const std::string&)> warn_failed = env_.warn ? env_.warn : env_.log;
   if (env_.warn_failed_save)
     warn_failed = [told = env_.warn_failed_save, name](const std::string& line) { told(name, line); };
-  if (sealed.empty()) {
-    failed_saves_->fetch_add(1);
-    if (warn_failed) warn_failed("Saved table " + name + ": save failed (cannot encipher), previous file kept");
-    return;
-  }
   if (env_.writer == nullptr) {
     failed_saves_->fetch_add(1);
     if (warn_failed) warn_failed("Saved table " + name + ": save failed (no writer), previous file kept");
@@ -200,20 +197,26 @@ void SavedTable::write_save() {
   const BackupRule backup = keep_backup_                   ? BackupRule::keep
                             : env_.manager->newGameWriting ? BackupRule::fresh
                                                            : BackupRule::rotate;
-  env_.writer->write(save_file_path(), std::move(sealed),
-                     [failed = failed_saves_, warn_failed, warn = env_.warn ? env_.warn : env_.log,
-                      heard = env_.save_result, name](const SaveWriteResult& result) {
-                       if (!result.ok) {
-                         failed->fetch_add(1);
-                         if (warn_failed)
-                           warn_failed("Saved table " + name + ": save failed (" + result.error +
-                                       "), previous file kept");
-                       } else if (!result.warning.empty() && warn) {
-                         warn("Saved table " + name + ": saved with warning (" + result.warning + ")");
-                       }
-                       if (heard) heard(result.ok, result.error, result.error_number);
-                     },
-                     backup);
+  // The rows become text once, when the frame's batch closes, however often it saved them.
+  *queued_ = true;
+  env_.writer->write_rows(
+      save_file_path(), env_.save_key,
+      [this, queued = queued_] {
+        *queued = false;
+        return save_text();
+      },
+      [failed = failed_saves_, warn_failed, warn = env_.warn ? env_.warn : env_.log, heard = env_.save_result,
+       name](const SaveWriteResult& result) {
+        if (!result.ok) {
+          failed->fetch_add(1);
+          if (warn_failed)
+            warn_failed("Saved table " + name + ": save failed (" + result.error + "), previous file kept");
+        } else if (!result.warning.empty() && warn) {
+          warn("Saved table " + name + ": saved with warning (" + result.warning + ")");
+        }
+        if (heard) heard(result.ok, result.error, result.error_number);
+      },
+      backup);
 }
 
 }  // namespace pawspa

@@ -26,7 +26,7 @@ struct TableInfo {
 class SavedTable {
  public:
   SavedTable(TableEnv& env, TableInfo info) : env_(env), info_(info) {}
-  virtual ~SavedTable() = default;
+  virtual ~SavedTable();
   SavedTable(const SavedTable&) = delete;
   SavedTable& operator=(const SavedTable&) = delete;
 
@@ -45,6 +45,9 @@ class SavedTable {
   virtual void new_game_step() = 0;
   virtual void merge_step() = 0;
   virtual nlohmann::ordered_json save_content() const = 0;
+  // The text of save_content() as its dump() gives it, byte for byte; tables write it straight
+  // from their rows.
+  virtual std::string save_text() const { return save_content().dump(); }
   // Reads saved content as the merge would, into nothing: the problems it would meet. A table
   // whose file holds an unusable value loads its backup instead when that reads cleanly.
   virtual ReadIssues check_saved(const nlohmann::json& saved) = 0;
@@ -61,8 +64,9 @@ class SavedTable {
   // The table's key in the cloud copy ("Cloud_Report"), as its saved record names it.
   virtual std::string_view cloud_key() const = 0;
 
-  // Writes the whole save file from save_content(). The result of the write arrives later with a
-  // background writer; a failure is logged, counted in failed_saves() and leaves the previous file.
+  // Writes the whole save file from save_text(), made when the frame's batch of saves closes (the
+  // rows as they are then). The result of the write arrives later with a background writer; a
+  // failure is logged, counted in failed_saves() and leaves the previous file.
   void write_save();
 
   std::uint32_t failed_saves() const { return failed_saves_->load(); }
@@ -114,6 +118,8 @@ class SavedTable {
   bool keep_backup_ = false;
   // Shared with pending write callbacks, which may outlive the table.
   std::shared_ptr<std::atomic<std::uint32_t>> failed_saves_ = std::make_shared<std::atomic<std::uint32_t>>(0);
+  // A save is queued whose text is not made yet (the writer makes it when the batch closes).
+  std::shared_ptr<bool> queued_ = std::make_shared<bool>(false);
 };
 
 }  // namespace pawspa

@@ -39,6 +39,16 @@ void append_records(nlohmann::ordered_json& out, const std::vector<Row>& rows) {
   for (const Row& row : rows) out.push_back(to_ordered_json(make_record<Record>(row)));
 }
 
+// Appends the records of `rows` to the text of a JSON array that `out` opens ("[" and the
+// elements so far).
+template <class Record, class Row>
+void append_records_text(std::string& out, const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    if (out.back() != '[') out += ',';
+    append_record_text<Record>(out, row);
+  }
+}
+
 template <class Derived, class Row, class Record>
 class IndexMergedTable : public SavedTable {
  public:
@@ -110,6 +120,11 @@ class IndexMergedTable : public SavedTable {
     for (auto list : Derived::kLists) append_records<Record>(out, self().*list);
     return out;
   }
+  std::string save_text() const override {
+    std::string out = "[";
+    for (auto list : Derived::kLists) append_records_text<Record>(out, self().*list);
+    return out + ']';
+  }
 };
 
 template <class Derived, class Row, class Record>
@@ -165,6 +180,11 @@ class PositionMergedTable : public SavedTable {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     append_records<Record>(out, self().*Derived::kList);
     return out;
+  }
+  std::string save_text() const override {
+    std::string out = "[";
+    append_records_text<Record>(out, self().*Derived::kList);
+    return out + ']';
   }
 };
 

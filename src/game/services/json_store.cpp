@@ -72,4 +72,12 @@ nlohmann::ordered_json Json_Store::save_content() const {
   return out;
 }
 
+std::string Json_Store::save_text() const {
+  std::string out = "[";
+  append_record_text<SaveData_Store>(out, Data_BoosterPack);
+  append_records_text<SaveData_Store>(out, List_Data_Store_Apple);
+  append_records_text<SaveData_Store>(out, List_Data_Store_Wool);
+  return out + ']';
+}
+
 }  // namespace pawspa

@@ -37,6 +37,7 @@ class Json_Store : public SavedTable {
   void new_game_step() override { Parsing_Json_Store(); }
   void merge_step() override { Load_Json_Store(); }
   nlohmann::ordered_json save_content() const override;
+  std::string save_text() const override;
   ReadIssues check_saved(const nlohmann::json& saved) override { return check_saved_rows<Data_Store>(saved); }
   std::string_view cloud_key() const override { return SaveData_Store::cloud_key; }
 

@@ -369,8 +369,10 @@ TEST_F(SalestandWindow, TheAdCutTakesFourHundredSecondsOffTheRememberedWig) {
     watch_ad();
     EXPECT_NEAR(wig(100).Hair_Wig_Craft_Time, c.want_left, 0.1) << "less the frames' steps";
     EXPECT_EQ(wig(100).Hair_Wig_Value, c.want_stock);
-    EXPECT_DOUBLE_EQ(saved("JsonData_09_Hair_Wig").at(0).at("Hair_Wig_Craft_Time").get<double>(),
-                     c.want_left == 0 ? 0 : c.left)
+    // The file holds the rows as the frame of the last save left them: the countdown's first
+    // step is in, the cut is not.
+    EXPECT_NEAR(saved("JsonData_09_Hair_Wig").at(0).at("Hair_Wig_Craft_Time").get<double>(),
+                c.want_left == 0 ? 0 : c.left, 0.1)
         << "a cut that leaves time is not saved";
     if (!c.close_first) {
       EXPECT_EQ(d.crafting_shown(), c.want_left > 0);

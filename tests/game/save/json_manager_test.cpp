@@ -8,6 +8,7 @@
 
 #include "engine/core/world.h"
 #include "game/save/json_manager.h"
+#include "game/save/save_writer.h"
 #include "game/tables/saved_tables.h"
 
 namespace pawspa {
@@ -15,15 +16,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+fs::path fresh_user_folder() {
+  return fs::temp_directory_path() /
+         ("pawspa-jm-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+}
+
+engine::WorldOptions world_options(const fs::path& user) {
+  engine::WorldOptions options;
+  options.data_dir = PAWSPA_SOURCE_DATA_DIR;
+  options.user_dir = user;
+  options.log_to_file = false;
+  return options;
+}
+
 TEST(JsonManagerTest, OwnsTheTablesAndWritesThemIntoTheSaveFolder) {
-  const fs::path user = fs::temp_directory_path() /
-                        ("pawspa-jm-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+  const fs::path user = fresh_user_folder();
   {
-    engine::WorldOptions options;
-    options.data_dir = PAWSPA_SOURCE_DATA_DIR;
-    options.user_dir = user;
-    options.log_to_file = false;
-    engine::World world(std::move(options));
+    engine::World world(world_options(user));
     install_saved_tables(world);
     auto& manager = world.create_object("JsonManager").add_component<JsonManager>();
     world.frame(1.0 / 60.0);
@@ -46,6 +55,37 @@ TEST(JsonManagerTest, OwnsTheTablesAndWritesThemIntoTheSaveFolder) {
   // Leaving the world finished every queued write.
   for (const char* name : {"JsonData_00_UserData", "JsonData_15_Report", "JsonData_99_Daily_Quest_List"}) {
     EXPECT_TRUE(fs::exists(user / "Save" / (std::string(name) + ".json"))) << name;
+  }
+  std::error_code ec;
+  fs::remove_all(user, ec);
+}
+
+// The pause and the quit come back only once every save of the frame is on the disk, in one
+// round each.
+TEST(JsonManagerTest, PauseAndQuitReturnOnlyOnceTheSavesAreFlushed) {
+  const fs::path user = fresh_user_folder();
+  {
+    engine::World world(world_options(user));
+    install_saved_tables(world);
+    auto& manager = world.create_object("JsonManager").add_component<JsonManager>();
+    world.frame(1.0 / 60.0);
+    manager.tables()->load_all_new_game();
+    world.frame(1.0 / 60.0);
+    for (bool quit : {false, true}) {
+      manager.tables()->user_data.UserData.UserData_Apple += 5;
+      manager.tables()->user_data.Save_Json_UserData();
+      world.frame(1.0 / 60.0);  // the batch stands: written, not flushed
+      manager.tables()->report.Save_Json_Report();
+      const std::uint64_t rounds = manager.Save_Stats().flush_rounds;
+      if (quit)
+        world.quit();
+      else
+        world.set_paused(true);
+      const SaveWriterStats after = manager.Save_Stats();
+      EXPECT_EQ(after.unflushed, 0u) << (quit ? "quit" : "pause");
+      EXPECT_EQ(after.flush_rounds, rounds + 1) << (quit ? "quit" : "pause");
+      if (!quit) world.set_paused(false);
+    }
   }
   std::error_code ec;
   fs::remove_all(user, ec);

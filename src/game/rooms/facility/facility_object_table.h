@@ -110,6 +110,14 @@ class FacilityObjectTable : public IndexMergedTable<Derived, Row, Record> {
     for (const Record& r : records()) out.push_back(to_ordered_json(r));
     return out;
   }
+  std::string records_text() const {
+    std::string out = "[";
+    for (const Record& r : records()) {
+      if (out.size() > 1) out += ',';
+      append_row_text(out, r);
+    }
+    return out + ']';
+  }
 
   // Equips variant `object_num` of the category `object_name` (exact key) and saves; a key that
   // is no category changes nothing and still saves. A position outside the list changes nothing.

@@ -109,6 +109,7 @@ class Json_Hair_Object : public FacilityObjectTable<Json_Hair_Object, Data_HairO
   void merge_step() override { Load_Json_HairObject(); }
   void save_step() override { Save_Json_HairObject(); }
   nlohmann::ordered_json save_content() const override { return records_json(); }
+  std::string save_text() const override { return records_text(); }
   void overwrite_step() { overwrite_with_total(); }
 };
 

@@ -125,6 +125,7 @@ class Json_MassageObject : public FacilityObjectTable<Json_MassageObject, Data_M
   void merge_step() override { Load_Json_MassageObject(); }
   void save_step() override { Save_Json_MassageObject(); }
   nlohmann::ordered_json save_content() const override { return records_json(); }
+  std::string save_text() const override { return records_text(); }
   void overwrite_step() { overwrite_with_total(); }
 };
 

@@ -96,6 +96,7 @@ class Json_Rest_Object : public FacilityObjectTable<Json_Rest_Object, Data_RestO
   void merge_step() override { Load_Json_RestroomObject(); }
   void save_step() override { Save_Json_RestroomObject(); }
   nlohmann::ordered_json save_content() const override { return records_json(); }
+  std::string save_text() const override { return records_text(); }
   void overwrite_step() { overwrite_with_total(); }
 };
 
