@@ -169,7 +169,7 @@ TAB_Y = 588.75
 
 
 def tab(name, x, key):
-    return button(name, 220, 70, "#c9a27a", (x, TAB_Y), [label("Text", 210, 60, 30, key=key, color=CREAM)],
+    return button(name, 200, 70, "#c9a27a", (x, TAB_Y), [label("Text", 190, 60, 30, key=key, color=CREAM)],
                   sprite="UI/Tab_Off")
 
 
@@ -190,9 +190,9 @@ def staff_window():
     children = [
         label("Title", 600, 70, 44, (0, 700), key="Staff_Title"),
         close_button((380, 700)),
-        tab("Btn_Massage", -155, "Staff_Tab_Massage"),
-        tab("Btn_Business", 105, "Staff_Tab_Business"),
-        tab("Btn_Hair", 365, "Staff_Tab_Hair"),
+        tab("Btn_Massage", -160, "Staff_Tab_Massage"),
+        tab("Btn_Business", 90, "Staff_Tab_Business"),
+        tab("Btn_Hair", 310, "Staff_Tab_Hair"),
         massage, business, hair,
         image("GuideArrow", 60, 80, "UI/Guide_Arrow", "#ffcc33", (0, 360), active=False),
     ]

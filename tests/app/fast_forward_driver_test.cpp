@@ -47,7 +47,7 @@ TEST(FastForward, WhatIsReadThroughTheFollowingWidgetsIsWhatTheWindowShows) {
        start + "swipe E\nwait 1\ntap MainScene/Canvas_HairRoom/Sign_Text\nwait 0.5\n",
        [](const json& d) { EXPECT_EQ(d["hair"]["UserData_Hair_Open"], 1) << d["hair"]; }},
       {"the floating text over two apples of a table, one tapped by its screen point",
-       drops + "tap 725 883\nframes 2\n",
+       drops + "tap 725 990\nframes 2\n",
        [](const json& d) {
          const json& texts = d["pools"]["floating_texts"];
          ASSERT_EQ(texts.size(), 1u) << d["pools"];
@@ -55,7 +55,7 @@ TEST(FastForward, WhatIsReadThroughTheFollowingWidgetsIsWhatTheWindowShows) {
          EXPECT_TRUE(texts[0]["screen"].is_array()) << texts[0];
        }},
       {"the apples fly to the HUD icon's anchor while a swipe moves the camera",
-       drops + "tap 725 883\nswipe E\nwait 3\n",
+       drops + "tap 725 990\nswipe E\nwait 3\n",
        [](const json& d) {
          EXPECT_TRUE(d["floor"]["pickups"].empty()) << d["floor"];
          EXPECT_EQ(d["currencies"]["balances"]["apple"], 1240) << d["currencies"];

@@ -95,14 +95,14 @@ TEST(GoldenDump, AnAfternoonAndAReturnPlayAsRecorded) {
   json got = testsupport::read_json(dir.file("dump.json"));
   ASSERT_TRUE(got.is_object());
   blank_random_values(got);
+  got.erase("timing");  // the main thread's step times differ from run to run
+  got.erase("art");     // the pictures found depend on the art set rendered into the data folder
 
   if (std::getenv("PAWSPA_RECORD_GOLDEN")) {
     std::ofstream(kGolden + "afternoon_dump.json") << got.dump(1) << "\n";
     GTEST_SKIP() << "recorded " << kGolden << "afternoon_dump.json";
   }
   drop_new_fields(got);
-  got.erase("timing");  // the main thread's step times differ from run to run
-  got.erase("art");     // the pictures found depend on the art set rendered into the data folder
   json want = testsupport::read_json(kGolden + "afternoon_dump.json");
   ASSERT_TRUE(want.is_object());
   drop_new_fields(want);

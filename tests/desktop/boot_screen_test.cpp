@@ -198,7 +198,7 @@ TEST_F(BootScreen, MainShowsTheRoomAndTheGoodsBar) {
   for (const auto& item : app_->last_frame())
     if (const auto* s = std::get_if<DrawSprite>(&item); s && s->sprite == "Massage_Bed_01") {
       const Rect px = fit.to_pixels(s->rect);
-      EXPECT_GT(diff(at(pic.get(), px.x + px.w / 2, px.y + px.h / 4), at(pic.get(), px.x + px.w + 4, px.y + px.h / 2)), 20);
+      EXPECT_GT(diff(at(pic.get(), px.x + px.w / 2, px.y + px.h / 2), at(pic.get(), px.x + px.w + 4, px.y + px.h / 2)), 20);
     }
 }
 
