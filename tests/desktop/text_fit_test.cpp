@@ -36,7 +36,9 @@ void copy_fonts(const testsupport::TempDir& dir) {
 }
 
 TEST(TextFit, ALabelShrinksOnOneLineThenWrapsThenOverflows) {
-  if (TTF_WasInit() == 0) ASSERT_EQ(TTF_Init(), 0);
+  if (TTF_WasInit() == 0) {
+    ASSERT_EQ(TTF_Init(), 0);
+  }
   engine::Resources resources(PAWSPA_SOURCE_DATA_DIR);
   FontBook fonts;
   fonts.load_font_map(*resources.load_text("fonts"));
@@ -67,7 +69,9 @@ TEST(TextFit, ALabelShrinksOnOneLineThenWrapsThenOverflows) {
     EXPECT_EQ(f.wrap, c.wrap);
     EXPECT_GE(f.font_px, c.smallest - 1e-9);
     EXPECT_LE(f.font_px, c.largest + 1e-9);
-    if (c.fits) EXPECT_LE(f.ink.w, c.box.w + 0.5);
+    if (c.fits) {
+      EXPECT_LE(f.ink.w, c.box.w + 0.5);
+    }
   }
 }
 

@@ -32,8 +32,11 @@ TEST(DataResetDriver, AResetThenAQuitGivesANewGameOfFreshTables) {
   const auto now = testsupport::opened_tables(user / "Save");
   const auto first = testsupport::opened_tables(testsupport::PlayedGameFixture::get().first_start() / "Save");
   ASSERT_EQ(now.size(), 26u);
-  for (const auto& [name, json] : now)
-    if (!name.starts_with("JsonData_00_")) EXPECT_EQ(json, first.at(name)) << name;
+  for (const auto& [name, json] : now) {
+    if (!name.starts_with("JsonData_00_")) {
+      EXPECT_EQ(json, first.at(name)) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -173,6 +173,9 @@ TEST_F(SaveFault, FailedSavesAreWarnedCountedAndToldAtMostOnceAMinute) {
 
   writer->refuse = false;
   world->run_for(70, kFrame);
+  // The heartbeat's save is written on the writer thread; its result comes with a later frame.
+  writer->flush();
+  world->frame(kFrame);
   EXPECT_FALSE(jm.savesFailing);
   EXPECT_EQ(toasts(kSaveWorkingTextKey), 1);
   EXPECT_EQ(toasts(kSaveFailedTextKey), told);
