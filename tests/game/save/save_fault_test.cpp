@@ -205,11 +205,14 @@ TEST_F(SaveFault, WhileSavesKeepFailingTheLogHasTheirWarningOnceAMinute) {
   save_every_table();
   EXPECT_GE(jm.failedSaves, 3 * 26);
   EXPECT_EQ(warned(), 26) << "the repeats within the minute are held back";
-  world->run_for(200, kFrame);  // a heartbeat save every minute
-  writer->flush();              // the last failures reach the log on the next frame, however busy the machine
+  // A heartbeat save every minute. Its failure reaches the log a few frames after the save, so a
+  // heartbeat landing a hair under a minute after the last written line is held back with the
+  // rest: over five heartbeats at least every other one is written, and never more than one each.
+  world->run_for(320, kFrame);
+  writer->flush();  // the last failures reach the log on the next frame, however busy the machine
   world->frame(kFrame);
   EXPECT_GE(warned(), 26 + 2);
-  EXPECT_LE(warned(), 26 + 4);
+  EXPECT_LE(warned(), 26 + 6);
   EXPECT_TRUE(world->log().contains("more like it held back)"));
 
   writer->refuse = false;
