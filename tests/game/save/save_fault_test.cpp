@@ -130,6 +130,18 @@ class SaveFault : public ::testing::Test {
   }
   void TearDown() override { world.reset(); }
 
+  // Plays `seconds` of frames; after each one the writer finishes what the frame gave it, so
+  // every save's result comes with the next frame however busy the machine is, and a count read
+  // after it sees every save made.
+  void play(double seconds) {
+    const auto frames = static_cast<long long>(seconds / kFrame + 0.5);
+    for (long long i = 0; i < frames; ++i) {
+      world->frame(kFrame);
+      writer->flush();
+    }
+    world->frame(kFrame);
+  }
+
   int toasts(const std::string& text_key) {
     int n = 0;
     const auto* gm = GameManager::instance(*world);
@@ -161,7 +173,7 @@ TEST_F(SaveFault, ThePauseReturnsOnlyOnceEveryFileOfItsSaveIsOnDisk) {
 TEST_F(SaveFault, FailedSavesAreWarnedCountedAndToldAtMostOnceAMinute) {
   auto& jm = *JsonManager::instance(*world);
   writer->refuse = true;
-  world->run_for(200, kFrame);  // a save every heartbeat minute, all refused
+  play(200);  // a save every heartbeat minute, all refused
   EXPECT_GE(jm.failedSaves, 3);
   EXPECT_TRUE(jm.savesFailing);
   EXPECT_NE(jm.lastSaveError.find("No space left on device"), std::string::npos);
@@ -172,10 +184,7 @@ TEST_F(SaveFault, FailedSavesAreWarnedCountedAndToldAtMostOnceAMinute) {
   EXPECT_EQ(toasts(kSaveWorkingTextKey), 0);
 
   writer->refuse = false;
-  world->run_for(70, kFrame);
-  // The heartbeat's save is written on the writer thread; its result comes with a later frame.
-  writer->flush();
-  world->frame(kFrame);
+  play(70);  // the heartbeat's save, written on the writer thread; its result with the next frame
   EXPECT_FALSE(jm.savesFailing);
   EXPECT_EQ(toasts(kSaveWorkingTextKey), 1);
   EXPECT_EQ(toasts(kSaveFailedTextKey), told);
@@ -205,12 +214,10 @@ TEST_F(SaveFault, WhileSavesKeepFailingTheLogHasTheirWarningOnceAMinute) {
   save_every_table();
   EXPECT_GE(jm.failedSaves, 3 * 26);
   EXPECT_EQ(warned(), 26) << "the repeats within the minute are held back";
-  // A heartbeat save every minute. Its failure reaches the log a few frames after the save, so a
-  // heartbeat landing a hair under a minute after the last written line is held back with the
-  // rest: over five heartbeats at least every other one is written, and never more than one each.
-  world->run_for(320, kFrame);
-  writer->flush();  // the last failures reach the log on the next frame, however busy the machine
-  world->frame(kFrame);
+  // A heartbeat save every minute, its failures in the log with the next frame. A heartbeat a
+  // hair under a minute after the last written line is held back with the rest: over five
+  // heartbeats at least every other one is written, and never more than one each.
+  play(320);
   EXPECT_GE(warned(), 26 + 2);
   EXPECT_LE(warned(), 26 + 6);
   EXPECT_TRUE(world->log().contains("more like it held back)"));
