@@ -20,6 +20,7 @@
 #include "game/save/save_journal.h"
 #include "game/save/save_writer.h"
 #include "game/tables/saved_tables.h"
+#include "game/tables/table_world.h"
 #include "support/temp_dir.h"
 
 namespace pawspa {
@@ -150,25 +151,14 @@ TEST_F(FlushRoundTest, AKillRightAfterAFrameThatChangedATableKeepsTheChange) {
   auto settings = nlohmann::json::parse(
       engine::read_file(fs::path(PAWSPA_SOURCE_DATA_DIR) / "settings.json").value_or("{}"), nullptr, false);
   const std::string key = settings.value("save_file_key", "");
-  auto world_at = [&] {
-    engine::WorldOptions options;
-    options.data_dir = PAWSPA_SOURCE_DATA_DIR;
-    options.user_dir = user;
-    options.log_to_file = false;
-    return std::make_unique<engine::World>(std::move(options));
-  };
   {
-    auto world = world_at();
-    install_saved_tables(*world);
-    auto& manager = world->create_object("JsonManager").add_component<JsonManager>();
-    world->frame(1.0 / 60.0);
-    manager.tables()->load_all_new_game();
-    world->frame(1.0 / 60.0);
+    TableWorld made = make_table_world(table_world_options(user), {}, 1.0 / 60.0, TableWorldWriter::the_games);
+    made.world->frame(1.0 / 60.0);
   }
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    auto world = world_at();
+    auto world = std::make_unique<engine::World>(table_world_options(user));
     engine::MainQueue* queue = &world->main_queue();
     std::shared_ptr<SaveWriter> slow =
         make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); },

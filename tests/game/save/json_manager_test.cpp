@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "game/save/json_manager.h"
 #include "game/save/save_writer.h"
-#include "game/tables/saved_tables.h"
+#include "game/tables/table_world.h"
 
 namespace pawspa {
 namespace {
@@ -21,29 +21,23 @@ fs::path fresh_user_folder() {
          ("pawspa-jm-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
 }
 
-engine::WorldOptions world_options(const fs::path& user) {
-  engine::WorldOptions options;
-  options.data_dir = PAWSPA_SOURCE_DATA_DIR;
-  options.user_dir = user;
-  options.log_to_file = false;
-  return options;
+// The shipped tables of a new game under the game's own save writer.
+TableWorld game_world(const fs::path& user) {
+  return make_table_world(table_world_options(user), {}, 1.0 / 60.0, TableWorldWriter::the_games);
 }
 
 TEST(JsonManagerTest, OwnsTheTablesAndWritesThemIntoTheSaveFolder) {
   const fs::path user = fresh_user_folder();
   {
-    engine::World world(world_options(user));
-    install_saved_tables(world);
-    auto& manager = world.create_object("JsonManager").add_component<JsonManager>();
-    world.frame(1.0 / 60.0);
+    TableWorld made = game_world(user);
+    engine::World& world = *made.world;
+    JsonManager& manager = *made.manager;
     ASSERT_EQ(JsonManager::instance(world), &manager);
     EXPECT_EQ(manager.SavePath, (user / "Save").string());
     EXPECT_TRUE(fs::is_directory(user / "Save"));
     EXPECT_EQ(manager.jsonCount, 26);
     EXPECT_EQ(manager.assetCount, 35);
     ASSERT_NE(manager.tables(), nullptr);
-
-    manager.tables()->load_all_new_game();
     EXPECT_EQ(manager.loadCount, 26);
     // No login time yet: the clock's time, never the earliest representable date.
     const std::string login = manager.tables()->user_data.UserData.UserData_Login_Time;
@@ -65,11 +59,9 @@ TEST(JsonManagerTest, OwnsTheTablesAndWritesThemIntoTheSaveFolder) {
 TEST(JsonManagerTest, PauseAndQuitReturnOnlyOnceTheSavesAreFlushed) {
   const fs::path user = fresh_user_folder();
   {
-    engine::World world(world_options(user));
-    install_saved_tables(world);
-    auto& manager = world.create_object("JsonManager").add_component<JsonManager>();
-    world.frame(1.0 / 60.0);
-    manager.tables()->load_all_new_game();
+    TableWorld made = game_world(user);
+    engine::World& world = *made.world;
+    JsonManager& manager = *made.manager;
     world.frame(1.0 / 60.0);
     for (bool quit : {false, true}) {
       manager.tables()->user_data.UserData.UserData_Apple += 5;

@@ -1,8 +1,9 @@
 #pragma once
 // A world on a new game's saved tables, as the table and core tests build it: the given data and
-// save folders, a save writer that remembers every write, the table set, the table manager and
-// the shipped rows of a new game.
+// save folders, a save writer that remembers every write (or the game's own), the table set, the
+// table manager and the shipped rows of a new game.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,9 +56,22 @@ inline int game_saves_in(const std::vector<std::string>& names) {
   return found;
 }
 
+// The options of a world on the shipped data whose user folder is `user`, logging to no file.
+inline engine::WorldOptions table_world_options(const std::filesystem::path& user) {
+  engine::WorldOptions options;
+  options.data_dir = PAWSPA_SOURCE_DATA_DIR;
+  options.user_dir = user;
+  options.log_to_file = false;
+  return options;
+}
+
+// Which save writer the table manager gets: one that remembers every write, or the game's own
+// (the background writer, its flush rounds and journal).
+enum class TableWorldWriter { recording, the_games };
+
 struct TableWorld {
   std::unique_ptr<engine::World> world;
-  std::shared_ptr<RecordingWriter> writer;
+  std::shared_ptr<RecordingWriter> writer;  // none with the game's own
   JsonManager* manager = nullptr;
 };
 
@@ -66,13 +80,16 @@ struct TableWorld {
 // new game's rows are filled in; none at 0.
 inline TableWorld make_table_world(engine::WorldOptions options,
                                    const std::function<void(engine::World&)>& prepare = {},
-                                   double first_frame = 1.0 / 60.0) {
+                                   double first_frame = 1.0 / 60.0,
+                                   TableWorldWriter writer = TableWorldWriter::recording) {
   TableWorld made;
   made.world = std::make_unique<engine::World>(std::move(options));
   engine::World& w = *made.world;
   if (prepare) prepare(w);
-  made.writer = std::make_shared<RecordingWriter>(w.settings().get_string(JsonManager::kSaveKeySetting));
-  w.provide<SaveWriter>(made.writer);
+  if (writer == TableWorldWriter::recording) {
+    made.writer = std::make_shared<RecordingWriter>(w.settings().get_string(JsonManager::kSaveKeySetting));
+    w.provide<SaveWriter>(made.writer);
+  }
   if (!w.service<TableSetMaker>()) install_saved_tables(w);
   made.manager = &w.create_object("JsonManager").add_component<JsonManager>();
   if (first_frame > 0) w.frame(first_frame);
