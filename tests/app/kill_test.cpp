@@ -15,7 +15,9 @@
 #include <thread>
 
 #include "app/saved_game_fixture.h"
+#include "game/save/new_game_request.h"
 #include "game/save/save_probe.h"
+#include "game/save/table_steps.h"
 
 namespace {
 
@@ -59,6 +61,35 @@ bool wait_for_first_save(pid_t child, const fs::path& save, int& status) {
   }
 }
 
+// What a failed round left: each table whose file and backup are there but neither opens (with
+// what reading them gave), then every file of the save folder with its size.
+std::string folder_report(const fs::path& save, const std::string& key) {
+  std::string out;
+  for (const pawspa::SavedTableInfo& t : pawspa::saved_tables()) {
+    const fs::path file = save / (t.file_base + ".json");
+    const auto shape = t.single_object ? pawspa::SaveShape::object : pawspa::SaveShape::array;
+    std::string seen;
+    bool opens = false, there = false;
+    for (const fs::path& p : {file, pawspa::backup_path(file)}) {
+      const auto text = engine::read_file(p);
+      seen += " " + p.filename().string() + ": ";
+      if (!text) {
+        seen += "absent;";
+        continue;
+      }
+      there = true;
+      const pawspa::OpenedSave o = pawspa::open_save_text(*text, key, shape);
+      opens = opens || o.ok;
+      seen += std::to_string(text->size()) + " bytes, " + (o.ok ? "opens" : o.problem) + ";";
+    }
+    if (there && !opens) out += "\n  " + t.file_base + " opens neither:" + seen;
+  }
+  out += "\n  the folder:";
+  for (const auto& [name, entry] : save_folder_state(save))
+    out += " " + name + " (" + std::to_string(entry.first) + ")";
+  return out;
+}
+
 TEST(KillTest, EveryTableOpensAndNoStartReplacesASavedGame) {
   testsupport::ScratchDir dir("kill");
   const fs::path user = dir.path / "user";
@@ -69,10 +100,12 @@ TEST(KillTest, EveryTableOpensAndNoStartReplacesASavedGame) {
   for (int round = 0; round < rounds(); ++round) {
     if (round == 0 || pick(0, 19) == 0) fs::remove_all(user);  // now and then a first start
     const bool had_record = pawspa::probe_save_folder(user / "Save", key).player_record;
+    const bool asked = pawspa::new_game_requested(user / "Save");
     fs::remove(user / "pawspa.log");
     // A start, some play with heartbeats, a pause and its save, more play, a quit.
-    dir.write("s.txt", "wait " + std::to_string(pick(1, 400)) + "\npause\nwait " + std::to_string(pick(1, 30)) +
-                           "\nresume\nwait " + std::to_string(pick(1, 400)) + "\nquit\n");
+    const std::string script = "wait " + std::to_string(pick(1, 400)) + "\npause\nwait " + std::to_string(pick(1, 30)) +
+                               "\nresume\nwait " + std::to_string(pick(1, 400)) + "\nquit\n";
+    dir.write("s.txt", script);
     const pid_t child = start_driver(user, dir.file("s.txt"));
     ASSERT_GT(child, 0);
     // The kill moment is drawn once the driver has saved, so a loaded machine never kills before.
@@ -82,14 +115,23 @@ TEST(KillTest, EveryTableOpensAndNoStartReplacesASavedGame) {
       killed += ::kill(child, SIGKILL) == 0;
       ::waitpid(child, &status, 0);
     }
-    if (WIFEXITED(status)) { ASSERT_EQ(WEXITSTATUS(status), 0) << "round " << round; }
+    const std::string whole_log = engine::read_file(user / "pawspa.log").value_or("");
+    const std::string log = whole_log.substr(whole_log.size() > 6000 ? whole_log.size() - 6000 : 0);  // its end
+    const std::string told = "round " + std::to_string(round) + " (" + script +
+                             (had_record ? "over a saved game" : "a first start") +
+                             (asked ? ", a new game asked for" : "") + ")";
+    if (WIFEXITED(status)) {
+      ASSERT_EQ(WEXITSTATUS(status), 0) << told << ": the driver failed; its log:\n" << log;
+    }
 
     const auto probe = pawspa::probe_save_folder(user / "Save", key);
-    ASSERT_EQ(probe.opening, probe.existing) << "round " << round << ": a table opens neither file nor backup";
-    const std::string log = engine::read_file(user / "pawspa.log").value_or("");
-    const bool new_game = log.find("Guest Login Complete") != std::string::npos;
+    ASSERT_EQ(probe.opening, probe.existing)
+        << told << ": a table opens neither file nor backup" << folder_report(user / "Save", key) << "\nthe log:\n"
+        << log;
+    const bool new_game = whole_log.find("Guest Login Complete") != std::string::npos;
     new_games += new_game;
-    ASSERT_FALSE(had_record && new_game) << "round " << round << ": a new game over a saved one";
+    // A new game asked for and stopped half-way starts again: its first tables are no saved game.
+    ASSERT_FALSE(had_record && !asked && new_game) << told << ": a new game over a saved one; the log:\n" << log;
   }
   EXPECT_GT(killed, 0);
   EXPECT_GT(new_games, 0);

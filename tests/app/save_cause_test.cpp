@@ -14,11 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::quote;
 
-// Eleven saves, ten seconds apart, then the dump: over 100 s of failing saves.
+// Eleven saves, ten seconds apart, then the dump: over 100 s of failing saves. The pause returns
+// once the writer has done every save, so their results come with the frame after it, before
+// the dump, however busy the machine.
 std::string saving_script(const std::string& dump) {
   std::string s = "wait 2\nhide UI-Popup_Attendance\n";
   for (int i = 0; i < 11; ++i) s += "currency apple +1\nwait 10\n";
-  return s + "dump " + dump + "\nquit\n";
+  return s + "pause\nresume\nwait 1\ndump " + dump + "\nquit\n";
 }
 
 struct Cause {
