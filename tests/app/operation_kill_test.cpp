@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -262,7 +263,9 @@ class OperationKill : public ::testing::TestWithParam<Operation> {
 
 // Runs the operations to the end once (the time they take is the kill window), then `rounds`
 // times from the same saved game, killed at a random moment of that window and half as long again
-// (a batch reaches the disk a little after its frame).
+// (a batch reaches the disk a little after its frame). The machine's speed changes while the
+// rounds run (other work comes and goes): a kill after the last operation narrows the window, a
+// kill before the first widens it, so the kills keep falling among the operations.
 void OperationKill::kill_rounds(int rounds) {
   const Operation& op = GetParam();
   dir.write("round.txt", kStart + op.prelude + "dump " + signal_file().string() + "\n" + op.operations(op.repeats) +
@@ -276,7 +279,8 @@ void OperationKill::kill_rounds(int rounds) {
   const auto from = std::chrono::steady_clock::now();
   while (!fs::exists(end_file()) && ::waitpid(child, &status, WNOHANG) != child)
     std::this_thread::sleep_for(std::chrono::microseconds(200));
-  const auto window = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from);
+  const auto measured = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from);
+  long window = measured.count();
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << engine::read_file(dir.file("round.log")).value_or("");
   const Ledger all = ledger(start, read_state(user), op.goods);
@@ -294,7 +298,7 @@ void OperationKill::kill_rounds(int rounds) {
     status = 0;
     if (wait_for_signal(child, status)) {
       std::this_thread::sleep_for(
-          std::chrono::microseconds(std::uniform_int_distribution<long>(0, window.count() * 3 / 2)(rng)));
+          std::chrono::microseconds(std::uniform_int_distribution<long>(0, window * 3 / 2)(rng)));
       ::kill(child, SIGKILL);
       ::waitpid(child, &status, 0);
     }
@@ -304,6 +308,10 @@ void OperationKill::kill_rounds(int rounds) {
     between += l.goods > 0 && l.goods < op.goods_of_run();
     none += l.goods == 0;
     whole += l.goods == op.goods_of_run();
+    if (l.goods == op.goods_of_run())
+      window = window * 3 / 4;
+    else if (l.goods == 0)
+      window = std::min(window * 5 / 4, measured.count() * 4);
     if (after.pending_hire.is_object() || round % 7 == 0) {
       // The restart (which picks a paid candidate) keeps it so.
       dir.write("restart.txt", "wait 1\nquit\n");
