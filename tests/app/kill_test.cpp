@@ -110,8 +110,11 @@ TEST(KillTest, EveryTableOpensAndNoStartReplacesASavedGame) {
     ASSERT_GT(child, 0);
     // The kill moment is drawn once the driver has saved, so a loaded machine never kills before.
     int status = 0;
+    std::string end = "it ended before it saved";
     if (wait_for_first_save(child, user / "Save", status)) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(pick(0, 1500)));
+      const int delay = pick(0, 1500);
+      end = "killed " + std::to_string(delay) + " ms after its first save";
+      std::this_thread::sleep_for(std::chrono::milliseconds(delay));
       killed += ::kill(child, SIGKILL) == 0;
       ::waitpid(child, &status, 0);
     }
@@ -119,7 +122,7 @@ TEST(KillTest, EveryTableOpensAndNoStartReplacesASavedGame) {
     const std::string log = whole_log.substr(whole_log.size() > 6000 ? whole_log.size() - 6000 : 0);  // its end
     const std::string told = "round " + std::to_string(round) + " (" + script +
                              (had_record ? "over a saved game" : "a first start") +
-                             (asked ? ", a new game asked for" : "") + ")";
+                             (asked ? ", a new game asked for" : "") + "; " + end + ")";
     if (WIFEXITED(status)) {
       ASSERT_EQ(WEXITSTATUS(status), 0) << told << ": the driver failed; its log:\n" << log;
     }
