@@ -65,7 +65,7 @@ def stand_window():
     children = [
         label("Title", 460, 70, 42, (0, 390), key="Salestand_Title"),
         close_button((270, 390)),
-        label("Slots_Caption", 540, 40, 24, (0, 345), key="Salestand_Slots_Caption", color="#8a5a2b"),
+        label("Slots_Caption", 540, 40, 24, (0, 328), key="Salestand_Slots_Caption", color="#8a5a2b"),
     ] + [slot_entry(k) for k in range(SLOTS)] + [
         label("Wigs_Caption", 540, 40, 24, (0, 205), key="Salestand_Wigs_Caption", color="#8a5a2b"),
         node("Sale_Panel", [rect(540, 520)]),
@@ -93,12 +93,12 @@ def detail_window():
     ], active=False)
 
     def row(k, y, caption, icons):
-        return [label("Caption_%02d" % k, 260, 40, 24, (-120, y), key=caption, align="left"),
-                icon_label("Learned_Field_%02d_Value_Text" % k, 200, 40, 26, (150, y), icons)]
+        return [label("Caption_%02d" % k, 260, 34, 24, (-120, y), key=caption, align="left"),
+                icon_label("Learned_Field_%02d_Value_Text" % k, 200, 34, 26, (150, y), icons)]
 
     learned = node("Field_Learnend", [rect(560, 380)], [
-        label("Stock_Caption", 200, 40, 26, (-120, 40), key="Salestand_Detail_Stock", align="left"),
-        label("Learnend_Item_Count", 200, 40, 28, (150, 40)),
+        label("Stock_Caption", 200, 34, 26, (-120, 40), key="Salestand_Detail_Stock", align="left"),
+        label("Learnend_Item_Count", 200, 34, 28, (150, 40)),
         label("Next_Caption", 520, 34, 22, (0, 5), key="Salestand_Detail_NextLevel", color="#8a5a2b"),
     ] + row(1, -30, "Hair_Wig_Field_CraftTime", TIME_ICONS) + row(2, -65, "Hair_Wig_Field_Wool", WOOL_ICONS)
       + row(3, -100, "Hair_Wig_Field_CraftPrice", APPLE_ICONS) + row(4, -135, "Hair_Wig_Field_SalePrice", APPLE_ICONS) + [
@@ -120,7 +120,7 @@ def detail_window():
         close_button((270, 385)),
         image("Wig_Icon", 140, 140, WIG_PICTURES[0], "#ffffff", (0, 265)),
         label("Wig_Name", 520, 50, 34, (0, 165)),
-        label("Wig_Content", 520, 70, 22, (0, 110)),
+        label("Wig_Content", 520, 70, 22, (0, 105)),
         learning,
         learned,
         image("GuideArrow", 60, 60, "UI/Guide_Arrow", "#ffffff", (150, -120), active=False),
@@ -149,7 +149,7 @@ def craft_window():
                   [image("Slider_Fill", 334, 34, "UI/Gauge_Fill", GOLD,
                          extra={"fill_method": "horizontal", "fill_amount": 0, "raycast_target": False})], (0, 60))
     children = [
-        label("Title", 460, 60, 36, (0, 220), key="Salestand_Craft_Title"),
+        label("Title", 380, 60, 36, (0, 220), key="Salestand_Craft_Title"),
         close_button((230, 220)),
         label("Craft_Count", 200, 60, 44, (0, 130)),
         button("Btn_Min", 70, 50, GREY, (-215, 60), [label("Text", 70, 50, 22, key="Salestand_Button_Min", color=CREAM)]),
