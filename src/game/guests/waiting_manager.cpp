@@ -6,18 +6,18 @@
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/render.h"
 #include "game/core/game_manager.h"
+#include "game/guests/data_path.h"
 #include "game/guests/guest_behaviour_tree.h"
 #include "game/guests/guest_special_giraffe.h"
 #include "game/guests/path_manager.h"
-#include "game/guests/data_path.h"
 
 namespace pawspa {
 
 namespace {
 
 // The line's head at the door; a newcomer joins 0.35 units behind the last (its x drawn a
-// little to either side), a guest moving up stops 0.1 behind its place. The places lie along the
-// line's path, else in a column up from the head.
+// little to either side), a guest moving up goes to 0.1 + 0.35 x its place in the line. The
+// distances run along the line's path, else up a column from the head.
 constexpr double kHeadX = -1.7;
 constexpr double kHeadY = 1.5;
 constexpr double kColumnXMin = -1.75;

@@ -1,8 +1,8 @@
 #pragma once
 // WaitingManager: the waiting line at the door, first in first out: guests who found neither a
-// free massage table nor a free hair chair (and the giraffe when no table is free). They stand in
-// a line along the scene's waiting path, each newcomer behind the others. The head is offered a seat whenever a seat frees
-// (the seat's owner calls Next_Guest) and, while anyone waits, every 30 s.
+// free massage table nor a free hair chair (and the giraffe when no table is free). They stand
+// along the scene's waiting path, each newcomer behind the others. The head is offered a seat
+// whenever a seat frees (the seat's owner calls Next_Guest) and, while anyone waits, every 30 s.
 #include <vector>
 
 #include "engine/core/geometry.h"

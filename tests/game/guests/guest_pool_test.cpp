@@ -150,7 +150,8 @@ TEST_F(GuestPool, ThirtyWaitingGuestsStandOnScreenAlongThePathClearOfTheTables) 
       EXPECT_LT(std::abs(p.x), 2.88 - 0.3);
       EXPECT_GT(p.y, -6.4 + 1.2 + 0.5);
       EXPECT_LT(p.y, 6.4 - 1.5);
-      for (const auto& b : beds) EXPECT_FALSE(std::abs(p.x - b.x) < 0.9 && std::abs(p.y - b.y) < 0.55) << b.x << ", " << b.y;
+      for (const auto& b : beds)
+        EXPECT_FALSE(std::abs(p.x - b.x) < 0.9 && std::abs(p.y - b.y) < 0.55) << b.x << ", " << b.y;
     }
   };
   check(0);

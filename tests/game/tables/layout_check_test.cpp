@@ -82,8 +82,8 @@ TEST(LayoutCheck, LabelsPrintedOverEachOtherAreNamedButNotStackedAlternatives) {
   // the code picks from (their labels never show together).
   json live = node("Upgrade_Btn", {rect(300, 90), {{"type", "Image"}}}, json::array({label("Text", 280, 60, nullptr)}),
                    {0, -300});
-  json grey = node("NonUpgrade_Btn", {rect(300, 90), {{"type", "Image"}}}, json::array({label("Text", 280, 60, nullptr)}),
-                   {0, -300});
+  json grey = node("NonUpgrade_Btn", {rect(300, 90), {{"type", "Image"}}},
+                   json::array({label("Text", 280, 60, nullptr)}), {0, -300});
   dir.write("designs/popups/UI-Popup_Fixture.json",
             window({label("Name", 300, 50, {-20, 35}), label("Price", 190, 60, {120, 20}),
                     label("Title", 300, 60, {0, 300}), label("Caption", 300, 40, {0, 230}), live, grey})
