@@ -358,6 +358,12 @@ def night_overlay(w, h):
 # --- icons and the UI skin ----------------------------------------------------------------------
 
 GLYPHS = [  # (words in the name, drawing in a 100 x 100 box)
+    # The HUD buttons' own pictures ("HUD_Icon_..."), ahead of the general words they hold.
+    (("hud_icon_menu",), lambda: "".join(rect(18, y, 64, 12, "#fff6e8", 6) for y in (24, 44, 64))),
+    (("hud_icon_facility",), lambda: rect(12, 44, 76, 26, PAL["cloth"][0], 10) + rect(18, 30, 40, 18, "#ffffff", 8) + rect(18, 68, 8, 18, PAL["wood"][1], 2) + rect(74, 68, 8, 18, PAL["wood"][1], 2)),
+    (("hud_icon_staff",), lambda: f'<path d="M22 44 L26 14 L44 30 Q50 28 56 30 L74 14 L78 44 Q84 80 50 84 Q16 80 22 44 Z" fill="{PAL["fur"][0]}" {stroke()}/>' + ellipse(38, 52, 4, 6, PAL["eye"]) + ellipse(62, 52, 4, 6, PAL["eye"]) + ellipse(50, 64, 5, 3, PAL["nose"])),
+    (("hud_icon_promote",), lambda: f'<path d="M16 40 H34 L74 18 V82 L34 60 H16 Z" fill="{PAL["accent"][2]}" {stroke()}/>' + rect(26, 60, 12, 22, PAL["accent"][0], 4) + f'<path d="M82 38 Q90 50 82 62" {stroke()} fill="none"/>'),
+    (("hud_icon_camera",), lambda: rect(12, 30, 76, 52, PAL["metal"][2], 10) + rect(34, 20, 30, 14, PAL["metal"][2], 4) + ellipse(50, 56, 18, 18, "#ffffff") + ellipse(50, 56, 9, 9, PAL["accent"][1])),
     (("apple",), lambda: ellipse(50, 58, 32, 30, "#e0523a") + f'<path d="M50 30 Q54 16 64 12" {stroke()} fill="none"/>' + ellipse(62, 24, 10, 5, "#59b36b")),
     (("wool", "yarn"), lambda: ellipse(50, 52, 32, 32, "#c7b8ea") + "".join(f'<path d="M{22 + 12 * i} 30 Q50 {52 + 4 * i} {78 - 4 * i} {70 + 3 * i}" {stroke()} fill="none"/>' for i in range(4))),
     (("churu", "fish", "snack"), lambda: f'<path d="M14 50 Q44 20 74 50 Q44 80 14 50 Z M74 50 L92 34 L92 66 Z" fill="#7fb8e0" {stroke()}/>' + '<circle cx="30" cy="46" r="4" fill="#2f2a24"/>'),

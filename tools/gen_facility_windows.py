@@ -121,7 +121,7 @@ def detail_window(room, slots, special, rest):
         close_button((255, 415)),
         image("Detail_Icon", 200, 200, "", "#ffffff", (0, 270), extra={"sprite_set": ICON_SET}),
         label("Detail_Item_Name", 500, 50, 34, (0, 140)),
-        label("Detail_Item_Content", 500, 80, 24, (0, 80)),
+        label("Detail_Item_Content", 500, 70, 24, (0, 80)),
         label("Field_01_Label", 500, 40, 26, (0, 20), rich=True),
         label("Field_02_Label", 500, 40, 26, (0, -25), rich=True),
         label("Field_03_Label", 500, 40, 26, (0, -65), rich=True),

@@ -78,6 +78,18 @@ add("List_Special_Path_EmperorNyang_Loop", [EMPEROR, (-0.5, 2.6), (-0.2, 3.3), (
 add("List_Special_Path_Polibear", [(-1.5, 3.4), (-1.0, 3.15), (-0.6, 3.0)])
 add("List_Special_Path_Cricket", [(-1.5, 3.4), (-0.4, 3.3), (0.8, 3.45), (1.6, 3.6)])
 add("List_Special_Path_Cricket", [(1.6, 3.6), (0.6, 3.5), (-0.6, 3.4), (-1.6, 3.6)])
+# The waiting line, from the layout table: from its head at the door's foot right along the gap
+# between the upper table rows, down the aisle between the tables and along the free floor under
+# them, clear of the litter below and of the HUD; long enough for its places.
+with open("data/layout/part_places.json", encoding="utf-8") as f:
+    for row in json.load(f):
+        if row.get("group") == "waiting line":
+            pts = [tuple(p) for p in row["points"]]
+            length = sum(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 for a, b in zip(pts, pts[1:]))
+            need = 0.1 + row["spacing"] * (row["places"] - 1)
+            if length < need:
+                raise SystemExit("part_places.json %s: the path is %.2f long, its places need %.2f" % (row["name"], length, need))
+            add(row["name"], pts)
 
 children = []
 manager = {"type": "PathManager"}

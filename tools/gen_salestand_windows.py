@@ -63,9 +63,10 @@ def wig_entry():
 
 def stand_window():
     children = [
-        label("Title", 460, 70, 42, (0, 390), key="Salestand_Title"),
-        close_button((270, 390)),
-        label("Slots_Caption", 540, 40, 24, (0, 345), key="Salestand_Slots_Caption", color="#8a5a2b"),
+        label("Title", 400, 70, 42, (0, 400), key="Salestand_Title"),
+        close_button((245, 400)),
+        # Between the title and the slots' tops (327).
+        label("Slots_Caption", 540, 36, 24, (0, 345), key="Salestand_Slots_Caption", color="#8a5a2b"),
     ] + [slot_entry(k) for k in range(SLOTS)] + [
         label("Wigs_Caption", 540, 40, 24, (0, 205), key="Salestand_Wigs_Caption", color="#8a5a2b"),
         node("Sale_Panel", [rect(540, 520)]),
@@ -75,7 +76,7 @@ def stand_window():
     fields = {"List_Stand_Item": ["Panel/Slot_%02d" % k for k in range(SLOTS)], "Sale_Template": "Panel/Sale_Template",
               "Sale_Panel": "Panel/Sale_Panel", "Sprite_Wig": WIG_PICTURES, "GuideArrow": "Panel/GuideArrow",
               "Btn_Close": "Panel/Btn_Close"}
-    return popup("UI-Popup_Salestand", "UI_Salestand", (620, 880), children, fields)
+    return popup("UI-Popup_Salestand", "UI_Salestand", (570, 880), children, fields)
 
 
 # --- The wig detail window -------------------------------------------------------------------
@@ -93,12 +94,12 @@ def detail_window():
     ], active=False)
 
     def row(k, y, caption, icons):
-        return [label("Caption_%02d" % k, 260, 40, 24, (-120, y), key=caption, align="left"),
-                icon_label("Learned_Field_%02d_Value_Text" % k, 200, 40, 26, (150, y), icons)]
+        return [label("Caption_%02d" % k, 260, 34, 24, (-120, y), key=caption, align="left"),
+                icon_label("Learned_Field_%02d_Value_Text" % k, 200, 34, 26, (150, y), icons)]
 
     learned = node("Field_Learnend", [rect(560, 380)], [
-        label("Stock_Caption", 200, 40, 26, (-120, 40), key="Salestand_Detail_Stock", align="left"),
-        label("Learnend_Item_Count", 200, 40, 28, (150, 40)),
+        label("Stock_Caption", 200, 34, 26, (-120, 40), key="Salestand_Detail_Stock", align="left"),
+        label("Learnend_Item_Count", 200, 34, 28, (150, 40)),
         label("Next_Caption", 520, 34, 22, (0, 5), key="Salestand_Detail_NextLevel", color="#8a5a2b"),
     ] + row(1, -30, "Hair_Wig_Field_CraftTime", TIME_ICONS) + row(2, -65, "Hair_Wig_Field_Wool", WOOL_ICONS)
       + row(3, -100, "Hair_Wig_Field_CraftPrice", APPLE_ICONS) + row(4, -135, "Hair_Wig_Field_SalePrice", APPLE_ICONS) + [
@@ -116,11 +117,11 @@ def detail_window():
             label("Text", 160, 50, 22, key="Salestand_Button_CutTime", color=CREAM)], active=False),
     ], active=False)
     children = [
-        label("Title", 460, 60, 36, (0, 385), key="Salestand_Detail_Title"),
-        close_button((270, 385)),
+        label("Title", 400, 60, 36, (0, 385), key="Salestand_Detail_Title"),
+        close_button((245, 385)),
         image("Wig_Icon", 140, 140, WIG_PICTURES[0], "#ffffff", (0, 265)),
         label("Wig_Name", 520, 50, 34, (0, 165)),
-        label("Wig_Content", 520, 70, 22, (0, 110)),
+        label("Wig_Content", 520, 70, 22, (0, 105)),
         learning,
         learned,
         image("GuideArrow", 60, 60, "UI/Guide_Arrow", "#ffffff", (150, -120), active=False),
@@ -138,7 +139,7 @@ def detail_window():
     for k in range(1, 5):
         fields["Text_Field_%02d" % k] = "Panel/Field_Learning/Text_Field_%02d" % k
         fields["Learned_Field_%02d_Value_Text" % k] = learned_path + "Learned_Field_%02d_Value_Text" % k
-    return popup("UI-Popup_Sale_Item_Detail", "UI_Salestand_Wig_Detail", (620, 860), children, fields)
+    return popup("UI-Popup_Sale_Item_Detail", "UI_Salestand_Wig_Detail", (570, 860), children, fields)
 
 
 # --- The wig craft window --------------------------------------------------------------------
@@ -149,7 +150,7 @@ def craft_window():
                   [image("Slider_Fill", 334, 34, "UI/Gauge_Fill", GOLD,
                          extra={"fill_method": "horizontal", "fill_amount": 0, "raycast_target": False})], (0, 60))
     children = [
-        label("Title", 460, 60, 36, (0, 220), key="Salestand_Craft_Title"),
+        label("Title", 380, 60, 36, (0, 220), key="Salestand_Craft_Title"),
         close_button((230, 220)),
         label("Craft_Count", 200, 60, 44, (0, 130)),
         button("Btn_Min", 70, 50, GREY, (-215, 60), [label("Text", 70, 50, 22, key="Salestand_Button_Min", color=CREAM)]),
@@ -166,7 +167,7 @@ def craft_window():
               "Craft_Count": "Panel/Craft_Count", "Craft_Time": "Panel/Craft_Time", "Craft_Material": "Panel/Craft_Material",
               "Craft_Price": "Panel/Craft_Price", "Btn_Min": "Panel/Btn_Min", "Btn_Max": "Panel/Btn_Max",
               "Btn_Craft": "Panel/Btn_Craft", "Btn_Close": "Panel/Btn_Close"}
-    return popup("UI-Popup_Sale_Craft_Item", "UI_Salestand_Wig_Craft", (580, 520), children, fields)
+    return popup("UI-Popup_Sale_Craft_Item", "UI_Salestand_Wig_Craft", (570, 520), children, fields)
 
 
 # --- The stand's two small popups ------------------------------------------------------------
@@ -267,8 +268,18 @@ def entries(lang):
     return out
 
 
+def tutorial_window(design):
+    """A window the wig chapters' holes point into: scaled by the screen's height, its panel drawn
+    1.5 times its numbers (the overlay's units), so its controls stand where the holes are."""
+    design["components"][0]["match"] = 1
+    panel = next(c for c in design["children"] if c["name"] == "Panel")
+    panel["scale"] = [1.5, 1.5, 1]
+    return design
+
+
 def main():
-    write_popups(stand_window(), detail_window(), craft_window(), buy_popup(), ad_popup())
+    write_popups(tutorial_window(stand_window()), tutorial_window(detail_window()), tutorial_window(craft_window()),
+                 buy_popup(), ad_popup())
     (SPRITES / "Icons_Time.json").write_text(
         json.dumps({"sprites": [{"name": "Icon_Time", "width": 64, "height": 64}]}) + "\n", encoding="utf-8")
     add_entries(entries)

@@ -40,7 +40,7 @@ def skill_window():
                                  {"type": "ScrollView", "content": "Content", "vertical": True, "horizontal": False}],
                     [content], (0, VIEW_TOP - VIEW_H / 2))
     children = [
-        label("Title", 500, 70, 44, (0, 520), key="Massage_Skill_Title"),
+        label("Title", 440, 70, 44, (0, 520), key="Massage_Skill_Title"),
         close_button((260, 520)),
         viewport,
         skill_row(),
@@ -66,7 +66,7 @@ def info_window():
     learned = node("Field_Learned_Info", [rect(560, 420)], [
         label("Learned_Field_01_Text", 520, 50, 30, (0, 150), rich=True),
         label("Learned_Field_02_Caption", 200, 50, 26, (-110, 95), key="Massage_Skill_Next_Level"),
-        label("Learned_Field_02_Value_Text", 300, 50, 30, (120, 95), rich=True),
+        label("Learned_Field_02_Value_Text", 280, 50, 30, (140, 95), rich=True),
         label("Learned_Field_03_Text", 520, 50, 30, (0, 40), rich=True),
         label("Learned_Field_04_Text", 520, 50, 26, (0, -15), color="#8a5a2b"),
         image("Exp_Back", 420, 30, "UI/Gauge_Back", "#5a4636", (0, -65), children=[
@@ -78,11 +78,11 @@ def info_window():
             label("Text", 300, 60, 30, key="Massage_Skill_Button_Upgrade", color=CREAM)]),
     ], (0, -120), active=False)
     children = [
-        label("Title", 500, 70, 40, (0, 400), key="Massage_Skill_Info_Title"),
+        label("Title", 440, 70, 40, (0, 400), key="Massage_Skill_Info_Title"),
         close_button((260, 400)),
         image("Skill_Icon", 150, 150, "Skill_icon_01", "#ffffff", (0, 270)),
         label("Skill_Name", 520, 60, 36, (0, 165)),
-        label("Skill_Content", 520, 90, 26, (0, 100)),
+        label("Skill_Content", 520, 90, 26, (0, 89)),
         learning,
         learned,
     ]

@@ -224,7 +224,7 @@ def detail_window(kind):
     rest_panel = node("Field_Rest", [rect(700, 260)], [
         label("TMP_Rest", 640, 60, 34, (0, 70), rich=True),
         button("Btn_Rest_Decrease", 360, 110, "#8e6bbf", (0, -50), [
-            label("Text", 300, 60, 32, key="Staff_Instant_Rest", color=CREAM),
+            label("Text", 300, 50, 32, (0, 14), key="Staff_Instant_Rest", color=CREAM),
             image("AD_Object", 60, 40, "UI/Icon_AD", "#e0523a", (150, 40), active=False),
             label("AD_Text", 160, 30, 22, (0, -38), key="Staff_Instant_Rest_AD", color=CREAM)]),
     ], pos=(0, -520), active=False)
@@ -238,8 +238,9 @@ def detail_window(kind):
         gauge("Gauge", 420, 36, (-80, 130), "Field_Tired"),
         image("Field_Tired_Rest", 420, 36, "UI/Gauge_Rest", "#8e6bbf", (-80, 130), active=False,
               children=[label("Text", 400, 32, 24, key="Staff_Resting", color=CREAM)]),
-    ] + [dict(l, position=[150, -20 - 60 * i]) for i, l in enumerate(stat_lines)] + [
-        label("Field_04_Text", 420, 50, 32, (150, -20 - 60 * len(stat_lines)), align="left"),
+    ] + [dict(l, position=[150, 30 - 55 * i]) for i, l in enumerate(stat_lines)] + [
+        # The last line stays above the training button's top (-184) in both kinds.
+        label("Field_04_Text", 420, 50, 32, (150, 30 - 55 * len(stat_lines)), align="left"),
         button("Field_Upgrade", 300, 110, "#5c7a3c", (147, -239), [
             label("Text", 280, 50, 30, (0, 20), key="Button_Training", color=CREAM),
             label("Traning_Price_Text", 280, 40, 30, (0, -25), color=CREAM)]),

@@ -78,8 +78,8 @@ def store():
         {"type": "UI_Store_Item_BoosterPack", "iap_price": "", "Store_Price": "Store_Price", "Btn_Buy": "Btn_Buy"},
     ], [
         image("Icon", 120, 120, "Store_Booster", "#ffffff", (-225, 0)),
-        label("Name", 300, 50, 32, (-20, 35), key="Shop_Booster_Name", align="left"),
-        label("Content", 300, 70, 22, (-20, -25), key="Shop_Booster_Content", align="left"),
+        label("Name", 260, 50, 32, (-40, 35), key="Shop_Booster_Name", align="left"),
+        label("Content", 260, 70, 22, (-40, -25), key="Shop_Booster_Content", align="left"),
     ] + buy_button((190, -20)), (0, 390))
     children = [
         label("Title", 400, 70, 44, (0, 530), key="Shop_Title"),
@@ -89,7 +89,7 @@ def store():
         tab("Wool", 150, False),
         menu("Apple", True),
         menu("Wool", False),
-        button("Button_Restore", 200, 60, "#8a8a8a", (-150, -555), [label("Text", 190, 50, 24, text="Restore", color=CREAM)]),
+        button("Button_Restore", 200, 50, "#8a8a8a", (-150, -560), [label("Text", 190, 40, 24, text="Restore", color=CREAM)]),
     ]
     fields = {"Store_BoostPack": "Panel/Store_BoostPack",
               "Menu_Apple": "Panel/Menu_Apple", "Button_Apple": "Panel/Button_Apple",

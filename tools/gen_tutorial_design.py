@@ -53,14 +53,16 @@ dialogue = {
     ],
     "children": [
         {"name": "Dim", "components": [rect([0, 0], [0, 0], [1, 1]), {"type": "Image", "color": DIM, "alpha": 0.35}]},
-        {"name": "Panel", "position": [0, -620],
+        # Above the HUD's bottom buttons (their tops stand 175 units up), so none shows through the
+        # panel's rounded corners; the next hint inside the frame, under the message.
+        {"name": "Panel", "position": [0, -560],
          "components": [rect([1000, 420]), {"type": "Image", "sprite": "UI/Popup_Panel", "color": "#fff6e8"},
                         {"type": "Button"}],
          "children": [
              {"name": "Tutorial_NPC", "position": [170, 380], "components": [rect([340, 340]), {"type": "Image"}]},
              {"name": "Tutorial_Name", "position": [0, 140], "components": label([800, 70], 38, "#7a3b12")},
-             {"name": "Tutorial_Message", "position": [0, -30], "components": label([900, 220], 34, "#3b2a1e")},
-             {"name": "Next_Hint", "position": [420, -170], "components": label([120, 50], 28, "#7a3b12") +
+             {"name": "Tutorial_Message", "position": [0, -20], "components": label([900, 200], 34, "#3b2a1e")},
+             {"name": "Next_Hint", "position": [360, -145], "components": label([120, 50], 28, "#7a3b12") +
               [{"type": "GetText", "text_id": "Tutorial_Next", "isAwake": True}]},
          ]},
         # Under the currency bar (160 units from the top), clear of the menu and store buttons.

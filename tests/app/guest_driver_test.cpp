@@ -27,9 +27,9 @@ TEST(GuestDriver, TheLineFormsAtTheDoorAndMovesUpWhenTheHeadLeaves) {
   auto line = testsupport::read_json(dir.file("line.json"))["guests"];
   ASSERT_EQ(line["pool"].size(), 50u) << line;
   ASSERT_EQ(line["line"].size(), 3u) << line;
-  const double ys[] = {1.5, 1.85, 2.2};
+  // Along the line's path from the head at the door, 0.35 apart (each a little to either side).
   for (int k = 0; k < 3; ++k) {
-    EXPECT_NEAR(line["line"][k]["y"].get<double>(), ys[k], 1e-6) << line["line"][k];
+    EXPECT_NEAR(line["line"][k]["distance"].get<double>(), 0.35 * k, 0.05 + 1e-6) << line["line"][k];
     EXPECT_EQ(line["line"][k]["order"], line["line"][0]["order"].get<int>() - k);
   }
   int waiting = 0;
@@ -41,8 +41,8 @@ TEST(GuestDriver, TheLineFormsAtTheDoorAndMovesUpWhenTheHeadLeaves) {
   auto after = testsupport::read_json(dir.file("after.json"));
   const auto& moved = after["guests"]["line"];
   ASSERT_EQ(moved.size(), 2u) << moved;
-  EXPECT_NEAR(moved[0]["y"].get<double>(), 1.6, 1e-6);
-  EXPECT_NEAR(moved[1]["y"].get<double>(), 1.95, 1e-6);
+  EXPECT_NEAR(moved[0]["distance"].get<double>(), 0.1, 1e-6);
+  EXPECT_NEAR(moved[1]["distance"].get<double>(), 0.45, 1e-6);
   int seated = 0;
   for (const auto& g : after["guests"]["pool"]) seated += g["on"] == true && g["seat"] != nullptr;
   EXPECT_EQ(seated, 1) << "the head took the free table";

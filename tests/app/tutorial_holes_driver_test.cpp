@@ -1,11 +1,13 @@
 // The opening tutorial played as a new player plays it on a 720 x 1280 screen: taps only at the
 // centres of the holes the steps lay out (the dialogue moved on by its next control, the three
 // room swipes, and the two presses on windows that show no hole: the hire result's pick and the
-// new guest's card). Each tap moves the walk on; taps just outside the hole and on the far
-// corners, and a long idle, change nothing; the walk ends in normal play.
+// new guest's card). Each tap moves the walk on; 24 taps outside the hole (around it and over
+// the whole screen) and a long idle change nothing; the walk ends in normal play.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "driver_support.h"
 
@@ -35,18 +37,33 @@ bool overlap(const Box& a, const Box& b) {
 
 std::string at(double x, double y) { return std::to_string(std::lround(x)) + " " + std::to_string(std::lround(y)); }
 
-// Taps around the hole (just outside each side) and at two far corners, then a long idle.
+// 24 taps outside the hole: just outside each side and corner, then a grid over the whole
+// screen, then a long idle.
+constexpr int kOutsideTaps = 24;
 std::string taps_outside(const Hole& h) {
   constexpr double kOut = 10;
+  std::vector<std::array<double, 2>> points{{h.left() - kOut, h.cy()},
+                                            {h.left() + h.w + kOut, h.cy()},
+                                            {h.cx(), h.bottom() - kOut},
+                                            {h.cx(), h.bottom() + h.h + kOut},
+                                            {h.left() - kOut, h.bottom() - kOut},
+                                            {h.left() + h.w + kOut, h.bottom() - kOut},
+                                            {h.left() - kOut, h.bottom() + h.h + kOut},
+                                            {h.left() + h.w + kOut, h.bottom() + h.h + kOut}};
+  for (int j = 0; j < 6; ++j)
+    for (int i = 0; i < 5; ++i) points.push_back({40 + i * 160.0, 60 + j * 232.0});
+  const auto in_hole = [&](double x, double y) {
+    return x > h.left() - kOut / 2 && x < h.left() + h.w + kOut / 2 && y > h.bottom() - kOut / 2 &&
+           y < h.bottom() + h.h + kOut / 2;
+  };
   std::string s;
-  const double points[][2] = {{h.left() - kOut, h.cy()},
-                              {h.left() + h.w + kOut, h.cy()},
-                              {h.cx(), h.bottom() - kOut},
-                              {h.cx(), h.bottom() + h.h + kOut},
-                              {6, kH - 6},
-                              {kW - 6, kH / 2 + 200}};
+  int made = 0;
   for (const auto& p : points)
-    if (p[0] >= 0 && p[0] < kW && p[1] >= 0 && p[1] < kH) s += "tap " + at(p[0], p[1]) + "\n";
+    if (made < kOutsideTaps && p[0] >= 0 && p[0] < kW && p[1] >= 0 && p[1] < kH && !in_hole(p[0], p[1])) {
+      s += "tap " + at(p[0], p[1]) + "\n";
+      ++made;
+    }
+  EXPECT_EQ(made, kOutsideTaps);
   return s + "wait 10\n";
 }
 

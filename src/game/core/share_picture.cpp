@@ -1,7 +1,10 @@
 #include "game/core/share_picture.h"
 
+#include <algorithm>
+
 #include "engine/core/service.h"
 #include "engine/storage/png_writer.h"
+#include "engine/ui/picture_store.h"
 #include "engine/ui/render.h"
 #include "game/text/json_text_data.h"
 #include "platform/cache_folder.h"
@@ -46,6 +49,47 @@ fs::path write_share_picture(engine::World& world, const platform::ScreenPicture
     return {};
   }
   return file;
+}
+
+namespace {
+
+// Every 2 x 2 block of pixels as their mean.
+platform::ScreenPicture halved(const platform::ScreenPicture& p) {
+  platform::ScreenPicture out;
+  out.width = std::max(1, p.width / 2);
+  out.height = std::max(1, p.height / 2);
+  out.rgb.resize(static_cast<std::size_t>(out.width) * out.height * 3);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x)
+      for (int c = 0; c < 3; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < 2; ++dy)
+          for (int dx = 0; dx < 2; ++dx) {
+            const int sx = std::min(p.width - 1, 2 * x + dx), sy = std::min(p.height - 1, 2 * y + dy);
+            sum += p.rgb[(static_cast<std::size_t>(sy) * p.width + sx) * 3 + c];
+          }
+        out.rgb[(static_cast<std::size_t>(y) * out.width + x) * 3 + c] = static_cast<std::uint8_t>(sum / 4);
+      }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> keep_shown_picture(engine::World& world, const platform::ScreenPicture& picture) {
+  if (picture.width < 1 || picture.height < 1 ||
+      picture.rgb.size() < static_cast<std::size_t>(picture.width) * picture.height * 3)
+    return std::nullopt;
+  std::optional<platform::ScreenPicture> smaller;
+  while (std::max((smaller ? *smaller : picture).width, (smaller ? *smaller : picture).height) >
+         engine::PictureStore::kMaxSide)
+    smaller = halved(smaller ? *smaller : picture);
+  const platform::ScreenPicture& shown = smaller ? *smaller : picture;
+  std::vector<std::uint8_t> png;
+  if (auto r = engine::encode_png({shown.rgb, shown.width, shown.height, engine::PixelFormat::rgb}, png); !r) {
+    world.log().warning("share: cannot keep the capture to show: " + r.error);
+    return std::nullopt;
+  }
+  return engine::picture_store(world).add(std::string(png.begin(), png.end()));
 }
 
 std::string share_subject(engine::World& world) {

@@ -28,6 +28,10 @@ LastShare& last_share(engine::World& world);
 std::optional<platform::ScreenPicture> capture_screen(engine::World& world);
 // Where "shared img.png" goes; empty when the game has no folder to write to.
 std::filesystem::path share_picture_path(engine::World& world);
+// Keeps the picture in memory for a raw image to show (the capture canvas), halved until it fits
+// the picture store's sides; its key, or none (logged) when it cannot be encoded. Release it with
+// engine::picture_store(world).release(key).
+std::optional<std::string> keep_shown_picture(engine::World& world, const platform::ScreenPicture& picture);
 // Writes the picture, replacing an earlier one; the written path, or empty (logged).
 std::filesystem::path write_share_picture(engine::World& world, const platform::ScreenPicture& picture);
 // Opens the share sheet with the file (when written), the subject text and `text`; logs the result.

@@ -418,7 +418,9 @@ ojson guests_section(engine::World& w) {
     for (auto* o : line->List_Waiting) {
       ojson e;
       e["name"] = o->name();
+      e["x"] = o->position().x;
       e["y"] = o->position().y;
+      e["distance"] = line->distance_of({o->position().x, o->position().y});
       const auto* record = o->get_component<Guest_BehaviourTree>();
       e["order"] = record && record->guest_sprite ? ojson(record->guest_sprite->sorting_order) : ojson(nullptr);
       entries.push_back(std::move(e));

@@ -32,7 +32,8 @@ std::vector<std::pair<const char*, PathManager::PathList*>> PathManager::lists()
           {"List_Special_Path_EmperorNyang_Loop", &List_Special_Path_EmperorNyang_Loop},
           {"List_Special_Path_Polibear", &List_Special_Path_Polibear},
           {"List_Special_Path_Cricket", &List_Special_Path_Cricket},
-          {"List_Special_Path_Spaceship", &List_Special_Path_Spaceship}};
+          {"List_Special_Path_Spaceship", &List_Special_Path_Spaceship},
+          {"List_Waiting_Path", &List_Waiting_Path}};
 }
 
 std::vector<std::pair<const char*, PathManager::PathList*>> PathManager::waterpark_lists() {

@@ -61,6 +61,7 @@ class PathManager final : public engine::Singleton<PathManager> {
   PathList List_Special_Path_EmperorNyang_Loop;  // the emperor's loops while it drops pick-ups
   PathList List_Special_Path_Polibear;           // 0 the guard bear's arrival
   PathList List_Special_Path_Cricket;            // 0 the cricket's arrival, 1 its way out
+  PathList List_Waiting_Path;                    // 0 the waiting line, from its head
 
   // Every list of the spa's paths design by its name, in the order above.
   std::vector<std::pair<const char*, PathList*>> lists();

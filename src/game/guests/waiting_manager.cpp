@@ -1,21 +1,28 @@
 #include "game/guests/waiting_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/tween/tween_actions.h"
 #include "engine/ui/render.h"
 #include "game/core/game_manager.h"
+#include "game/guests/data_path.h"
 #include "game/guests/guest_behaviour_tree.h"
 #include "game/guests/guest_special_giraffe.h"
+#include "game/guests/path_manager.h"
 
 namespace pawspa {
 
 namespace {
 
-// The column at the door: x drawn between these; a newcomer's y from the line's length, a guest
-// moving up from its place in the line.
+// The line's head at the door; a newcomer joins 0.35 units behind the last (its x drawn a
+// little to either side), a guest moving up goes to 0.1 + 0.35 x its place in the line. The
+// distances run along the line's path, else up a column from the head.
+constexpr double kHeadX = -1.7;
+constexpr double kHeadY = 1.5;
 constexpr double kColumnXMin = -1.75;
 constexpr double kColumnXMax = -1.65;
-constexpr double kJoinBaseY = 1.15;
-constexpr double kMoveUpBaseY = 1.6;
+constexpr double kMoveUpGap = 0.1;
 constexpr double kSpacing = 0.35;
 constexpr double kSpeed = 1;  // units per second
 constexpr const char* kLayer = "Room_Waiting";
@@ -34,8 +41,9 @@ void WaitingManager::Enter_Waiting(engine::GameObject& guest) {
       record->guest_sprite->sorting_order = index;
     }
   }
-  const engine::Vec3 place{world().random().real(kColumnXMin, kColumnXMax),
-                           kJoinBaseY + kSpacing * static_cast<double>(List_Waiting.size()), guest.position().z};
+  const double side = world().random().real(kColumnXMin, kColumnXMax) - kHeadX;
+  const engine::Vec2 at = place_at(kSpacing * static_cast<double>(List_Waiting.size() - 1));
+  const engine::Vec3 place{at.x + side, at.y, guest.position().z};
   engine::move(guest, place, kSpeed).set_speed_based().set_ease(engine::Ease::linear);
   index -= 1;
 }
@@ -52,13 +60,67 @@ void WaitingManager::Next_Guest() {
   respace(true);
 }
 
+const Data_Path* WaitingManager::line_path() {
+  auto* paths = PathManager::instance(world());
+  const Data_Path* p = paths ? PathManager::entry(paths->List_Waiting_Path, 0) : nullptr;
+  return p && p->points.size() >= 2 ? p : nullptr;
+}
+
+double WaitingManager::path_length() {
+  const Data_Path* p = line_path();
+  if (!p) return 0;
+  double length = 0;
+  for (std::size_t k = 1; k < p->points.size(); ++k)
+    length += std::hypot(p->points[k].x - p->points[k - 1].x, p->points[k].y - p->points[k - 1].y);
+  return length;
+}
+
+engine::Vec2 WaitingManager::place_at(double distance) {
+  const Data_Path* p = line_path();
+  if (!p) return {kHeadX, kHeadY + distance};
+  const auto& pts = p->points;
+  double left = std::max(0.0, distance);
+  for (std::size_t k = 1; k < pts.size(); ++k) {
+    const double dx = pts[k].x - pts[k - 1].x, dy = pts[k].y - pts[k - 1].y;
+    const double seg = std::hypot(dx, dy);
+    // Past the end, the line goes on along its last stretch.
+    if ((left <= seg || k + 1 == pts.size()) && seg > 0)
+      return {pts[k - 1].x + dx * left / seg, pts[k - 1].y + dy * left / seg};
+    left -= seg;
+  }
+  return {pts.back().x, pts.back().y};
+}
+
+double WaitingManager::distance_of(engine::Vec2 at) {
+  const Data_Path* p = line_path();
+  if (!p) return at.y - kHeadY;
+  const auto& pts = p->points;
+  double best = -1, best_gap = 0, along = 0;
+  for (std::size_t k = 1; k < pts.size(); ++k) {
+    const double dx = pts[k].x - pts[k - 1].x, dy = pts[k].y - pts[k - 1].y;
+    const double seg = std::hypot(dx, dy);
+    const double t =
+        seg > 0 ? std::clamp(((at.x - pts[k - 1].x) * dx + (at.y - pts[k - 1].y) * dy) / (seg * seg), 0.0, 1.0) : 0;
+    const double gap = std::hypot(pts[k - 1].x + dx * t - at.x, pts[k - 1].y + dy * t - at.y);
+    if (best < 0 || gap < best_gap - 1e-9) {
+      best = along + seg * t;
+      best_gap = gap;
+    }
+    along += seg;
+  }
+  return best;
+}
+
 void WaitingManager::respace(bool stop_first) {
+  const bool along_path = line_path() != nullptr;
   for (std::size_t i = 0; i < List_Waiting.size(); ++i) {
     engine::GameObject& guest = *List_Waiting[i];
     if (stop_first) engine::kill_tweens(guest);
-    engine::move_y(guest, kMoveUpBaseY + kSpacing * static_cast<double>(i), kSpeed)
-        .set_speed_based()
-        .set_ease(engine::Ease::linear);
+    const engine::Vec2 at = place_at(kMoveUpGap + kSpacing * static_cast<double>(i));
+    if (along_path)
+      engine::move(guest, {at.x, at.y, guest.position().z}, kSpeed).set_speed_based().set_ease(engine::Ease::linear);
+    else
+      engine::move_y(guest, at.y, kSpeed).set_speed_based().set_ease(engine::Ease::linear);
   }
 }
 

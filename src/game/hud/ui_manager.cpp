@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/ui/design.h"
+#include "engine/ui/picture_store.h"
 #include "engine/ui/popup.h"
 #include "game/core/game_manager.h"
 #include "game/services/ad_manager.h"
@@ -294,7 +295,9 @@ engine::Routine UIManager::TakeScreenshotAndSave() {
   co_await engine::end_of_frame();
 
   first_capture_ = capture_screen(w);
-  if (CaptureImage) CaptureImage->texture = kCaptureTexture;
+  // The canvas shows the first capture in its frame, so the shared picture is the spa framed.
+  const std::optional<std::string> shown = first_capture_ ? keep_shown_picture(w, *first_capture_) : std::nullopt;
+  if (CaptureImage) CaptureImage->texture = shown ? *shown : std::string(kCaptureTexture);
   if (CaptureCanvas) CaptureCanvas->set_active(true);
   co_await engine::end_of_frame();
 
@@ -303,6 +306,7 @@ engine::Routine UIManager::TakeScreenshotAndSave() {
   co_await engine::wait_seconds(kShareHoldSeconds);
 
   first_capture_.reset();
+  if (shown) engine::picture_store(w).release(*shown);
   if (CaptureCanvas) CaptureCanvas->set_active(false);
   layer.hide(kBlockPopup);
   open_share_sheet(w, file, second ? *second : platform::ScreenPicture{}, w.settings().get_string(kShareLinkSetting));

@@ -32,7 +32,7 @@ class UIManager final : public engine::Singleton<UIManager> {
   static constexpr const char* kShareFileName = "shared img.png";
   static constexpr const char* kShareSubjectKey = "Share_Subject";
   static constexpr const char* kShareLinkSetting = "share_link";
-  // The key under which the capture canvas shows the first capture.
+  // What the capture canvas shows when the first capture cannot be kept to show.
   static constexpr const char* kCaptureTexture = "Capture/Screen";
 
   // Scene objects, in the order the scene declares them.

@@ -107,7 +107,47 @@ class LayoutChecker {
         }
       }
       window_bounds(d, nodes, controls, s);
+      labels(d, nodes, s);
     }
+  }
+
+  // Two objects stacked on one rect below a shared parent are alternatives the code picks from
+  // (a live and a greyed upgrade button): their labels never show together.
+  static bool alternatives(const std::vector<PlacedNode>& nodes, int a, int b) {
+    auto chain = [&](int k) {
+      std::vector<int> up;
+      for (; k >= 0; k = nodes[k].parent) up.insert(up.begin(), k);
+      return up;
+    };
+    const auto ca = chain(a), cb = chain(b);
+    std::size_t d = 0;
+    while (d < ca.size() && d < cb.size() && ca[d] == cb[d]) ++d;
+    if (d == 0 || d >= ca.size() || d >= cb.size()) return false;
+    const Rect& ra = nodes[ca[d]].screen;
+    const Rect& rb = nodes[cb[d]].screen;
+    return std::abs(ra.x - rb.x) <= kSlack && std::abs(ra.y - rb.y) <= kSlack &&
+           std::abs(ra.width - rb.width) <= kSlack && std::abs(ra.height - rb.height) <= kSlack &&
+           (ca[d] != a && cb[d] != b);
+  }
+
+  // Two labels that show together and neither holds the other must not share a pixel: the later
+  // one would print over the first ("Next" over the message, a name over its price).
+  void labels(const LoadedDesign& d, const std::vector<PlacedNode>& nodes, const Screen& s) {
+    std::vector<int> labels;
+    for (std::size_t k = 0; k < nodes.size(); ++k)
+      if (nodes[k].on_canvas && !in_template(nodes[k]) && engine::component_of(*nodes[k].node, "Label"))
+        labels.push_back(static_cast<int>(k));
+    std::vector<std::vector<int>> gates;
+    for (int l : labels) gates.push_back(gates_of(nodes, l));
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        const PlacedNode& a = nodes[labels[i]];
+        const PlacedNode& b = nodes[labels[j]];
+        if (a.canvas != b.canvas || gates[i] != gates[j]) continue;
+        if (engine::is_under(nodes, labels[i], labels[j]) || engine::is_under(nodes, labels[j], labels[i])) continue;
+        if (overlap(a.screen, b.screen) && !alternatives(nodes, labels[i], labels[j]))
+          once(d.name + ": labels " + inner_path(a) + " and " + inner_path(b) + " overlap", s);
+      }
   }
 
   void window_bounds(const LoadedDesign& d, const std::vector<PlacedNode>& nodes, const std::vector<int>& controls,

@@ -98,28 +98,28 @@ TEST_F(GuestPool, SwitchingAGuestOffEndsItsWalk) {
   EXPECT_FALSE(walk.active());
 }
 
-TEST_F(GuestPool, JoinersStandInAColumnAndMoveUpWhenTheHeadLeaves) {
+TEST_F(GuestPool, JoinersStandAlongTheLinesPathAndMoveUpWhenTheHeadLeaves) {
   for (std::size_t k : {0u, 1u, 2u}) join(k);
   run(4);
-  const double ys[] = {1.5, 1.85, 2.2};
+  // The path runs right from the head at (-1.7, 1.5); each joiner a little to either side.
   for (std::size_t k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_NEAR(guest(k).object().position().y, ys[k], 1e-9);
-    EXPECT_GE(guest(k).object().position().x, -1.75);
-    EXPECT_LE(guest(k).object().position().x, -1.65);
+    EXPECT_NEAR(guest(k).object().position().y, 1.5, 1e-9);
+    EXPECT_GE(guest(k).object().position().x, -1.75 + 0.35 * static_cast<double>(k) - 1e-9);
+    EXPECT_LE(guest(k).object().position().x, -1.65 + 0.35 * static_cast<double>(k) + 1e-9);
     EXPECT_EQ(guest(k).guest_sprite->sorting_layer, "Room_Waiting");
     EXPECT_EQ(guest(k).guest_sprite->sorting_order, -1 - static_cast<int>(k));
   }
-  const double x1 = guest(1).object().position().x;
   line().Next_Guest();
   // No seat is free: the head joins again at the end.
   ASSERT_EQ(line().List_Waiting.size(), 3u);
   EXPECT_EQ(line().List_Waiting.back(), &guest(0).object());
   EXPECT_EQ(guest(0).GS, Guest_State::Waiting);
   run(2);
-  EXPECT_NEAR(guest(1).object().position().y, 1.6, 1e-9);
-  EXPECT_NEAR(guest(2).object().position().y, 1.95, 1e-9);
-  EXPECT_DOUBLE_EQ(guest(1).object().position().x, x1);
+  EXPECT_NEAR(guest(1).object().position().x, -1.6, 1e-9);
+  EXPECT_NEAR(guest(2).object().position().x, -1.25, 1e-9);
+  EXPECT_NEAR(guest(0).object().position().x, -0.9, 1e-9);
+  for (std::size_t k : {1u, 2u, 0u}) EXPECT_NEAR(guest(k).object().position().y, 1.5, 1e-9);
   // The order keeps falling for the whole run (the head's return took -4).
   join(3);
   EXPECT_EQ(guest(3).guest_sprite->sorting_order, -5);
@@ -128,6 +128,37 @@ TEST_F(GuestPool, JoinersStandInAColumnAndMoveUpWhenTheHeadLeaves) {
   line().List_Waiting.clear();
   line().Next_Guest();
   EXPECT_TRUE(line().List_Waiting.empty());
+}
+
+// Thirty waiting guests all stand on the massage room's floor, on screen on a phone of every
+// shape, off the tables; after the head leaves, guest i stands 0.1 + 0.35 i along the path.
+TEST_F(GuestPool, ThirtyWaitingGuestsStandOnScreenAlongThePathClearOfTheTables) {
+  EXPECT_GE(line().path_length(), 0.1 + 0.35 * 29);
+  for (std::size_t k = 0; k < 30; ++k) join(k);
+  run(16);
+  std::vector<engine::Vec2> beds;
+  for (auto* t : world->find_components<Data_MassageTable>(true))
+    beds.push_back({t->object().position().x, t->object().position().y});
+  ASSERT_EQ(beds.size(), 6u);
+  const auto check = [&](double first) {
+    for (std::size_t i = 0; i < line().List_Waiting.size(); ++i) {
+      SCOPED_TRACE(i);
+      const auto& p = line().List_Waiting[i]->position();
+      EXPECT_NEAR(line().distance_of({p.x, p.y}), first + 0.35 * static_cast<double>(i), 0.06);
+      // Inside the room's view on a 1080 x 2400 screen (the narrowest) and above the HUD's
+      // bottom buttons (1.2 units at 720 x 1280).
+      EXPECT_LT(std::abs(p.x), 2.88 - 0.3);
+      EXPECT_GT(p.y, -6.4 + 1.2 + 0.5);
+      EXPECT_LT(p.y, 6.4 - 1.5);
+      for (const auto& b : beds)
+        EXPECT_FALSE(std::abs(p.x - b.x) < 0.9 && std::abs(p.y - b.y) < 0.55) << b.x << ", " << b.y;
+    }
+  };
+  check(0);
+  line().Next_Guest();  // no seat is free: the head joins again at the end
+  run(6);
+  ASSERT_EQ(line().List_Waiting.size(), 30u);
+  check(0.1);
 }
 
 TEST_F(GuestPool, TheOfferEvery30sFindsNoSeatKeepsTheLineAndStartsAgain) {
@@ -175,8 +206,8 @@ TEST_F(GuestPool, TheOfferPrefersAFreeTableOverAFreeChair) {
   ASSERT_EQ(line().List_Waiting.size(), 2u);
   EXPECT_EQ(line().List_Waiting.front(), &guest(1).object());
   run(2);
-  EXPECT_NEAR(guest(1).object().position().y, 1.6, 1e-9);
-  EXPECT_NEAR(guest(2).object().position().y, 1.95, 1e-9);
+  EXPECT_NEAR(line().distance_of({guest(1).object().position().x, guest(1).object().position().y}), 0.1, 1e-9);
+  EXPECT_NEAR(line().distance_of({guest(2).object().position().x, guest(2).object().position().y}), 0.45, 1e-9);
 
   table->isEnable = false;
   run(30);
@@ -184,7 +215,7 @@ TEST_F(GuestPool, TheOfferPrefersAFreeTableOverAFreeChair) {
   EXPECT_EQ(chair->Guest, &guest(1).object());
 }
 
-TEST_F(GuestPool, TheGiraffeIsOnlyAppendedMovesOnlyUpAndIsNeverOfferedASeat) {
+TEST_F(GuestPool, TheGiraffeIsOnlyAppendedMovesUpAlongThePathAndIsNeverOfferedASeat) {
   gm().isGameInitialize = true;
   join(0);
   auto& giraffe = pool().Special_Guest_Giraffe->object();
@@ -198,12 +229,12 @@ TEST_F(GuestPool, TheGiraffeIsOnlyAppendedMovesOnlyUpAndIsNeverOfferedASeat) {
   free_table(0);  // the guest at the head takes it
   line().Next_Guest();
   run(3);
-  EXPECT_DOUBLE_EQ(giraffe.position().x, 0.5);
-  EXPECT_NEAR(giraffe.position().y, 1.6, 1e-9);
+  EXPECT_NEAR(giraffe.position().x, -1.6, 1e-9);  // 0.1 behind the head
+  EXPECT_NEAR(giraffe.position().y, 1.5, 1e-9);
   // At the head it is not asked every 30 s; a freed seat calls it.
   run(31);
   EXPECT_EQ(line().List_Waiting.size(), 1u);
-  EXPECT_NEAR(giraffe.position().y, 1.6, 1e-9);
+  EXPECT_NEAR(giraffe.position().x, -1.6, 1e-9);
   // Called as the head (this giraffe was never invited, so it looks for nothing) and let go.
   line().Next_Guest();
   EXPECT_TRUE(line().List_Waiting.empty());

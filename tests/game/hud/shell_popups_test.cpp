@@ -7,6 +7,7 @@
 
 #include "engine/ui/animator.h"
 #include "engine/ui/input.h"
+#include "engine/ui/picture_store.h"
 #include "game/core/resources_manager.h"
 #include "game/hud/shell_popups.h"
 #include "game/services/ad_manager.h"
@@ -106,6 +107,24 @@ TEST_F(Shell, TheBoostOfferAsksForItsAd) {
   EXPECT_EQ(asked("SdkManager.ShowAd(4,1)"), 1);
 }
 
+// A capture kept to show: at its size while it fits the picture store, halved until it does (a
+// tall phone's screen); a picture whose pixels are missing is not kept.
+TEST_F(Shell, ACaptureKeptToShowFitsThePictureStore) {
+  struct Case {
+    int w, h, kept_w, kept_h;
+  };
+  for (const Case c : {Case{720, 1280, 720, 1280}, Case{1080, 2400, 540, 1200}, Case{2048, 2048, 2048, 2048}}) {
+    platform::ScreenPicture p{c.w, c.h, std::vector<std::uint8_t>(static_cast<std::size_t>(c.w) * c.h * 3, 0x40)};
+    const auto key = keep_shown_picture(*world, p);
+    ASSERT_TRUE(key) << c.w << "x" << c.h;
+    const auto* kept = engine::picture_store(*world).find(*key);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->info.width, c.kept_w) << c.w << "x" << c.h;
+    EXPECT_EQ(kept->info.height, c.kept_h) << c.w << "x" << c.h;
+  }
+  EXPECT_FALSE(keep_shown_picture(*world, platform::ScreenPicture{720, 1280, {}}));
+}
+
 // The capture: the block shows, the canvas shows the first capture, the second is written as a
 // PNG of the screen size into the cache folder; 2 s later both are hidden and the share sheet
 // gets the file, the subject text and the link.
@@ -121,6 +140,12 @@ TEST_F(Shell, TheScreenshotIsWrittenThenShared) {
   EXPECT_TRUE(popup().is_visible("UI-Popup_Block"));
   run(0.1);
   EXPECT_TRUE(ui().CaptureCanvas->active_self());
+  // The canvas shows the first capture itself, kept in memory at the screen's size.
+  const std::string shown = ui().CaptureImage->texture;
+  const auto* kept = engine::picture_store(*world).find(shown);
+  ASSERT_NE(kept, nullptr) << shown;
+  EXPECT_EQ(kept->info.width, 720);
+  EXPECT_EQ(kept->info.height, 1280);
   const auto file = cache.path() / "pawspa" / "shared img.png";
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ((std::filesystem::status(file.parent_path()).permissions() & std::filesystem::perms::others_all),
@@ -128,6 +153,7 @@ TEST_F(Shell, TheScreenshotIsWrittenThenShared) {
   EXPECT_TRUE(sheet->shared.empty());
   run(2.0);
   EXPECT_FALSE(ui().CaptureCanvas->active_self());
+  EXPECT_EQ(engine::picture_store(*world).find(shown), nullptr);  // let go with the canvas
   EXPECT_FALSE(popup().is_visible("UI-Popup_Block"));
   ASSERT_EQ(sheet->shared.size(), 1u);
   EXPECT_EQ(sheet->shared[0].file, file);

@@ -1,5 +1,6 @@
 // The layout check on small designs: overlapping controls, a control held by another, a backdrop,
-// a control out of its window's panel, an indicator under a HUD button and a room's spot under one.
+// a control out of its window's panel, two labels printed over each other, an indicator under a
+// HUD button and a room's spot under one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,6 +70,28 @@ TEST(LayoutCheck, OverlappingControlsAndControlsOutOfTheirPanelAreNamed) {
     EXPECT_EQ(line.find("Backdrop"), std::string::npos) << line;
   }
   EXPECT_EQ(found.size(), 2u) << joined(found);
+}
+
+json label(const std::string& name, double w, double h, json pos) {
+  return node(name, {rect(w, h), {{"type", "Label"}}}, json::array(), std::move(pos));
+}
+
+TEST(LayoutCheck, LabelsPrintedOverEachOtherAreNamedButNotStackedAlternatives) {
+  testsupport::TempDir dir;
+  // A name over its price; a caption inside its own button; two buttons stacked on one rect that
+  // the code picks from (their labels never show together).
+  json live = node("Upgrade_Btn", {rect(300, 90), {{"type", "Image"}}}, json::array({label("Text", 280, 60, nullptr)}),
+                   {0, -300});
+  json grey = node("NonUpgrade_Btn", {rect(300, 90), {{"type", "Image"}}},
+                   json::array({label("Text", 280, 60, nullptr)}), {0, -300});
+  dir.write("designs/popups/UI-Popup_Fixture.json",
+            window({label("Name", 300, 50, {-20, 35}), label("Price", 190, 60, {120, 20}),
+                    label("Title", 300, 60, {0, 300}), label("Caption", 300, 40, {0, 230}), live, grey})
+                .dump());
+  const auto found = pawspa::check_layout(dir.path());
+  EXPECT_TRUE(has(found, "designs/popups/UI-Popup_Fixture: labels Panel/Name and Panel/Price overlap (720x1280)"))
+      << joined(found);
+  EXPECT_EQ(found.size(), 1u) << joined(found);
 }
 
 TEST(LayoutCheck, ASpotOrAnIndicatorUnderAHudButtonIsNamed) {
