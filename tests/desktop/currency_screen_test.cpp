@@ -17,6 +17,14 @@ namespace fs = std::filesystem;
 
 TEST(CurrencyScreen, ACounterBurstFliesToTheAppleIconUnderAToast) {
   const DesktopOptions o = boot_road_options("currency-screen");
+  // The folder goes once the game (and its save writer) has stopped writing into it.
+  struct Tidy {
+    fs::path dir;
+    ~Tidy() {
+      std::error_code ec;
+      fs::remove_all(dir, ec);
+    }
+  } tidy{o.launch.user_dir};
   DesktopApp app(o);
   ASSERT_TRUE(app.ok()) << app.error();
   auto& world = app.world();
@@ -55,7 +63,6 @@ TEST(CurrencyScreen, ACounterBurstFliesToTheAppleIconUnderAToast) {
   EXPECT_TRUE(toast);
   frames(2);
   EXPECT_EQ(r->Text_Apple->text(), "1020");  // the figure rises once
-  fs::remove_all(o.launch.user_dir);
 }
 
 }  // namespace
