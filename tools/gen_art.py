@@ -396,6 +396,35 @@ def glyph_for(name):
     return lambda: f'<polygon points="{pts}" fill="{colour}" {stroke()}/>' + ellipse(50, 52, 10, 10, "#ffffff")
 
 
+def box_pixels(box):
+    """A picture's size for a room box in units: 100 pixels to the unit, within the budget of
+    102,400 pixels and at least 16 pixels a side."""
+    w, h = box[0] * 100, box[1] * 100
+    k = max(1, 16 / min(w, h))
+    k = min(k, math.sqrt(102400 / (w * h)))
+    return round(w * k), round(h * k)
+
+
+def board(name, w, h):
+    """A room picture of a shape other than square: a rail, a beam of light, a sign board (its
+    words are a label over it), a gown or a hood over a seated guest, else the name's glyph."""
+    low = name.lower()
+    cloth = shade(PAL["accent"][int(hashlib.md5(name.encode()).hexdigest(), 16) % 8], 1.3)
+    if "rail" in low:
+        return rect(1, 1, w - 2, h - 2, PAL["metal"][0], min(w, h) / 2)
+    if "beam" in low:
+        return f'<path d="M{w * .35:.1f} 2 H{w * .65:.1f} L{w - 2} {h - 2} H2 Z" fill="#fff2a8" fill-opacity="0.6" {stroke()}/>'
+    if "sign" in low:
+        return rect(3, 3, w - 6, h - 6, PAL["wood"][1], min(w, h) * .3) + rect(10, 10, w - 20, h - 20, shade(PAL["wood"][1], 1.25), min(w, h) * .22)
+    if "gown" in low:  # a cape from the neck down, open at the neck
+        return (f'<path d="M{w * .38:.1f} {h * .08:.1f} H{w * .62:.1f} L{w - 3} {h - 3} H3 Z" fill="{cloth}" {stroke()}/>'
+                + ellipse(w / 2, h * .1, w * .14, h * .07, PAL["belly"]))
+    if "hood" in low:
+        return f'<path d="M3 {h - 3} Q3 3 {w / 2:.1f} 3 Q{w - 3} 3 {w - 3} {h - 3} Z" fill="{cloth}" {stroke()}/>'
+    side = min(w, h) * .9
+    return f'<g transform="translate({(w - side) / 2:.1f} {(h - side) / 2:.1f})">{icon(name, side, side)}</g>'
+
+
 def icon(name, w, h):
     s = min(w, h) / 100
     back = ""
@@ -405,14 +434,42 @@ def icon(name, w, h):
     return f'<g transform="translate({(w - 100 * s) / 2:.1f} {(h - 100 * s) / 2:.1f}) scale({s:.3f})" stroke-width="{OUTLINE_W / s:.2f}">{back}{glyph_for(name)()}</g>'
 
 
+def ui_kind(name):
+    """What a UI skin picture is: "panel", "button", "bar", or None for an icon."""
+    low = name.lower()
+    if any(k in low for k in ("panel", "popup", "board", "back", "bg", "frame", "box", "card", "slot", "tile", "entry")):
+        return "panel"
+    if any(k in low for k in ("btn", "button", "tab", "toggle")):
+        return "button"
+    if any(k in low for k in ("bar", "gauge", "fill", "slider")):
+        return "bar"
+    return None
+
+
+def ui_border(name, w, h):
+    """The corners (left, bottom, right, top pixels) a skin picture keeps when it is stretched:
+    its rounding and outline; None for an icon, which keeps its proportions instead."""
+    kind = ui_kind(name)
+    if kind == "panel":
+        b = math.ceil(min(w, h) * .12 + 12)
+    elif kind == "button":
+        b = math.ceil(min(w, h) * .35 + 6)
+    elif kind == "bar":
+        b = math.ceil(h / 2)
+    else:
+        return None
+    return [b, b, b, b]
+
+
 def ui_piece(name, w, h):
     """The UI skin: light pictures the windows tint (a tint multiplies), with a dark outline."""
     low = name.lower()
     ui = PAL["ui"]
-    if any(k in low for k in ("panel", "popup", "board", "back", "bg", "frame", "box", "card", "slot", "tile", "entry")):
+    kind = ui_kind(name)
+    if kind == "panel":
         r = min(w, h) * .12
         return rect(3, 3, w - 6, h - 6, ui["panel"], r) + rect(10, 10, w - 20, h - 20, "none", r * .7, f'stroke-opacity="0.25"')
-    if any(k in low for k in ("btn", "button", "tab", "toggle")):
+    if kind == "button":
         r = min(w, h) * .35
         face = ui["button"]
         for word, colour in (("green", PAL["accent"][3]), ("blue", PAL["accent"][1]), ("yellow", PAL["accent"][2]),
@@ -420,7 +477,7 @@ def ui_piece(name, w, h):
             if word in low:
                 face = shade(colour, 1.3)
         return rect(3, 6, w - 6, h - 9, shade(face, .8), r) + rect(3, 3, w - 6, h - 12, face, r)
-    if any(k in low for k in ("bar", "gauge", "fill", "slider")):
+    if kind == "bar":
         return rect(2, 2, w - 4, h - 4, ui["panel"], h / 2 - 2)
     return icon(name, w, h)
 
@@ -491,9 +548,10 @@ def collect():
     # Backdrops.
     add(None, Pic("backdrops", "BG_Massage_Room", 540, 960, backdrop("massage", 540, 960)))
     add(None, Pic("backdrops", "Rest_Backdrop", 540, 960, backdrop("rest", 540, 960)))
-    add(None, Pic("backdrops", "BG_Hair_Room", 540, 960, backdrop("hair", 540, 960)))
+    add(None, Pic("backdrops", "BG_Night_Massage_Room", 540, 960, backdrop("massage", 540, 960, night=True)))
+    add(None, Pic("backdrops", "BG_Hair_Salon", 540, 960, backdrop("hair", 540, 960)))
     add(None, Pic("backdrops", "Night_Overlay", 540, 960, night_overlay(540, 960)))
-    add(None, Pic("backdrops", "BG_Waterpark", 540, 960, backdrop("water", 540, 960)))
+    add(None, Pic("backdrops", "BG_Water_Park", 540, 960, backdrop("water", 540, 960)))
 
     # Furniture by category and variant.
     for set_path, prefix, stem, cat, kind, suffix, w, h in FURNISHINGS:
@@ -656,19 +714,25 @@ def shifted(pic, name, dy):
 
 
 def design_names():
-    """The single sprites the designs and the start-up scene name, with the box they show in."""
+    """The single sprites the designs and the start-up scene name, with the box they show in: a
+    room sprite's object scale (its box in units), else None."""
     found = {}
 
-    def visit(j):
+    def visit(j, scale=None):
         if isinstance(j, list):
             for e in j:
-                visit(e)
+                visit(e, scale)
         elif isinstance(j, dict):
+            if isinstance(j.get("components"), list):
+                sc = j.get("scale")
+                scale = (abs(sc[0]), abs(sc[1])) if isinstance(sc, list) and len(sc) >= 2 and sc[0] and sc[1] else (1, 1)
             if isinstance(j.get("type"), str):
                 for key in ("sprite", "texture"):
                     v = j.get(key)
                     if isinstance(v, str) and v and not j.get("sprite_set"):
-                        found.setdefault(v, None)
+                        box = scale if j["type"] == "SpriteRenderer" else None
+                        if found.get(v) is None:
+                            found[v] = box
             for key, v in j.items():
                 if isinstance(v, list) and v and all(isinstance(e, str) for e in v):
                     low = key.lower()
@@ -678,7 +742,7 @@ def design_names():
                         for e in v:
                             found.setdefault(e, None)
                 elif isinstance(v, (dict, list)):
-                    visit(v)
+                    visit(v, scale)
 
     for folder in (DATA / "designs", DATA / "developer" / "designs"):
         for f in sorted(folder.rglob("*.json")):
@@ -728,8 +792,9 @@ def plan(pics):
         body = "".join(f'<g transform="translate({x} {y})">{p.body}</g>' for p, (x, y) in zip(members, at))
         sprites = []
         for p, (x, y) in zip(members, at):
-            # The sheet's rectangles start at the image's lower-left corner; each picture fills the
-            # one-unit square its object's scale makes into its place in the room.
+            # The sheet's rectangles start at the image's lower-left corner; each picture is drawn
+            # in its own proportions inside the one-unit square its object's scale makes into its
+            # place in the room.
             sprites.append({"name": p.name, "width": 100, "height": 100, "pixels_per_unit": 100,
                             "image": set_path, "source": [x, h - y - p.h, p.w, p.h]})
         files[set_path + ".png"] = (svg(w, h, body), [p.name for p in members], members[0].family)
@@ -793,13 +858,15 @@ def main():
     for text in controllers().values():
         for state in json.loads(text)["states"].values():
             extra += state.get("frames", [])
-    for name in list(design_names()) + extra:
+    boxes = design_names()
+    for name in list(boxes) + extra:
         if name in in_sheets and name not in drawn:  # a sheet's picture the designs also show on its own
             pics.append((None, in_sheets[name]))
             drawn.add(name)
             continue
         if name not in drawn:
             w = h = 128
+            box = boxes.get(name)
             facility = re.fullmatch(r"Facility_(\d{3})(\d{2})", name)
             if facility:  # a furnishing's tile in the facility shop: the furnishing itself
                 w = h = 128
@@ -811,6 +878,9 @@ def main():
             elif name in ("Title/Logo", "Loading/Cat"):
                 w = h = 320
                 pic = cat_picture("portraits", name, w, h, 0, mood="happy", accessory=0)
+            elif box and abs(box[0] / box[1] - 1) > .15:  # a room sprite in a box of its own proportions
+                w, h = box_pixels(box)
+                pic = Pic("icons", name, w, h, board(name, w, h))
             elif name.startswith("UI/") or "/" in name:
                 pic = Pic("ui", name, w, h, ui_piece(name, w, h))
             else:
@@ -818,6 +888,10 @@ def main():
             pics.append((None, pic))
             drawn.add(name)
     files = plan(pics)
+    # The skin pictures shown sliced: a set of their corners (each picture stays its own file).
+    sliced = [{"name": p.name, "width": p.w, "height": p.h, "border": ui_border(p.name, p.w, p.h)}
+              for s, p in pics if not s and p.family == "ui" and ui_border(p.name, p.w, p.h)]
+    files["UI/Sliced.json"] = (json.dumps({"sprites": sliced}, indent=1) + "\n", [p["name"] for p in sliced], None)
     for rel, text in controllers().items():
         files[rel] = (text, [Path(rel).stem], None)
     out = args.out
