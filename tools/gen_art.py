@@ -574,15 +574,12 @@ def collect():
     for look in looks:
         if look < 39:
             add(None, cat_picture("guests", f"Guest_{look:02d}", 200, 200, look, accessory=look))
+    # Their poses in the room, in the guest's box (its proportions, at its size on the screen):
+    # standing, walking (4 steps), frowning (a stamp), smiling on the way out (4 steps), lying on a
+    # table and sitting in a salon chair.
     for look in range(39):
-        lying = cat_fill(look, accessory=look)
-        pattern = (look // len(PAL["fur"])) % 5
-        lying["body_pattern"] = "" if pattern == 0 else (
-            f'<ellipse cx="{100 + 12 * pattern}" cy="66" rx="{14 + 4 * pattern}" ry="9" fill="{lying["fur_dark"]}" stroke="none"/>')
-        lying["head_pattern"] = ""
-        add(None, Pic("poses", f"Guest_{look:02d}_Lie", 140, 180, part("cat_lying", (200, 120), 2, 90, 136, 88, **lying)))
-        add(None, Pic("poses", f"Guest_{look:02d}_Sit", 140, 180,
-                      part("cat_sitting", (200, 200), 2, 20, 136, 158, **cat_fill(look, mood="happy", accessory=look))))
+        for pic in guest_poses(look):
+            add(None, pic)
     for k in range(16):
         add(None, Pic("special", f"Special_Guest_{k:02d}", 200, 200,
                       rect(4, 4, 192, 192, shade(PAL["accent"][k % 8], 1.6), 30)
@@ -669,18 +666,68 @@ def collect():
     return pics
 
 
-def guest_controller(look):
-    """A guest's animator: standing (in line and walking), lying on a table while "Massage" is
-    set and sitting in a salon chair while "Hair" is."""
+POSE_W, POSE_H = 72, 92
+WALK_STEPS = ((0, -5), (-3, 0), (0, 5), (-3, 0))  # (rise in pixels, lean in degrees) per step
+
+
+def guest_poses(look):
+    """A look's pose frames, each POSE_W x POSE_H."""
     name = f"Guest_{look:02d}"
-    states = {"Idle": {"length": 1.0, "loop": True, "frames": [name]},
+
+    def standing(mood, dy=0, lean=0, dx=0):
+        body = part("cat_sitting", (200, 200), 1, 10, POSE_W - 2, POSE_H - 11, **cat_fill(look, mood=mood, accessory=look))
+        return f'<g transform="translate({dx} {dy}) rotate({lean} {POSE_W / 2} {POSE_H - 2})">{body}</g>'
+
+    out = [Pic("poses", f"{name}_Stand", POSE_W, POSE_H, standing("calm"))]
+    for k, (dy, lean) in enumerate(WALK_STEPS):
+        out.append(Pic("poses", f"{name}_Walk_{k}", POSE_W, POSE_H, standing("calm", dy, lean)))
+        out.append(Pic("poses", f"{name}_Happy_{k}", POSE_W, POSE_H, standing("happy", dy, lean)))
+    for k, dx in enumerate((-2, 2)):
+        out.append(Pic("poses", f"{name}_Angry_{k}", POSE_W, POSE_H, standing("angry", -2 * k, 0, dx)))
+    lying = cat_fill(look, accessory=look)
+    pattern = (look // len(PAL["fur"])) % 5
+    lying["body_pattern"] = "" if pattern == 0 else (
+        f'<ellipse cx="{100 + 12 * pattern}" cy="66" rx="{14 + 4 * pattern}" ry="9" fill="{lying["fur_dark"]}" stroke="none"/>')
+    lying["head_pattern"] = ""
+    out.append(Pic("poses", f"{name}_Lie", POSE_W, POSE_H, part("cat_lying", (200, 120), 1, 24, POSE_W - 2, 45, **lying)))
+    out.append(Pic("poses", f"{name}_Sit", POSE_W, POSE_H,
+                   part("cat_sitting", (200, 200), 1, 10, POSE_W - 2, POSE_H - 11, **cat_fill(look, mood="happy", accessory=look))))
+    return out
+
+
+def guest_controller(look):
+    """A guest's animator: standing in line, walking while "Walk" is set, frowning while "Angry"
+    is (its angry mark shows), smiling while "Happy" is (leaving after paying), lying on a table
+    while "Massage" is set and sitting in a salon chair while "Hair" is. Steps at 10 a second."""
+    name = f"Guest_{look:02d}"
+    step = 0.1
+    states = {"Idle": {"length": 1.0, "loop": True, "frames": [name + "_Stand"]},
+              "Walk": {"length": step * 4, "loop": True, "frames": [f"{name}_Walk_{k}" for k in range(4)]},
+              "Happy": {"length": step * 4, "loop": True, "frames": [f"{name}_Happy_{k}" for k in range(4)]},
+              "Angry": {"length": step * 2, "loop": True, "frames": [f"{name}_Angry_{k}" for k in range(2)]},
               "Massage": {"length": 1.0, "loop": True, "frames": [name + "_Lie"]},
               "Hair": {"length": 1.0, "loop": True, "frames": [name + "_Sit"]}}
     transitions = []
-    for pose in ("Massage", "Hair"):
-        transitions.append({"from": "Idle", "to": pose, "bool": pose, "value": True})
-        transitions.append({"from": pose, "to": "Idle", "bool": pose, "value": False})
-    return {"default": "Idle", "bools": {"Massage": False, "Hair": False}, "states": states, "transitions": transitions}
+
+    def on(frm, to, flag, value=True):
+        transitions.append({"from": frm, "to": to, "bool": flag, "value": value})
+
+    # The table and the chair come first; then a mood over walking; walking over standing.
+    for frm in ("Idle", "Walk", "Happy", "Angry"):
+        on(frm, "Massage", "Massage")
+        on(frm, "Hair", "Hair")
+    on("Massage", "Idle", "Massage", False)
+    on("Hair", "Idle", "Hair", False)
+    for frm in ("Idle", "Walk", "Happy"):
+        on(frm, "Angry", "Angry")
+    on("Angry", "Idle", "Angry", False)
+    for frm in ("Idle", "Walk"):
+        on(frm, "Happy", "Happy")
+    on("Happy", "Idle", "Happy", False)
+    on("Idle", "Walk", "Walk")
+    on("Walk", "Idle", "Walk", False)
+    return {"default": "Idle", "bools": {b: False for b in ("Massage", "Hair", "Walk", "Angry", "Happy")},
+            "states": states, "transitions": transitions}
 
 
 def looping(state, frames, length):
