@@ -1004,6 +1004,9 @@ def main():
     drawn = {p.name for set_path, p in pics if not set_path}
     in_sheets = {p.name: p for set_path, p in pics if set_path}
     extra = ["UI/Quest_Aily", "UI/Quest_Glow", "UI/Quest_Guide", "UI/Quest_Luna"]  # the quest lines' HUD buttons
+    # Names the code puts into windows without their sets: the leaderboard's medals, the business
+    # staff's pictures in their detail window.
+    extra += ["UI/Rank_Medal_Silver", "UI/Rank_Medal_Bronze"] + [f"business_{k:02d}" for k in range(1, 6)]
     # A controller's frames show by name wherever its animator is: a sheet's frame gets its own file too.
     for text in controllers().values():
         for state in json.loads(text)["states"].values():

@@ -110,4 +110,26 @@ TEST(ArtDump, AGuestWalksLiesFrownsWhenCalledOffAndSmilesLeavingAfterPaying) {
     EXPECT_TRUE(row->value("file", nlohmann::json()).is_string()) << row->dump();
 }
 
+// Each window of the popups folder, shown alone over the spa: every picture it shows has its file.
+TEST(ArtDump, EveryPopupShownAloneHasAllItsPictures) {
+  ScratchDir dir("art-popups");
+  std::vector<std::string> popups;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(PAWSPA_SOURCE_DATA_DIR) + "/designs/popups"))
+    if (e.path().extension() == ".json") popups.push_back(e.path().stem().string());
+  std::sort(popups.begin(), popups.end());
+  ASSERT_GT(popups.size(), 50u);
+  std::string script = "tutorial-done\nwait 2\nguests-leave\n";
+  for (std::size_t k = 0; k < popups.size(); ++k)
+    script += "show " + popups[k] + "\nwait 0.2\ndump " + dir.file("p" + std::to_string(k) + ".json") + "\nhide " +
+              popups[k] + "\nwait 0.2\n";
+  dir.write("s.txt", script + "quit\n");
+  auto r =
+      run_headless(" --user-dir " + quote(dir.file("user")) + " --until Main --script " + quote(dir.file("s.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  for (std::size_t k = 0; k < popups.size(); ++k) {
+    const auto art = testsupport::read_json(dir.file("p" + std::to_string(k) + ".json"))["art"];
+    EXPECT_EQ(art["missing"], nlohmann::json::array()) << popups[k] << ": " << art["missing"].dump(1);
+  }
+}
+
 }  // namespace
