@@ -402,6 +402,35 @@ def glyph_for(name):
     return lambda: f'<polygon points="{pts}" fill="{colour}" {stroke()}/>' + ellipse(50, 52, 10, 10, "#ffffff")
 
 
+def box_pixels(box):
+    """A picture's size for a room box in units: 100 pixels to the unit, within the budget of
+    102,400 pixels and at least 16 pixels a side."""
+    w, h = box[0] * 100, box[1] * 100
+    k = max(1, 16 / min(w, h))
+    k = min(k, math.sqrt(102400 / (w * h)))
+    return round(w * k), round(h * k)
+
+
+def board(name, w, h):
+    """A room picture of a shape other than square: a rail, a beam of light, a sign board (its
+    words are a label over it), a gown or a hood over a seated guest, else the name's glyph."""
+    low = name.lower()
+    cloth = shade(PAL["accent"][int(hashlib.md5(name.encode()).hexdigest(), 16) % 8], 1.3)
+    if "rail" in low:
+        return rect(1, 1, w - 2, h - 2, PAL["metal"][0], min(w, h) / 2)
+    if "beam" in low:
+        return f'<path d="M{w * .35:.1f} 2 H{w * .65:.1f} L{w - 2} {h - 2} H2 Z" fill="#fff2a8" fill-opacity="0.6" {stroke()}/>'
+    if "sign" in low:
+        return rect(3, 3, w - 6, h - 6, PAL["wood"][1], min(w, h) * .3) + rect(10, 10, w - 20, h - 20, shade(PAL["wood"][1], 1.25), min(w, h) * .22)
+    if "gown" in low:  # a cape from the neck down, open at the neck
+        return (f'<path d="M{w * .38:.1f} {h * .08:.1f} H{w * .62:.1f} L{w - 3} {h - 3} H3 Z" fill="{cloth}" {stroke()}/>'
+                + ellipse(w / 2, h * .1, w * .14, h * .07, PAL["belly"]))
+    if "hood" in low:
+        return f'<path d="M3 {h - 3} Q3 3 {w / 2:.1f} 3 Q{w - 3} 3 {w - 3} {h - 3} Z" fill="{cloth}" {stroke()}/>'
+    side = min(w, h) * .9
+    return f'<g transform="translate({(w - side) / 2:.1f} {(h - side) / 2:.1f})">{icon(name, side, side)}</g>'
+
+
 def icon(name, w, h):
     s = min(w, h) / 100
     back = ""
@@ -411,14 +440,42 @@ def icon(name, w, h):
     return f'<g transform="translate({(w - 100 * s) / 2:.1f} {(h - 100 * s) / 2:.1f}) scale({s:.3f})" stroke-width="{OUTLINE_W / s:.2f}">{back}{glyph_for(name)()}</g>'
 
 
+def ui_kind(name):
+    """What a UI skin picture is: "panel", "button", "bar", or None for an icon."""
+    low = name.lower()
+    if any(k in low for k in ("panel", "popup", "board", "back", "bg", "frame", "box", "card", "slot", "tile", "entry")):
+        return "panel"
+    if any(k in low for k in ("btn", "button", "tab", "toggle")):
+        return "button"
+    if any(k in low for k in ("bar", "gauge", "fill", "slider")):
+        return "bar"
+    return None
+
+
+def ui_border(name, w, h):
+    """The corners (left, bottom, right, top pixels) a skin picture keeps when it is stretched:
+    its rounding and outline; None for an icon, which keeps its proportions instead."""
+    kind = ui_kind(name)
+    if kind == "panel":
+        b = math.ceil(min(w, h) * .12 + 12)
+    elif kind == "button":
+        b = math.ceil(min(w, h) * .35 + 6)
+    elif kind == "bar":
+        b = math.ceil(h / 2)
+    else:
+        return None
+    return [b, b, b, b]
+
+
 def ui_piece(name, w, h):
     """The UI skin: light pictures the windows tint (a tint multiplies), with a dark outline."""
     low = name.lower()
     ui = PAL["ui"]
-    if any(k in low for k in ("panel", "popup", "board", "back", "bg", "frame", "box", "card", "slot", "tile", "entry")):
+    kind = ui_kind(name)
+    if kind == "panel":
         r = min(w, h) * .12
         return rect(3, 3, w - 6, h - 6, ui["panel"], r) + rect(10, 10, w - 20, h - 20, "none", r * .7, f'stroke-opacity="0.25"')
-    if any(k in low for k in ("btn", "button", "tab", "toggle")):
+    if kind == "button":
         r = min(w, h) * .35
         face = ui["button"]
         for word, colour in (("green", PAL["accent"][3]), ("blue", PAL["accent"][1]), ("yellow", PAL["accent"][2]),
@@ -426,7 +483,7 @@ def ui_piece(name, w, h):
             if word in low:
                 face = shade(colour, 1.3)
         return rect(3, 6, w - 6, h - 9, shade(face, .8), r) + rect(3, 3, w - 6, h - 12, face, r)
-    if any(k in low for k in ("bar", "gauge", "fill", "slider")):
+    if kind == "bar":
         return rect(2, 2, w - 4, h - 4, ui["panel"], h / 2 - 2)
     return icon(name, w, h)
 
@@ -497,9 +554,10 @@ def collect():
     # Backdrops.
     add(None, Pic("backdrops", "BG_Massage_Room", 540, 960, backdrop("massage", 540, 960)))
     add(None, Pic("backdrops", "Rest_Backdrop", 540, 960, backdrop("rest", 540, 960)))
-    add(None, Pic("backdrops", "BG_Hair_Room", 540, 960, backdrop("hair", 540, 960)))
+    add(None, Pic("backdrops", "BG_Night_Massage_Room", 540, 960, backdrop("massage", 540, 960, night=True)))
+    add(None, Pic("backdrops", "BG_Hair_Salon", 540, 960, backdrop("hair", 540, 960)))
     add(None, Pic("backdrops", "Night_Overlay", 540, 960, night_overlay(540, 960)))
-    add(None, Pic("backdrops", "BG_Waterpark", 540, 960, backdrop("water", 540, 960)))
+    add(None, Pic("backdrops", "BG_Water_Park", 540, 960, backdrop("water", 540, 960)))
 
     # Furniture by category and variant.
     for set_path, prefix, stem, cat, kind, suffix, w, h in FURNISHINGS:
@@ -522,15 +580,12 @@ def collect():
     for look in looks:
         if look < 39:
             add(None, cat_picture("guests", f"Guest_{look:02d}", 200, 200, look, accessory=look))
+    # Their poses in the room, in the guest's box (its proportions, at its size on the screen):
+    # standing, walking (4 steps), frowning (a stamp), smiling on the way out (4 steps), lying on a
+    # table and sitting in a salon chair.
     for look in range(39):
-        lying = cat_fill(look, accessory=look)
-        pattern = (look // len(PAL["fur"])) % 5
-        lying["body_pattern"] = "" if pattern == 0 else (
-            f'<ellipse cx="{100 + 12 * pattern}" cy="66" rx="{14 + 4 * pattern}" ry="9" fill="{lying["fur_dark"]}" stroke="none"/>')
-        lying["head_pattern"] = ""
-        add(None, Pic("poses", f"Guest_{look:02d}_Lie", 140, 180, part("cat_lying", (200, 120), 2, 90, 136, 88, **lying)))
-        add(None, Pic("poses", f"Guest_{look:02d}_Sit", 140, 180,
-                      part("cat_sitting", (200, 200), 2, 20, 136, 158, **cat_fill(look, mood="happy", accessory=look))))
+        for pic in guest_poses(look):
+            add(None, pic)
     for k in range(16):
         add(None, Pic("special", f"Special_Guest_{k:02d}", 200, 200,
                       rect(4, 4, 192, 192, shade(PAL["accent"][k % 8], 1.6), 30)
@@ -605,30 +660,183 @@ def collect():
     for k in range(1, 41):
         add("SpriteAtlas/Massage/Sprite Atlas - Massage Skill", Pic("icons", f"Skill_icon_{k:02d}", 96, 96,
             rect(3, 3, 90, 90, PAL["cloth"][k % 6], 18) + icon("skill" if k % 2 else "heart", 96, 96) + stars(min(3, (k - 1) // 10), 14, 14, 14)))
-    for k in range(57):
-        body = (rect(2, 2, 284, 212, PAL["room"]["massage_wall" if k % 2 else "rest_wall"], 16)
-                + f'<rect x="2" y="150" width="284" height="64" fill="{PAL["room"]["massage_floor" if k % 2 else "rest_floor"]}"/>'
-                + part("cat_sitting", (200, 200), 14, 30, 140, 170, **cat_fill(k, mood=("happy", "calm", "sleep")[k % 3], accessory=k))
-                + f'<g transform="translate(154 50)">{icon(["apple", "honor", "time", "wool", "heart", "churu"][k % 6], 120, 120)}</g>')
-        add("SpriteAtlas/Popup/Sprite Atlas - Popup_CutScene", Pic("reports", f"Cut_Scene_{k:02d}", 288, 216, body))
+    for k, (room, night, items) in enumerate(REPORT_SCENES):
+        add("SpriteAtlas/Popup/Sprite Atlas - Popup_CutScene", Pic("reports", f"Cut_Scene_{k:02d}", 288, 216, report_scene(f"report{k}", room, night, items)))
     for k in range(1, 17):
         add(HAIR_OBJECTS, Pic("icons", f"Hair_Wig_{k:02d}", 96, 96,
             f'<g transform="scale(0.96)"><path d="M18 70 Q14 20 50 16 Q86 20 82 70 Q70 50 50 52 Q30 50 18 70 Z" fill="{PAL["fur"][k % 8]}" {stroke()}/></g>' + stars(min(3, k // 5), 14, 84, 12)))
     return pics
 
 
-def guest_controller(look):
-    """A guest's animator: standing (in line and walking), lying on a table while "Massage" is
-    set and sitting in a salon chair while "Hair" is."""
+# --- report pictures ----------------------------------------------------------------------------
+
+# What each report tells, as a small scene in its room: (room, at night, [items]). An item is
+# (what, its argument, x, y, size) in the 288 x 216 picture, the floor starting at y 120:
+#   guest: (look, mood), staff: (uniform, look, mood), lie: look on a massage table,
+#   sit: look in a salon chair, nap: look asleep on a cushion, furn: (furnishing, variant), special: its kind, icon: its name.
+REPORT_SCENES = [
+    ("massage", False, [("furn", ("counter", 1), 10, 60, 80), ("guest", (0, "happy"), 96, 96, 70), ("guest", (9, "calm"), 150, 100, 66), ("guest", (17, "calm"), 202, 104, 62), ("icon", "star", 214, 14, 56)]),
+    ("massage", False, [("lie", 3, 20, 70, 140), ("staff", ("massage", 2, "happy"), 160, 70, 100), ("icon", "skill_hand", 226, 16, 50)]),
+    ("rest", False, [("furn", ("cushion", 1), 40, 110, 200), ("nap", 12, 70, 76, 140)]),
+    ("rest", False, [("furn", ("cushion", 2), 30, 116, 190), ("nap", 20, 50, 84, 130), ("icon", "churu", 176, 18, 44), ("icon", "churu", 222, 38, 40), ("icon", "churu", 196, 70, 36)]),
+    ("massage", False, [("guest", (4, "happy"), 40, 90, 84), ("guest", (12, "happy"), 150, 90, 84), ("icon", "time_clock", 118, 14, 56), ("icon", "heart", 236, 30, 40)]),
+    ("massage", False, [("lie", 7, 60, 76, 150), ("icon", "shampoo_bubble", 30, 22, 56), ("icon", "bubble", 200, 14, 50)]),
+    ("massage", False, [("staff", ("business", 3, "happy"), 100, 80, 100), ("icon", "star", 40, 40, 36), ("icon", "star", 212, 30, 40), ("icon", "star", 228, 120, 30)]),
+    ("rest", False, [("staff", ("massage", 9, "happy"), 50, 70, 100), ("staff", ("hair", 11, "happy"), 146, 76, 94), ("icon", "plus_add", 118, 10, 50)]),
+    ("massage", False, [("guest", (6, "angry"), 110, 76, 104), ("icon", "close_x_", 40, 30, 50), ("furn", ("window", 1), 196, 20, 80)]),
+    ("massage", False, [("lie", 10, 10, 78, 140), ("staff", ("massage", 12, "calm"), 150, 72, 100), ("icon", "honor_medal", 230, 10, 50)]),
+    ("hair", False, [("sit", 14, 30, 70, 110), ("staff", ("hair", 3, "happy"), 120, 70, 92), ("icon", "scissor_cut", 210, 20, 56), ("guest", (20, "calm"), 214, 110, 64)]),
+    ("massage", False, [("guest", (1, "happy"), 10, 104, 70), ("guest", (8, "happy"), 74, 96, 72), ("guest", (23, "calm"), 140, 100, 70), ("guest", (30, "happy"), 204, 104, 70), ("icon", "heart", 120, 14, 52)]),
+    ("massage", False, [("guest", (25, "happy"), 90, 70, 110), ("icon", "heart", 200, 30, 54), ("icon", "heart", 40, 50, 36)]),
+    ("massage", False, [("guest", (5, "angry"), 40, 90, 90), ("guest", (13, "calm"), 130, 100, 70), ("guest", (21, "calm"), 196, 104, 66), ("icon", "time_clock", 150, 14, 56)]),
+    ("rest", False, [("staff", (u, 2 + 3 * i, "happy"), 6 + 56 * i, 100 + 10 * (i % 2), 66) for i, u in enumerate(("massage", "hair", "business", "massage", "hair"))]),
+    ("massage", False, [("staff", ("business", 6, "happy"), 70, 76, 100), ("icon", "trash_litter", 180, 130, 60), ("icon", "music_note", 200, 20, 48)]),
+    ("hair", False, [("furn", ("mirror", 1), 30, 36, 110), ("guest", (15, "happy"), 150, 70, 104), ("icon", "wig", 172, 24, 50)]),
+    ("hair", False, [("furn", ("chair", 3), 20, 80, 110), ("furn", ("chair", 4), 150, 80, 110), ("icon", "star", 124, 14, 44)]),
+    ("massage", False, [("staff", ("massage", 14, "happy"), 20, 80, 100)] + [("icon", f"skill_icon_{k}", 130 + 50 * (k % 3), 20 + 56 * (k // 3), 46) for k in range(6)]),
+    ("massage", False, [("staff", ("business", 9, "happy"), 30, 76, 104), ("icon", "sound_music", 136, 20, 56), ("guest", (2, "happy"), 190, 100, 74)]),
+    ("hair", False, [("guest", (16, "angry"), 70, 70, 110), ("icon", "perm", 190, 20, 64)]),
+    ("hair", False, [("guest", (k, "happy"), 10 + 92 * i, 90, 84) for i, k in enumerate((18, 26, 33))] + [("icon", "wig", 30 + 92 * i, 40, 44) for i in range(3)]),
+    ("massage", False, [("furn", ("bed", 1), 20, 100, 130), ("special", "Spacerabbit", 150, 40, 130)]),
+    ("massage", False, [("furn", ("counter", 2), 40, 70, 110), ("staff", ("business", 12, "calm"), 150, 70, 96)] + [("icon", "apple", 40 + 30 * i, 30, 34) for i in range(3)]),
+    ("rest", False, [("furn", ("cushion", 3), 20, 110, 250), ("nap", 8, 30, 86, 120), ("nap", 26, 140, 90, 116)]),
+    ("massage", False, [("guest", (27, "happy"), 40, 84, 96), ("guest", (34, "happy"), 150, 84, 96), ("icon", "heart", 120, 20, 48)]),
+    ("hair", False, [("furn", ("salestand", 2), 20, 80, 170), ("icon", "wig", 196, 20, 60), ("icon", "apple", 220, 110, 44)]),
+    ("rest", False, [("furn", ("bookcase", 2), 10, 40, 150), ("staff", ("business", 15, "happy"), 170, 80, 96), ("icon", "star", 232, 20, 40)]),
+    ("hair", False, [("staff", ("hair", 13, "calm"), 40, 66, 110), ("icon", "scissor_cut", 160, 30, 70), ("furn", ("chair", 1), 200, 110, 80)]),
+    ("massage", False, [("furn", ("bed", 5), 60, 70, 170), ("guest", (3, "happy"), 10, 110, 60), ("guest", (19, "happy"), 220, 110, 60), ("icon", "star", 130, 10, 40)]),
+    ("massage", False, [("special", "EmperorNyang", 70, 30, 150), ("icon", "honor_medal", 220, 20, 50)]),
+    ("massage", False, [("guest", (22, "calm"), 70, 76, 104), ("icon", "check_ok", 190, 30, 56), ("icon", "star", 196, 100, 40)]),
+    ("hair", False, [("staff", ("hair", 16, "happy"), 30, 70, 104), ("icon", "wig", 150, 40, 56), ("icon", "wig", 210, 70, 50)]),
+    ("massage", False, [("furn", ("frame", 1), 150, 20, 100), ("guest", (24, "calm"), 30, 90, 80), ("furn", ("bed", 2), 120, 110, 140), ("icon", "heart", 100, 30, 30)]),
+    ("massage", False, [("staff", ("business", 18, "happy"), 30, 76, 100), ("icon", "check_ok", 150, 20, 50), ("icon", "trash_litter", 140, 140, 44), ("icon", "trash_litter", 200, 150, 40)]),
+    ("rest", False, [("furn", ("cushion", 1), 20, 120, 150), ("staff", ("massage", 17, "happy"), 180, 70, 90), ("icon", "heart", 60, 40, 50)]),
+    ("hair", False, [("furn", ("mirror", 2), 10, 30, 110), ("furn", ("chair", 2), 130, 80, 100), ("icon", "scissor_cut", 230, 20, 50), ("icon", "star", 236, 130, 36)]),
+    ("hair", False, [("sit", 28, 40, 70, 110), ("icon", "trash_litter", 170, 140, 56), ("icon", "close_x_", 200, 30, 40)]),
+    ("rest", False, [("furn", ("counter", 3), 20, 60, 130), ("icon", "close_x_", 60, 20, 40), ("staff", ("business", 4, "angry"), 170, 70, 96)]),
+    ("massage", False, [("icon", "apple", 30 + 42 * i, 120 - 30 * (i % 2), 54) for i in range(5)] + [("icon", "honor_medal", 120, 14, 56)]),
+    ("massage", False, [("lie", 29, 20, 74, 150), ("staff", ("massage", 19, "happy"), 170, 70, 96), ("icon", "heart", 120, 14, 40)]),
+    ("rest", False, [("staff", ("massage", 4, "angry"), 40, 70, 104), ("icon", "skill_hand", 160, 40, 56), ("icon", "star", 230, 30, 40)]),
+    ("massage", False, [("staff", ("business", 7, "happy"), 30, 76, 100), ("guest", (31, "happy"), 160, 84, 92), ("icon", "heart", 130, 20, 40)]),
+    ("massage", False, [("staff", ("business", 10, "happy"), 20, 70, 100), ("icon", "sound_music", 120, 20, 44)] + [("guest", (k, "calm"), 130 + 50 * i, 110, 56) for i, k in enumerate((35, 36, 37))]),
+    ("rest", False, [("staff", ("hair", 10, "calm"), 50, 70, 100), ("icon", "plus_add", 170, 30, 50), ("icon", "plus_add", 210, 90, 44)]),
+    ("rest", False, [("staff", ("massage", 13, "angry"), 20, 80, 90), ("staff", ("hair", 15, "angry"), 100, 84, 86), ("icon", "churu", 200, 110, 56), ("icon", "time_clock", 206, 20, 50)]),
+    ("hair", False, [("furn", ("salestand", 4), 10, 80, 160), ("icon", "wig", 170, 20, 44), ("icon", "wig", 220, 50, 44), ("guest", (38, "happy"), 200, 110, 70)]),
+    ("massage", True, [("staff", ("business", 1, "calm"), 90, 70, 104), ("icon", "star", 30, 20, 30), ("icon", "star", 230, 30, 26)]),
+    ("hair", False, [("staff", ("hair", 1, "happy"), 30, 74, 100), ("staff", ("hair", 5, "happy"), 150, 74, 100), ("icon", "heart", 122, 20, 40)]),
+    ("massage", False, [("furn", ("counter", 4), 30, 70, 110), ("icon", "gift_box", 160, 30, 60), ("icon", "ad_video", 220, 110, 50)]),
+    ("massage", True, [("staff", ("business", 13, "happy"), 40, 76, 100), ("guest", (32, "happy"), 160, 84, 90)]),
+    ("massage", False, [("staff", ("business", 16, "happy"), 20, 70, 110), ("icon", "sound_music", 140, 20, 50), ("guest", (11, "calm"), 190, 100, 74)]),
+    ("massage", False, [("staff", ("business", 19, "happy"), 10, 76, 90), ("icon", "gift_box", 110, 16, 44)] + [("guest", (k, "happy"), 100 + 46 * i, 104, 60) for i, k in enumerate((7, 14, 28, 29))]),
+    ("massage", False, [("special", "Giraffe", 80, 10, 180), ("icon", "heart", 30, 40, 44)]),
+    ("massage", False, [("special", "Hotdog", 60, 40, 150), ("icon", "churu", 210, 30, 50)]),
+    ("massage", False, [("special", "Polibear", 30, 40, 150), ("icon", "trash_litter", 200, 130, 54), ("icon", "close_x_", 210, 40, 44)]),
+    ("rest", False, [("furn", ("cushion", 4), 30, 120, 220), ("special", "Polibear", 80, 40, 130), ("icon", "heart", 230, 20, 40)]),
+]
+
+
+def report_scene(key, room, night, items):
+    """A report picture: its room's wall and floor in a rounded frame and what the report tells."""
+    r = PAL["room"]
+    out = [f'<clipPath id="{key}"><rect x="2" y="2" width="284" height="212" rx="16"/></clipPath><g clip-path="url(#{key})">',
+           f'<rect x="0" y="0" width="288" height="216" fill="{r[room + "_wall"]}"/>',
+           f'<rect x="0" y="120" width="288" height="96" fill="{r[room + "_floor"]}"/>',
+           f'<rect x="0" y="114" width="288" height="10" fill="{r[room + "_trim"]}" {stroke()}/>']
+    for what, arg, x, y, size in items:
+        if what == "guest":
+            look, mood = arg
+            out.append(part("cat_sitting", (200, 200), x, y, size, size, **cat_fill(look, mood=mood, accessory=look)))
+        elif what == "staff":
+            uniform, look, mood = arg
+            out.append(part("cat_sitting", (200, 200), x, y, size, size,
+                            **cat_fill(look, mood=mood, uniform=(STAFF_UNIFORMS[uniform], uniform))))
+        elif what == "lie":
+            out.append(f'<g transform="translate({x} {y + size * .25:.1f})">{furniture("bed", 1, size, size * .7)}</g>')
+            lying = cat_fill(arg, mood="sleep", accessory=arg)
+            out.append(part("cat_lying", (200, 120), x + size * .1, y, size * .8, size * .48, **lying))
+        elif what == "nap":  # a member of staff asleep on a cushion
+            out.append(part("cat_lying", (200, 120), x, y, size, size * .6, **cat_fill(arg, mood="sleep", accessory=arg)))
+        elif what == "sit":
+            out.append(f'<g transform="translate({x} {y})">{furniture("chair", 1, size, size)}</g>')
+            out.append(part("cat_sitting", (200, 200), x + size * .15, y - size * .2, size * .7, size * .7,
+                            **cat_fill(arg, mood="happy", accessory=arg)))
+        elif what == "furn":
+            kind, variant = arg
+            h = size * (.7 if kind in ("bed", "mat", "cushion", "salestand", "counter") else 1)
+            out.append(f'<g transform="translate({x} {y})">{furniture(kind, variant, size, h)}</g>')
+        elif what == "special":
+            out.append(f'<g transform="translate({x} {y}) scale({size / 200:.4f})">{special(arg, 200, 200)}</g>')
+        elif what == "icon":
+            out.append(f'<g transform="translate({x} {y})">{icon(arg, size, size)}</g>')
+    if night:
+        out.append(f'<rect x="0" y="0" width="288" height="216" fill="{r["night"]}" opacity="0.4"/>'
+                   + ellipse(250, 34, 16, 16, PAL["metal"][1]) + f'<circle cx="258" cy="28" r="14" fill="{shade(r["night"], 1.4)}"/>')
+    out.append("</g>" + rect(2, 2, 284, 212, "none", 16))
+    return "".join(out)
+
+
+POSE_W, POSE_H = 72, 92
+WALK_STEPS = ((0, -5), (-3, 0), (0, 5), (-3, 0))  # (rise in pixels, lean in degrees) per step
+
+
+def guest_poses(look):
+    """A look's pose frames, each POSE_W x POSE_H."""
     name = f"Guest_{look:02d}"
-    states = {"Idle": {"length": 1.0, "loop": True, "frames": [name]},
+
+    def standing(mood, dy=0, lean=0, dx=0):
+        body = part("cat_sitting", (200, 200), 1, 10, POSE_W - 2, POSE_H - 11, **cat_fill(look, mood=mood, accessory=look))
+        return f'<g transform="translate({dx} {dy}) rotate({lean} {POSE_W / 2} {POSE_H - 2})">{body}</g>'
+
+    out = [Pic("poses", f"{name}_Stand", POSE_W, POSE_H, standing("calm"))]
+    for k, (dy, lean) in enumerate(WALK_STEPS):
+        out.append(Pic("poses", f"{name}_Walk_{k}", POSE_W, POSE_H, standing("calm", dy, lean)))
+        out.append(Pic("poses", f"{name}_Happy_{k}", POSE_W, POSE_H, standing("happy", dy, lean)))
+    for k, dx in enumerate((-2, 2)):
+        out.append(Pic("poses", f"{name}_Angry_{k}", POSE_W, POSE_H, standing("angry", -2 * k, 0, dx)))
+    lying = cat_fill(look, accessory=look)
+    pattern = (look // len(PAL["fur"])) % 5
+    lying["body_pattern"] = "" if pattern == 0 else (
+        f'<ellipse cx="{100 + 12 * pattern}" cy="66" rx="{14 + 4 * pattern}" ry="9" fill="{lying["fur_dark"]}" stroke="none"/>')
+    lying["head_pattern"] = ""
+    out.append(Pic("poses", f"{name}_Lie", POSE_W, POSE_H, part("cat_lying", (200, 120), 1, 24, POSE_W - 2, 45, **lying)))
+    out.append(Pic("poses", f"{name}_Sit", POSE_W, POSE_H,
+                   part("cat_sitting", (200, 200), 1, 10, POSE_W - 2, POSE_H - 11, **cat_fill(look, mood="happy", accessory=look))))
+    return out
+
+
+def guest_controller(look):
+    """A guest's animator: standing in line, walking while "Walk" is set, frowning while "Angry"
+    is (its angry mark shows), smiling while "Happy" is (leaving after paying), lying on a table
+    while "Massage" is set and sitting in a salon chair while "Hair" is. Steps at 10 a second."""
+    name = f"Guest_{look:02d}"
+    step = 0.1
+    states = {"Idle": {"length": 1.0, "loop": True, "frames": [name + "_Stand"]},
+              "Walk": {"length": step * 4, "loop": True, "frames": [f"{name}_Walk_{k}" for k in range(4)]},
+              "Happy": {"length": step * 4, "loop": True, "frames": [f"{name}_Happy_{k}" for k in range(4)]},
+              "Angry": {"length": step * 2, "loop": True, "frames": [f"{name}_Angry_{k}" for k in range(2)]},
               "Massage": {"length": 1.0, "loop": True, "frames": [name + "_Lie"]},
               "Hair": {"length": 1.0, "loop": True, "frames": [name + "_Sit"]}}
     transitions = []
-    for pose in ("Massage", "Hair"):
-        transitions.append({"from": "Idle", "to": pose, "bool": pose, "value": True})
-        transitions.append({"from": pose, "to": "Idle", "bool": pose, "value": False})
-    return {"default": "Idle", "bools": {"Massage": False, "Hair": False}, "states": states, "transitions": transitions}
+
+    def on(frm, to, flag, value=True):
+        transitions.append({"from": frm, "to": to, "bool": flag, "value": value})
+
+    # The table and the chair come first; then a mood over walking; walking over standing.
+    for frm in ("Idle", "Walk", "Happy", "Angry"):
+        on(frm, "Massage", "Massage")
+        on(frm, "Hair", "Hair")
+    on("Massage", "Idle", "Massage", False)
+    on("Hair", "Idle", "Hair", False)
+    for frm in ("Idle", "Walk", "Happy"):
+        on(frm, "Angry", "Angry")
+    on("Angry", "Idle", "Angry", False)
+    for frm in ("Idle", "Walk"):
+        on(frm, "Happy", "Happy")
+    on("Happy", "Idle", "Happy", False)
+    on("Idle", "Walk", "Walk")
+    on("Walk", "Idle", "Walk", False)
+    return {"default": "Idle", "bools": {b: False for b in ("Massage", "Hair", "Walk", "Angry", "Happy")},
+            "states": states, "transitions": transitions}
 
 
 def looping(state, frames, length):
@@ -662,19 +870,25 @@ def shifted(pic, name, dy):
 
 
 def design_names():
-    """The single sprites the designs and the start-up scene name, with the box they show in."""
+    """The single sprites the designs and the start-up scene name, with the box they show in: a
+    room sprite's object scale (its box in units), else None."""
     found = {}
 
-    def visit(j):
+    def visit(j, scale=None):
         if isinstance(j, list):
             for e in j:
-                visit(e)
+                visit(e, scale)
         elif isinstance(j, dict):
+            if isinstance(j.get("components"), list):
+                sc = j.get("scale")
+                scale = (abs(sc[0]), abs(sc[1])) if isinstance(sc, list) and len(sc) >= 2 and sc[0] and sc[1] else (1, 1)
             if isinstance(j.get("type"), str):
                 for key in ("sprite", "texture"):
                     v = j.get(key)
                     if isinstance(v, str) and v and not j.get("sprite_set"):
-                        found.setdefault(v, None)
+                        box = scale if j["type"] == "SpriteRenderer" else None
+                        if found.get(v) is None:
+                            found[v] = box
             for key, v in j.items():
                 if isinstance(v, list) and v and all(isinstance(e, str) for e in v):
                     low = key.lower()
@@ -684,7 +898,7 @@ def design_names():
                         for e in v:
                             found.setdefault(e, None)
                 elif isinstance(v, (dict, list)):
-                    visit(v)
+                    visit(v, scale)
 
     for folder in (DATA / "designs", DATA / "developer" / "designs"):
         for f in sorted(folder.rglob("*.json")):
@@ -734,8 +948,9 @@ def plan(pics):
         body = "".join(f'<g transform="translate({x} {y})">{p.body}</g>' for p, (x, y) in zip(members, at))
         sprites = []
         for p, (x, y) in zip(members, at):
-            # The sheet's rectangles start at the image's lower-left corner; each picture fills the
-            # one-unit square its object's scale makes into its place in the room.
+            # The sheet's rectangles start at the image's lower-left corner; each picture is drawn
+            # in its own proportions inside the one-unit square its object's scale makes into its
+            # place in the room.
             sprites.append({"name": p.name, "width": 100, "height": 100, "pixels_per_unit": 100,
                             "image": set_path, "source": [x, h - y - p.h, p.w, p.h]})
         files[set_path + ".png"] = (svg(w, h, body), [p.name for p in members], members[0].family)
@@ -795,17 +1010,22 @@ def main():
     drawn = {p.name for set_path, p in pics if not set_path}
     in_sheets = {p.name: p for set_path, p in pics if set_path}
     extra = ["UI/Quest_Aily", "UI/Quest_Glow", "UI/Quest_Guide", "UI/Quest_Luna"]  # the quest lines' HUD buttons
+    # Names the code puts into windows without their sets: the leaderboard's medals, the business
+    # staff's pictures in their detail window.
+    extra += ["UI/Rank_Medal_Silver", "UI/Rank_Medal_Bronze"] + [f"business_{k:02d}" for k in range(1, 6)]
     # A controller's frames show by name wherever its animator is: a sheet's frame gets its own file too.
     for text in controllers().values():
         for state in json.loads(text)["states"].values():
             extra += state.get("frames", [])
-    for name in list(design_names()) + extra:
+    boxes = design_names()
+    for name in list(boxes) + extra:
         if name in in_sheets and name not in drawn:  # a sheet's picture the designs also show on its own
             pics.append((None, in_sheets[name]))
             drawn.add(name)
             continue
         if name not in drawn:
             w = h = 128
+            box = boxes.get(name)
             facility = re.fullmatch(r"Facility_(\d{3})(\d{2})", name)
             if facility:  # a furnishing's tile in the facility shop: the furnishing itself
                 w = h = 128
@@ -817,6 +1037,9 @@ def main():
             elif name in ("Title/Logo", "Loading/Cat"):
                 w = h = 320
                 pic = cat_picture("portraits", name, w, h, 0, mood="happy", accessory=0)
+            elif box and abs(box[0] / box[1] - 1) > .15:  # a room sprite in a box of its own proportions
+                w, h = box_pixels(box)
+                pic = Pic("icons", name, w, h, board(name, w, h))
             elif name.startswith("UI/") or "/" in name:
                 pic = Pic("ui", name, w, h, ui_piece(name, w, h))
             else:
@@ -824,6 +1047,10 @@ def main():
             pics.append((None, pic))
             drawn.add(name)
     files = plan(pics)
+    # The skin pictures shown sliced: a set of their corners (each picture stays its own file).
+    sliced = [{"name": p.name, "width": p.w, "height": p.h, "border": ui_border(p.name, p.w, p.h)}
+              for s, p in pics if not s and p.family == "ui" and ui_border(p.name, p.w, p.h)]
+    files["UI/Sliced.json"] = (json.dumps({"sprites": sliced}, indent=1) + "\n", [p["name"] for p in sliced], None)
     for rel, text in controllers().items():
         files[rel] = (text, [Path(rel).stem], None)
     out = args.out

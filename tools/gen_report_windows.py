@@ -76,8 +76,10 @@ def result():
         label("Content_Text", 720, 240, 30, (0, -250)),
         buttons,
     ]
+    # The report's picture shows on Report_Picture itself (its flight moves that object); its child
+    # is clear, so it covers nothing.
     picture = image("Report_Picture", 560, 420, GRADE_BACKS[0], "#ffffff", (0, 133),
-                    children=[image("Report_Icon", 520, 380, "", "#ffffff")])
+                    children=[image("Report_Icon", 520, 380, "", "#ffffff00")])
     fields = {"Report_Icon": "Report_Picture", "Report_Image_Background": "Report_Picture",
               "Report_Grade": GRADE_BACKS, "Report_Content": "Panel/Content_Text",
               "Report_Background": "Panel/Background", "Report_Content_Background": "Panel/Content_Background",

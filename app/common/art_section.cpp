@@ -4,6 +4,7 @@
 
 #include "engine/ui/animator.h"
 #include "engine/ui/art_lookup.h"
+#include "engine/ui/picture_store.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 
@@ -31,14 +32,24 @@ struct Shown {
     row["controller"] = playing ? json(anim->controller_path()) : json(nullptr);
     row["state"] = playing ? json(anim->current_state()) : json(nullptr);
     row["frame"] = frame;
-    const engine::ArtPicture p = lookup.find(set, frame);
+    std::string name = frame, from = set;
+    if (frame.starts_with(engine::PictureStore::kPrefix)) {
+      if (engine::picture_store(w).find(frame)) {
+        row["file"] = frame;
+        rows.push_back(std::move(row));
+        return;
+      }
+      name = kDownloadFallback;
+      from.clear();
+    }
+    const engine::ArtPicture p = lookup.find(from, name);
     if (p.status == engine::ArtPicture::Status::found) {
       std::error_code ec;
       const auto rel = std::filesystem::relative(p.file, w.resources().data_dir(), ec);
       row["file"] = (ec ? p.file : rel).generic_string();
     } else {
       row["file"] = nullptr;
-      missing.insert(set.empty() ? frame : set + ":" + frame);
+      missing.insert(from.empty() ? name : from + ":" + name);
     }
     rows.push_back(std::move(row));
   }

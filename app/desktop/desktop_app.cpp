@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/art_section.h"
 #include "common/script_file.h"
 #include "desktop/screenshot.h"
 #include "desktop/sound_bridge.h"
@@ -32,7 +33,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   world_ = app::make_world(options_.launch);
   painter_ = std::make_unique<Painter>(window_->renderer(), world_->resources());
   // Avatars downloaded by the leaderboard; one that does not decode shows the guest avatar.
-  painter_->sprites().set_pictures(&engine::picture_store(*world_), "UI/Rank_Guest");
+  painter_->sprites().set_pictures(&engine::picture_store(*world_), app::kDownloadFallback);
   painter_->sprites().set_log(&world_->log());
   if (!painter_->fonts().has_text_font()) world_->log().warning("desktop: no text font found (install fonts-noto-core)");
   if (world_->resources().exists("fonts"))

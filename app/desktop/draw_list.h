@@ -1,6 +1,7 @@
 #pragma once
 // What one frame shows, in painting order, in reference-screen units (720 x 1280, y down).
 // The scene reader fills it from the engine's model; the painter only draws it.
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
@@ -39,6 +40,13 @@ struct DrawSprite {
   // picture's rectangle in it (pixels, origin at the image's lower-left corner).
   std::string image;
   Rect image_source;
+  // A picture from a file keeps its own proportions inside `rect` (centred in it) instead of
+  // being stretched to fill it; a drawn look always fills its box.
+  bool keep_aspect = false;
+  // A sliced picture: its corners (left, bottom, right, top, in picture pixels) keep their size,
+  // shown `slice_scale` reference units to the pixel; the edges and middle stretch between them.
+  std::array<double, 4> slice{};
+  double slice_scale = 1;
   double rotation = 0;  // degrees, clockwise on screen, about the rectangle's centre
   bool flip_x = false, flip_y = false;
   // A drawn look without its name's short text (UI pictures: their labels say what they are).

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/ui/animator.h"
+#include "engine/ui/art_lookup.h"
 #include "engine/ui/input.h"
 #include "engine/ui/render.h"
 #include "engine/ui/gui_overlay.h"
@@ -127,6 +128,7 @@ void read_sprites(engine::World& world, DrawList& out, double screen_h) {
     s.rotation = -d.rotation_z;
     s.flip_x = r.flip_x != (d.scale.x < 0);
     s.flip_y = r.flip_y != (d.scale.y < 0);
+    s.keep_aspect = true;
     set_picture(s, info);
     if (const auto* anim = r.object().get_component<engine::Animator>(); anim && anim->is_active_and_enabled())
       animate(model, *anim, r.sprite_set, s);
@@ -222,7 +224,18 @@ void read_canvases(engine::World& world, DrawList& out, double screen_h, const s
         s.fill_clockwise = img->fill_clockwise;
         s.shape_only = true;
         s.clip = clip;
-        set_picture(s, picture_of(model, img->sprite_set, img->sprite));
+        const engine::SpriteInfo* info = picture_of(model, img->sprite_set, img->sprite);
+        set_picture(s, info);
+        // A skin picture (panel, button, bar) keeps its corners, from its own entry or the
+        // sliced pictures' set, its pixels a canvas unit each; a bar's fill is cut, not sliced.
+        // Any other picture keeps its proportions.
+        const engine::SpriteInfo* cut =
+            info && info->sliced() ? info : picture_of(model, std::string(engine::kSlicedPictures), img->sprite);
+        if (cut && cut->sliced() && s.fill == FillMethod::none) {
+          s.slice = cut->border;
+          s.slice_scale = scale;
+        }
+        s.keep_aspect = img->preserve_aspect || !(cut && cut->sliced());
         out.push_back(std::move(s));
       } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(w.graphic)) {
         out.push_back(DrawSprite{.sprite = raw->texture, .rect = rect, .tint = color_of(raw->color), .clip = clip});

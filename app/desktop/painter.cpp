@@ -54,6 +54,35 @@ std::vector<SDL_FPoint> radial_fill_fan(FillMethod method, double amount, int or
   return pts;
 }
 
+Rect fit_inside(const Rect& box, double w, double h) {
+  if (w <= 0 || h <= 0 || box.w <= 0 || box.h <= 0) return box;
+  const double k = std::min(box.w / w, box.h / h);
+  return {box.x + (box.w - w * k) / 2, box.y + (box.h - h * k) / 2, w * k, h * k};
+}
+
+std::vector<SlicePiece> nine_slices(const Rect& src, const std::array<double, 4>& border, const Rect& dst,
+                                    double scale) {
+  // Across: left corner, middle, right corner; down: top corner, middle, bottom corner.
+  const double sl = std::clamp(border[0], 0.0, src.w), sr = std::clamp(border[2], 0.0, src.w - sl);
+  const double st = std::clamp(border[3], 0.0, src.h), sb = std::clamp(border[1], 0.0, src.h - st);
+  double kx = scale, ky = scale;
+  if ((sl + sr) * kx > dst.w) kx = dst.w / (sl + sr);
+  if ((st + sb) * ky > dst.h) ky = dst.h / (st + sb);
+  const double k = std::min(kx, ky);
+  const double src_x[4] = {src.x, src.x + sl, src.x + src.w - sr, src.x + src.w};
+  const double src_y[4] = {src.y, src.y + st, src.y + src.h - sb, src.y + src.h};
+  const double dst_x[4] = {dst.x, dst.x + sl * k, dst.x + dst.w - sr * k, dst.x + dst.w};
+  const double dst_y[4] = {dst.y, dst.y + st * k, dst.y + dst.h - sb * k, dst.y + dst.h};
+  std::vector<SlicePiece> out;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const SlicePiece p{{src_x[col], src_y[row], src_x[col + 1] - src_x[col], src_y[row + 1] - src_y[row]},
+                         {dst_x[col], dst_y[row], dst_x[col + 1] - dst_x[col], dst_y[row + 1] - dst_y[row]}};
+      if (p.src.w > 0 && p.src.h > 0 && p.dst.w > 0 && p.dst.h > 0) out.push_back(p);
+    }
+  return out;
+}
+
 Painter::Painter(SDL_Renderer* renderer, const engine::Resources& resources)
     : renderer_(renderer), sprites_(renderer, resources, fonts_), text_(renderer, fonts_, sprites_) {}
 
@@ -69,7 +98,7 @@ void Painter::draw_light(const DrawSprite& s, const Rect& px) {
 void Painter::draw_sprite(const DrawSprite& sprite, const ScreenFit& fit) {
   DrawSprite played;
   const DrawSprite& s = sprite.clip_phase ? (played = played_look(sprite)) : sprite;
-  const Rect px = fit.to_pixels(s.rect);
+  Rect px = fit.to_pixels(s.rect);
   if (px.w <= 0 || px.h <= 0 || s.tint.a <= 0) return;
   if (s.blend == Blend::light) {
     draw_light(s, px);
@@ -78,6 +107,7 @@ void Painter::draw_sprite(const DrawSprite& sprite, const ScreenFit& fit) {
   // A plain rectangle: a white picture, tinted. Else: the sprite's own PNG, else its picture in
   // its sprite set's image, else the drawn look.
   SDL_Texture* t = nullptr;
+  bool from_file = false;  // a picture file's pixels (not the drawn look, which fits its box)
   int tw = 0, th = 0;
   double bx = 0, by = 0, bw = 0, bh = 0;  // the picture's part of the texture (pixels, y down)
   if (s.sprite.empty()) {
@@ -90,12 +120,15 @@ void Painter::draw_sprite(const DrawSprite& sprite, const ScreenFit& fit) {
       by = part.y;
       bw = part.w;
       bh = part.h;
+      from_file = true;
     } else {
       t = nullptr;
     }
   }
-  if (!t && !s.sprite.empty())
+  if (!t && !s.sprite.empty()) {
+    from_file = sprites_.has_art(s.sprite);
     t = sprites_.get(s.sprite, static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h)), s.shape_only);
+  }
   if (!t) return;
   if (bw <= 0 || bh <= 0) {
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
@@ -103,8 +136,22 @@ void Painter::draw_sprite(const DrawSprite& sprite, const ScreenFit& fit) {
     bw = tw;
     bh = th;
   }
+  if (from_file && s.keep_aspect) px = fit_inside(px, bw, bh);
   SDL_SetTextureColorMod(t, u8(s.tint.r), u8(s.tint.g), u8(s.tint.b));
   SDL_SetTextureAlphaMod(t, u8(s.tint.a));
+  const bool sliced = from_file && s.slice != std::array<double, 4>{};
+  const int flip = (s.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (s.flip_y ? SDL_FLIP_VERTICAL : 0);
+  if (sliced && s.fill == FillMethod::none && s.rotation == 0 && flip == 0) {
+    for (const SlicePiece& p : nine_slices({bx, by, bw, bh}, s.slice, px, s.slice_scale * fit.scale)) {
+      const SDL_Rect src{static_cast<int>(std::lround(p.src.x)), static_cast<int>(std::lround(p.src.y)),
+                         std::max(1, static_cast<int>(std::lround(p.src.w))),
+                         std::max(1, static_cast<int>(std::lround(p.src.h)))};
+      const SDL_FRect dst{static_cast<float>(p.dst.x), static_cast<float>(p.dst.y), static_cast<float>(p.dst.w),
+                          static_cast<float>(p.dst.h)};
+      SDL_RenderCopyF(renderer_, t, &src, &dst);
+    }
+    return;
+  }
   const double amount = std::clamp(s.fill_amount, 0.0, 1.0);
   auto src_rect = [&](double fx, double fy, double fw, double fh) {
     return SDL_Rect{static_cast<int>(std::lround(bx + fx * bw)), static_cast<int>(std::lround(by + fy * bh)),
@@ -114,7 +161,6 @@ void Painter::draw_sprite(const DrawSprite& sprite, const ScreenFit& fit) {
     case FillMethod::none: {
       const SDL_FRect dst{static_cast<float>(px.x), static_cast<float>(px.y), static_cast<float>(px.w), static_cast<float>(px.h)};
       const SDL_Rect src = src_rect(0, 0, 1, 1);
-      const int flip = (s.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (s.flip_y ? SDL_FLIP_VERTICAL : 0);
       if (s.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, &src, &dst);
       else SDL_RenderCopyExF(renderer_, t, &src, &dst, s.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
       return;

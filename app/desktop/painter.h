@@ -1,7 +1,9 @@
 #pragma once
 // Draws a frame's draw list onto the window: sprites (tint, alpha, fill amounts) and labels,
 // fitted into the window with bars on the long side.
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "desktop/draw_list.h"
 #include "desktop/fonts.h"
@@ -56,5 +58,18 @@ DrawSprite played_look(const DrawSprite& s);
 // The points (in the unit square, y down) of a radial fill's pie, for the fan drawn from its
 // pivot: the first point is the pivot (the centre, an edge's middle or a corner).
 std::vector<SDL_FPoint> radial_fill_fan(FillMethod method, double amount, int origin, bool clockwise);
+
+// The largest rectangle of a w x h picture's proportions inside `box`, centred in it.
+Rect fit_inside(const Rect& box, double w, double h);
+
+// A piece of a sliced picture: its part of the texture (pixels, y down) and its place on screen.
+struct SlicePiece {
+  Rect src, dst;
+};
+// The up to nine pieces of the picture `src` with its corners `border` (left, bottom, right, top
+// pixels) laid into `dst`, a picture pixel of a corner `scale` screen pixels. Corners too large
+// for the box shrink together until they meet; empty pieces are left out.
+std::vector<SlicePiece> nine_slices(const Rect& src, const std::array<double, 4>& border, const Rect& dst,
+                                    double scale);
 
 }  // namespace desktop

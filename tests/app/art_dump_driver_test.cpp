@@ -1,7 +1,11 @@
 // The dump section `art`: what the pictures show now, through the window's art lookup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "app/driver_support.h"
 
@@ -66,6 +70,66 @@ TEST(ArtDump, EveryPictureShownHasItsFileTheGuestLiesAndTheMasseurWorks) {
   EXPECT_FALSE((*masseur)["frame"] == (*masseur_later)["frame"] &&
                (*masseur_later)["frame"] == (*masseur_last)["frame"]);
   EXPECT_NE(animated(working, "/Body")->at("frame"), (*masseur)["frame"]);
+}
+
+// A guest's poses: it walks in stepping through its frames, lies on its table, frowns when its
+// service is called off; the next one, served, smiles on its way out after paying.
+TEST(ArtDump, AGuestWalksLiesFrownsWhenCalledOffAndSmilesLeavingAfterPaying) {
+  ScratchDir dir("art-poses");
+  auto dump_line = [&](const char* name) { return "dump " + dir.file(std::string(name) + ".json") + "\n"; };
+  const std::string arrive = "spawn-guest\nwait 0.5\n" + dump_line("walk") + "wait 0.15\n" + dump_line("step") +
+                             "wait 25\n" + dump_line("lying");
+  dir.write("s.txt",
+            "tutorial-done\nwait 2\nguests-leave\nmassage buy 0\nstaff_set massage 0 Staff_Massage_type=3 "
+            "Staff_Massage_stat=0 Staff_Massage_lv=1 Staff_Massage_get=1 Staff_Massage_inven=0\n" +
+                arrive + "massage cancel 0\nwait 0.6\n" + dump_line("angry") + "wait 30\nguests-leave\n" +
+                "spawn-guest\nwait 25\nmassage reserve 0\nmassage serve 0 0\nwait 20\n" + dump_line("happy") +
+                "quit\n");
+  auto r =
+      run_headless(" --user-dir " + quote(dir.file("user")) + " --until Main --script " + quote(dir.file("s.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  // The first guest shown in `state` (else the first guest).
+  auto guest = [&](const char* name, const char* state = nullptr) {
+    const auto art = testsupport::read_json(dir.file(std::string(name) + ".json"))["art"];
+    EXPECT_EQ(art["missing"], nlohmann::json::array()) << name << ": " << art["missing"].dump(1);
+    for (const auto& row : art["shown"])
+      if (state && row["state"] == state && row["path"].get<std::string>().ends_with("/Body")) return row;
+    const auto* row = animated(art, "/Body");
+    return row ? *row : nlohmann::json::object();
+  };
+  const auto walk = guest("walk"), step = guest("step"), lying = guest("lying"), angry = guest("angry"),
+             happy = guest("happy", "Happy");
+  EXPECT_EQ(walk["state"], "Walk") << walk.dump();
+  EXPECT_EQ(step["state"], "Walk") << step.dump();
+  EXPECT_NE(walk["frame"], step["frame"]) << "a step within 0.3 s";
+  EXPECT_EQ(lying["state"], "Massage");
+  EXPECT_NE(lying["frame"], walk["frame"]);
+  EXPECT_EQ(angry["state"], "Angry") << angry.dump();
+  EXPECT_EQ(happy["state"], "Happy") << happy.dump();
+  for (const auto* row : {&walk, &step, &lying, &angry, &happy})
+    EXPECT_TRUE(row->value("file", nlohmann::json()).is_string()) << row->dump();
+}
+
+// Each window of the popups folder, shown alone over the spa: every picture it shows has its file.
+TEST(ArtDump, EveryPopupShownAloneHasAllItsPictures) {
+  ScratchDir dir("art-popups");
+  std::vector<std::string> popups;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(PAWSPA_SOURCE_DATA_DIR) + "/designs/popups"))
+    if (e.path().extension() == ".json") popups.push_back(e.path().stem().string());
+  std::sort(popups.begin(), popups.end());
+  ASSERT_GT(popups.size(), 50u);
+  std::string script = "tutorial-done\nwait 2\nguests-leave\n";
+  for (std::size_t k = 0; k < popups.size(); ++k)
+    script += "show " + popups[k] + "\nwait 0.2\ndump " + dir.file("p" + std::to_string(k) + ".json") + "\nhide " +
+              popups[k] + "\nwait 0.2\n";
+  dir.write("s.txt", script + "quit\n");
+  auto r =
+      run_headless(" --user-dir " + quote(dir.file("user")) + " --until Main --script " + quote(dir.file("s.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  for (std::size_t k = 0; k < popups.size(); ++k) {
+    const auto art = testsupport::read_json(dir.file("p" + std::to_string(k) + ".json"))["art"];
+    EXPECT_EQ(art["missing"], nlohmann::json::array()) << popups[k] << ": " << art["missing"].dump(1);
+  }
 }
 
 }  // namespace

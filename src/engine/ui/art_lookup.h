@@ -20,6 +20,9 @@ class Resources;
 struct SpriteInfo;
 
 inline constexpr int kMaxPictureSide = 4096;
+// The sprite set naming the UI skin's pictures (their own PNGs) with the corners kept when
+// they are stretched.
+inline constexpr std::string_view kSlicedPictures = "UI/Sliced";
 inline constexpr std::int64_t kMaxPicturePixels = 16 * 1024 * 1024;
 
 // What a PNG file's header and chunk list say; `problem` is empty for a picture that may be read.

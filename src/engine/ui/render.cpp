@@ -67,6 +67,9 @@ const SpriteSet* RenderModel::sprite_set(std::string_view path) {
         if (auto src = e.find("source"); src != e.end() && src->is_array() && src->size() == 4)
           info.source = {(*src)[0].get<double>(), (*src)[1].get<double>(), (*src)[2].get<double>(),
                          (*src)[3].get<double>()};
+        if (auto b = e.find("border"); b != e.end() && b->is_array() && b->size() == 4 &&
+                                       std::all_of(b->begin(), b->end(), [](const auto& v) { return v.is_number(); }))
+          for (std::size_t k = 0; k < 4; ++k) info.border[k] = std::max(0.0, (*b)[k].template get<double>());
         made->add(std::move(info));
       }
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // The world-space drawing model: sprites, sprite sets, the orthographic camera, the screen,
 // particle emitters and 2D lights. Plain data read by the desktop renderer; nothing here draws.
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,11 +36,15 @@ struct SpriteInfo {
   double pixels_per_unit = 100;
   std::string image;  // resource path of the image file (without extension), may be empty
   Rect source;        // the picture's rectangle inside the image (pixels)
+  // A sliced picture's corners (left, bottom, right, top pixels), kept at their size when the
+  // picture is stretched; all zero: stretched whole.
+  std::array<double, 4> border{};
+  bool sliced() const { return border != std::array<double, 4>{}; }
 };
 
 // A set of pictures looked up by name (an atlas). Resource format:
 //   { "sprites": [ { "name": "Icon_Apple", "width": 64, "height": 64, "image": "Art/Icons",
-//                    "source": [0, 0, 64, 64], "pixels_per_unit": 100 } ] }
+//                    "source": [0, 0, 64, 64], "pixels_per_unit": 100, "border": [8, 8, 8, 8] } ] }
 class SpriteSet {
  public:
   SpriteSet() = default;

@@ -73,8 +73,10 @@ void Guest_BehaviourTree::walk_on(const char* list, const std::vector<Data_Path*
   if (departure_serial != 0) {
     if (auto* d = VisitLog::of(world()).departure(departure_serial)) d->walks.push_back(walk);
   }
+  set_pose("Walk", true);
   walk_path(object(), PathManager::entry(paths, entry), speed, [this, then] {
     walk.clear();
+    set_pose("Walk", false);
     (this->*then)();
   });
 }
@@ -87,7 +89,8 @@ void Guest_BehaviourTree::Invite_Guest() {
   engine::World& w = world();
   auto* gm = GameManager::instance(w);
   departure_serial = 0;
-  show(Angry, false);
+  show_angry(false);
+  set_pose("Happy", false);
   Get_GeustData();
   prev_behaviour = 0;
   const Data_Guest* kind = data_Guest.get();
@@ -116,7 +119,8 @@ void Guest_BehaviourTree::Invite_Guest_Tutorial() {
   engine::World& w = world();
   auto* gm = GameManager::instance(w);
   departure_serial = 0;
-  show(Angry, false);
+  show_angry(false);
+  set_pose("Happy", false);
   prev_behaviour = 0;
   auto& rows = boot_layer(w).List_Guest_Normal();
   if (rows.empty()) {

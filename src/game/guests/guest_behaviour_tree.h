@@ -198,7 +198,10 @@ class Guest_BehaviourTree final : public engine::Component, public engine::Point
   void begin_departure(const char* how);
   void count_report(int position);
   void hair_out_walk();
+  // The guest animator's pose bools: "Massage" and "Hair" (on the table, in the chair), "Walk",
+  // "Angry" (with the angry mark, which show_angry shows) and "Happy" (leaving after paying).
   void set_pose(const char* pose, bool on);
+  void show_angry(bool on);
   engine::Routine loiter(double pause, bool last);
   engine::Routine cancelled(bool massage);
   // Payment helpers (guest_payment.cpp).

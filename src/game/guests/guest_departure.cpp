@@ -103,6 +103,11 @@ void Guest_BehaviourTree::set_pose(const char* pose, bool on) {
   if (auto* a = guest_anim ? guest_anim->get_component<engine::Animator>() : nullptr) a->set_bool(pose, on);
 }
 
+void Guest_BehaviourTree::show_angry(bool on) {
+  show(Angry, on);
+  set_pose("Angry", on);
+}
+
 // --- Entry points ------------------------------------------------------------------------------
 
 void Guest_BehaviourTree::Complete_Massage() {
@@ -147,6 +152,7 @@ engine::Routine Guest_BehaviourTree::Exit_Massage() {
   engine::World& w = world();
   co_await engine::wait_seconds(kPaySeconds);
   set_pose("Massage", false);
+  set_pose("Happy", true);
   show(promote_Luna, promote_type != 0);
   set_tap_area(false);
   Drop_Massage_Apple();
@@ -174,6 +180,7 @@ engine::Routine Guest_BehaviourTree::Exit_Massage() {
 engine::Routine Guest_BehaviourTree::Completed_Hair() {
   engine::World& w = world();
   co_await engine::wait_seconds(kPaySeconds);
+  set_pose("Happy", true);
   set_tap_area(false);
   Drop_Hair_Apple();
   Drop_Hair_Churu();
@@ -204,7 +211,7 @@ engine::Routine Guest_BehaviourTree::cancelled(bool massage) {
   set_pose(massage ? "Massage" : "Hair", false);
   show(promote_Luna, promote_type != 0);
   set_tap_area(false);
-  show(Angry, true);
+  show_angry(true);
   co_await engine::wait_seconds(kAngrySeconds);
   if (!littered(world())) {
     GetReport_GuestAngry();
@@ -220,9 +227,9 @@ engine::Routine Guest_BehaviourTree::cancelled(bool massage) {
 
 engine::Routine Guest_BehaviourTree::Cancle_Shop_Exit() {
   engine::World& w = world();
-  show(Angry, true);
+  show_angry(true);
   co_await engine::wait_seconds(kShopExitAngrySeconds);
-  show(Angry, false);
+  show_angry(false);
   walk_on("List_Table_Exit_Path", paths_of(w, &PathManager::List_Table_Exit_Path), 0, &Guest_BehaviourTree::Exit_Guest);
   auto* line = WaitingManager::instance(w);
   if (line && !line->List_Waiting.empty()) line->Next_Guest();
@@ -241,7 +248,7 @@ void Guest_BehaviourTree::Massage_OutPath() {
 
 void Guest_BehaviourTree::Massage_Door_Exit() {
   sort_body("Room_Waiting", 0);
-  show(Angry, false);
+  show_angry(false);
   walk_on("List_Table_Exit_Path", paths_of(world(), &PathManager::List_Table_Exit_Path), 0, &Guest_BehaviourTree::Exit_Guest);
 }
 
@@ -257,7 +264,7 @@ void Guest_BehaviourTree::Exit_Hair() {
 }
 
 void Guest_BehaviourTree::Hair_Door_Exit() {
-  show(Angry, false);
+  show_angry(false);
   walk_on("List_Hair_DoorExit_Path", paths_of(world(), &PathManager::List_Hair_DoorExit_Path), 0,
           &Guest_BehaviourTree::Exit_Guest);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/ui/animator.h"
 #include "engine/ui/design.h"
 #include "engine/ui/popup.h"
@@ -125,6 +127,27 @@ TEST(Ui, WidgetsKeepTheirValuesInRange) {
   EXPECT_TRUE(check.active_self());
   toggle.interactable = false;
   EXPECT_FALSE(toggle.toggle());
+}
+
+// A sheet entry's border (left, bottom, right, top pixels) slices it; one that is not four
+// numbers leaves the picture whole, and a negative side counts as none.
+TEST(Ui, SpriteSetBordersAreReadOnlyWhenTheyAreFourNumbers) {
+  auto w = ui_test::make_world();
+  const engine::SpriteSet* set = engine::render_model(*w).sprite_set("Sprites/Sliced");
+  ASSERT_NE(set, nullptr);
+  struct Case {
+    const char* name;
+    std::array<double, 4> border;
+  };
+  const Case cases[] = {
+      {"Panel", {28, 20, 28, 36}}, {"Short", {}}, {"Words", {}}, {"Below", {0, 8, 8, 8}}, {"Whole", {}}};
+  for (const auto& c : cases) {
+    const engine::SpriteInfo* e = set->find(c.name);
+    ASSERT_NE(e, nullptr) << c.name;
+    EXPECT_EQ(e->border, c.border) << c.name;
+    const bool whole = c.border == std::array<double, 4>();
+    EXPECT_EQ(e->sliced(), !whole) << c.name;
+  }
 }
 
 TEST(Ui, NativeSizeAndSpriteSets) {
