@@ -162,8 +162,10 @@ TEST_F(BootScreen, LoadingAndMainScreensMatchTheModel) {
 
 TEST_F(BootScreen, MainShowsTheRoomAndTheGoodsBar) {
   ASSERT_TRUE(run_until_scene("Main", 120)) << "the boot road stopped in " << app_->world().scenes().active_scene();
-  for (int i = 0; i < 30; ++i) app_->step(1.0 / 60);
   auto& world = app_->world();
+  // The first-run notice would cover the beds the last check compares with the floor.
+  if (auto* notice = pawspa::health::instance(world)) notice->YesBtn();
+  for (int i = 0; i < 30; ++i) app_->step(1.0 / 60);
   engine::GameObject* hud = world.find_object("MainScene/Canvas_HUD");
   ASSERT_NE(hud, nullptr);
   ASSERT_NE(hud->get_component<engine::Canvas>(), nullptr);
