@@ -60,8 +60,9 @@ def gate(price):
 # 00 UserData: the start of a new game. The tutorial's own purchases (the first mat, the first
 # skill for 100 and the first cushion for 200) leave 700 apples; the churu pay for two hires past
 # the free first one.
+START_APPLES = 1000
 write("00_UserData", row(
-    UserData_StoreName="Felindo", UserData_Apple=1000, UserData_Honor=0, UserData_Wool=0, UserData_Churu=60,
+    UserData_StoreName="Felindo", UserData_Apple=START_APPLES, UserData_Honor=0, UserData_Wool=0, UserData_Churu=60,
     UserData_Counter_Apple=0, UserData_Trash_Count=0, UserData_Hair_Open=0, UserData_Massage_Training=0,
     UserData_Hair_Training=0, UserData_Hair_Salestand_Open=0, UserData_Hair_Salestand_Cooltime=0, UserData_D_Day=0,
     UserData_Free_Employee=0, UserData_Login_Time="", UserData_Upload_Time="", UserData_TrainAdventure_Time=0,
@@ -100,20 +101,20 @@ def facility(prefix, key_prefix, categories, ability_field, extra=None, honor=No
 # next first mats are the seats a new spa buys in its first half hour.
 MATS = [30, 80, 200, 400, 800]
 TABLE_FIRST = [0, 400, 1200, 2500, 4000, 6000]
-MAT_UPGRADES = [800, 4000, 20000, 80000]
+MAT_UPGRADES = [800, 3000, 15000, 60000]
 massage_cats = []
 for t in range(6):
     prices = [TABLE_FIRST[t]] + [nice(p * (1 + 0.25 * t)) for p in MAT_UPGRADES]
     massage_cats.append((10100 + 100 * t, MATS, prices, False))
 # The counter: its owned variants' abilities are the capacity of the stored apples (and the
 # attendance's apple reward). The first is owned from the start.
-massage_cats.append((10700, [10000, 25000, 60000, 150000], [0, 8000, 40000, 150000], True))
+massage_cats.append((10700, [5000, 20000, 50000, 150000], [0, 8000, 40000, 150000], True))
 # Window, frame, rug, pond and prop: apples a minute at the counter. The first pond is owned from
 # the start, so the counter earns from a new spa's first frame (no quest line asks for a pond).
 DECOR = [(10800, [5, 15, 40, 100], [800, 4000, 20000, 80000]),
          (10900, [8, 20, 50, 120], [2000, 8000, 30000, 100000]),
          (11000, [10, 25, 60, 150], [3000, 12000, 45000, 150000]),
-         (11100, [8, 30, 80, 200], [0, 15000, 60000, 200000]),
+         (11100, [5, 30, 80, 200], [0, 15000, 60000, 200000]),
          (11200, [15, 40, 100, 250], [5000, 20000, 80000, 250000])]
 massage_cats += [(cat, ab, pr, cat == 11100) for cat, ab, pr in DECOR]
 MASSAGE_HONOR = {10100: (3, 0), 10200: (10, 10), 10300: (17, 15), 11100: (0, 0)}
@@ -212,6 +213,27 @@ for k in range(40):
         Skill_Massage_field_05="Skill_Massage_Field_Price",
         Skill_Massage_field_06="null" if k % 4 != 3 else "Skill_Massage_Field_Favourite"))
 write("07_skill_massage", skills)
+
+
+def check_first_purchases():
+    """The first purchases, in the order a new spa makes them: the tutorial's mat, skill and
+    cushion, then the tables, the next five skills and the second cushion. Each must be open to
+    the honor that the purchases before it grant, so no early gate waits on anything else."""
+    rows = {int(r["index"]): (int(r.get("Massage_add_honor", r.get("Restroom_add_honor", 0))),
+                              int(r.get("Massage_need_honor", r.get("Restroom_need_honor", 0))),
+                              int(r.get("Massage_buy", r.get("Restroom_buy", 0)))) for r in mo + ro}
+    rows.update({int(r["index"]): (0, int(r["Skill_massage_honor"]), int(r["Skill_massage_buy"])) for r in skills})
+    tutorial = [10100, 1000, 30100]
+    ladder = tutorial + [1001, 10200, 30200, 1002, 10300, 1003, 1004, 10400, 1005, 10500, 1006, 10600]
+    honor = 0
+    for index in ladder:
+        granted, needed, price = rows[index]
+        assert needed <= honor, f"{index} needs {needed} honor; the purchases before it grant {honor}"
+        honor += granted
+    assert sum(rows[i][2] for i in tutorial) <= START_APPLES, "the tutorial's purchases exceed the starting apples"
+
+
+check_first_purchases()
 
 # 08 cushion_restroom: the four cushions, all free.
 write("08_cushion_restroom", [row(index=k, Cushion_using=0, Cushion_time=0, Cushion_staff=-1, Cushion_position=-1) for k in range(4)])
