@@ -288,19 +288,18 @@ for num, kind in (("16", "Massage"), ("17", "Hair")):
 
 # 19 Achievement_Quest: three tiers for each of the nineteen event codes. The first tier of each
 # pays honor and is within a new spa's first hour for most codes (one of the early gates' honor
-# sources); the second pays apples, the third honor again, but wool on the wig and salon codes.
+# sources); the second pays apples, the third wool.
 tiers = {0: [3, 7, 30], 1: [10000, 200000, 5000000], 2: [1, 5, 20], 3: [5, 15, 35], 4: [5, 20, 60], 5: [100, 1000, 10000],
          6: [3, 10, 20], 7: [10, 50, 200], 8: [5, 30, 100], 9: [10, 50, 200], 10: [5, 13, 30], 11: [20, 200, 1000],
          12: [5, 30, 100], 13: [1, 1, 1], 14: [3, 8, 16], 15: [10, 100, 500], 16: [20, 200, 1000], 17: [5, 20, 50],
          18: [5, 30, 100]}
-WOOL_CODES = {13, 14, 15, 16}
 ach = []
 for t in range(19):
     for tier, mx in enumerate(tiers[t]):
         if t == 13 and tier:
             continue
-        kind = [0, 1, 2 if t in WOOL_CODES else 0][tier]
-        value = {0: [20, 0, 60][tier], 1: 5000, 2: 150}[kind]
+        kind = tier
+        value = [20, 5000, 150][kind]
         ach.append(row(index=100 + t * 10 + tier, Achievement_Quest_Type=t, Achievement_Quest_Count=0,
                        Achievement_Quest_Max_Count=mx, Achievement_Quest_Reward=kind,
                        Achievement_Quest_Reward_Value=value,
@@ -351,12 +350,12 @@ write("26_Aily_Quest", quest("Aily", range(100, 113), {101: 3, 104: 10, 108: 5, 
 # 24 Attend_Reward: the seven days.
 write("24_Attend_Reward", [row(index=k, Attend_Reward_Get=0) for k in range(7)])
 
-# 99 Daily_Quest_List: the bonus row, then two rows for each of the ten event codes. The bonus row
-# is one of the day's quests from the start (it pays honor for the day's five claims); a first-tier
-# quest pays 10 honor, a second-tier one apples (wool on the wig and hair codes).
+# 99 Daily_Quest_List: the bonus row (its panel pays honor for the day's five claims), then two rows
+# for each of the ten event codes: a first-tier quest pays 10 honor, a second-tier one apples
+# (wool on the wig and hair codes).
 daily = [row(index=100, Daily_Quest_Type=0, Daily_Quest_Require_Open=0, Daily_Quest_Require_Open_Value=0, Daily_Quest_Open=1,
-             Daily_Quest_Count=0, Daily_Quest_Max_Count=5, Daily_Quest_Accept=1, Daily_Quest_Reward_Type=0,
-             Daily_Quest_Reward_Value=30, Daily_Quest_Complete=0, Daily_Quest_Content="Daily_Quest_Content_Bonus")]
+             Daily_Quest_Count=0, Daily_Quest_Max_Count=5, Daily_Quest_Accept=0, Daily_Quest_Reward_Type=0,
+             Daily_Quest_Reward_Value=50, Daily_Quest_Complete=0, Daily_Quest_Content="Daily_Quest_Content_Bonus")]
 goals = {0: [1, 3], 1: [10, 30], 2: [5000, 30000], 3: [1, 2], 4: [10, 25], 5: [3, 8], 6: [3, 8], 7: [3, 8], 8: [5, 15], 9: [5, 15]}
 gates = {0: [0, 0], 1: [0, 50], 2: [0, 100], 3: [300, 800], 4: [0, 30], 5: [0, 60], 6: [20, 120], 7: [10, 80], 8: [250, 600], 9: [220, 500]}
 n = 0
