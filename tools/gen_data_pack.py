@@ -3,8 +3,9 @@
 # Every value is written as a string, as the game's shipped tables hold them.
 # Run from the repository root: python3 tools/gen_data_pack.py
 import json
-import math
 import os
+
+from design_rules import add_honor, gate, nice
 
 OUT = "data/00_Json"
 
@@ -34,27 +35,8 @@ def grow(base, factor, n, round_to=10):
     return out
 
 
-# The design rules of these rows are told in docs/balance.md ("The rows"); the figures below are
-# the ones that rule names.
-
-
-def nice(v):
-    """Rounds a price to two significant figures (50 below 1,000), so prices read as a shop's."""
-    if v < 1000:
-        return int(round(v / 50.0)) * 50
-    step = 10 ** (len(str(int(v))) - 2)
-    return int(round(v / step)) * step
-
-
-def add_honor(price):
-    """The honor a purchase grants: half the square root of its price, at least 2 (nothing for a free one)."""
-    return 0 if price == 0 else max(2, int(round(math.sqrt(price) / 2)))
-
-
-def gate(price):
-    """The honor a purchase needs: 0.8 times the square root of its price less 10, in steps of 5.
-    A player who bought what comes before it at those prices holds about three times as much."""
-    return max(0, int((0.8 * math.sqrt(price) - 10) // 5) * 5)
+# The rules these rows follow are told in docs/balance.md ("The rows"); the price and honor rules
+# shared with the guest kinds' table are tools/design_rules.py's.
 
 
 # 00 UserData: the start of a new game. The tutorial's own purchases (the first mat, the first
@@ -217,7 +199,7 @@ write("07_skill_massage", skills)
 
 def check_first_purchases():
     """The first purchases, in the order a new spa makes them: the tutorial's mat, skill and
-    cushion, then the tables, the next five skills and the second cushion. Each must be open to
+    cushion, then the tables, the next six skills and the second cushion. Each must be open to
     the honor that the purchases before it grant, so no early gate waits on anything else."""
     rows = {int(r["index"]): (int(r.get("Massage_add_honor", r.get("Restroom_add_honor", 0))),
                               int(r.get("Massage_need_honor", r.get("Restroom_need_honor", 0))),

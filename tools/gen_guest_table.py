@@ -8,9 +8,9 @@ promoter), 10 (its partner), 19 (the emperor), 26 (the hotdog), 29 (the space ra
 giraffe), 45 and 46. The other 39 kinds are ordinary, with looks 0 to 38 and conditions that rise
 with their place; the first two are open from the start. Text keys already present are replaced."""
 import json
-import math
 import pathlib
 
+from design_rules import gate
 from language_files import LANGS, set_entries
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -148,11 +148,6 @@ def object_price(object_id):
     return OBJECT_PRICES.get(object_id, 0)
 
 
-def honor_gate(price):
-    """The honor a purchase of that price needs (the facility and skill rows' own rule)."""
-    return max(0, int((0.8 * math.sqrt(price) - 10) // 5) * 5) if price else 0
-
-
 def ordinary_row(k):
     """The k-th ordinary kind (look k): conditions rise with k. A kind favours the skills its
     opening asks for (the first skill when it asks for none), so no guest orders a skill the spa
@@ -165,7 +160,7 @@ def ordinary_row(k):
     need_wig_1 = 100 + (k - 24) if k >= 24 else 0
     dearest = max(skill_price(need_skill_1), skill_price(need_skill_2), object_price(need_object_1),
                   object_price(need_object_2))
-    honor = 0 if k < 2 else max(5 * k, honor_gate(dearest), 200 if need_wig_1 or (need_object_2 // 10000 == 2) else 0)
+    honor = 0 if k < 2 else max(5 * k, gate(dearest), 200 if need_wig_1 or (need_object_2 // 10000 == 2) else 0)
     return {
         "Guest_Size": k % 3 == 2,
         "Guest_Sprite_Num": k,
