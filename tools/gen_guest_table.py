@@ -10,6 +10,7 @@ with their place; the first two are open from the start. Text keys already prese
 import json
 import pathlib
 
+from design_rules import gate
 from language_files import LANGS, set_entries
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -120,6 +121,17 @@ HAIR_OBJECTS = [20100, 20200, 20300, 20400, 20500, 20600, 20700, 20800, 20900, 2
 REST_OBJECTS = [30100, 30200, 30300, 30400, 30500, 30600, 30700, 30800]
 
 
+def shipped_prices(name, price_key):
+    rows = json.loads((ROOT / f"data/00_Json/JsonData_{name}.json").read_text(encoding="utf-8"))
+    return {int(r["index"]): int(r[price_key]) for r in rows}
+
+
+# The design tables this one's conditions follow (tools/gen_data_pack.py writes them first).
+SKILL_PRICES = shipped_prices("07_skill_massage", "Skill_massage_buy")
+OBJECT_PRICES = {**shipped_prices("01_object_massage", "Massage_buy"), **shipped_prices("02_object_restroom", "Restroom_buy"),
+                 **shipped_prices("03_object_hair", "Hair_buy")}
+
+
 def index_at(position):
     if position <= 29:
         return 1000 + position
@@ -128,24 +140,41 @@ def index_at(position):
     return 1002 + position  # 45: 1047, 46: 1048
 
 
+def skill_price(skill_id):
+    return SKILL_PRICES.get(skill_id, 0)
+
+
+def object_price(object_id):
+    return OBJECT_PRICES.get(object_id, 0)
+
+
 def ordinary_row(k):
-    """The k-th ordinary kind (look k): conditions rise with k."""
-    honor = 0 if k < 2 else 12 * k * k
+    """The k-th ordinary kind (look k): conditions rise with k. A kind favours the skills its
+    opening asks for (the first skill when it asks for none), so no guest orders a skill the spa
+    has not learned; it needs the honor of the dearest purchase it asks for, and at least 5 k."""
+    need_skill_1 = 1000 + k - 4 if k >= 5 else 0
+    need_skill_2 = 1000 + k if k >= 30 else 0
+    need_object_1 = MASSAGE_OBJECTS[(k - 3) % len(MASSAGE_OBJECTS)] if k >= 3 else 0
+    need_object_2 = (HAIR_OBJECTS[(k - 20) % len(HAIR_OBJECTS)] if k % 2 == 0 else
+                     REST_OBJECTS[(k - 20) % len(REST_OBJECTS)]) if k >= 20 else 0
+    need_wig_1 = 100 + (k - 24) if k >= 24 else 0
+    dearest = max(skill_price(need_skill_1), skill_price(need_skill_2), object_price(need_object_1),
+                  object_price(need_object_2))
+    honor = 0 if k < 2 else max(5 * k, gate(dearest), 200 if need_wig_1 or (need_object_2 // 10000 == 2) else 0)
     return {
         "Guest_Size": k % 3 == 2,
         "Guest_Sprite_Num": k,
-        "Guest_Massage_01": 1000 + k % 40,
-        "Guest_Massage_02": 1000 + (k * 7) % 40 if k >= 10 else 0,
-        "Guest_Massage_03": 1000 + (k * 13) % 40 if k >= 25 else 0,
+        "Guest_Massage_01": need_skill_1 or 1000,
+        "Guest_Massage_02": need_skill_2,
+        "Guest_Massage_03": 0,
         "Guest_Add_Money": 5 if k % 5 == 4 else 0,
         "Guest_Time": 0.2 if k % 7 == 6 else 0,
         "Guest_Require_Honor": honor,
-        "Guest_Require_Massage_01": 1000 + k - 4 if k >= 5 else 0,
-        "Guest_Require_Massage_02": 1000 + k if k >= 30 else 0,
-        "Guest_Require_Object_01": MASSAGE_OBJECTS[(k - 3) % len(MASSAGE_OBJECTS)] if k >= 3 else 0,
-        "Guest_Require_Object_02": (HAIR_OBJECTS[(k - 20) % len(HAIR_OBJECTS)] if k % 2 == 0 else
-                                    REST_OBJECTS[(k - 20) % len(REST_OBJECTS)]) if k >= 20 else 0,
-        "Guest_Require_Wig_01": 100 + (k - 24) if k >= 24 else 0,
+        "Guest_Require_Massage_01": need_skill_1,
+        "Guest_Require_Massage_02": need_skill_2,
+        "Guest_Require_Object_01": need_object_1,
+        "Guest_Require_Object_02": need_object_2,
+        "Guest_Require_Wig_01": need_wig_1,
         "Guest_Require_Wig_02": 100 + (k - 33) if k >= 34 else 0,
         "Guest_Require_Report": {17: 1020, 27: 1030, 33: 1035, 36: 1005}.get(k, 0),
         "Guest_Open": 1 if k < 2 else 0,

@@ -47,7 +47,7 @@ TEST(BusinessDriver, HireTrainAndDismiss) {
   auto trained = testsupport::read_json(dir.file("trained.json"));
   EXPECT_EQ(trained["staff"]["massage"][0]["Staff_Massage_lv"], 3);
   EXPECT_EQ(trained["staff"]["massage"][0]["Staff_Massage_training"], 1);
-  EXPECT_EQ(trained["currencies"]["balances"]["churu"], 130 - 80);
+  EXPECT_EQ(trained["currencies"]["balances"]["churu"], 60 + 100 - 80);  // the starting 60, the 100 added
 
   dir.write("load.txt", "wait 1\ndump " + dir.file("loaded.json") + "\nquit\n");
   auto load = run_headless(user + " --until Main --script " + quote(dir.file("load.txt")));

@@ -17,7 +17,7 @@ TEST(CurrencyDriver, BalancesBurstAndToastOnANewGame) {
             "currency apple -200\n"
             "currency honor +60.25 1\n"
             "currency churu +5\n"
-            "reward counter 20\n"
+            "reward counter 5000\n"
             "wait 0.5\n"
             "toast Waterpark Developed Scheduled\n"
             "dump " + dir.file("burst.json") + "\n"
@@ -32,7 +32,7 @@ TEST(CurrencyDriver, BalancesBurstAndToastOnANewGame) {
   EXPECT_EQ(c["record"]["UserData_Apple"], 800);
   EXPECT_EQ(c["record"]["UserData_Counter_Apple"], 0);  // moved out as the burst began
   EXPECT_EQ(c["labels"]["honor"], "60.3");
-  EXPECT_EQ(c["labels"]["churu"], "35");
+  EXPECT_EQ(c["labels"]["churu"], "65");
   EXPECT_EQ(c["milestones"]["honor_50"], 1);
   EXPECT_EQ(c["sequences"]["counter"]["pending"], true);
   const int flyers = c["sequences"]["counter"]["flyers"];
@@ -44,8 +44,8 @@ TEST(CurrencyDriver, BalancesBurstAndToastOnANewGame) {
   EXPECT_EQ(burst["toast"]["text"], "The water park is planned for a later stage!");
 
   auto after = testsupport::read_json(dir.file("after.json"));
-  EXPECT_EQ(after["currencies"]["balances"]["apple"], 820);
-  EXPECT_EQ(after["currencies"]["labels"]["apple"], "820");
+  EXPECT_EQ(after["currencies"]["balances"]["apple"], 5800);
+  EXPECT_EQ(after["currencies"]["labels"]["apple"], "5800");
   EXPECT_EQ(after["currencies"]["sequences"]["counter"]["pending"], false);
   EXPECT_EQ(after["pools"]["CounterReward_Apple"]["shown"], 0);
   EXPECT_EQ(after["toast"]["canvas"], false);

@@ -85,7 +85,7 @@ TEST_F(FacilityRun, TheSalonGrantOwnsEveryObjectAndTheMassageGrantShowsOnTheTile
 // A purchase through the buy button, then a variant short of apples: the top-up offer shows half a
 // second after the check, its ad pays exactly the missing apples, and the buy button spends them.
 TEST_F(FacilityRun, ABuyThenATopUpByAdThenTheBuy) {
-  dir.write("s.txt", "wait 2\ncurrency honor +60\ncurrency apple +1000\npress HUD/Btn_Facility\nwait 0.2\n"
+  dir.write("s.txt", "wait 2\ncurrency honor +40\ncurrency apple +200\npress HUD/Btn_Facility\nwait 0.2\n"
                      "press UI-Popup_Facility/Tile_10100\nwait 0.1\n" + dump_line("opened") +
                      "press UI-Popup_Facility_Info_Massage/Button_Buy\nwait 0.1\n" + dump_line("bought") +
                      "press HUD/Btn_Facility\nwait 0.2\npress UI-Popup_Facility/Tile_10100\nwait 0.1\n"
@@ -96,7 +96,7 @@ TEST_F(FacilityRun, ABuyThenATopUpByAdThenTheBuy) {
   auto r = run_headless(user + " --until Main --script " + quote(dir.file("s.txt")));
   ASSERT_EQ(r.status, 0) << r.output;
   const auto opened = testsupport::read_json(dir.file("opened.json"));
-  ASSERT_EQ(opened["currencies"]["balances"]["apple"], 2000) << opened["currencies"];
+  ASSERT_EQ(opened["currencies"]["balances"]["apple"], 1200) << opened["currencies"];
   const auto& v = opened["facility"]["panel"]["variant"];
   ASSERT_TRUE(v.is_object()) << opened["facility"];
   EXPECT_EQ(v["control"], "buy");
@@ -111,23 +111,23 @@ TEST_F(FacilityRun, ABuyThenATopUpByAdThenTheBuy) {
 
   const auto pending = facility("pending")["panel"];
   EXPECT_EQ(pending["cur_number"], 2);
-  EXPECT_EQ(pending["variant"]["price"], 6000);
-  EXPECT_EQ(pending["variant"]["field_03"]["value"], 60);
-  EXPECT_EQ(pending["variant"]["offer"], "pending") << "short 4,000 with 60 honor: in the 3,000 to 8,000 band";
+  EXPECT_EQ(pending["variant"]["price"], 3000);
+  EXPECT_EQ(pending["variant"]["field_03"]["value"], 30);
+  EXPECT_EQ(pending["variant"]["offer"], "pending") << "short 1,800 with 43 honor: in the 1,500 to 4,000 band";
   EXPECT_EQ(facility("offered")["panel"]["variant"]["offer"], "shown");
 
   const auto topped = testsupport::read_json(dir.file("topped.json"));
-  EXPECT_EQ(topped["currencies"]["balances"]["apple"], 6000);
+  EXPECT_EQ(topped["currencies"]["balances"]["apple"], 3000);
   EXPECT_EQ(topped["facility"]["panel"]["variant"]["offer"], "hidden");
-  EXPECT_EQ(topped["toast"]["sent"].back(), "apple 4000") << topped["toast"];
+  EXPECT_EQ(topped["toast"]["sent"].back(), "apple 1800") << topped["toast"];
 
   const auto final_dump = testsupport::read_json(dir.file("final.json"));
   EXPECT_EQ(final_dump["currencies"]["balances"]["apple"], 0);
   EXPECT_EQ(final_dump["facility"]["open"], false);
   std::ifstream in(dir.file("user") + "/pawspa.log");
   const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(log.find("analytics event \"buy_facility\" Facility_Honor=\"60\" Facility_Name=\"10102\" "
-                     "Facility_Price=\"6000\" Facility_User_Apple=0 Facility_User_Honor=120"),
+  EXPECT_NE(log.find("analytics event \"buy_facility\" Facility_Honor=\"30\" Facility_Name=\"10102\" "
+                     "Facility_Price=\"3000\" Facility_User_Apple=0 Facility_User_Honor=70"),
             std::string::npos);
 }
 

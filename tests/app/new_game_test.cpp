@@ -68,7 +68,7 @@ TEST_P(NewGame, TheRequestStartsANewGameAndNothingElseDoes) {
   }
   EXPECT_EQ(d["boot"]["LoadType"], 1);
   EXPECT_EQ(balances["apple"], 1000);
-  EXPECT_EQ(balances["churu"], 30);
+  EXPECT_EQ(balances["churu"], 60);
   EXPECT_EQ(attendance["GetAttendance"], 0);
   EXPECT_EQ(attendance["rows"][0]["get"], 0) << attendance;
   EXPECT_EQ(d["tutorial"]["chapter"], 100) << "the new game's opening tutorial";

@@ -33,7 +33,7 @@ TEST(StaffDriver, DeskHireAndPickAreSaved) {
   EXPECT_EQ(loaded["staff"]["massage"][0]["Staff_Massage_get"], 1);
   EXPECT_EQ(loaded["staff"]["massage"][0]["Staff_Massage_lv"], 1);
   EXPECT_EQ(loaded["staff"]["massage_slots"][0]["Staff_Massage_inven_index"], 0);
-  EXPECT_EQ(loaded["currencies"]["balances"]["churu"], 0);
+  EXPECT_EQ(loaded["currencies"]["balances"]["churu"], 60 - 30);  // a hire of the starting 60
 }
 
 // The dump's massage and hair rows carry the stats the game derives from kind and level, as the

@@ -40,10 +40,10 @@ TEST(CurrencyScreen, ACounterBurstFliesToTheAppleIconUnderAToast) {
   auto* r = pawspa::ResourcesManager::instance(world);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->Text_Apple->text(), "1000");
-  EXPECT_EQ(r->Text_Churu->text(), "30");
+  EXPECT_EQ(r->Text_Churu->text(), "60");
   EXPECT_EQ(r->Text_Honor->text(), "0");
 
-  for (const char* line : {"reward counter 20", "toast Waterpark Developed Scheduled"}) {
+  for (const char* line : {"reward counter 5000", "toast Waterpark Developed Scheduled"}) {
     auto parsed = engine::parse_script(line);
     ASSERT_TRUE(parsed.ok());
     EXPECT_EQ(world.script_commands().run(world, parsed.lines.front()), "");
@@ -62,7 +62,7 @@ TEST(CurrencyScreen, ACounterBurstFliesToTheAppleIconUnderAToast) {
   EXPECT_GE(flyers, 20);
   EXPECT_TRUE(toast);
   frames(2);
-  EXPECT_EQ(r->Text_Apple->text(), "1020");  // the figure rises once
+  EXPECT_EQ(r->Text_Apple->text(), "6000");  // the figure rises once
 }
 
 }  // namespace

@@ -223,6 +223,7 @@ TEST_F(ResourcesTest, WoolSectionNeedsTheSalonAndARoomOrWindowThatShowsWool) {
 }
 
 TEST_F(ResourcesTest, CounterFlyersFollowTheFillRatioAndPayOnce) {
+  tables().massage_object.List_Massage_Counter[0].Massage_add_ability = 2000;  // the cases' capacity
   ASSERT_EQ(boot_layer(*world).Get_MaxApple(), 2000);
   struct Case {
     int apples, lo, hi;

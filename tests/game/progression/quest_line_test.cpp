@@ -81,7 +81,7 @@ TEST_F(QuestLines, ASkillLightsTheButtonAndTheClaimSavesAtOnceAndPaysOnLanding) 
   EXPECT_EQ(rm().Value_Apple, apples);
   EXPECT_EQ(guide().cur_Guide.index, 101) << "the button moves on at once";
   run(0.65);
-  EXPECT_EQ(rm().Value_Apple, apples + 500);
+  EXPECT_EQ(rm().Value_Apple, apples + tables().guide_quest.List_GuideQuest[0].Guide_Reward_Value);
   ASSERT_NE(guide_window(), nullptr);
   EXPECT_EQ(guide_window()->cur_Guide.index, 101) << "0.5 s later the window shows the next quest";
   EXPECT_EQ(guide_window()->GuideQuest_Btn_Progress->text(), "Go");

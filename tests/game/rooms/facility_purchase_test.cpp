@@ -28,6 +28,16 @@ namespace {
 
 class FacilityPurchase : public SpaFixture {
  protected:
+  // The cases are written for a first table whose second variant has ability 12, costs 1,500
+  // apples, needs 10 honor and grants 15, whatever the shipped design says.
+  void SetUp() override {
+    SpaFixture::SetUp();
+    auto& second = table1()[1];
+    second.Massage_add_ability = 12;
+    second.Massage_buy = 1500;
+    second.Massage_need_honor = 10;
+    second.Massage_add_honor = 15;
+  }
   engine::PopupLayer& popups() { return engine::popups(*world); }
   ResourcesManager& res() { return *ResourcesManager::instance(*world); }
   // The balances, and the record that mirrors them.
@@ -80,7 +90,7 @@ class FacilityPurchase : public SpaFixture {
   }
 };
 
-// Table_01's second variant needs 10 honor and costs 1,500 apples.
+// Table_01's second variant needs 10 honor and costs 1,500 apples (the fixture's).
 TEST_F(FacilityPurchase, EqualHonorAndApplesPassTheGatesAndHonorIsNeverSpent) {
   struct Case {
     double honor;
