@@ -21,7 +21,7 @@ struct Affine {
 struct Frame {
   Rect rect;  // in the object's local coordinates
   Affine to_canvas;
-  const Canvas* canvas = nullptr;
+  const Canvas* canvas = nullptr;  // the root canvas above; null when there is none
 };
 
 const Canvas* nearest_canvas(const GameObject& o) {
@@ -37,12 +37,18 @@ Frame root_frame(const Canvas& canvas) {
 }
 
 // The parents' frames are worked out first, so a canvas is a root canvas exactly when its
-// parent's frame has none (no canvas above it).
+// parent's frame has none (no canvas above it); under a root canvas, a nested one is laid out
+// as any other widget.
 Frame frame_of(const GameObject& o) {
-  const auto* canvas = o.get_component<Canvas>();
-  if (!o.parent()) return canvas ? root_frame(*canvas) : Frame{};
+  if (!o.parent()) {
+    const auto* canvas = o.get_component<Canvas>();
+    return canvas ? root_frame(*canvas) : Frame{};
+  }
   Frame parent = frame_of(*o.parent());
-  if (!parent.canvas) return canvas ? root_frame(*canvas) : parent;
+  if (!parent.canvas) {
+    const auto* canvas = o.get_component<Canvas>();
+    return canvas ? root_frame(*canvas) : parent;
+  }
   const auto* rt = o.get_component<RectTransform>();
   if (!rt) return parent;  // plain objects pass their parent's rectangle through
   const Rect& pr = parent.rect;
@@ -62,9 +68,10 @@ Frame frame_of(const GameObject& o) {
   return f;
 }
 
+// A frame's canvas is always a root canvas (frame_of).
 Rect to_screen(const Frame& f) {
   if (!f.canvas) return {};
-  const double sf = f.canvas->root_canvas()->scale_factor();
+  const double sf = f.canvas->scale_factor();
   const Vec2 a = f.to_canvas.apply({f.rect.x, f.rect.y});
   const Vec2 b = f.to_canvas.apply({f.rect.x_max(), f.rect.y_max()});
   return {std::min(a.x, b.x) * sf, std::min(a.y, b.y) * sf, std::abs(b.x - a.x) * sf, std::abs(b.y - a.y) * sf};
