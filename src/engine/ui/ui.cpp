@@ -131,8 +131,8 @@ double Canvas::scale_factor() const {
   if (!is_root()) return root_canvas()->scale_factor();
   if (!scale_with_screen || reference_resolution.x <= 0 || reference_resolution.y <= 0) return 1;
   const auto& rm = render_model(object().world());
-  const Scaling now{static_cast<double>(rm.screen_width()), static_cast<double>(rm.screen_height()), reference_resolution,
-                    match};
+  const Scaling now{static_cast<double>(rm.screen_width()), static_cast<double>(rm.screen_height()),
+                    reference_resolution, match};
   if (!(now == scaled_for_)) {
     const double lw = std::log2(now.screen_w / reference_resolution.x);
     const double lh = std::log2(now.screen_h / reference_resolution.y);
