@@ -90,6 +90,27 @@ void GameObject::keep_across_scenes() {
   scene_.clear();
 }
 
+namespace {
+
+// World position and scale together, in one walk up the parents (each level computed as
+// position() and lossy_scale() define it).
+struct Placement {
+  Vec3 position;
+  Vec3 scale;
+};
+
+Placement placement_of(const GameObject& o) {
+  const Transform& t = o.transform();
+  if (!o.parent()) return {t.local_position, t.local_scale};
+  const Placement p = placement_of(*o.parent());
+  const Vec3& l = t.local_position;
+  const Vec3& s = t.local_scale;
+  return {{p.position.x + l.x * p.scale.x, p.position.y + l.y * p.scale.y, p.position.z + l.z * p.scale.z},
+          {s.x * p.scale.x, s.y * p.scale.y, s.z * p.scale.z}};
+}
+
+}  // namespace
+
 Vec3 GameObject::lossy_scale() const {
   Vec3 s = transform_.local_scale;
   if (parent_) {
@@ -101,10 +122,9 @@ Vec3 GameObject::lossy_scale() const {
 
 Vec3 GameObject::position() const {
   if (!parent_) return transform_.local_position;
-  const Vec3 pp = parent_->position();
-  const Vec3 ps = parent_->lossy_scale();
+  const Placement p = placement_of(*parent_);
   const Vec3& l = transform_.local_position;
-  return {pp.x + l.x * ps.x, pp.y + l.y * ps.y, pp.z + l.z * ps.z};
+  return {p.position.x + l.x * p.scale.x, p.position.y + l.y * p.scale.y, p.position.z + l.z * p.scale.z};
 }
 
 void GameObject::set_position(const Vec3& p) {
@@ -112,8 +132,9 @@ void GameObject::set_position(const Vec3& p) {
     transform_.local_position = p;
     return;
   }
-  const Vec3 pp = parent_->position();
-  const Vec3 ps = parent_->lossy_scale();
+  const Placement at = placement_of(*parent_);
+  const Vec3& pp = at.position;
+  const Vec3& ps = at.scale;
   auto div = [](double a, double b) { return b == 0 ? 0 : a / b; };
   transform_.local_position = {div(p.x - pp.x, ps.x), div(p.y - pp.y, ps.y), div(p.z - pp.z, ps.z)};
 }

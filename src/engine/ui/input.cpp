@@ -243,6 +243,7 @@ void Input::on_up(Vec2 p) {
 void Input::process() {
   down_now_.clear();
   up_now_.clear();
+  if (queue_.empty()) return;  // most frames: nothing came
   std::deque<Event> events;
   events.swap(queue_);
   for (const auto& ev : events) {

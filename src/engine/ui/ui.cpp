@@ -21,7 +21,7 @@ struct Affine {
 struct Frame {
   Rect rect;  // in the object's local coordinates
   Affine to_canvas;
-  const Canvas* canvas = nullptr;
+  const Canvas* canvas = nullptr;  // the root canvas above; null when there is none
 };
 
 const Canvas* nearest_canvas(const GameObject& o) {
@@ -30,16 +30,25 @@ const Canvas* nearest_canvas(const GameObject& o) {
   return nullptr;
 }
 
+Frame root_frame(const Canvas& canvas) {
+  const auto& rm = render_model(canvas.object().world());
+  const double sf = canvas.scale_factor();
+  return {{0, 0, rm.screen_width() / sf, rm.screen_height() / sf}, {}, &canvas};
+}
+
+// The parents' frames are worked out first, so a canvas is a root canvas exactly when its
+// parent's frame has none (no canvas above it); under a root canvas, a nested one is laid out
+// as any other widget.
 Frame frame_of(const GameObject& o) {
-  const auto* canvas = o.get_component<Canvas>();
-  if (canvas && canvas->is_root()) {
-    const auto& rm = render_model(o.world());
-    const double sf = canvas->scale_factor();
-    return {{0, 0, rm.screen_width() / sf, rm.screen_height() / sf}, {}, canvas};
+  if (!o.parent()) {
+    const auto* canvas = o.get_component<Canvas>();
+    return canvas ? root_frame(*canvas) : Frame{};
   }
-  if (!o.parent()) return {{}, {}, nullptr};  // not under a canvas
   Frame parent = frame_of(*o.parent());
-  if (!parent.canvas) return parent;
+  if (!parent.canvas) {
+    const auto* canvas = o.get_component<Canvas>();
+    return canvas ? root_frame(*canvas) : parent;
+  }
   const auto* rt = o.get_component<RectTransform>();
   if (!rt) return parent;  // plain objects pass their parent's rectangle through
   const Rect& pr = parent.rect;
@@ -59,9 +68,10 @@ Frame frame_of(const GameObject& o) {
   return f;
 }
 
+// A frame's canvas is always a root canvas (frame_of).
 Rect to_screen(const Frame& f) {
   if (!f.canvas) return {};
-  const double sf = f.canvas->root_canvas()->scale_factor();
+  const double sf = f.canvas->scale_factor();
   const Vec2 a = f.to_canvas.apply({f.rect.x, f.rect.y});
   const Vec2 b = f.to_canvas.apply({f.rect.x_max(), f.rect.y_max()});
   return {std::min(a.x, b.x) * sf, std::min(a.y, b.y) * sf, std::abs(b.x - a.x) * sf, std::abs(b.y - a.y) * sf};
@@ -121,10 +131,16 @@ double Canvas::scale_factor() const {
   if (!is_root()) return root_canvas()->scale_factor();
   if (!scale_with_screen || reference_resolution.x <= 0 || reference_resolution.y <= 0) return 1;
   const auto& rm = render_model(object().world());
-  const double lw = std::log2(rm.screen_width() / reference_resolution.x);
-  const double lh = std::log2(rm.screen_height() / reference_resolution.y);
-  const double m = std::clamp(match, 0.0, 1.0);
-  return std::exp2(lw + (lh - lw) * m);
+  const Scaling now{static_cast<double>(rm.screen_width()), static_cast<double>(rm.screen_height()),
+                    reference_resolution, match};
+  if (!(now == scaled_for_)) {
+    const double lw = std::log2(now.screen_w / reference_resolution.x);
+    const double lh = std::log2(now.screen_h / reference_resolution.y);
+    const double m = std::clamp(match, 0.0, 1.0);
+    scaled_for_ = now;
+    scale_ = std::exp2(lw + (lh - lw) * m);
+  }
+  return scale_;
 }
 
 bool Canvas::is_root() const { return !object().parent() || !nearest_canvas(*object().parent()); }

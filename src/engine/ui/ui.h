@@ -73,6 +73,17 @@ class Canvas final : public Component {
   double scale_factor() const;
   bool is_root() const;  // no canvas above
   Canvas* root_canvas() const;
+
+ private:
+  // What the last scale was worked out from, and the scale (a frame asks for it many times).
+  struct Scaling {
+    double screen_w = -1, screen_h = -1;
+    Vec2 reference;
+    double match = 0;
+    friend bool operator==(const Scaling&, const Scaling&) = default;
+  };
+  mutable Scaling scaled_for_;
+  mutable double scale_ = 1;
 };
 
 // Something drawn on a canvas with a colour.

@@ -1,5 +1,7 @@
 #include "game/boot/boot_popups.h"
 
+#include <algorithm>
+
 #include "engine/ui/design.h"
 #include "engine/ui/popup.h"
 #include "engine/core/service.h"
@@ -103,6 +105,10 @@ void hide_popup(engine::World& world, const std::string& name) {
 
 bool popup_visible(engine::World& world, const std::string& name) {
   if (engine::popups(world).is_visible(name)) return true;
+  // A built-in popup is only ever made by show_popup, which keeps its name in the order until
+  // hide_popup destroys it: a name not there has no window to look for among the roots.
+  const auto& order = built_in_order(world);
+  if (std::find(order.begin(), order.end(), name) == order.end()) return false;
   engine::GameObject* p = built_in(world, name);
   return p && p->active_self();
 }

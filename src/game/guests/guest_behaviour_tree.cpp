@@ -7,7 +7,11 @@
 namespace pawspa {
 
 void Guest_BehaviourTree::fixed_update(double) {
-  auto* marker = promote_Luna ? promote_Luna->get_component<engine::SpriteRenderer>() : nullptr;
+  if (marker_of_ != promote_Luna || !marker_sprite_) {
+    marker_of_ = promote_Luna;
+    marker_sprite_ = promote_Luna ? promote_Luna->get_component<engine::SpriteRenderer>() : nullptr;
+  }
+  auto* marker = marker_sprite_;
   if (!marker || !guest_sprite) return;
   marker->sorting_layer = guest_sprite->sorting_layer;
   marker->sorting_order = guest_sprite->sorting_order - 1;

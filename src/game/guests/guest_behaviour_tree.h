@@ -235,6 +235,9 @@ class Guest_BehaviourTree final : public engine::Component, public engine::Point
   engine::Collider2D* tap_collider();
 
   int incharge_index_ = -1;  // the `index` of the chosen staff row
+  // The promotion marker's sprite, found once per marker object (asked every fixed step).
+  engine::GameObject* marker_of_ = nullptr;
+  engine::SpriteRenderer* marker_sprite_ = nullptr;
 };
 
 }  // namespace pawspa

@@ -121,6 +121,27 @@ TEST(Lifecycle, FindsObjectsByPathAndComponentsInTreeOrder) {
   EXPECT_EQ(w.find_components<Recorder>(true).size(), 2u);
 }
 
+TEST(Lifecycle, PositionsAndScalesComposeDownTheChain) {
+  World w;
+  auto& a = w.create_object("A");
+  a.transform().local_position = {1, 2, 3};
+  a.transform().local_scale = {2, 2, 1};
+  auto& b = w.create_object("B", &a);
+  b.transform().local_position = {1, 1, 1};
+  b.transform().local_scale = {0.5, 4, 2};
+  auto& c = w.create_object("C", &b);
+  c.transform().local_position = {2, 1, 4};
+  EXPECT_EQ(b.position(), (engine::Vec3{3, 4, 4}));
+  EXPECT_EQ(c.position(), (engine::Vec3{5, 12, 12}));
+  EXPECT_EQ(c.lossy_scale(), (engine::Vec3{1, 8, 2}));
+  c.set_position({7, 20, 6});
+  EXPECT_EQ(c.transform().local_position, (engine::Vec3{4, 2, 1}));
+  EXPECT_EQ(c.position(), (engine::Vec3{7, 20, 6}));
+  b.transform().local_scale.x = 0;  // a flattened parent: that axis has no local place
+  c.set_position({9, 20, 6});
+  EXPECT_EQ(c.transform().local_position, (engine::Vec3{0, 2, 1}));
+}
+
 TEST(Lifecycle, ReparentingKeepsTheWorldPosition) {
   World w;
   auto& a = w.create_object("A");

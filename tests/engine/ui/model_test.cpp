@@ -69,6 +69,36 @@ TEST(Ui, RectTransformsScaleWithTheCanvas) {
   EXPECT_EQ(loose.screen_rect(), engine::Rect{});
 }
 
+TEST(Ui, ScreenRectsFollowTheScreenAndTheScaler) {
+  auto w = ui_test::make_world();
+  auto& rm = engine::render_model(*w);
+  rm.set_screen_size(540, 960);
+  // A canvas under a plain object is a root canvas.
+  auto& holder = w->create_object("Holder");
+  auto& canvas = w->create_object("Canvas", &holder).add_component<engine::Canvas>();
+  auto& icon = w->create_object("Icon", &canvas.object());
+  auto& rt = icon.add_component<engine::RectTransform>();
+  rt.size = {100, 100};
+  EXPECT_TRUE(canvas.is_root());
+  EXPECT_EQ(rt.screen_rect(), (engine::Rect{245, 455, 50, 50}));
+  rm.set_screen_size(1080, 1920);
+  EXPECT_EQ(rt.screen_rect(), (engine::Rect{490, 910, 100, 100}));
+  canvas.reference_resolution = {540, 960};
+  EXPECT_EQ(canvas.scale_factor(), 2);
+  EXPECT_EQ(rt.screen_rect(), (engine::Rect{440, 860, 200, 200}));
+  // A canvas inside a widget is laid out as a widget and scales with the root canvas.
+  auto& inner_object = w->create_object("Inner", &icon);
+  auto& inner = inner_object.add_component<engine::Canvas>();
+  auto& inner_rt = inner_object.add_component<engine::RectTransform>();
+  inner_rt.size = {50, 50};
+  EXPECT_FALSE(inner.is_root());
+  EXPECT_EQ(inner.scale_factor(), 2);
+  EXPECT_EQ(inner_rt.screen_rect(), (engine::Rect{490, 910, 100, 100}));
+  canvas.scale_with_screen = false;
+  EXPECT_EQ(inner.scale_factor(), 1);
+  EXPECT_EQ(inner_rt.screen_rect(), (engine::Rect{515, 935, 50, 50}));
+}
+
 TEST(Ui, CanvasesDrawBySortingOrderThenPopupOrder) {
   auto w = ui_test::make_world();
   auto& hud = w->create_object("HUD").add_component<engine::Canvas>();
