@@ -2,9 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "desktop/engine_bridge.h"
 #include "engine/core/world.h"
@@ -42,9 +45,10 @@ void read_design(const json& j, DesignNames& out) {
     if (value.is_structured()) read_design(value, out);
 }
 
-// The characters of every text of the active language, in runs of a few dozen.
+// The characters of every text of the active language, in runs of a few dozen. A character is
+// kept as its UTF-8 bytes packed in a number (a table's texts hold some 100,000 of them).
 std::vector<std::string> language_chunks(const nlohmann::json& texts) {
-  std::set<std::string> chars;
+  std::unordered_set<std::uint32_t> chars;
   std::vector<const json*> stack{&texts};
   while (!stack.empty()) {
     const json* j = stack.back();
@@ -54,17 +58,25 @@ std::vector<std::string> language_chunks(const nlohmann::json& texts) {
       for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        if (c >= 0x20 && i + len <= s.size()) chars.insert(s.substr(i, len));
+        if (c >= 0x20 && i + len <= s.size()) {
+          std::uint32_t packed = 0;
+          for (std::size_t k = 0; k < len; ++k) packed = packed << 8 | static_cast<unsigned char>(s[i + k]);
+          chars.insert(packed);
+        }
         i += len;
       }
     } else if (j->is_structured()) {
       for (const auto& e : *j) stack.push_back(&e);
     }
   }
+  std::vector<std::uint32_t> sorted(chars.begin(), chars.end());
+  std::sort(sorted.begin(), sorted.end());
   std::vector<std::string> chunks;
-  for (const auto& c : chars) {
+  for (std::uint32_t packed : sorted) {
     if (chunks.empty() || chunks.back().size() >= 96) chunks.emplace_back();
-    chunks.back() += c;
+    std::string bytes;
+    for (; packed; packed >>= 8) bytes.insert(bytes.begin(), static_cast<char>(packed & 0xFF));
+    chunks.back() += bytes;
   }
   return chunks;
 }
