@@ -45,7 +45,7 @@ SDL_Texture* SpriteTextures::art(const std::string& name) {
 }
 
 void SpriteTextures::keep(const std::string& name, TexturePtr texture) {
-  if (!texture) return;
+  if (!texture || pin(name)) return;  // one made meanwhile for a draw is kept instead
   Entry e;
   e.texture = std::move(texture);
   SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
