@@ -58,9 +58,10 @@ class ScenePreload {
   // One frame's share of the work, for at most about `budget` seconds; `font_scale` is the
   // window's pixels per reference unit.
   void step(engine::World& world, double font_scale, double budget);
-  // The textures made so far, and whether pictures are still being decoded or filled in.
+  // The textures made so far, and whether there is work left: pictures to look up, decode or
+  // fill in, or the built main scene's own pictures not yet looked at.
   std::size_t textures_made() const { return made_; }
-  bool busy() const { return finished_ < queued_ || next_picture_ < pictures_.size(); }
+  bool busy() const { return !world_listed_ || finished_ < queued_ || next_picture_ < pictures_.size(); }
   // The faces warmed (one per font size).
   std::size_t sizes_warmed() const { return warmed_sizes_; }
 
