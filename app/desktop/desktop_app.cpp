@@ -18,6 +18,10 @@ namespace desktop {
 namespace {
 // Longest real frame handed to the world (after a stall, the world does not run minutes at once).
 constexpr double kLongestFrame = 0.25;
+// The share of a loading frame (the scene runs at 30 a second) that gets the main scene ready,
+// and of a main frame while what was decoded for it is not all made into textures.
+constexpr double kPreloadLoadingBudget = 0.008;
+constexpr double kPreloadMainBudget = 0.003;
 }  // namespace
 
 DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
@@ -58,6 +62,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   world_->provide<platform::ScreenCapture>(
       std::make_shared<FrameCapture>(window_->renderer(), [this] { painter_->paint(frame_, window_->fit()); }));
   bridge_ = std::make_unique<EngineBridge>(*world_);
+  frame_log_ = FrameLog::from_environment();
+  preload_ = std::make_unique<ScenePreload>(painter_->sprites(), painter_->fonts(), world_->resources());
   bridge_->set_safe_insets(options_.safe_top, options_.safe_bottom);
   if (!options_.script.empty() && !load_script()) return;
   if (auto first = world_->scenes().name_of_index(0)) world_->scenes().load_now(*first);
@@ -249,6 +255,14 @@ void DesktopApp::step(double seconds) {
   follow_text_input();
 }
 
+void DesktopApp::prepare() {
+  const std::string& scene = world_->scenes().active_scene();
+  if (scene == "Loading")
+    preload_->step(*world_, window_->fit().scale, kPreloadLoadingBudget);
+  else if (scene == "Main" && preload_->busy())
+    preload_->step(*world_, window_->fit().scale, kPreloadMainBudget);
+}
+
 void DesktopApp::paint() {
   frame_.clear();
   bridge_->read(frame_);
@@ -297,7 +311,11 @@ int DesktopApp::run() {
     step((start - last) / freq);
     last = start;
     if (!running_) break;
+    const Uint64 stepped = SDL_GetPerformanceCounter();
+    prepare();
+    const Uint64 prepared = SDL_GetPerformanceCounter();
     paint();
+    const Uint64 painted = SDL_GetPerformanceCounter();
     if (!options_.screenshot.empty() && world_->clock().unscaled_time() + 1e-9 >= options_.after_seconds) {
       const std::string err = save_screenshot(window_->renderer(), options_.screenshot);
       close();
@@ -311,6 +329,12 @@ int DesktopApp::run() {
     }
     SDL_RenderPresent(window_->renderer());
     painter_->end_frame();
+    if (frame_log_) {
+      const Uint64 presented = SDL_GetPerformanceCounter();
+      frame_log_->frame(world_->scenes().active_scene(), (start - began) / freq,
+                        {(stepped - start) / freq, (prepared - stepped) / freq, (painted - prepared) / freq,
+                         (presented - painted) / freq});
+    }
     // The scene's own frame rate (the loading scene asks for 30, the main scene for 60).
     const double frame_seconds = world_->clock().target_frame_seconds();
     const double spent = (SDL_GetPerformanceCounter() - start) / freq;

@@ -7,7 +7,9 @@
 #include "desktop/ad_panel.h"
 #include "desktop/desktop_options.h"
 #include "desktop/engine_bridge.h"
+#include "desktop/frame_log.h"
 #include "desktop/painter.h"
+#include "desktop/scene_preload.h"
 #include "desktop/share_panel.h"
 #include "desktop/sound_output.h"
 #include "desktop/window.h"
@@ -32,6 +34,10 @@ class DesktopApp {
   void step(double seconds);
   // Takes every pending window event.
   void pump_events();
+  // While the loading scene shows (and in the main scene's first frames), a frame's share of
+  // getting the main scene's textures and glyphs ready.
+  void prepare();
+  ScenePreload& preload() { return *preload_; }
   // Draws the current frame (not presented).
   void paint();
   bool running() const { return running_; }
@@ -69,6 +75,8 @@ class DesktopApp {
   std::shared_ptr<SharePanel> share_panel_;
   std::unique_ptr<EngineBridge> bridge_;
   std::unique_ptr<WindowScript> script_;
+  std::unique_ptr<FrameLog> frame_log_;  // PAWSPA_FRAME_LOG
+  std::unique_ptr<ScenePreload> preload_;
   std::string script_error_;
   DrawList frame_;
   bool running_ = true;

@@ -61,8 +61,7 @@ TTF_Font* FontBook::open(const Face& face, int px) {
   return it->second.get();
 }
 
-std::vector<TTF_Font*> FontBook::chain(const std::string& language, int px) {
-  px = std::clamp(px, 4, 400);
+std::vector<FontBook::Face> FontBook::language_faces(const std::string& language) const {
   const std::string l = lower(language);
   std::vector<Face> faces;
   const bool cjk = l.starts_with("ja") || l.starts_with("ko") || l.starts_with("zh") || l == "japanese" ||
@@ -77,10 +76,11 @@ std::vector<TTF_Font*> FontBook::chain(const std::string& language, int px) {
   if (!l.starts_with("th") && !thai_.empty()) faces.push_back({thai_, 0});
   faces.push_back({symbols_, 0});
   faces.push_back({symbols2_, 0});
-  std::vector<TTF_Font*> out;
-  for (const auto& f : faces)
-    if (TTF_Font* font = open(f, px); font && std::find(out.begin(), out.end(), font) == out.end()) out.push_back(font);
-  return out;
+  return faces;
+}
+
+FontChain FontBook::chain(const std::string& language, int px) {
+  return FontChain(*this, language_faces(language), std::clamp(px, 4, 400));
 }
 
 std::string FontBook::load_font_map(const std::string& text) {
@@ -102,16 +102,41 @@ std::string FontBook::load_font_map(const std::string& text) {
   return {};
 }
 
-std::vector<TTF_Font*> FontBook::chain(const std::string& font_resource, const std::string& language, int px) {
+FontChain FontBook::chain(const std::string& font_resource, const std::string& language, int px) {
   auto it = font_map_.find(font_resource);
   if (it == font_map_.end() || it->second.empty()) return chain(language, px);
-  px = std::clamp(px, 4, 400);
-  std::vector<TTF_Font*> out;
-  for (const auto& f : it->second)
-    if (TTF_Font* font = open(f, px); font && std::find(out.begin(), out.end(), font) == out.end()) out.push_back(font);
-  for (TTF_Font* font : chain(language, px))
-    if (std::find(out.begin(), out.end(), font) == out.end()) out.push_back(font);
-  return out;
+  std::vector<Face> faces = it->second;
+  for (auto& f : language_faces(language)) faces.push_back(std::move(f));
+  return FontChain(*this, std::move(faces), std::clamp(px, 4, 400));
+}
+
+FontChain::FontChain(FontBook& book, std::vector<Face> faces, int px)
+    : book_(&book), faces_(std::move(faces)), fonts_(faces_.size(), nullptr), tried_(faces_.size(), false), px_(px) {}
+
+TTF_Font* FontChain::at(std::size_t i) const {
+  if (!tried_[i]) {
+    tried_[i] = true;
+    fonts_[i] = book_->open(faces_[i], px_);
+  }
+  return fonts_[i];
+}
+
+TTF_Font* FontChain::front() const {
+  for (std::size_t i = 0; i < faces_.size(); ++i)
+    if (TTF_Font* f = at(i)) return f;
+  return nullptr;
+}
+
+TTF_Font* FontChain::font_for(char32_t cp) const {
+  for (std::size_t i = 0; i < faces_.size(); ++i)
+    if (TTF_Font* f = at(i); f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) return f;
+  return nullptr;
+}
+
+std::size_t FontChain::opened() const {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < faces_.size(); ++i) n += tried_[i] && fonts_[i];
+  return n;
 }
 
 TTF_Font* FontBook::emoji() {

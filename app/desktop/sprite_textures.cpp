@@ -44,6 +44,33 @@ SDL_Texture* SpriteTextures::art(const std::string& name) {
   return it->second.texture.get();
 }
 
+void SpriteTextures::keep(const std::string& name, TexturePtr texture) {
+  if (!texture || pin(name)) return;  // one made meanwhile for a draw is kept instead
+  Entry e;
+  e.texture = std::move(texture);
+  SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+  e.kept = true;
+  e.last_used = frame_;
+  art_[name] = std::move(e);
+}
+
+bool SpriteTextures::has_texture(const std::string& name) const {
+  auto it = art_.find(name);
+  return it != art_.end() && it->second.texture;
+}
+
+bool SpriteTextures::pin(const std::string& name) {
+  auto it = art_.find(name);
+  if (it == art_.end() || !it->second.texture) return false;
+  it->second.kept = true;
+  return true;
+}
+
+bool SpriteTextures::is_kept(const std::string& name) const {
+  auto it = art_.find(name);
+  return it != art_.end() && it->second.texture && it->second.kept;
+}
+
 bool SpriteTextures::has_art(const std::string& name) { return art(name) != nullptr; }
 
 bool SpriteTextures::sheet_part(SDL_Texture* image, const std::string& resource, double x, double y, double w, double h,
@@ -107,7 +134,9 @@ void SpriteTextures::end_frame() {
   if (frame_ % 60 != 0) return;
   std::erase_if(drawn_, [&](const auto& kv) { return frame_ - kv.second.last_used > kKeepFrames; });
   // A file's texture is read again when next shown; a missing or refused file stays known.
-  std::erase_if(art_, [&](const auto& kv) { return kv.second.texture && frame_ - kv.second.last_used > kKeepFrames; });
+  std::erase_if(art_, [&](const auto& kv) {
+    return kv.second.texture && !kv.second.kept && frame_ - kv.second.last_used > kKeepFrames;
+  });
   std::erase_if(downloads_, [&](const auto& kv) { return frame_ - kv.second.last_used > kKeepFrames; });
 }
 

@@ -31,6 +31,7 @@ class SpriteTextures {
   bool has_art(const std::string& name);
   // An image file by resource path (a sprite set's picture sheet); null when missing.
   SDL_Texture* image(const std::string& resource) { return art(resource); }
+  SDL_Renderer* renderer() const { return renderer_; }
   // The part of a sheet image a sprite set's rectangle names (from the image's lower-left
   // corner) in texture pixels, y down; false (warned once) when it lies outside the image.
   bool sheet_part(SDL_Texture* image, const std::string& resource, double x, double y, double w, double h,
@@ -42,7 +43,16 @@ class SpriteTextures {
     pictures_ = store;
     picture_fallback_ = std::move(fallback);
   }
-  // Call once a frame: frees textures unused for some frames.
+  // Takes the texture of `name` (a picture file's resource path), made elsewhere, and keeps it for
+  // the run (the scene preload's pictures).
+  void keep(const std::string& name, TexturePtr texture);
+  // Whether the picture file's texture is made already (nothing is read).
+  bool has_texture(const std::string& name) const;
+  // Keeps the texture already made for `name` for the run; false when there is none.
+  bool pin(const std::string& name);
+  // Whether it is kept for the run.
+  bool is_kept(const std::string& name) const;
+  // Call once a frame: frees textures unused for some frames (but the kept ones).
   void end_frame();
   void clear();
 
@@ -50,6 +60,7 @@ class SpriteTextures {
   struct Entry {
     TexturePtr texture;
     std::uint64_t last_used = 0;
+    bool kept = false;
   };
   SDL_Texture* art(const std::string& name);
   SDL_Texture* downloaded(const std::string& name);

@@ -73,8 +73,8 @@ bool is_emoji(char32_t cp) { return (cp >= 0x1F300 && cp <= 0x1FAFF) || (cp >= 0
 
 }  // namespace
 
-std::vector<TextPainter::Atom> TextPainter::atoms_of(const std::vector<TextPiece>& pieces,
-                                                      const std::vector<TTF_Font*>& chain, int line_h) {
+std::vector<TextPainter::Atom> TextPainter::atoms_of(const std::vector<TextPiece>& pieces, FontChain& chain,
+                                                     int line_h) {
   std::vector<Atom> atoms;
   for (const auto& piece : pieces) {
     if (!piece.sprite.empty()) {
@@ -99,12 +99,7 @@ std::vector<TextPainter::Atom> TextPainter::atoms_of(const std::vector<TextPiece
         continue;
       }
       if (cp == 0xFE0F || cp == 0x200D) continue;  // emoji presentation marks
-      TTF_Font* font = nullptr;
-      for (TTF_Font* f : chain)
-        if (TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) {
-          font = f;
-          break;
-        }
+      TTF_Font* font = chain.font_for(cp);
       if (is_emoji(cp) && (!font || cp >= 0x1F300) && fonts_.emoji() &&
           TTF_GlyphIsProvided32(fonts_.emoji(), static_cast<Uint32>(cp))) {
         Atom a;
@@ -259,18 +254,22 @@ TextPainter::Layout TextPainter::layout(const DrawLabel& label, const Rect& box,
   return out;
 }
 
-SDL_Texture* TextPainter::text_texture(TTF_Font* font, const std::string& text, int& w, int& h) {
-  const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(font)) + '\n' + text;
+SDL_Texture* TextPainter::cached(const std::string& key, TTF_Font* font, const std::string& text, int& w, int& h) {
   auto it = cache_.find(key);
   if (it == cache_.end()) {
     Entry e;
-    SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-    if (s) {
-      e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-      e.w = s->w;
-      e.h = s->h;
+    if (font) {
+      SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+      if (s) {
+        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+        e.w = s->w;
+        e.h = s->h;
+      }
     }
+    cache_bytes_ += e.bytes();
     it = cache_.emplace(key, std::move(e)).first;
+    it->second.last_used = frame_;
+    if (cache_bytes_ > cache_cap_) trim_cache();
   }
   it->second.last_used = frame_;
   w = it->second.w;
@@ -278,25 +277,26 @@ SDL_Texture* TextPainter::text_texture(TTF_Font* font, const std::string& text, 
   return it->second.texture.get();
 }
 
-SDL_Texture* TextPainter::emoji_texture(const std::string& emoji, int& w, int& h) {
-  const std::string key = "emoji\n" + emoji;
-  auto it = cache_.find(key);
-  if (it == cache_.end()) {
-    Entry e;
-    if (TTF_Font* f = fonts_.emoji()) {
-      SurfacePtr s(TTF_RenderUTF8_Blended(f, emoji.c_str(), SDL_Color{255, 255, 255, 255}));
-      if (s) {
-        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-        e.w = s->w;
-        e.h = s->h;
-      }
-    }
-    it = cache_.emplace(key, std::move(e)).first;
+void TextPainter::trim_cache() {
+  // Down to three quarters of the cap, so the next texts do not trim again at once.
+  std::vector<std::pair<std::uint64_t, std::string>> by_age;
+  for (const auto& [key, e] : cache_)
+    if (e.last_used != frame_) by_age.emplace_back(e.last_used, key);
+  std::sort(by_age.begin(), by_age.end());
+  for (const auto& [used, key] : by_age) {
+    if (cache_bytes_ <= cache_cap_ / 4 * 3) break;
+    auto it = cache_.find(key);
+    cache_bytes_ -= it->second.bytes();
+    cache_.erase(it);
   }
-  it->second.last_used = frame_;
-  w = it->second.w;
-  h = it->second.h;
-  return it->second.texture.get();
+}
+
+SDL_Texture* TextPainter::text_texture(TTF_Font* font, const std::string& text, int& w, int& h) {
+  return cached(std::to_string(reinterpret_cast<std::uintptr_t>(font)) + '\n' + text, font, text, w, h);
+}
+
+SDL_Texture* TextPainter::emoji_texture(const std::string& emoji, int& w, int& h) {
+  return cached("emoji\n" + emoji, fonts_.emoji(), emoji, w, h);
 }
 
 Rect TextPainter::measure(const DrawLabel& label, const Rect& box_px, double font_px) {
@@ -368,7 +368,12 @@ void TextPainter::draw(const DrawLabel& label, const Rect& box, double font_px, 
 
 void TextPainter::end_frame() {
   ++frame_;
-  if (frame_ % 60 == 0) std::erase_if(cache_, [&](const auto& kv) { return frame_ - kv.second.last_used > 120; });
+  if (frame_ % 60 != 0) return;
+  std::erase_if(cache_, [&](const auto& kv) {
+    if (frame_ - kv.second.last_used <= 120) return false;
+    cache_bytes_ -= kv.second.bytes();
+    return true;
+  });
 }
 
 }  // namespace desktop

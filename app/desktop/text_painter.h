@@ -15,6 +15,9 @@ namespace desktop {
 
 class SpriteTextures;
 
+// The text textures' cap: 16 MiB of pixels, some 200 screens of labels at 720 x 1280.
+constexpr std::size_t kTextCacheBytes = std::size_t{16} << 20;
+
 class TextPainter {
  public:
   TextPainter(SDL_Renderer* renderer, FontBook& fonts, SpriteTextures& sprites)
@@ -28,7 +31,15 @@ class TextPainter {
   // The text of each line after layout, without the spaces at its ends (an icon reads U+FFFC).
   std::vector<std::string> lines(const DrawLabel& label, const Rect& box_px, double font_px);
   void end_frame();
-  void clear() { cache_.clear(); }
+  void clear() {
+    cache_.clear();
+    cache_bytes_ = 0;
+  }
+  // The drawn texts kept for later frames: their pixels' bytes, and the most kept. Past the cap,
+  // the texts drawn longest ago go first (never one of this frame's).
+  std::size_t cache_bytes() const { return cache_bytes_; }
+  std::size_t cached_texts() const { return cache_.size(); }
+  void set_cache_cap(std::size_t bytes) { cache_cap_ = bytes; }
 
  private:
   struct Atom {
@@ -55,7 +66,7 @@ class TextPainter {
     double caret_x = 0, caret_y = 0;  // top of the caret, after the last character
   };
   Layout layout(const DrawLabel& label, const Rect& box, double font_px);
-  std::vector<Atom> atoms_of(const std::vector<TextPiece>& pieces, const std::vector<TTF_Font*>& chain, int line_h);
+  std::vector<Atom> atoms_of(const std::vector<TextPiece>& pieces, FontChain& chain, int line_h);
   SDL_Texture* text_texture(TTF_Font* font, const std::string& text, int& w, int& h);
   SDL_Texture* emoji_texture(const std::string& emoji, int& w, int& h);
 
@@ -63,11 +74,16 @@ class TextPainter {
     TexturePtr texture;
     int w = 0, h = 0;
     std::uint64_t last_used = 0;
+    std::size_t bytes() const { return texture ? static_cast<std::size_t>(w) * h * 4 : 0; }
   };
+  SDL_Texture* cached(const std::string& key, TTF_Font* font, const std::string& text, int& w, int& h);
+  void trim_cache();
   SDL_Renderer* renderer_;
   FontBook& fonts_;
   SpriteTextures& sprites_;
   std::map<std::string, Entry> cache_;
+  std::size_t cache_bytes_ = 0;
+  std::size_t cache_cap_ = kTextCacheBytes;
   std::uint64_t frame_ = 0;
 };
 
