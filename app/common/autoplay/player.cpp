@@ -3,6 +3,8 @@
 #include "common/autoplay/json_fields.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "common/ui_commands.h"
 #include "engine/ui/render.h"
@@ -30,11 +32,12 @@ bool has(const std::string& s, const char* part) { return s.find(part) != std::s
 
 }  // namespace
 
-Json look(engine::World& w, app::SectionReader& sections) {
+Json Player::look(engine::World& w, app::SectionReader& sections) const {
   w.present();
   Json seen;
   seen["popups"] = app::dump_popups(w);
   for (const char* s : kSections) seen[s] = sections.read(w, s);
+  if (!tasks_.empty()) seen["layout"] = sections.read(w, "layout");
   return seen;
 }
 
@@ -128,20 +131,166 @@ std::optional<Choice> Player::promote(const Json& seen) {
   return Choice{"tap HUD/Btn_Promote"};
 }
 
-std::optional<Choice> Player::round(const Json&, double t) {
-  if (t < next_round_) return std::nullopt;
-  next_round_ = t + std::uniform_real_distribution<double>(60, 120)(rng_);
+// The popup on top, by name ("" with none).
+std::string top_popup(const Json& seen) {
+  const Json& p = seen["popups"];
+  return p.is_array() && !p.empty() ? p.back()["name"].get<std::string>() : std::string();
+}
+
+bool has_button(const Json& seen, const std::string& popup, const std::string& path) {
+  for (const auto& p : seen["popups"])
+    if (p["name"] == popup)
+      for (const auto& b : p["buttons"])
+        if (b["path"] == path) return b["interactable"].get<bool>();
+  return false;
+}
+
+// The screen rects of the shown widgets whose path ends with `suffix` and holds `part`, in order.
+std::vector<Json> widget_rects(const Json& seen, const std::string& part, const std::string& suffix) {
+  std::vector<Json> out;
+  for (const auto& w : field(field(seen, "layout"), "widgets")) {
+    const std::string path = w["path"];
+    if (has(path, part.c_str()) && path.ends_with(suffix)) out.push_back(w["rect"]);
+  }
+  return out;
+}
+
+std::optional<Choice> Player::round(const Json& seen, double t) {
+  if (tasks_.empty()) {
+    if (t < next_round_ || !top_popup(seen).empty()) return std::nullopt;
+    next_round_ = t + std::uniform_real_distribution<double>(60, 120)(rng_);
+    tasks_ = {"quests", "facility"};
+    task_step_ = 0;
+    return std::nullopt;  // the next look reads the layout
+  }
+  while (!tasks_.empty()) {
+    std::optional<Choice> c = tasks_.front() == "quests" ? quests(seen) : facility(seen);
+    // An empty line: the task waits for a popup on top to go (a while at most).
+    if (c && c->line.empty() && ++task_waits_ < 20) return std::nullopt;
+    if (c && !c->line.empty()) return c;
+    tasks_.erase(tasks_.begin());
+    task_step_ = 0;
+    task_waits_ = 0;
+  }
   return std::nullopt;
+}
+
+// The quest window: every finished daily quest and achievement claimed, then closed.
+std::optional<Choice> Player::quests(const Json& seen) {
+  const std::string top = top_popup(seen);
+  const Json& q = seen["quest_window"];
+  const bool open = field(q, "open").is_boolean() && q["open"].get<bool>();
+  if (!open) {
+    if (task_step_ > 0) return std::nullopt;
+    if (!top.empty()) return Choice{};
+    ++task_step_;
+    return Choice{"tap HUD/Btn_Quest"};
+  }
+  if (top != "UI-Popup_Quest") return Choice{};
+  ++task_step_;
+  const bool daily = number(q, "tab") == 0;
+  const Json& rows = field(q, daily ? "daily" : "achievements");
+  const auto rects = widget_rects(seen, daily ? "panel_Daily" : "Achievement", "Btn_Reward");
+  if (rects.size() >= rows.size())
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (field(rows[k], "button_works").is_boolean() && rows[k]["button_works"].get<bool>())
+        if (auto tap = tap_rect(rects[k])) return Choice{*tap, daily ? "daily quest" : "achievement"};
+  if (daily && has_button(seen, "UI-Popup_Quest", "Panel/Btn_Achievement") && task_step_ < 20)
+    return Choice{"press UI-Popup_Quest/Panel/Btn_Achievement"};
+  return Choice{"press UI-Popup_Quest/Panel/Btn_Close"};
+}
+
+// The facility shop: the tiles it knows too little of or can afford are looked at, the best
+// affordable variant bought (seats first, then apples a minute per apple, then the cheapest).
+std::optional<Choice> Player::facility(const Json& seen) {
+  const std::string top = top_popup(seen);
+  const Json& f = seen["facility"];
+  const bool open = field(f, "open").is_boolean() && f["open"].get<bool>();
+  const Json& cur = field(seen["currencies"], "balances");
+  const double apples = number(cur, "apple"), honor = number(cur, "honor");
+  if (!open) {
+    if (task_step_ > 0) return std::nullopt;
+    if (!top.empty()) return Choice{};
+    ++task_step_;
+    return Choice{"tap HUD/Btn_Facility"};
+  }
+  if (task_step_ == 1 && top == "UI-Popup_Facility") {
+    ++task_step_;
+    // The tiles to look at: unknown ones (at most three a round) and known affordable ones.
+    tiles_.clear();
+    int unknown = 0;
+    std::vector<std::pair<double, std::string>> ranked;
+    const std::pair<const char*, const char*> rooms[] = {{"massage", "Menu_Massage"}, {"restroom", "Menu_Restroom"}, {"hair", "Menu_Hair"}};
+    for (const auto& [room, menu] : rooms) {
+      if (std::string(room) == "hair" && !(field(f, "hair_open").is_boolean() && f["hair_open"].get<bool>())) continue;
+      for (const auto& tile : field(field(f, "tiles"), room)) {
+        const std::string path = std::string("UI-Popup_Facility/Panel/Menu_Field/") + menu + "/Tile_" + std::to_string(tile["id"].get<int>());
+        const auto it = offers_.find(path);
+        if (it == offers_.end()) {
+          if (unknown++ < 3) ranked.push_back({-1, path});
+          continue;
+        }
+        const Offer& o = it->second;
+        if (o.price <= 0 || o.price > apples || o.honor > honor) continue;
+        const double score = o.seat ? 1e9 - o.price : o.per_minute > 0 ? 1e6 * o.per_minute / o.price : 1e3 / o.price;
+        ranked.push_back({score, path});
+      }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& r : ranked) tiles_.push_back(r.second);
+  }
+  const Json& panel = field(f, "panel");
+  if (panel.is_object()) {
+    const std::string popup = panel["popup"];
+    if (top != popup) return Choice{};
+    const Json& v = field(panel, "variant");
+    const std::string path = tiles_.empty() ? std::string() : tiles_.front();
+    Offer o;
+    o.price = number(v, "price");
+    o.honor = number(field(v, "field_03"), "value");
+    const std::string bonus = field(field(v, "field_01"), "label").is_string() ? v["field_01"]["label"].get<std::string>() : "";
+    if (bonus.ends_with("/m")) o.per_minute = number(field(v, "field_01"), "value");
+    const std::string menu = field(panel, "Detail_Menu").is_string() ? panel["Detail_Menu"].get<std::string>() : "";
+    o.seat = has(menu, "Table") || has(menu, "Cushion") || has(menu, "Chair");
+    const bool buyable = field(v, "control") == "buy";
+    if (!path.empty()) {
+      offers_[path] = buyable ? o : Offer{};
+      tiles_.erase(tiles_.begin());
+    }
+    if (buyable && o.price <= apples && o.honor <= honor && has_button(seen, popup, "Panel/Button_Buy")) {
+      offers_.erase(path);  // the next variant is another offer
+      return Choice{"press " + popup + "/Panel/Button_Buy"};
+    }
+    return Choice{"press " + popup + "/Panel/Btn_Close"};
+  }
+  if (top != "UI-Popup_Facility") return Choice{};
+  if (tiles_.empty() || task_step_++ > 40) return Choice{"press UI-Popup_Facility/Panel/Btn_Close"};
+  const std::string& next = tiles_.front();
+  if (!has_button(seen, "UI-Popup_Facility", next.substr(next.find('/') + 1))) {
+    const std::string tab = has(next, "Menu_Massage") ? "Btn_Massage" : has(next, "Menu_Restroom") ? "Btn_Restroom" : "Btn_Hair";
+    if (tab_for_ != next) {
+      tab_for_ = next;
+      return Choice{"press UI-Popup_Facility/Panel/" + tab};
+    }
+    tiles_.erase(tiles_.begin());  // not on its tab either
+    return Choice{};
+  }
+  return Choice{"press " + next};
 }
 
 std::optional<Choice> Player::choose(engine::World& w, const Json& seen, double t) {
   if (!field(seen["ads"], "pending").is_null()) return Choice{"ad watched"};
   if (auto c = tutorial(seen)) return c;
+  const Json& tut0 = seen["tutorial"];
+  const bool in_tutorial = field(tut0, "canvas").is_boolean() && tut0["canvas"].get<bool>();
+  if (!tasks_.empty() && !in_tutorial)
+    if (auto c = round(seen, t)) return c;
   if (auto c = popup(seen)) return c;
   const Json& tut = seen["tutorial"];
   if (field(tut, "canvas").is_boolean() && tut["canvas"].get<bool>()) return Choice{"tutorial next"};
   if (auto c = floor(w, seen)) return c;
   if (auto c = promote(seen)) return c;
+  if (in_tutorial || !field(tut0, "TutorialFinish").is_number() || tut0["TutorialFinish"].get<int>() != 1) return std::nullopt;
   return round(seen, t);
 }
 

@@ -2,9 +2,11 @@
 // The auto-player's choices: what a new player taps next, read from the game's dump sections.
 // It draws from its own random stream, never from the game's.
 #include <nlohmann/json.hpp>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/section_reader.h"
 #include "engine/core/world.h"
@@ -13,8 +15,6 @@ namespace autoplay {
 
 using Json = nlohmann::ordered_json;
 
-// What the player sees: the dump's popups and the sections it decides by.
-Json look(engine::World& world, app::SectionReader& sections);
 
 struct Choice {
   std::string line;  // a driver line: tap, press, drag, swipe, key, "tutorial next" or "ad ..."
@@ -26,6 +26,9 @@ class Player {
  public:
   Player(std::uint64_t seed, double ads_chance);
 
+  // What it sees: the dump's popups and the sections it decides by (the layout while a round of
+  // the menus runs).
+  Json look(engine::World& world, app::SectionReader& sections) const;
   // The reaction delay before an input, in whole frames (1 to 3 s).
   int reaction_frames();
   // The next input for what it sees at play time `t`, or none.
@@ -40,11 +43,24 @@ class Player {
   std::optional<Choice> floor(engine::World& world, const Json& seen);
   std::optional<Choice> promote(const Json& seen);
   std::optional<Choice> round(const Json& seen, double t);
+  std::optional<Choice> quests(const Json& seen);
+  std::optional<Choice> facility(const Json& seen);
+
+  // What it remembers of a shop tile's next variant: its price and the honor it needs.
+  struct Offer {
+    double price = 0, honor = 0, per_minute = 0;
+    bool seat = false;
+  };
 
   std::mt19937_64 rng_;
   double ads_chance_;
   double next_round_ = 60;
-  int round_step_ = -1;  // the management round's step while one runs
+  std::vector<std::string> tasks_;  // the round's tasks left, the one running first
+  int task_step_ = 0;
+  int task_waits_ = 0;
+  std::map<std::string, Offer> offers_;  // by tile path
+  std::vector<std::string> tiles_;       // the tiles the facility task still looks at
+  std::string tab_for_;                  // the tile it last switched the shop's tab for
   std::string ad_decided_;  // the offer it decided on, so one offer is drawn once
   bool ad_yes_ = false;
 };

@@ -74,9 +74,11 @@ class Session {
   // Plays until play time `end`.
   void play(double end) {
     while (t() < end && !w_->quit_requested()) {
-      const Json seen = look(*w_, sections_);
+      const Json seen = p_.look(*w_, sections_);
       step_events();
-      auto c = p_.choose(*w_, seen, t());
+      // Whether there is something to do, asked of a copy: the player acts on the later look.
+      Player probe = p_;
+      auto c = probe.choose(*w_, seen, t());
       if (!c) {
         advance(std::min<long long>(kIdleLookFrames, frames_to(end)));
         continue;
@@ -84,7 +86,7 @@ class Session {
       // The reaction delay, then the input for what it sees then.
       advance(std::min<long long>(p_.reaction_frames(), frames_to(end)));
       if (t() >= end) break;
-      const Json now = look(*w_, sections_);
+      const Json now = p_.look(*w_, sections_);
       step_events();
       if (auto c2 = p_.choose(*w_, now, t())) input(*c2);
     }
@@ -94,7 +96,7 @@ class Session {
   void close(const std::string& why) {
     for (int tries = 0; tries < 20 && !w_->quit_requested(); ++tries) {
       advance(p_.reaction_frames());
-      const Json seen = look(*w_, sections_);
+      const Json seen = p_.look(*w_, sections_);
       auto c = p_.choose_leaving(seen);
       if (c) input(*c);
     }
