@@ -18,4 +18,10 @@ inline double number(const Json& j, const char* key) {
   return v.is_number() ? v.get<double>() : 0;
 }
 
+// A flag: true only when the field is there and true.
+inline bool flag(const Json& j, const char* key) {
+  const Json& v = field(j, key);
+  return v.is_boolean() && v.get<bool>();
+}
+
 }  // namespace autoplay

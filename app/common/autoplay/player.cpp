@@ -2,6 +2,7 @@
 
 #include "common/autoplay/json_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,7 @@ namespace {
 // The sections the player reads.
 const char* const kSections[] = {"tutorial", "ads",    "floor",   "guests",     "massage_room", "counter",
                                  "spawning", "menu",   "facility", "currencies", "quest_window", "quest_lines",
-                                 "massage_skills", "staff_window", "store_window"};
+                                 "massage_skills", "staff_window", "store_window", "business"};
 
 std::string at(double x, double y) {
   return "tap " + std::to_string(std::lround(x)) + " " + std::to_string(std::lround(y));
@@ -52,7 +53,7 @@ std::optional<Choice> Player::tutorial(const Json& seen) {
   const Json& t = seen["tutorial"];
   if (!field(t, "present").is_boolean() || !t["present"].get<bool>()) return std::nullopt;
   const Json& hole = field(t, "hole");
-  if (field(hole, "shown").is_boolean() && hole["shown"].get<bool>() && field(hole, "screen").is_array()) {
+  if (flag(hole, "shown") && field(hole, "screen").is_array()) {
     const Json& control = field(t, "control");
     const std::string path = field(control, "path").is_string() ? control["path"].get<std::string>() : "";
     // A room arrow: the step waits for the swipe toward that room.
@@ -96,26 +97,44 @@ std::optional<Choice> Player::popup(const Json& seen) {
   return Choice{"press " + name + "/" + buttons.front()};
 }
 
-std::optional<Choice> Player::floor(engine::World& w, const Json& seen) {
+std::optional<Choice> Player::floor(engine::World& w, const Json& seen, double t) {
+  // A tap it gave five times in a row, quickly, without an effect is left alone for a minute.
+  auto fresh = [&](const std::string& line) -> std::optional<Choice> {
+    const auto it = ignored_.find(line);
+    if (it != ignored_.end() && it->second > t) return std::nullopt;
+    return Choice{line};
+  };
   const Json& f = seen["floor"];
   for (const auto& p : field(f, "pickups")) {
-    if (field(p, "flying").is_boolean() && p["flying"].get<bool>()) continue;
-    if (auto tap = tap_rect(field(p, "screen_rect"))) return Choice{*tap};
+    if (flag(p, "flying")) continue;
     const Json& s = field(p, "screen");
-    if (s.is_array() && s.size() >= 2) return Choice{at(s[0].get<double>(), s[1].get<double>())};
+    if (s.is_array() && s.size() >= 2)
+      if (auto c = fresh(at(s[0].get<double>(), s[1].get<double>()))) return c;
   }
   for (const auto& pile : field(f, "piles")) {
     const Json& s = field(pile, "screen");
-    if (s.is_array() && s.size() >= 2) return Choice{at(s[0].get<double>(), s[1].get<double>())};
+    if (s.is_array() && s.size() >= 2)
+      if (auto c = fresh(at(s[0].get<double>(), s[1].get<double>()))) return c;
   }
   const auto* cam = engine::Camera::main_camera(w);
   if (!cam) return std::nullopt;
   for (const auto& g : field(seen["guests"], "pool")) {
     if (!g["on"].get<bool>() || !g["tap"].get<bool>() || !g["at"].is_array()) continue;
     const auto p = cam->world_to_screen({g["at"][0].get<double>(), g["at"][1].get<double>()});
-    return Choice{at(p.x, p.y)};
+    if (auto c = fresh(at(p.x, p.y))) return c;
   }
   return std::nullopt;
+}
+
+void Player::gave(const std::string& line, double t) {
+  // Repeats count while they come quickly: the next guest at the same table is no repeat.
+  repeats_ = line == last_line_ && t - last_t_ < 10 ? repeats_ + 1 : 1;
+  last_line_ = line;
+  last_t_ = t;
+  if (repeats_ >= 5 && line.rfind("tap ", 0) == 0 && line.find('/') == std::string::npos) {
+    ignored_[line] = t + 60;
+    repeats_ = 0;
+  }
 }
 
 std::optional<Choice> Player::promote(const Json& seen) {
@@ -159,12 +178,13 @@ std::optional<Choice> Player::round(const Json& seen, double t) {
   if (tasks_.empty()) {
     if (t < next_round_ || !top_popup(seen).empty()) return std::nullopt;
     next_round_ = t + std::uniform_real_distribution<double>(60, 120)(rng_);
-    tasks_ = {"quests", "facility"};
+    tasks_ = {"quests", "staff", "facility"};
     task_step_ = 0;
     return std::nullopt;  // the next look reads the layout
   }
   while (!tasks_.empty()) {
-    std::optional<Choice> c = tasks_.front() == "quests" ? quests(seen) : facility(seen);
+    const std::string& task = tasks_.front();
+    std::optional<Choice> c = task == "quests" ? quests(seen) : task == "staff" ? staff(seen) : facility(seen);
     // An empty line: the task waits for a popup on top to go (a while at most).
     if (c && c->line.empty() && ++task_waits_ < 20) return std::nullopt;
     if (c && !c->line.empty()) return c;
@@ -179,7 +199,7 @@ std::optional<Choice> Player::round(const Json& seen, double t) {
 std::optional<Choice> Player::quests(const Json& seen) {
   const std::string top = top_popup(seen);
   const Json& q = seen["quest_window"];
-  const bool open = field(q, "open").is_boolean() && q["open"].get<bool>();
+  const bool open = flag(q, "open");
   if (!open) {
     if (task_step_ > 0) return std::nullopt;
     if (!top.empty()) return Choice{};
@@ -200,12 +220,53 @@ std::optional<Choice> Player::quests(const Json& seen) {
   return Choice{"press UI-Popup_Quest/Panel/Btn_Close"};
 }
 
+// The staff window's business tab: the first business member not hired yet whose price the
+// apples cover is hired.
+std::optional<Choice> Player::staff(const Json& seen) {
+  const std::string top = top_popup(seen);
+  const Json& rows = field(seen["business"], "rows");
+  const double apples = number(field(seen["currencies"], "balances"), "apple");
+  if (task_step_ == 0) {
+    // Only worth the trip with a member to hire and the apples for the cheapest price seen.
+    bool any = false;
+    for (const auto& r : rows) any = any || (number(r, "get") == 1 && !flag(r, "entry_locked"));
+    if (!any || apples < business_price_) return std::nullopt;
+    if (!top.empty()) return Choice{};
+    ++task_step_;
+    return Choice{"tap HUD/Btn_Staff"};
+  }
+  const std::string list = "UI-Popup_Staff/Panel/Menu_Business/Viewport/Origin/Scroll_Business/Entry_0";
+  if (top == "UI-Popup_Staff_Business_Detail") {
+    const Json& d = field(seen["business"], "detail");
+    const double price = field(d, "hire_price").is_string() ? std::atof(d["hire_price"].get<std::string>().c_str()) : 0;
+    const bool hire = flag(d, "hire_group") && price > 0;
+    if (hire && price <= apples && has_button(seen, top, "Panel/Field_Employee/Btn_Employee"))
+      return Choice{"press " + top + "/Panel/Field_Employee/Btn_Employee"};
+    if (hire) business_price_ = price;
+    ++task_step_;
+    return Choice{"press " + top + "/Panel/Btn_Close"};
+  }
+  if (top != "UI-Popup_Staff") return task_step_ > 1 ? std::nullopt : std::optional<Choice>(Choice{});
+  if (task_step_ == 1) {
+    ++task_step_;
+    if (number(field(seen, "staff_window"), "tab") != 0) return Choice{"press UI-Popup_Staff/Panel/Btn_Business"};
+  }
+  if (task_step_ == 2) {
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (number(rows[k], "get") == 1 && !flag(rows[k], "entry_locked")) {
+        ++task_step_;
+        return Choice{"press " + list + std::to_string(k)};
+      }
+  }
+  return Choice{"press UI-Popup_Staff/Panel/Btn_Close"};
+}
+
 // The facility shop: the tiles it knows too little of or can afford are looked at, the best
 // affordable variant bought (seats first, then apples a minute per apple, then the cheapest).
 std::optional<Choice> Player::facility(const Json& seen) {
   const std::string top = top_popup(seen);
   const Json& f = seen["facility"];
-  const bool open = field(f, "open").is_boolean() && f["open"].get<bool>();
+  const bool open = flag(f, "open");
   const Json& cur = field(seen["currencies"], "balances");
   const double apples = number(cur, "apple"), honor = number(cur, "honor");
   if (!open) {
@@ -222,7 +283,7 @@ std::optional<Choice> Player::facility(const Json& seen) {
     std::vector<std::pair<double, std::string>> ranked;
     const std::pair<const char*, const char*> rooms[] = {{"massage", "Menu_Massage"}, {"restroom", "Menu_Restroom"}, {"hair", "Menu_Hair"}};
     for (const auto& [room, menu] : rooms) {
-      if (std::string(room) == "hair" && !(field(f, "hair_open").is_boolean() && f["hair_open"].get<bool>())) continue;
+      if (std::string(room) == "hair" && !(flag(f, "hair_open"))) continue;
       for (const auto& tile : field(field(f, "tiles"), room)) {
         const std::string path = std::string("UI-Popup_Facility/Panel/Menu_Field/") + menu + "/Tile_" + std::to_string(tile["id"].get<int>());
         const auto it = offers_.find(path);
@@ -282,13 +343,13 @@ std::optional<Choice> Player::choose(engine::World& w, const Json& seen, double 
   if (!field(seen["ads"], "pending").is_null()) return Choice{"ad watched"};
   if (auto c = tutorial(seen)) return c;
   const Json& tut0 = seen["tutorial"];
-  const bool in_tutorial = field(tut0, "canvas").is_boolean() && tut0["canvas"].get<bool>();
+  const bool in_tutorial = flag(tut0, "canvas");
   if (!tasks_.empty() && !in_tutorial)
     if (auto c = round(seen, t)) return c;
   if (auto c = popup(seen)) return c;
   const Json& tut = seen["tutorial"];
-  if (field(tut, "canvas").is_boolean() && tut["canvas"].get<bool>()) return Choice{"tutorial next"};
-  if (auto c = floor(w, seen)) return c;
+  if (flag(tut, "canvas")) return Choice{"tutorial next"};
+  if (auto c = floor(w, seen, t)) return c;
   if (auto c = promote(seen)) return c;
   if (in_tutorial || !field(tut0, "TutorialFinish").is_number() || tut0["TutorialFinish"].get<int>() != 1) return std::nullopt;
   return round(seen, t);

@@ -33,6 +33,8 @@ class Player {
   int reaction_frames();
   // The next input for what it sees at play time `t`, or none.
   std::optional<Choice> choose(engine::World& world, const Json& seen, double t);
+  // The input it gave at play time `t` (a tap repeated without effect is left alone a while).
+  void gave(const std::string& line, double t);
   // Whether it is about to leave: collects the counter, then presses Escape and the exit confirm.
   std::optional<Choice> choose_leaving(const Json& seen);
 
@@ -40,11 +42,12 @@ class Player {
   bool chance(double p);
   std::optional<Choice> tutorial(const Json& seen);
   std::optional<Choice> popup(const Json& seen);
-  std::optional<Choice> floor(engine::World& world, const Json& seen);
+  std::optional<Choice> floor(engine::World& world, const Json& seen, double t);
   std::optional<Choice> promote(const Json& seen);
   std::optional<Choice> round(const Json& seen, double t);
   std::optional<Choice> quests(const Json& seen);
   std::optional<Choice> facility(const Json& seen);
+  std::optional<Choice> staff(const Json& seen);
 
   // What it remembers of a shop tile's next variant: its price and the honor it needs.
   struct Offer {
@@ -60,9 +63,14 @@ class Player {
   int task_waits_ = 0;
   std::map<std::string, Offer> offers_;  // by tile path
   std::vector<std::string> tiles_;       // the tiles the facility task still looks at
+  double business_price_ = 0;  // the cheapest business hire it saw and could not pay
   std::string tab_for_;                  // the tile it last switched the shop's tab for
   std::string ad_decided_;  // the offer it decided on, so one offer is drawn once
   bool ad_yes_ = false;
+  std::string last_line_;
+  int repeats_ = 0;
+  double last_t_ = 0;
+  std::map<std::string, double> ignored_;  // taps left alone, until that play time
 };
 
 }  // namespace autoplay

@@ -184,6 +184,7 @@ class Session {
       r_.script.push_back(c.line);
     }
     pending_wait_ = 0;
+    p_.gave(c.line, t());
     run_line(c.line, true);
     if (c.ad) event("ad", c.line.substr(c.line.find(' ') + 1), 0);
     step_events(apples, honor);
