@@ -120,7 +120,8 @@ int autoplay_main(Args& a) {
     const std::string v = it->substr(13);
     char* end = nullptr;
     const double p = std::strtod(v.c_str(), &end);
-    if (v.empty() || *end != '\0' || !(p >= 0 && p <= 1)) return usage_error("--set autoplay_ads='" + v + "': want a chance from 0 to 1");
+    if (v.empty() || *end != '\0' || !(p >= 0 && p <= 1))
+      return usage_error("--set autoplay_ads='" + v + "': want a chance from 0 to 1");
     o.ads_chance = p;
     it = sets.erase(it);
   }

@@ -1,6 +1,8 @@
 // An hour of auto-play on a new spa, seed 1 from "6/3/2024 9:00:00 AM": the start-up, the
 // tutorial, the player's looks at the dump sections and its inputs, the record written.
-// Goal: under 10 s of wall time.
+// Goal: under 10 s of wall time. Measured when it was written: 36 s (release build, the hour of
+// the first record, the machine's 15 cores shared with other builds): over the goal; the player's
+// looks (sixteen dump sections every half second) are most of it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "driver_support.h"
@@ -91,9 +91,9 @@ class TwelveMinutes : public ::testing::Test {
   }
   // The saved game of a user folder, as the game loads it a minute later.
   static nlohmann::json loaded(const std::string& user, const std::string& name) {
-    const auto r = run_headless("--user-dir " + quote(user) +
-                                " --seed 1 --clock \"6/3/2024 9:20:00 AM\" --until Main --dump " +
-                                quote(dir_->file(name + ".json")));
+    const auto r =
+        run_headless("--user-dir " + quote(user) + " --seed 1 --clock \"6/3/2024 9:20:00 AM\" --until Main --dump " +
+                     quote(dir_->file(name + ".json")));
     EXPECT_EQ(r.status, 0) << r.output;
     return testsupport::read_json(dir_->file(name + ".json"));
   }

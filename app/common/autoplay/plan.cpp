@@ -22,11 +22,20 @@ std::optional<double> parse_duration(std::string_view t) {
   if (t.size() < 2) return std::nullopt;
   double unit = 0;
   switch (t.back()) {
-    case 's': unit = 1; break;
-    case 'm': unit = 60; break;
-    case 'h': unit = 3600; break;
-    case 'd': unit = kDay; break;
-    default: return std::nullopt;
+    case 's':
+      unit = 1;
+      break;
+    case 'm':
+      unit = 60;
+      break;
+    case 'h':
+      unit = 3600;
+      break;
+    case 'd':
+      unit = kDay;
+      break;
+    default:
+      return std::nullopt;
   }
   t.remove_suffix(1);
   if (t.find_first_not_of("0123456789.") != std::string_view::npos) return std::nullopt;

@@ -14,8 +14,9 @@ namespace autoplay {
 namespace {
 
 // The sections the player reads.
-const char* const kSections[] = {"tutorial", "ads",    "floor",   "guests",     "massage_room", "counter",
-                                 "spawning", "menu",   "facility", "currencies", "quest_window", "quest_lines",
+const char* const kSections[] = {"tutorial",       "ads",          "floor",        "guests",
+                                 "massage_room",   "counter",      "spawning",     "menu",
+                                 "facility",       "currencies",   "quest_window", "quest_lines",
                                  "massage_skills", "staff_window", "store_window", "business"};
 
 std::string at(double x, double y) {
@@ -29,7 +30,6 @@ std::optional<std::string> tap_rect(const Json& r) {
 }
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
-
 
 }  // namespace
 
@@ -281,11 +281,13 @@ std::optional<Choice> Player::facility(const Json& seen) {
     tiles_.clear();
     int unknown = 0;
     std::vector<std::pair<double, std::string>> ranked;
-    const std::pair<const char*, const char*> rooms[] = {{"massage", "Menu_Massage"}, {"restroom", "Menu_Restroom"}, {"hair", "Menu_Hair"}};
+    const std::pair<const char*, const char*> rooms[] = {
+        {"massage", "Menu_Massage"}, {"restroom", "Menu_Restroom"}, {"hair", "Menu_Hair"}};
     for (const auto& [room, menu] : rooms) {
       if (std::string(room) == "hair" && !(flag(f, "hair_open"))) continue;
       for (const auto& tile : field(field(f, "tiles"), room)) {
-        const std::string path = std::string("UI-Popup_Facility/Panel/Menu_Field/") + menu + "/Tile_" + std::to_string(tile["id"].get<int>());
+        const std::string path = std::string("UI-Popup_Facility/Panel/Menu_Field/") + menu + "/Tile_" +
+                                 std::to_string(tile["id"].get<int>());
         const auto it = offers_.find(path);
         if (it == offers_.end()) {
           if (unknown++ < 3) ranked.push_back({-1, path});
@@ -309,7 +311,8 @@ std::optional<Choice> Player::facility(const Json& seen) {
     Offer o;
     o.price = number(v, "price");
     o.honor = number(field(v, "field_03"), "value");
-    const std::string bonus = field(field(v, "field_01"), "label").is_string() ? v["field_01"]["label"].get<std::string>() : "";
+    const std::string bonus =
+        field(field(v, "field_01"), "label").is_string() ? v["field_01"]["label"].get<std::string>() : "";
     if (bonus.ends_with("/m")) o.per_minute = number(field(v, "field_01"), "value");
     const std::string menu = field(panel, "Detail_Menu").is_string() ? panel["Detail_Menu"].get<std::string>() : "";
     o.seat = has(menu, "Table") || has(menu, "Cushion") || has(menu, "Chair");
@@ -328,7 +331,9 @@ std::optional<Choice> Player::facility(const Json& seen) {
   if (tiles_.empty() || task_step_++ > 40) return Choice{"press UI-Popup_Facility/Panel/Btn_Close"};
   const std::string& next = tiles_.front();
   if (!has_button(seen, "UI-Popup_Facility", next.substr(next.find('/') + 1))) {
-    const std::string tab = has(next, "Menu_Massage") ? "Btn_Massage" : has(next, "Menu_Restroom") ? "Btn_Restroom" : "Btn_Hair";
+    const std::string tab = has(next, "Menu_Massage")    ? "Btn_Massage"
+                            : has(next, "Menu_Restroom") ? "Btn_Restroom"
+                                                         : "Btn_Hair";
     if (tab_for_ != next) {
       tab_for_ = next;
       return Choice{"press UI-Popup_Facility/Panel/" + tab};
@@ -351,7 +356,8 @@ std::optional<Choice> Player::choose(engine::World& w, const Json& seen, double 
   if (flag(tut, "canvas")) return Choice{"tutorial next"};
   if (auto c = floor(w, seen, t)) return c;
   if (auto c = promote(seen)) return c;
-  if (in_tutorial || !field(tut0, "TutorialFinish").is_number() || tut0["TutorialFinish"].get<int>() != 1) return std::nullopt;
+  if (in_tutorial || !field(tut0, "TutorialFinish").is_number() || tut0["TutorialFinish"].get<int>() != 1)
+    return std::nullopt;
   return round(seen, t);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The auto-player's choices: what a new player taps next, read from the game's dump sections.
 // It draws from its own random stream, never from the game's.
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
@@ -15,9 +15,8 @@ namespace autoplay {
 
 using Json = nlohmann::ordered_json;
 
-
 struct Choice {
-  std::string line;  // a driver line: tap, press, drag, swipe, key, "tutorial next" or "ad ..."
+  std::string line;   // a driver line: tap, press, drag, swipe, key, "tutorial next" or "ad ..."
   std::string claim;  // a quest or reward it claims ("" when none)
   bool ad = false;    // it asked for an ad
 };
@@ -63,9 +62,9 @@ class Player {
   int task_waits_ = 0;
   std::map<std::string, Offer> offers_;  // by tile path
   std::vector<std::string> tiles_;       // the tiles the facility task still looks at
-  double business_price_ = 0;  // the cheapest business hire it saw and could not pay
+  double business_price_ = 0;            // the cheapest business hire it saw and could not pay
   std::string tab_for_;                  // the tile it last switched the shop's tab for
-  std::string ad_decided_;  // the offer it decided on, so one offer is drawn once
+  std::string ad_decided_;               // the offer it decided on, so one offer is drawn once
   bool ad_yes_ = false;
   std::string last_line_;
   int repeats_ = 0;

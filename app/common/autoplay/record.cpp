@@ -9,10 +9,10 @@
 namespace autoplay {
 
 const std::vector<std::string> kSampleColumns = {
-    "t",        "clock",         "session",      "apples",         "honor",       "churu",
-    "wool",     "counter_stored", "counter_rate", "counter_capacity", "tables",     "cushions",
-    "chairs",   "objects",       "skills",       "massage_staff",  "hair_staff",  "business_staff",
-    "guest_kinds", "served",     "waiting",      "waiting_max",    "hair_open",   "event"};
+    "t",           "clock",          "session",      "apples",           "honor",      "churu",
+    "wool",        "counter_stored", "counter_rate", "counter_capacity", "tables",     "cushions",
+    "chairs",      "objects",        "skills",       "massage_staff",    "hair_staff", "business_staff",
+    "guest_kinds", "served",         "waiting",      "waiting_max",      "hair_open",  "event"};
 
 namespace {
 

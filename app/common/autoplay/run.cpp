@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "common/autoplay/json_fields.h"
+#include "common/autoplay/player.h"
+#include "common/autoplay/record.h"
 #include "common/progress_section.h"
 #include "engine/text/datetime_format.h"
 #include "game/boot/boot_popups.h"
 #include "game/services/pay_health.h"
-#include "common/autoplay/json_fields.h"
-#include "common/autoplay/player.h"
-#include "common/autoplay/record.h"
 
 namespace autoplay {
 namespace {
@@ -21,10 +21,10 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 // How often the player looks while it has nothing to do.
 constexpr int kIdleLookFrames = 30;
+// Play seconds before the first input of a plan.
+constexpr double kFirstLook = 10;
 // Frames a session's start may take to reach the main scene.
 constexpr int kStartFrames = 3600 * 60;
-
-
 
 // Skill levels added up: an upgrade raises it without a new skill.
 int skill_levels(engine::World& w, app::SectionReader& sections) {
@@ -58,7 +58,8 @@ class Session {
       if (auto* notice = pawspa::health::instance(*w); notice && notice->shown()) notice->YesBtn();
     });
     w_->scenes().load_now(*w_->scenes().name_of_index(0));
-    for (int i = 0; i < kStartFrames && w_->scenes().active_scene() != "Main"; i += kIdleLookFrames) advance(kIdleLookFrames);
+    for (int i = 0; i < kStartFrames && w_->scenes().active_scene() != "Main"; i += kIdleLookFrames)
+      advance(kIdleLookFrames);
     if (w_->scenes().active_scene() != "Main") {
       error("the main scene was not reached");
       return false;
@@ -73,6 +74,9 @@ class Session {
 
   // Plays until play time `end`.
   void play(double end) {
+    // A person takes in the first screen before the first input (the window program, on the real
+    // clock, also needs the while to load).
+    if (number_ == 1 && t() < kFirstLook) advance(std::llround((std::min(end, kFirstLook) - t()) / kFrame));
     while (t() < end && !w_->quit_requested()) {
       const Json seen = p_.look(*w_, sections_);
       step_events();
@@ -206,16 +210,25 @@ class Session {
     const double cost = apples >= 0 ? std::max(0.0, apples - number(cur, "apple")) : 0;
     (void)honor;
     auto up = [&](const char* k) { return now[k].get<int>() > before_[k].get<int>(); };
-    for (const char* k : {"tables", "cushions", "chairs", "objects"})
-      if (up(k)) event("buy", k, cost);
-    if (up("skills")) event("learn", "skill", cost);
-    else if (up("skill_levels")) event("upgrade", "skill", cost);
+    // A seat is an owned variant too: one event for it.
+    bool seat = false;
+    for (const char* k : {"tables", "cushions", "chairs"})
+      if (up(k)) {
+        event("buy", k, cost);
+        seat = true;
+      }
+    if (up("objects") && !seat) event("buy", "objects", cost);
+    if (up("skills"))
+      event("learn", "skill", cost);
+    else if (up("skill_levels"))
+      event("upgrade", "skill", cost);
     for (const char* k : {"massage_staff", "hair_staff", "business_staff"})
       if (up(k)) event("hire", k, cost);
     if (up("guest_kinds")) event("unlock", "guest kind", 0);
     if (up("hair_open")) event("unlock", "hair salon", cost);
     auto mark = [&](const char* m, bool reached) {
-      if (reached && r_.milestones[m].is_null()) r_.milestones[m] = {{"t", std::round(t() * 1000) / 1000}, {"session", number_}};
+      if (reached && r_.milestones[m].is_null())
+        r_.milestones[m] = {{"t", std::round(t() * 1000) / 1000}, {"session", number_}};
     };
     mark("second_table", now["tables"].get<int>() >= 2);
     mark("second_cushion", now["cushions"].get<int>() >= 2);
@@ -231,7 +244,8 @@ class Session {
       if (line.rfind("[error] ", 0) == 0) {
         std::string l = line;
         const std::string dir = o_.launch.user_dir.string();
-        for (auto p = l.find(dir); !dir.empty() && p != std::string::npos; p = l.find(dir)) l.replace(p, dir.size(), "USER");
+        for (auto p = l.find(dir); !dir.empty() && p != std::string::npos; p = l.find(dir))
+          l.replace(p, dir.size(), "USER");
         error(l);
       }
     log.clear_recent();
@@ -269,7 +283,8 @@ std::string prefix_problem(const std::string& prefix) {
     const fs::path f = prefix + ext;
     if (fs::exists(fs::symlink_status(f, ec)) && !fs::is_regular_file(fs::symlink_status(f, ec)))
       return "--record '" + prefix + "': " + f.string() + " is not a regular file";
-    if (fs::exists(f, ec) && ::access(f.c_str(), W_OK) != 0) return "--record '" + prefix + "': " + f.string() + " cannot be written";
+    if (fs::exists(f, ec) && ::access(f.c_str(), W_OK) != 0)
+      return "--record '" + prefix + "': " + f.string() + " cannot be written";
   }
   return {};
 }

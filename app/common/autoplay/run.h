@@ -3,9 +3,9 @@
 // each closed as a player closes the game, with the absences between them on the clocks.
 #include <string>
 
+#include "common/autoplay/plan.h"
 #include "common/game_setup.h"
 #include "common/screen_options.h"
-#include "common/autoplay/plan.h"
 
 namespace autoplay {
 
