@@ -10,6 +10,7 @@
 #include "common/notification_section.h"
 #include "common/progression_commands.h"
 #include "common/setting_catalogue.h"
+#include "common/progress_section.h"
 #include "common/timing_section.h"
 #include "common/user_folder_check.h"
 #include "game/boot/scene_setup.h"
@@ -198,6 +199,7 @@ std::unique_ptr<engine::World> make_world(const LaunchOptions& o) {
   pawspa::register_store_commands(*world);
   register_notification_section(*world);
   register_timing_section(*world);
+  register_progress_section(*world);
   register_layout_section(*world);
   register_art_section(*world);
   install_flavour(*world);

@@ -16,6 +16,8 @@
 #include "game/boot/boot_popups.h"
 #include "game/services/pay_health.h"
 #include "game/tables/data_check.h"
+#include "common/autoplay/plan.h"
+#include "common/autoplay/run.h"
 #include "headless/layout_check.h"
 
 namespace {
@@ -57,6 +59,10 @@ const char* kUsage = R"(usage: pawspa-headless [options]
   --list-sound          print every sound clip the game names with its file and length
                         (KIND, NAME, FILE or MISSING or BROKEN, SECONDS; tab-separated), then
                         exit (1 when a clip is missing or broken)
+  --autoplay PLAN       play as a new player would: comma-separated steps "play D", "away D",
+                        "daily N D" (D with s, m, h or d; at most 30 days); needs --record
+  --record PREFIX       the auto-player's record: PREFIX.csv, PREFIX.json and, for one "play"
+                        step, PREFIX.script (--set autoplay_ads=P: the chance it watches an ad)
   --help, --version
 script commands (one a line, '#' starts a comment):
 )";
@@ -74,6 +80,9 @@ struct Args {
   bool list_art = false;
   bool list_sound = false;
   bool summary = false;
+  std::string autoplay;
+  std::string record;
+  bool has_seconds = false;
   app::ScreenOptions screen;
 };
 
@@ -86,6 +95,43 @@ bool dump_or_say(engine::World& world, const std::string& path) {
   const std::string error = app::write_dump(world, path);
   if (!error.empty()) std::fprintf(stderr, "pawspa-headless: %s\n", error.c_str());
   return error.empty();
+}
+
+// The auto-player: every refusal before anything runs, then the plan.
+int autoplay_main(Args& a) {
+  if (a.autoplay.empty()) return usage_error("--record needs --autoplay");
+  if (a.record.empty()) return usage_error("--autoplay needs --record PREFIX");
+  if (!a.script.empty()) return usage_error("--autoplay plays by itself: no --script");
+  if (!a.until.empty()) return usage_error("--autoplay plays by itself: no --until");
+  if (a.has_seconds) return usage_error("--autoplay plays by itself: no --seconds");
+  autoplay::RunOptions o;
+  std::string error;
+  o.plan = autoplay::parse_plan(a.autoplay, error);
+  if (!error.empty()) return usage_error("--autoplay: " + error);
+  o.plan_text = a.autoplay;
+  o.prefix = a.record;
+  if (auto e = autoplay::prefix_problem(a.record); !e.empty()) return usage_error(e);
+  auto& sets = a.launch.settings_overrides;
+  for (auto it = sets.begin(); it != sets.end();) {
+    if (it->rfind("autoplay_ads=", 0) != 0) {
+      ++it;
+      continue;
+    }
+    const std::string v = it->substr(13);
+    char* end = nullptr;
+    const double p = std::strtod(v.c_str(), &end);
+    if (v.empty() || *end != '\0' || !(p >= 0 && p <= 1))
+      return usage_error("--set autoplay_ads='" + v + "': want a chance from 0 to 1");
+    o.ads_chance = p;
+    it = sets.erase(it);
+  }
+  if (auto problem = app::launch_problem(a.launch); !problem.empty()) {
+    std::fprintf(stderr, "pawspa-headless: %s\n", problem.c_str());
+    return 2;
+  }
+  o.launch = a.launch;
+  o.screen = a.screen;
+  return autoplay::run(std::move(o));
 }
 
 }  // namespace
@@ -133,7 +179,7 @@ int main(int argc, char** argv) {
       a.list_sound = true;
     } else if (o == "--data-dir" || o == "--user-dir" || o == "--settings" || o == "--set" || o == "--seed" ||
                o == "--clock" || o == "--utc-offset" || o == "--script" || o == "--until" || o == "--seconds" ||
-               o == "--dump" || o == "--screen" || o == "--safe-area") {
+               o == "--dump" || o == "--screen" || o == "--safe-area" || o == "--autoplay" || o == "--record") {
       if (!value(v)) return usage_error(o + " needs a value");
       if (o == "--data-dir") a.launch.data_dir = v;
       else if (o == "--user-dir") a.launch.user_dir = v;
@@ -160,7 +206,10 @@ int main(int argc, char** argv) {
         if (!s) return usage_error("bad --seconds '" + v + "' (want seconds up to " +
                                    std::to_string(static_cast<long>(app::kMaxWaitSeconds)) + ")");
         a.seconds = *s;
-      } else if (o == "--dump") a.dump = v;
+        a.has_seconds = true;
+      } else if (o == "--autoplay") a.autoplay = v;
+      else if (o == "--record") a.record = v;
+      else if (o == "--dump") a.dump = v;
       else if (o == "--screen") {
         if (auto e = app::parse_screen_size(v, a.screen); !e.empty()) return usage_error(e);
       } else if (o == "--safe-area") {
@@ -181,6 +230,7 @@ int main(int argc, char** argv) {
     return tables != 0 || sounds != 0 || findings > 0 ? 1 : 0;
   }
   if (a.list_sound) return app::list_sound(data_dir, std::cout);
+  if (!a.autoplay.empty() || !a.record.empty()) return autoplay_main(a);
 
   // Read and check the whole script before anything runs.
   engine::ScriptParseResult script;

@@ -35,7 +35,8 @@ void blank_random_values(json& dump) {
 const std::set<std::string> kNewFields = {"Staff_Massage_speed", "Staff_Massage_tip", "Staff_Massage_hp",
                                           "Staff_Hair_speed",    "Staff_Hair_tip",    "Staff_Hair_material",
                                           "Staff_Hair_hp",       "promote_guide",     "call_ads",
-                                          "randomItemGroup",     "layout",            "rect"};
+                                          "randomItemGroup",     "layout",            "rect",
+                                          "progress"};
 
 void drop_new_fields(json& node) {
   if (node.is_object()) {

@@ -22,6 +22,7 @@ int VisitLog::begin_departure(const std::string& guest, const std::string& how) 
   if (departures_.size() >= kMaxEntries) departures_.pop_front();
   DepartureEntry e;
   e.serial = next_serial_++;
+  if (how == "massage" || how == "hair") ++served_;
   e.guest = guest;
   e.how = how;
   departures_.push_back(std::move(e));

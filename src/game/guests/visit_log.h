@@ -49,6 +49,8 @@ class VisitLog {
 
   const std::deque<DropEntry>& drops() const { return drops_; }
   const std::deque<DepartureEntry>& departures() const { return departures_; }
+  // Guests that left served (a massage or a cut) in this run, however many aged out.
+  int served() const { return served_; }
   void clear() {
     drops_.clear();
     departures_.clear();
@@ -58,6 +60,7 @@ class VisitLog {
   std::deque<DropEntry> drops_;
   std::deque<DepartureEntry> departures_;
   int next_serial_ = 1;
+  int served_ = 0;
 };
 
 }  // namespace pawspa

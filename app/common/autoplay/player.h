@@ -1,0 +1,75 @@
+#pragma once
+// The auto-player's choices: what a new player taps next, read from the game's dump sections.
+// It draws from its own random stream, never from the game's.
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/section_reader.h"
+#include "engine/core/world.h"
+
+namespace autoplay {
+
+using Json = nlohmann::ordered_json;
+
+struct Choice {
+  std::string line;   // a driver line: tap, press, drag, swipe, key, "tutorial next" or "ad ..."
+  std::string claim;  // a quest or reward it claims ("" when none)
+  bool ad = false;    // it asked for an ad
+};
+
+class Player {
+ public:
+  Player(std::uint64_t seed, double ads_chance);
+
+  // What it sees: the dump's popups and the sections it decides by (the layout while a round of
+  // the menus runs).
+  Json look(engine::World& world, app::SectionReader& sections) const;
+  // The reaction delay before an input, in whole frames (1 to 3 s).
+  int reaction_frames();
+  // The next input for what it sees at play time `t`, or none.
+  std::optional<Choice> choose(engine::World& world, const Json& seen, double t);
+  // The input it gave at play time `t` (a tap repeated without effect is left alone a while).
+  void gave(const std::string& line, double t);
+  // Whether it is about to leave: collects the counter, then presses Escape and the exit confirm.
+  std::optional<Choice> choose_leaving(const Json& seen);
+
+ private:
+  bool chance(double p);
+  std::optional<Choice> tutorial(const Json& seen);
+  std::optional<Choice> popup(const Json& seen);
+  std::optional<Choice> floor(engine::World& world, const Json& seen, double t);
+  std::optional<Choice> promote(const Json& seen);
+  std::optional<Choice> round(const Json& seen, double t);
+  std::optional<Choice> quests(const Json& seen);
+  std::optional<Choice> facility(const Json& seen);
+  std::optional<Choice> staff(const Json& seen);
+
+  // What it remembers of a shop tile's next variant: its price and the honor it needs.
+  struct Offer {
+    double price = 0, honor = 0, per_minute = 0;
+    bool seat = false;
+  };
+
+  std::mt19937_64 rng_;
+  double ads_chance_;
+  double next_round_ = 60;
+  std::vector<std::string> tasks_;  // the round's tasks left, the one running first
+  int task_step_ = 0;
+  int task_waits_ = 0;
+  std::map<std::string, Offer> offers_;  // by tile path
+  std::vector<std::string> tiles_;       // the tiles the facility task still looks at
+  double business_price_ = 0;            // the cheapest business hire it saw and could not pay
+  std::string tab_for_;                  // the tile it last switched the shop's tab for
+  std::string ad_decided_;               // the offer it decided on, so one offer is drawn once
+  bool ad_yes_ = false;
+  std::string last_line_;
+  int repeats_ = 0;
+  double last_t_ = 0;
+  std::map<std::string, double> ignored_;  // taps left alone, until that play time
+};
+
+}  // namespace autoplay
