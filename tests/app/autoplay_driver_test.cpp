@@ -133,7 +133,9 @@ TEST_F(TwelveMinutes, PlaysTheTutorialThroughAndRecordsEveryMinute) {
     const std::string command = line.substr(0, line.find(' '));
     static const std::set<std::string> inputs = {"wait", "tap", "press", "drag", "swipe", "key", "tutorial", "ad"};
     EXPECT_TRUE(inputs.contains(command)) << line;
-    if (command == "tutorial") EXPECT_EQ(line, "tutorial next");
+    if (command == "tutorial") {
+      EXPECT_EQ(line, "tutorial next");
+    }
   }
 }
 
