@@ -21,9 +21,13 @@ class BootLoadRoad final : public TableLoadRoad {
  public:
   void query_server_time(engine::World& w) override { pawspa::query_server_time(w); }
   bool server_time_settled(engine::World& w) override { return !ServerTime::of(w).pending(); }
+  // The backend answers in UTC; every other time the game stores and compares is in the device's
+  // zone, so a new game's login time is too (else its first start would count the zone's hours as
+  // time away).
   std::string login_time_text(engine::World& w) override {
     auto* auth = BackendAuth::instance(w);
-    return engine::format_general(auth ? auth->loginTime : engine::DateTime::min());
+    if (!auth || auth->loginTime == engine::DateTime::min()) return engine::format_general(engine::DateTime::min());
+    return engine::format_general(auth->loginTime.add_seconds(w.device_clock().utc_offset_minutes() * 60.0));
   }
   std::string now_text(engine::World& w) override { return engine::format_general(ServerTime::of(w).Now()); }
   void show_fill(engine::World& w, double fill) override {

@@ -4,6 +4,8 @@
 #include "game/boot/backend_auth.h"
 #include "game/text/json_text_data.h"
 #include "game/boot/title_scene.h"
+#include "game/save/table_load_road.h"
+#include "engine/text/datetime_format.h"
 
 namespace pawspa::testing {
 namespace {
@@ -110,6 +112,20 @@ TEST_F(BootRoad, LoginNamesThePlayerAndStartsTheLoadBeforeTheTimeReply) {
   EXPECT_EQ(auth->loginTime, backend->server_time);
   EXPECT_FALSE(backend->custom_id.empty());
   EXPECT_FALSE(world->log().contains(backend->custom_id)) << "the device identifier is never logged";
+}
+
+// The backend's time is UTC; a new game stores its login time in the device's zone like every
+// other time it compares, or its first start would count the zone's hours as time away.
+TEST_F(BootRoad, ANewGamesLoginTimeFromTheBackendIsInTheDevicesZone) {
+  start({.utc_offset_minutes = 9 * 60});
+  ASSERT_TRUE(run_until_scene("Main"));
+  auto* auth = BackendAuth::instance(*world);
+  auth->loginTime = engine::DateTime::from_civil_or_min({2025, 1, 1, 0, 30, 0, 0});
+  EXPECT_EQ(table_load_road(*world).login_time_text(*world),
+            engine::format_general(engine::DateTime::from_civil_or_min({2025, 1, 1, 9, 30, 0, 0})));
+  auth->loginTime = engine::DateTime::min();
+  EXPECT_EQ(table_load_road(*world).login_time_text(*world), engine::format_general(engine::DateTime::min()))
+      << "no reply yet: the record falls back to the clock itself";
 }
 
 TEST_F(BootRoad, ReturnToTheTitleRunsTheRoadAgainWithoutRepeatingEvents) {
