@@ -543,6 +543,92 @@ FACILITY_KINDS = {**{c: "mat" for c in range(101, 107)}, 107: "counter", 108: "w
                   307: "facerug"}
 
 STAFF_UNIFORMS = {"massage": PAL["cloth"][0], "hair": PAL["accent"][4], "business": PAL["accent"][1]}
+FOOT_MASSAGE_FROM = 10  # massage looks from 10 on massage feet (with a roller), the others with their paws
+BUSINESS_JOBS = ["Counter", "Promote", "Service", "Cleaning", "Wig"]  # in the business staff table's order
+STAFF_POSE = 112  # a staff frame's side in pixels: the figures stand in boxes of about 0.7 units
+STAFF_WORK_FRAMES = 4  # one kneading, snipping or sweeping cycle, at 10 frames a second
+STAFF_REST_FRAMES = 4  # breathing in and out, played there and back at 8 frames a second
+
+
+def limb(x0, y0, x1, y1, fur):
+    """A foreleg from the shoulder to a paw, in the sitting cat's 200 x 200 box."""
+    line = f"M{x0:.1f} {y0:.1f} L{x1:.1f} {y1:.1f}"
+    return (f'<path d="{line}" stroke="{OUTLINE}" stroke-width="22" stroke-linecap="round" fill="none"/>'
+            f'<path d="{line}" stroke="{fur}" stroke-width="{22 - 2 * OUTLINE_W}" stroke-linecap="round" fill="none"/>'
+            f'<ellipse cx="{x1:.1f}" cy="{y1:.1f}" rx="13" ry="10" fill="{fur}"/>')
+
+
+def staff_tool(tool, frame, fur):
+    """What a member of staff does with its paws in one frame (the sitting cat's box): kneading
+    with both paws, rolling a foot roller, snipping scissors, or the business jobs' props."""
+    t = frame / STAFF_WORK_FRAMES * 2 * math.pi
+    a, w, m = PAL["accent"], PAL["wood"], PAL["metal"]
+    if tool == "hand":  # both paws press down in turn on the guest beside it
+        return limb(66, 122, 30, 150 + 9 * math.sin(t), fur) + limb(82, 128, 54, 162 - 9 * math.sin(t), fur)
+    if tool == "foot":  # a wooden roller pushed to and fro
+        dx = 12 * math.sin(t)
+        roller = (rect(-8 + dx, 166, 14, 12, w[2], 4) + rect(86 + dx, 166, 14, 12, w[2], 4) + rect(4 + dx, 160, 84, 24, w[3], 12)
+                  + "".join(f'<path d="M{x + dx:.1f} 162 L{x + dx:.1f} 182" {stroke()}/>' for x in (26, 46, 66)))
+        return limb(66, 122, 28 + dx, 156, fur) + limb(84, 128, 62 + dx, 158, fur) + roller
+    if tool == "hair":  # scissors raised to the guest's head, opening and closing
+        angle = 6 + 16 * (0.5 + 0.5 * math.cos(t))
+        blade = f'<ellipse cx="24" cy="78" rx="24" ry="5" fill="{m[0]}" {stroke()}/>'
+        scissors = (f'<g transform="rotate({-angle:.1f} 48 80)">{blade}</g><g transform="rotate({angle:.1f} 48 80)">{blade}</g>'
+                    f'<circle cx="52" cy="86" r="7" fill="none" stroke="{a[0]}" stroke-width="5"/>'
+                    f'<circle cx="60" cy="78" r="7" fill="none" stroke="{a[0]}" stroke-width="5"/>')
+        return limb(70, 120, 56, 88, fur) + scissors
+    if tool == "counter":  # tapping the counter's bell
+        dy = 8 * max(0.0, math.sin(t))
+        bell = f'<path d="M14 170 Q14 144 36 144 Q58 144 58 170 Z" fill="{m[1]}" {stroke()}/>' + rect(8, 168, 56, 8, w[2], 3)
+        return bell + limb(66, 122, 36, 134 + dy, fur)
+    if tool == "promote":  # waving a little pennant
+        angle = -20 * math.sin(t)
+        flag = (f'<g transform="rotate({angle:.1f} 40 140)"><path d="M40 140 L40 60" stroke="{w[2]}" stroke-width="6" fill="none"/>'
+                f'<path d="M40 62 L4 74 L40 88 Z" fill="{a[0]}" {stroke()}/></g>')
+        return flag + limb(66, 122, 40, 136, fur)
+    if tool == "service":  # a tray with a cup, carried with a bob
+        dy = 5 * math.sin(t)
+        tray = (f'<ellipse cx="36" cy="{118 + dy:.1f}" rx="34" ry="7" fill="{m[0]}" {stroke()}/>'
+                + rect(22, 96 + dy, 24, 20, PAL["belly"], 5) + f'<path d="M46 {102 + dy:.1f} Q56 {106 + dy:.1f} 46 {112 + dy:.1f}" fill="none" {stroke()}/>')
+        return tray + limb(66, 122, 38, 126 + dy, fur)
+    if tool == "cleaning":  # sweeping with a broom
+        angle = 14 * math.sin(t)
+        broom = (f'<g transform="rotate({angle:.1f} 44 100)"><path d="M44 100 L30 176" stroke="{w[1]}" stroke-width="7" fill="none"/>'
+                 f'<path d="M14 170 L46 170 L52 196 L8 196 Z" fill="{m[1]}" {stroke()}/></g>')
+        return broom + limb(66, 122, 42, 118, fur)
+    if tool == "wig":  # turning a wig over to show it
+        sx = 0.7 + 0.3 * abs(math.cos(t / 2))
+        wig = (f'<g transform="translate(34 110) scale({sx:.2f} 1)"><path d="M-28 20 Q-30 -22 0 -26 Q30 -22 28 20 Q16 4 0 6 Q-16 4 -28 20 Z" '
+               f'fill="{PAL["fur"][4]}" {stroke()}/></g>')
+        return wig + limb(66, 122, 40, 140, fur)
+    return ""
+
+
+def staff_pose(name, look, kind, tool, frame):
+    """One frame of a member of staff in its uniform: at work with its tool (`tool`), else at
+    rest: massage and hair staff asleep on their cushion, business staff at ease."""
+    fill = cat_fill(look, mood="happy" if tool else "sleep", uniform=(STAFF_UNIFORMS[kind], kind))
+    size = STAFF_POSE
+    if tool:
+        fill["accessory"] += staff_tool(tool, frame, fill["fur"])
+        lean = -4 - 3 * math.sin(frame / STAFF_WORK_FRAMES * 2 * math.pi)
+        body = part("cat_sitting", (200, 200), 12, 4, size - 14, size - 8, **fill)
+        return Pic("poses", name, size, size, f'<g transform="rotate({lean:.1f} {size / 2} {size - 4})">{body}</g>')
+    if kind == "business":  # at ease between jobs (they stroll while resting): a slow bob
+        fill = cat_fill(look, uniform=(STAFF_UNIFORMS[kind], kind))
+        body = part("cat_sitting", (200, 200), 4, 4 + 2 * frame, size - 8, size - 8, **fill)
+        return Pic("poses", name, size, size, body)
+    # Curled up in its uniform, breathing: the body sinks a little, a bubble grows and rises.
+    colour = STAFF_UNIFORMS[kind]
+    fill["body_pattern"] = (f'<path d="M84 62 Q112 52 150 60 L160 100 Q112 116 70 102 Z" fill="{colour}"/>'
+                            f'<path d="M84 64 Q96 80 90 100" fill="none" stroke="#ffffff" stroke-width="6"/>')
+    fill["head_pattern"] = ""
+    squash = 1 - 0.03 * frame
+    top = size - 66
+    body = part("cat_lying", (200, 120), 2, top, size - 4, 64, **fill)
+    bubble = f'<circle cx="{22 + 2 * frame}" cy="{top - 4 - 5 * frame}" r="{4 + 1.5 * frame:.1f}" fill="#ffffff" fill-opacity="0.85" {stroke()}/>'
+    return Pic("poses", name, size, size,
+               f'<g transform="translate(0 {(size - 2) * (1 - squash):.1f}) scale(1 {squash:.3f})">{body}</g>{bubble}')
 
 
 def collect():
@@ -604,16 +690,20 @@ def collect():
         add("SpriteAtlas/Massage/Sprite Atlas - Massage Staff Rest", cat_picture("staff", f"M_{k + 1:02d}_01", 160, 160, k + 7, mood="sleep", uniform=(STAFF_UNIFORMS["massage"], "massage")))
         add("SpriteAtlas/Hair/Sprite Atlas - Hair Staff", cat_picture("staff", f"Sprite_Popup_HairStaff_{k:02d}", 160, 160, k + 19, uniform=(STAFF_UNIFORMS["hair"], "hair")))
         add("SpriteAtlas/Hair/Sprite Atlas - Hair Staff Rest", cat_picture("staff", f"H_{k + 1:02d}_01", 160, 160, k + 19, mood="sleep", uniform=(STAFF_UNIFORMS["hair"], "hair")))
-    # The frames the staff's controllers play: at work (a press down and up) and at rest (breathing).
+    # The frames the staff's controllers play: at work and at rest.
     for k in range(20):
         for kind, prefix, base in (("massage", "Massage_Work_", 7), ("hair", "Hair_Work_", 19)):
-            still = cat_picture("poses", f"{prefix}{k + 1:02d}_0", 160, 160, k + base, mood="happy", uniform=(STAFF_UNIFORMS[kind], kind))
-            add(None, still)
-            add(None, shifted(still, f"{prefix}{k + 1:02d}_1", 6))
-        for kind, set_path, prefix, base in (("massage", "SpriteAtlas/Massage/Sprite Atlas - Massage Staff Rest", "M_", 7),
-                                             ("hair", "SpriteAtlas/Hair/Sprite Atlas - Hair Staff Rest", "H_", 19)):
-            asleep = cat_picture("staff", f"{prefix}{k + 1:02d}_02", 160, 160, k + base, mood="sleep", uniform=(STAFF_UNIFORMS[kind], kind))
-            add(set_path, shifted(asleep, asleep.name, 3))
+            tool = "hair" if kind == "hair" else ("foot" if k >= FOOT_MASSAGE_FROM else "hand")
+            for f in range(STAFF_WORK_FRAMES):
+                add(None, staff_pose(f"{prefix}{k + 1:02d}_{f}", k + base, kind, tool, f))
+            rest = "M_" if kind == "massage" else "H_"
+            for f in range(STAFF_REST_FRAMES):
+                add(None, staff_pose(f"{rest}{k + 1:02d}_Rest_{f}", k + base, kind, None, f))
+    for k, job in enumerate(BUSINESS_JOBS):
+        for f in range(STAFF_WORK_FRAMES):
+            add(None, staff_pose(f"Business_{job}_Work_{f}", k + 30, "business", job.lower(), f))
+        for f in range(STAFF_REST_FRAMES):
+            add(None, staff_pose(f"Business_{job}_Rest_{f}", k + 30, "business", None, f))
     for k in range(1, 4):
         for f in range(3):
             add(None, Pic("poses", f"Loading_Cat_{k}_{f}", 200, 200,
@@ -623,9 +713,6 @@ def collect():
         add("SpriteAtlas/Business/Sprite Atlas - Staff Business", cat_picture("staff", f"business_{k + 1:02d}", 160, 160, k + 30, uniform=(STAFF_UNIFORMS["business"], "business")))
     for n, mood in (("Popup_Staff_08", "happy"), ("Popup_Staff_05", "calm"), ("Popup_Staff_07", "angry")):
         add("SpriteAtlas/Popup/Sprite Atlas - Popup_Staff", cat_picture("staff", n, 160, 160, 9, mood=mood, uniform=(STAFF_UNIFORMS["massage"], "massage")))
-    add(None, cat_picture("staff", "Massage_Staff_Cat_Hand", 160, 160, 3, uniform=(STAFF_UNIFORMS["massage"], "massage")))
-    add(None, cat_picture("staff", "Massage_Staff_Cat_Foot", 160, 160, 10, uniform=(STAFF_UNIFORMS["massage"], "massage")))
-    add(None, cat_picture("staff", "Hair_Staff_Cat", 160, 160, 12, uniform=(STAFF_UNIFORMS["hair"], "hair")))
 
     # Clip sheets: a sheet named after a clip gives its frames in order.
     for f in range(3):
@@ -799,7 +886,8 @@ def guest_poses(look):
     lying["body_pattern"] = "" if pattern == 0 else (
         f'<ellipse cx="{100 + 12 * pattern}" cy="66" rx="{14 + 4 * pattern}" ry="9" fill="{lying["fur_dark"]}" stroke="none"/>')
     lying["head_pattern"] = ""
-    out.append(Pic("poses", f"{name}_Lie", POSE_W, POSE_H, part("cat_lying", (200, 120), 1, 24, POSE_W - 2, 45, **lying)))
+    # Lying at the top of its frame: the guest stands at the bed point, so it lies on the mat.
+    out.append(Pic("poses", f"{name}_Lie", POSE_W, POSE_H, part("cat_lying", (200, 120), 1, 2, POSE_W - 2, 45, **lying)))
     out.append(Pic("poses", f"{name}_Sit", POSE_W, POSE_H,
                    part("cat_sitting", (200, 200), 1, 10, POSE_W - 2, POSE_H - 11, **cat_fill(look, mood="happy", accessory=look))))
     return out
@@ -846,13 +934,31 @@ def looping(state, frames, length):
 
 def controllers():
     """The animation controllers the set brings: {relative path: JSON text}. Staff at work and at
-    rest and the loading cat play two or three frames at 8 a second."""
+    rest and the loading cat play their frames at 8 to 10 a second."""
     out = {f"Animation/Guest/Guest_{look:02d}.json": guest_controller(look) for look in range(39)}
+    work_length = STAFF_WORK_FRAMES / 10
+    breath = list(range(STAFF_REST_FRAMES)) + list(range(STAFF_REST_FRAMES - 2, 0, -1))  # there and back
+    rest_length = len(breath) / 8
+
+    def working(prefix):
+        return [f"{prefix}{f}" for f in range(STAFF_WORK_FRAMES)]
+
+    def resting(prefix):
+        return [f"{prefix}{f}" for f in breath]
+
     for k in range(1, 21):
-        out[f"Animation/Massage/Working/massage_{k:02d}.json"] = looping("Working", [f"Massage_Work_{k:02d}_0", f"Massage_Work_{k:02d}_1"], 0.25)
-        out[f"Animation/Hair/Working/hair_staff_{k:02d}.json"] = looping("Working", [f"Hair_Work_{k:02d}_0", f"Hair_Work_{k:02d}_1"], 0.25)
-        out[f"Animation/Massage/Rest/M_{k:02d}.json"] = looping("Rest", [f"M_{k:02d}_01", f"M_{k:02d}_02"], 1.0)
-        out[f"Animation/Hair/Rest/H_{k:02d}.json"] = looping("Rest", [f"H_{k:02d}_01", f"H_{k:02d}_02"], 1.0)
+        out[f"Animation/Massage/Working/massage_{k:02d}.json"] = looping("Working", working(f"Massage_Work_{k:02d}_"), work_length)
+        out[f"Animation/Hair/Working/hair_staff_{k:02d}.json"] = looping("Working", working(f"Hair_Work_{k:02d}_"), work_length)
+        out[f"Animation/Massage/Rest/M_{k:02d}.json"] = looping("Rest", resting(f"M_{k:02d}_Rest_"), rest_length)
+        out[f"Animation/Hair/Rest/H_{k:02d}.json"] = looping("Rest", resting(f"H_{k:02d}_Rest_"), rest_length)
+    # The business staff: the manager sets "Working" while they rest and clears it while they work.
+    for job in BUSINESS_JOBS:
+        figure = looping("Working", working(f"Business_{job}_Work_"), work_length)
+        figure["states"]["Resting"] = {"length": rest_length, "loop": True, "frames": resting(f"Business_{job}_Rest_")}
+        figure["bools"] = {"Working": False}
+        figure["transitions"] = [{"from": "Working", "to": "Resting", "bool": "Working", "value": True},
+                                 {"from": "Resting", "to": "Working", "bool": "Working", "value": False}]
+        out[f"Animation/Business/Business_Staff_{job}.json"] = figure
     for k in range(1, variants("01_object_massage", 111) + 1):
         out[f"Animation/Massage/Objects/Pond/Massage_object_pond_{k:02d}.json"] = looping(
             "Idle", [f"Massage_object_pond_{k:02d}", f"Massage_object_pond_{k:02d}_b"], 1.0)

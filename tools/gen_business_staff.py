@@ -22,9 +22,11 @@ def sprite(name, order, color=None):
     return c
 
 
-def staff(name, pos, picture, children=None, active=False):
+def staff(name, pos, job, children=None, active=False):
+    """A figure with its first working frame and its controller (the art set's, by job)."""
     o = {"name": name, "position": list(pos), "scale": [0.7, 0.7],
-         "components": [sprite(picture, 12), {"type": "Animator"}]}
+         "components": [sprite(f"Business_{job}_Work_0", 12),
+                        {"type": "Animator", "controller": f"Animation/Business/Business_Staff_{job}"}]}
     if children:
         o["children"] = children
     if not active:
@@ -50,15 +52,15 @@ def design():
         "Business_Staff_Wig": "Business_Staff_Wig",
     }
     children = [
-        staff("Business_Staff_Counter", (0.85, -3.55), "Business_Staff_Counter"),
-        staff("Business_Staff_Promote", (-1.6, -2.4), "Business_Staff_Promote", [
+        staff("Business_Staff_Counter", (0.85, -3.55), "Counter"),
+        staff("Business_Staff_Promote", (-1.6, -2.4), "Promote", [
             {"name": "Promote_Effect", "position": [0.05, 0.3], "active": False, "scale": [0.6, 0.6],
              "components": [sprite("Business_Promote_Effect", 13, "#ffd84a")]}]),
-        staff("Business_Staff_Service", (0.9, -2.5), "Business_Staff_Service"),
-        staff("Business_Staff_Cleaning", (-0.9, -2.5), "Business_Staff_Cleaning", [
+        staff("Business_Staff_Service", (0.9, -2.5), "Service"),
+        staff("Business_Staff_Cleaning", (-0.9, -2.5), "Cleaning", [
             effect("Cleaning_Effect", (0, 0.5), [{"type": "ParticleEmitter", "max_particles": 10, "lifetime": 0.6,
                                                   "speed": 0.6, "size": 0.12, "color": "#bfe9ff"}])]),
-        staff("Business_Staff_Wig", (-8.3, -2.6), "Business_Staff_Wig"),
+        staff("Business_Staff_Wig", (-8.3, -2.6), "Wig"),
     ]
     return {"name": "BusinessStaff", "components": [manager], "children": children}
 
