@@ -11,6 +11,7 @@ from pathlib import Path
 
 DATA = Path(__file__).resolve().parent.parent / "data" / "designs" / "scenes"
 CHAIRS = [(-1.8, 1.0), (-0.6, 1.0), (0.6, 1.0), (1.8, 1.0)]
+STYLIST = (0.4, 0.38)  # the cutting stylist's place from its chair's centre
 
 
 def sprite(name, order, color=None, layer=None):
@@ -65,8 +66,9 @@ def chair(k, pos):
             obj("Shampoo_Anim", (0, 0), [sprite("Hair_Shampoo_Bubbles", 8), {"type": "Animator"}])]),
         obj("Shampoo_Effect", (0, 0.7), [{"type": "ParticleEmitter", "max_particles": 12, "lifetime": 0.7, "speed": 0.6,
                                           "size": 0.1, "color": "#bfe9ff"}], active=False),
-        obj("Cut_Staff", (-0.55, 0.3), [sprite("Hair_Staff_Cat", 7), {"type": "Animator"}], scale=(0.7, 0.7), active=False),
-        obj("HardWorking_Effect", (-0.55, 0.9), [{"type": "ParticleEmitter", "max_particles": 10, "lifetime": 0.6, "speed": 0.8,
+        # The stylist stands behind the chair, to its right: drawn over the mirror, under the chair.
+        obj("Cut_Staff", STYLIST, [sprite("Hair_Work_13_0", 1), {"type": "Animator"}], scale=(0.7, 0.7), active=False),
+        obj("HardWorking_Effect", (STYLIST[0], 0.9), [{"type": "ParticleEmitter", "max_particles": 10, "lifetime": 0.6, "speed": 0.8,
                                                   "size": 0.12, "color": "#ffd84a"}], active=False),
         obj("m_Light", (0, 0.2), [{"type": "Light2D", "intensity": 0.9, "outer_radius": 1.1, "color": "#ffe6a8"}], active=False),
         obj("Behaviour_Hair", (0.4, 0.85), [sprite("Massage_Order_Bubble", 8, "#fffaf0")], scale=(0.5, 0.45), active=False,
