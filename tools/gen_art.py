@@ -546,6 +546,7 @@ STAFF_UNIFORMS = {"massage": PAL["cloth"][0], "hair": PAL["accent"][4], "busines
 FOOT_MASSAGE_FROM = 10  # massage looks from 10 on massage feet (with a roller), the others with their paws
 BUSINESS_JOBS = ["Counter", "Promote", "Service", "Cleaning", "Wig"]  # in the business staff table's order
 STAFF_POSE = 112  # a staff frame's side in pixels: the figures stand in boxes of about 0.7 units
+STAFF_NAP = (144, 96)  # a nap frame: curled up along its cushion, in a box of about 1.1 x 0.73 units
 STAFF_WORK_FRAMES = 4  # one kneading, snipping or sweeping cycle, at 10 frames a second
 STAFF_REST_FRAMES = 4  # breathing in and out, played there and back at 8 frames a second
 
@@ -623,12 +624,11 @@ def staff_pose(name, look, kind, tool, frame):
     fill["body_pattern"] = (f'<path d="M84 62 Q112 52 150 60 L160 100 Q112 116 70 102 Z" fill="{colour}"/>'
                             f'<path d="M84 64 Q96 80 90 100" fill="none" stroke="#ffffff" stroke-width="6"/>')
     fill["head_pattern"] = ""
+    w, h = STAFF_NAP
     squash = 1 - 0.03 * frame
-    top = size - 66
-    body = part("cat_lying", (200, 120), 2, top, size - 4, 64, **fill)
-    bubble = f'<circle cx="{22 + 2 * frame}" cy="{top - 4 - 5 * frame}" r="{4 + 1.5 * frame:.1f}" fill="#ffffff" fill-opacity="0.85" {stroke()}/>'
-    return Pic("poses", name, size, size,
-               f'<g transform="translate(0 {(size - 2) * (1 - squash):.1f}) scale(1 {squash:.3f})">{body}</g>{bubble}')
+    body = part("cat_lying", (200, 120), 2, 12, w - 4, h - 14, **fill)
+    bubble = f'<circle cx="{12 + 2 * frame}" cy="{16 - 3 * frame}" r="{3 + 1.2 * frame:.1f}" fill="#ffffff" fill-opacity="0.85" {stroke()}/>'
+    return Pic("poses", name, w, h, f'<g transform="translate(0 {(h - 2) * (1 - squash):.1f}) scale(1 {squash:.3f})">{body}</g>{bubble}')
 
 
 def collect():
