@@ -14,6 +14,7 @@
 #include "game/core/object_pools.h"
 #include "game/core/pickup.h"
 #include "game/core/pickup_drop.h"
+#include "game/core/screen_point.h"
 
 namespace pawspa {
 
@@ -183,12 +184,7 @@ const char* kind_name(PickUpKind k) {
   return "?";
 }
 
-ordered_json screen_of(engine::World& w, const engine::GameObject& o) {
-  const auto* cam = engine::Camera::main_camera(w);
-  if (!cam) return nullptr;
-  const auto p = cam->world_to_screen({o.position().x, o.position().y});
-  return {std::lround(p.x), std::lround(p.y)};
-}
+ordered_json screen_of(engine::World& w, const engine::GameObject& o) { return screen_point(w, o.position()); }
 
 ordered_json pickup_entry(engine::World& w, const PickUp& p) {
   ordered_json e;

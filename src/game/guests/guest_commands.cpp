@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/text_parse.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
 #include "game/collection/new_guest_popup.h"
@@ -371,6 +372,15 @@ ojson seat_of(const Guest_BehaviourTree& g) {
   return nullptr;
 }
 
+// How the guest's body shows: "lying" on its table, "sitting" in its chair, "walking" or "standing".
+const char* pose_of(const Guest_BehaviourTree& g) {
+  const auto* a = g.guest_anim ? g.guest_anim->get_component<engine::Animator>() : nullptr;
+  if (!a) return "standing";
+  if (a->get_bool("Massage")) return "lying";
+  if (a->get_bool("Hair")) return "sitting";
+  return a->get_bool("Walk") ? "walking" : "standing";
+}
+
 ojson guests_section(engine::World& w) {
   ojson d;
   ojson opened = ojson::array(), collected = ojson::array();
@@ -392,6 +402,7 @@ ojson guests_section(engine::World& w) {
       e["GS"] = static_cast<int>(g->GS);
       e["kind"] = g->data_Guest.held() ? ojson(g->data_Guest.index()) : ojson(nullptr);
       e["at"] = {at.x, at.y};
+      e["pose"] = pose_of(*g);
       e["auto_Delay"] = g->auto_Delay;
       e["seat"] = seat_of(*g);
       e["staff"] = g->InCharge_Staff_Num;

@@ -11,6 +11,7 @@
 #include "game/rooms/counter/data_counter.h"
 #include "game/rooms/massage/data_massage_table.h"
 #include "game/rooms/facility/facility_commands.h"
+#include "game/core/screen_point.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage/massage_table_guest.h"
 #include "game/rooms/massage/massage_manager.h"
@@ -132,6 +133,24 @@ ojson picture_of(const engine::GameObject* o) {
   return s ? ojson(s->sprite) : ojson(nullptr);
 }
 
+// The masseur shown at a table: its figure's name, place on screen, sorting and pose, and whether
+// it draws over the table's own picture.
+ojson staff_figure(engine::World& w, const Data_MassageTable& t) {
+  const engine::GameObject* figure = nullptr;
+  for (const engine::GameObject* o : {t.Hand_Massage, t.Foot_Massage})
+    if (o && o->active_in_hierarchy()) figure = o;
+  if (!figure) return {{"shown", false}, {"name", nullptr}, {"screen", nullptr}, {"sorting", nullptr}};
+  const auto* sprite = figure->get_component<engine::SpriteRenderer>();
+  const engine::GameObject* bed = t.object().find("Bed");
+  const auto* table = bed ? bed->get_component<engine::SpriteRenderer>() : nullptr;
+  return {{"shown", true},
+          {"name", figure->name()},
+          {"screen", screen_point(w, figure->position())},
+          {"sorting", sorting_of(sprite)},
+          {"pose", "serving"},
+          {"over_table", sprite && table && table->sort_key() < sprite->sort_key()}};
+}
+
 ojson massage_room_section(engine::World& w) {
   ojson d;
   auto* room = MassageManager::instance(w);
@@ -160,7 +179,9 @@ ojson massage_room_section(engine::World& w) {
                       {"staff", t->InCharge_Staff ? ojson(t->InCharge_Staff_Num) : ojson(nullptr)},
                       {"timer_fill", t->timer ? ojson(t->timer->fill_amount()) : ojson(nullptr)},
                       {"bubble", speaking && t->Speech_Text ? ojson(t->Speech_Text->text()) : ojson(nullptr)},
-                      {"guest_state", t->Guest ? ojson(t->Cur_Guest_State()) : ojson(nullptr)}});
+                      {"guest_state", t->Guest ? ojson(t->Cur_Guest_State()) : ojson(nullptr)},
+                      {"bed", screen_point(w, t->Bed_Postion)},
+                      {"staff_figure", staff_figure(w, *t)}});
   }
   d["tables"] = tables;
   d["isSpeech"] = room->isSpeech;

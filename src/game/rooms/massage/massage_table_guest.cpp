@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/animator.h"
 #include "game/core/boot_layer.h"
 #include "game/tables/saved_tables_of.h"
 #include "game/guests/pooling_guest.h"
@@ -40,6 +41,8 @@ std::string Claim(MassageManager& room, int position, int row) {
   Guest_BehaviourTree& guest = *free;
   guest.object().set_active(true);
   guest.object().set_position(t->Bed_Postion);
+  if (auto* a = guest.guest_anim ? guest.guest_anim->get_component<engine::Animator>() : nullptr)
+    a->set_bool("Massage", true);  // it lies on the table, as a guest that walked in does
   guest.data_Guest = GuestRowRef(w, rows[static_cast<std::size_t>(row)]);
   guest.GS = Guest_State::Massage_Waiting;
   t->isEmpty = false;

@@ -1,0 +1,19 @@
+#pragma once
+// Where the world shows on the device screen, for the driver's dumps.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace pawspa {
+
+// [x, y] of a world point in whole screen pixels from the lower left; null without a main camera.
+nlohmann::ordered_json screen_point(engine::World& w, const engine::Vec3& at);
+
+// [layer, order] of a sprite renderer; null for none.
+nlohmann::ordered_json sorting_of(const engine::SpriteRenderer* sprite);
+
+}  // namespace pawspa

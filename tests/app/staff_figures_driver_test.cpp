@@ -1,0 +1,111 @@
+// The staff figures at work and at rest: the masseur beside the bed, over the table, kneading by
+// its look's tool; a member of staff asleep on its cushion; the counter cat at work.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/driver_support.h"
+
+namespace {
+
+using nlohmann::json;
+using testsupport::quote;
+using testsupport::run_headless;
+using testsupport::ScratchDir;
+
+const json* animated(const json& art, const std::string& path_end) {
+  for (const auto& row : art["shown"])
+    if (!row["controller"].is_null() && row["path"].get<std::string>().ends_with(path_end)) return &row;
+  return nullptr;
+}
+
+std::string staff_row(int row, int look) {
+  return "staff_set massage " + std::to_string(row) + " Staff_Massage_type=" + std::to_string(look) +
+         " Staff_Massage_stat=0 Staff_Massage_lv=1 Staff_Massage_get=1 Staff_Massage_inven=0\n";
+}
+
+// Two guests walk in to tables 1 and 2 and lie down; the first is served by a hand look (3), the
+// second by a foot look (12); massage staff row 2 sleeps on cushion 1; the counter cat works.
+// Three looks 0.1 s apart.
+TEST(StaffFigures, TheMasseurKneadsBesideTheBedOverTheTableAndStaffSleepOnTheirCushion) {
+  ScratchDir dir("staff-figures");
+  std::string script =
+      "tutorial-done\nwait 2\nguests-leave\ncheat massage-objects\ncheat rest-objects\nmassage buy 0\n"
+      "massage buy 1\nrest buy 0\n" +
+      staff_row(0, 3) + staff_row(1, 12) + staff_row(2, 5) +
+      "staff_set business 0 Staff_Business_get=2 Staff_Business_lv=1 Staff_Business_work=1 "
+      "Staff_Business_work_time=60\n"
+      "rest seat 0 massage 2\nspawn-guest\nspawn-guest\nwait 30\nmassage reserve 0\nmassage reserve 1\n"
+      "massage serve 0 0\nmassage serve 1 1\nwait 1\n";
+  for (int k = 0; k < 3; ++k) script += "dump " + dir.file("d" + std::to_string(k) + ".json") + "\nwait 0.1\n";
+  dir.write("s.txt", script + "quit\n");
+  auto r =
+      run_headless(" --user-dir " + quote(dir.file("user")) + " --until Main --script " + quote(dir.file("s.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  json dumps[3];
+  for (int k = 0; k < 3; ++k) dumps[k] = testsupport::read_json(dir.file("d" + std::to_string(k) + ".json"));
+  const json& d = dumps[0];
+  EXPECT_EQ(d["art"]["missing"], json::array()) << d["art"]["missing"].dump(1);
+  const auto& tables = d["massage_room"]["tables"];
+  ASSERT_TRUE(tables.is_array() && tables.size() == 6u);
+  // Two beds 3.2 units apart measure a unit on screen.
+  const double unit = std::abs(tables[1]["bed"][0].get<double>() - tables[0]["bed"][0].get<double>()) / 3.2;
+  ASSERT_GT(unit, 20);
+
+  struct Case {
+    int table;
+    int look;
+    const char* figure;
+    const char* frames;
+  } cases[] = {{0, 3, "Hand_Massage", "Massage_Work_04_"}, {1, 12, "Foot_Massage", "Massage_Work_13_"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.figure);
+    const json& t = tables[c.table];
+    EXPECT_EQ(t["state"], "working");
+    const json& f = t["staff_figure"];
+    EXPECT_EQ(f["shown"], true) << t.dump();
+    EXPECT_EQ(f["name"], c.figure);
+    EXPECT_EQ(f["pose"], "serving");
+    EXPECT_EQ(f["over_table"], true) << f["sorting"];
+    // Beside the bed: to its side within the table's half width, about its height.
+    const double dx = (f["screen"][0].get<double>() - t["bed"][0].get<double>()) / unit;
+    const double dy = (f["screen"][1].get<double>() - t["bed"][1].get<double>()) / unit;
+    EXPECT_GT(std::abs(dx), 0.4) << "clear of the guest's middle";
+    EXPECT_LT(std::abs(dx), 0.85) << "within the table";
+    EXPECT_LT(std::abs(dy), 0.6);
+    const std::string path = "MassageBed_0" + std::to_string(c.table + 1) + "/" + c.figure;
+    const json* rows[3];
+    for (int k = 0; k < 3; ++k) rows[k] = animated(dumps[k]["art"], path);
+    ASSERT_TRUE(rows[0] && rows[1] && rows[2]) << d["art"]["shown"].dump(1);
+    EXPECT_EQ((*rows[0])["state"], "Working");
+    EXPECT_TRUE((*rows[0])["frame"].get<std::string>().starts_with(c.frames)) << rows[0]->dump();
+    EXPECT_TRUE((*rows[0])["file"].is_string()) << rows[0]->dump();
+    EXPECT_FALSE((*rows[0])["frame"] == (*rows[1])["frame"] && (*rows[1])["frame"] == (*rows[2])["frame"])
+        << "a new frame within 0.3 s";
+  }
+  int lying = 0;
+  for (const auto& g : d["guests"]["pool"]) lying += g["on"] == true && g["pose"] == "lying";
+  EXPECT_EQ(lying, 2) << d["guests"]["pool"].dump(1);
+
+  // At rest and at the counter: their own frames, changing too.
+  struct Figure {
+    const char* path;
+    const char* state;
+    const char* frames;
+  } figures[] = {{"Cushion_01/Staff", "Rest", "M_06_Rest_"},
+                 {"BusinessStaff/Business_Staff_Counter", "Working", "Business_Counter_Work_"}};
+  for (const auto& f : figures) {
+    SCOPED_TRACE(f.path);
+    const json* rows[3];
+    for (int k = 0; k < 3; ++k) rows[k] = animated(dumps[k]["art"], f.path);
+    ASSERT_TRUE(rows[0] && rows[1] && rows[2]) << d["art"]["shown"].dump(1);
+    EXPECT_EQ((*rows[0])["state"], f.state);
+    EXPECT_TRUE((*rows[0])["frame"].get<std::string>().starts_with(f.frames)) << rows[0]->dump();
+    EXPECT_TRUE((*rows[0])["file"].is_string()) << rows[0]->dump();
+    EXPECT_FALSE((*rows[0])["frame"] == (*rows[1])["frame"] && (*rows[1])["frame"] == (*rows[2])["frame"]);
+  }
+}
+
+}  // namespace
