@@ -108,4 +108,54 @@ TEST(StaffFigures, TheMasseurKneadsBesideTheBedOverTheTableAndStaffSleepOnTheirC
   }
 }
 
+// Five guests walk into the salon and are served at once: at each chair with a cut the stylist
+// stands behind the chair, to its right, under the chair's look, snipping.
+TEST(StaffFigures, TheStylistStandsBehindTheChairSnipping) {
+  ScratchDir dir("stylist");
+  std::string script = "tutorial-done\nwait 2\nguests-leave\ncheat hair-objects\n";
+  for (int k = 0; k < 4; ++k)
+    script += "staff_set hair " + std::to_string(k) + " Staff_Hair_type=" + std::to_string(4 * k + 2) +
+              " Staff_Hair_stat=0 Staff_Hair_lv=1 Staff_Hair_get=1 Staff_Hair_inven=0\n";
+  script += "spawn-guest\nspawn-guest\nspawn-guest\nspawn-guest\nspawn-guest\nwait 40\nhide UI-Popup_Attendance\n";
+  for (int k = 0; k < 5; ++k) script += "auto-serve " + std::to_string(k) + "\n";
+  script += "wait 1\n";
+  for (int k = 0; k < 3; ++k) script += "dump " + dir.file("d" + std::to_string(k) + ".json") + "\nwait 0.1\n";
+  dir.write("s.txt", script + "quit\n");
+  auto r =
+      run_headless(" --user-dir " + quote(dir.file("user")) + " --until Main --script " + quote(dir.file("s.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  json dumps[3];
+  for (int k = 0; k < 3; ++k) dumps[k] = testsupport::read_json(dir.file("d" + std::to_string(k) + ".json"));
+  EXPECT_EQ(dumps[0]["art"]["missing"], json::array()) << dumps[0]["art"]["missing"].dump(1);
+  const auto& chairs = dumps[0]["hair"]["chairs"];
+  int cuts = 0;
+  for (std::size_t k = 0; k < chairs.size(); ++k) {
+    const json& c = chairs[k];
+    const json& f = c["staff_figure"];
+    if (c["service"] != 0 || c["working"] != true) {
+      EXPECT_EQ(f["shown"], false) << "no stylist at a perm or a shampoo: " << c.dump();
+      continue;
+    }
+    ++cuts;
+    SCOPED_TRACE("chair " + std::to_string(k));
+    EXPECT_EQ(f["shown"], true) << c.dump();
+    EXPECT_EQ(f["name"], "Cut_Staff");
+    EXPECT_EQ(f["pose"], "serving");
+    EXPECT_EQ(f["over_chair"], false) << "behind the chair: " << f["sorting"];
+    EXPECT_GT(f["screen"][0].get<double>(), c["seat_point"][0].get<double>()) << "to the chair's right";
+    EXPECT_GT(f["screen"][1].get<double>(), c["seat_point"][1].get<double>()) << "behind it";
+    const std::string path = "HairChair_0" + std::to_string(k + 1) + "/Cut_Staff";
+    const json* rows[3];
+    for (int d = 0; d < 3; ++d) rows[d] = animated(dumps[d]["art"], path);
+    ASSERT_TRUE(rows[0] && rows[1] && rows[2]);
+    EXPECT_EQ((*rows[0])["state"], "Working");
+    EXPECT_TRUE((*rows[0])["frame"].get<std::string>().starts_with("Hair_Work_")) << rows[0]->dump();
+    EXPECT_FALSE((*rows[0])["frame"] == (*rows[1])["frame"] && (*rows[1])["frame"] == (*rows[2])["frame"]);
+  }
+  EXPECT_GT(cuts, 0) << chairs.dump(1);
+  int sitting = 0;
+  for (const auto& g : dumps[0]["guests"]["pool"]) sitting += g["pose"] == "sitting";
+  EXPECT_EQ(sitting, 4);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
+#include "game/core/screen_point.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/save/json_manager.h"
 #include "game/tables/saved_tables.h"
@@ -81,6 +82,10 @@ ojson hair_section(engine::World& w) {
     e["guest"] = c->Guest ? ojson(c->Guest->name()) : ojson(nullptr);
     e["bubble"] = shown(c->Speech_Box) && c->Speech_Text ? ojson(c->Speech_Text->text()) : ojson(nullptr);
     e["reservation_icon"] = shown(c->Reservation_Icon);
+    e["seat_point"] = screen_point(w, c->First_Seat());
+    // The stylist at work, against the chair's look (its own picture while none is equipped).
+    const bool own = c->Chair_Picture && c->Chair_Picture->object().active_self();
+    e["staff_figure"] = serving_figure(w, c->Cut_Staff, own ? c->Chair_Picture : c->Cut_Table, "over_chair");
     chairs.push_back(std::move(e));
   }
   d["chairs"] = std::move(chairs);

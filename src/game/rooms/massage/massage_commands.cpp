@@ -133,22 +133,13 @@ ojson picture_of(const engine::GameObject* o) {
   return s ? ojson(s->sprite) : ojson(nullptr);
 }
 
-// The masseur shown at a table: its figure's name, place on screen, sorting and pose, and whether
-// it draws over the table's own picture.
+// The masseur at work at a table, against the table's own picture.
 ojson staff_figure(engine::World& w, const Data_MassageTable& t) {
   const engine::GameObject* figure = nullptr;
   for (const engine::GameObject* o : {t.Hand_Massage, t.Foot_Massage})
     if (o && o->active_in_hierarchy()) figure = o;
-  if (!figure) return {{"shown", false}, {"name", nullptr}, {"screen", nullptr}, {"sorting", nullptr}};
-  const auto* sprite = figure->get_component<engine::SpriteRenderer>();
   const engine::GameObject* bed = t.object().find("Bed");
-  const auto* table = bed ? bed->get_component<engine::SpriteRenderer>() : nullptr;
-  return {{"shown", true},
-          {"name", figure->name()},
-          {"screen", screen_point(w, figure->position())},
-          {"sorting", sorting_of(sprite)},
-          {"pose", "serving"},
-          {"over_table", sprite && table && table->sort_key() < sprite->sort_key()}};
+  return serving_figure(w, figure, bed ? bed->get_component<engine::SpriteRenderer>() : nullptr, "over_table");
 }
 
 ojson massage_room_section(engine::World& w) {
