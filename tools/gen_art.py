@@ -971,11 +971,6 @@ def controllers():
     return {rel: json.dumps(c, indent=1) + "\n" for rel, c in out.items()}
 
 
-def shifted(pic, name, dy):
-    """Another frame of a picture: the same drawing moved down by dy pixels."""
-    return Pic(pic.family, name, pic.w, pic.h, f'<g transform="translate(0 {dy})">{pic.body}</g>')
-
-
 def design_names():
     """The single sprites the designs and the start-up scene name, with the box they show in: a
     room sprite's object scale (its box in units), else None."""

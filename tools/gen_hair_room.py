@@ -68,8 +68,8 @@ def chair(k, pos):
                                           "size": 0.1, "color": "#bfe9ff"}], active=False),
         # The stylist stands behind the chair, to its right: drawn over the mirror, under the chair.
         obj("Cut_Staff", STYLIST, [sprite("Hair_Work_13_0", 1), {"type": "Animator"}], scale=(0.7, 0.7), active=False),
-        obj("HardWorking_Effect", (STYLIST[0], 0.9), [{"type": "ParticleEmitter", "max_particles": 10, "lifetime": 0.6, "speed": 0.8,
-                                                  "size": 0.12, "color": "#ffd84a"}], active=False),
+        obj("HardWorking_Effect", (STYLIST[0], 0.9), [{"type": "ParticleEmitter", "max_particles": 10, "lifetime": 0.6,
+                                                       "speed": 0.8, "size": 0.12, "color": "#ffd84a"}], active=False),
         obj("m_Light", (0, 0.2), [{"type": "Light2D", "intensity": 0.9, "outer_radius": 1.1, "color": "#ffe6a8"}], active=False),
         obj("Behaviour_Hair", (0.4, 0.85), [sprite("Massage_Order_Bubble", 8, "#fffaf0")], scale=(0.5, 0.45), active=False,
             children=[obj("Behaviour_Skill", (0, 0.05), [sprite("Hair_Icon_Cut", 9)], scale=(0.6, 0.65))]),
