@@ -17,15 +17,19 @@ is not rendered again (the stamps are kept in Art/.stamps.json).
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import hashlib
 import json
 import math
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -968,17 +972,63 @@ def write_atomic(path, data):
     os.replace(tmp, path)
 
 
+class _PngImage(ctypes.Structure):
+    """libpng's simplified reader's state (png_image)."""
+    _fields_ = [("opaque", ctypes.c_void_p), ("version", ctypes.c_uint32), ("width", ctypes.c_uint32),
+                ("height", ctypes.c_uint32), ("format", ctypes.c_uint32), ("flags", ctypes.c_uint32),
+                ("colormap_entries", ctypes.c_uint32), ("warning_or_error", ctypes.c_uint32),
+                ("message", ctypes.c_char * 64)]
+
+
+def _libpng():
+    name = ctypes.util.find_library("png16")
+    if not name:
+        sys.exit("gen_art: libpng not found (Debian's libpng16-16; scripts/setup installs libpng-dev)")
+    lib = ctypes.CDLL(name)
+    lib.png_image_begin_read_from_memory.argtypes = [ctypes.POINTER(_PngImage), ctypes.c_void_p, ctypes.c_size_t]
+    lib.png_image_finish_read.argtypes = [ctypes.POINTER(_PngImage), ctypes.c_void_p, ctypes.c_void_p,
+                                          ctypes.c_int32, ctypes.c_void_p]
+    lib.png_image_free.argtypes = [ctypes.POINTER(_PngImage)]
+    return lib
+
+
+LIBPNG = None
+# Each row stored as it is (no prediction filter): flat-coloured art packs smaller so, and the
+# game decodes it about twice as fast as rsvg-convert's adaptively filtered rows.
+PNG_ENCODING = "rgba8-unfiltered-z9"
+
+
+def rgba_pixels(png):
+    """(width, height, RGBA bytes, top row first) of a PNG file's bytes."""
+    image = _PngImage(version=1)  # PNG_IMAGE_VERSION
+    data = ctypes.create_string_buffer(png, len(png))
+    if not LIBPNG.png_image_begin_read_from_memory(ctypes.byref(image), data, len(png)):
+        raise RuntimeError("gen_art: rsvg-convert's PNG does not read: " + image.message.decode(errors="replace"))
+    image.format = 3  # PNG_FORMAT_RGBA
+    pixels = ctypes.create_string_buffer(image.width * image.height * 4)
+    ok = LIBPNG.png_image_finish_read(ctypes.byref(image), None, pixels, image.width * 4, None)
+    LIBPNG.png_image_free(ctypes.byref(image))
+    if not ok:
+        raise RuntimeError("gen_art: rsvg-convert's PNG does not decode: " + image.message.decode(errors="replace"))
+    return image.width, image.height, pixels.raw
+
+
+def png_bytes(w, h, rgba):
+    """An 8-bit RGBA PNG of the pixels, every row unfiltered, at zlib's best compression."""
+    stride = w * 4
+    rows = b"".join(b"\0" + rgba[y * stride:(y + 1) * stride] for y in range(h))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
 def render(svg_text, target):
-    target.parent.mkdir(parents=True, exist_ok=True)
-    fd, tmp = tempfile.mkstemp(dir=target.parent, prefix=".tmp-", suffix=".png")
-    os.close(fd)
-    try:
-        subprocess.run(["rsvg-convert", "-f", "png", "-o", tmp], input=svg_text.encode(), check=True)
-        os.chmod(tmp, 0o644)
-        os.replace(tmp, target)
-    finally:
-        if os.path.exists(tmp):
-            os.unlink(tmp)
+    drawn = subprocess.run(["rsvg-convert", "-f", "png"], input=svg_text.encode(), check=True,
+                           capture_output=True).stdout
+    write_atomic(target, png_bytes(*rgba_pixels(drawn)))
 
 
 def contact_sheets(pics, out):
@@ -1057,7 +1107,10 @@ def main():
     out = args.out
     stamps_file = out / ".stamps.json"
     stamps = json.loads(stamps_file.read_text()) if stamps_file.exists() else {}
+    global LIBPNG
+    LIBPNG = _libpng()
     version = subprocess.run(["rsvg-convert", "--version"], capture_output=True, text=True).stdout.strip()
+    version += " " + PNG_ENCODING
     jobs = []
     for rel, (text, names, family) in sorted(files.items()):
         if args.only and not any(args.only in n for n in names):
