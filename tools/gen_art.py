@@ -445,9 +445,52 @@ def icon(name, w, h):
     return f'<g transform="translate({(w - 100 * s) / 2:.1f} {(h - 100 * s) / 2:.1f}) scale({s:.3f})" stroke-width="{OUTLINE_W / s:.2f}">{back}{glyph_for(name)()}</g>'
 
 
+SOUND_SWITCH = re.compile(r"UI/Btn_(BGM|SFX)_(On|Off)")
+
+
+def sound_switch(name, w, h):
+    """The option window's music or effects switch, in its box's proportions: a note or a
+    speaker on a track with its knob to the right (on, green), or struck through with the knob to
+    the left (off, grey)."""
+    what, state = SOUND_SWITCH.fullmatch(name).groups()
+    on = state == "On"
+    r = h / 2 - 3
+    track = rect(3, 3, w - 6, h - 6, shade(PAL["accent"][3], 1.2) if on else PAL["metal"][0], r)
+    knob = ellipse(w - 3 - r if on else 3 + r, h / 2, r - 5, r - 5, PAL["ui"]["button"])
+    gx = 6 + r * .2 if on else w - 2 * r - 6
+    s = (2 * r - 6) / 100
+    if what == "BGM":
+        glyph = (f'<path d="M36 74 V28 L74 20 V66" {stroke(width=8)} fill="none"/>'
+                 + ellipse(30, 74, 11, 9, PAL["eye"]) + ellipse(68, 66, 11, 9, PAL["eye"]))
+    else:
+        glyph = (f'<path d="M18 38 H34 L58 18 V82 L34 62 H18 Z" fill="{PAL["ui"]["button"]}" {stroke()}/>'
+                 + f'<path d="M68 36 Q78 50 68 64 M78 26 Q94 50 78 74" {stroke(width=7)} fill="none" stroke-linecap="round"/>')
+    if not on:
+        glyph += f'<path d="M16 84 L84 16" stroke="{PAL["accent"][0]}" stroke-width="12" stroke-linecap="round"/>'
+    return track + knob + f'<g transform="translate({gx:.1f} {h / 2 - 50 * s:.1f}) scale({s:.3f})">{glyph}</g>'
+
+
+def medal(name, w, h):
+    """A leaderboard medal, gold, silver or bronze by its name."""
+    colour = {"silver": PAL["metal"][0], "bronze": PAL["wood"][0]}.get(name.rsplit("_", 1)[-1].lower(), PAL["metal"][1])
+    s = min(w, h) / 100
+    body = (f'<path d="M36 8 L50 40 L64 8 Z" fill="{PAL["accent"][1]}" {stroke()}/>' + ellipse(50, 62, 28, 28, colour)
+            + ellipse(50, 62, 19, 19, shade(colour, 1.25)) + stars(1, 50, 62, 22))
+    return f'<g transform="translate({(w - 100 * s) / 2:.1f} {(h - 100 * s) / 2:.1f}) scale({s:.3f})" stroke-width="{OUTLINE_W / s:.2f}">{body}</g>'
+
+
+def cleared(name, w, h):
+    """A quest line's HUD button once its line is done: its own picture with a green tick."""
+    tick = (ellipse(w * .76, h * .76, w * .2, h * .2, PAL["accent"][3])
+            + f'<path d="M{w * .67:.1f} {h * .77:.1f} L{w * .74:.1f} {h * .84:.1f} L{w * .86:.1f} {h * .68:.1f}" stroke="{PAL["ui"]["button"]}" stroke-width="{w * .05:.1f}" fill="none" stroke-linecap="round"/>')
+    return ui_piece(name[:-len("_Clear")], w, h) + tick
+
+
 def ui_kind(name):
     """What a UI skin picture is: "panel", "button", "bar", or None for an icon."""
     low = name.lower()
+    if SOUND_SWITCH.fullmatch(name):  # a switch in its own proportions, never stretched
+        return None
     if any(k in low for k in ("panel", "popup", "board", "back", "bg", "frame", "box", "card", "slot", "tile", "entry")):
         return "panel"
     if any(k in low for k in ("btn", "button", "tab", "toggle")):
@@ -1064,6 +1107,9 @@ def main():
     # Names the code puts into windows without their sets: the leaderboard's medals, the business
     # staff's pictures in their detail window.
     extra += ["UI/Rank_Medal_Silver", "UI/Rank_Medal_Bronze"] + [f"business_{k:02d}" for k in range(1, 6)]
+    # ... the quest lines' buttons once done, the sound switches turned off, the train's rewards.
+    extra += [f"UI/Quest_{line}_Clear" for line in ("Guide", "Luna", "Aily")] + ["UI/Btn_BGM_Off", "UI/Btn_SFX_Off"]
+    extra += ["Train_Reward_Churu", "Train_Reward_Wool"]
     # A controller's frames show by name wherever its animator is: a sheet's frame gets its own file too.
     for text in controllers().values():
         for state in json.loads(text)["states"].values():
@@ -1088,6 +1134,13 @@ def main():
             elif name in ("Title/Logo", "Loading/Cat"):
                 w = h = 320
                 pic = cat_picture("portraits", name, w, h, 0, mood="happy", accessory=0)
+            elif SOUND_SWITCH.fullmatch(name):
+                w, h = 240, 100
+                pic = Pic("ui", name, w, h, sound_switch(name, w, h))
+            elif name.startswith("UI/Rank_Medal_"):
+                pic = Pic("ui", name, w, h, medal(name, w, h))
+            elif name.startswith("UI/Quest_") and name.endswith("_Clear"):
+                pic = Pic("ui", name, w, h, cleared(name, w, h))
             elif box and abs(box[0] / box[1] - 1) > .15:  # a room sprite in a box of its own proportions
                 w, h = box_pixels(box)
                 pic = Pic("icons", name, w, h, board(name, w, h))
