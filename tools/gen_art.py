@@ -489,7 +489,7 @@ def cleared(name, w, h):
 def ui_kind(name):
     """What a UI skin picture is: "panel", "button", "bar", or None for an icon."""
     low = name.lower()
-    if SOUND_SWITCH.fullmatch(name):  # a switch in its own proportions, never stretched
+    if SOUND_SWITCH.fullmatch(name) or "close" in low:  # a switch or a round close button, never stretched
         return None
     if any(k in low for k in ("panel", "popup", "board", "back", "bg", "frame", "box", "card", "slot", "tile", "entry")):
         return "panel"
@@ -520,6 +520,11 @@ def ui_piece(name, w, h):
     low = name.lower()
     ui = PAL["ui"]
     kind = ui_kind(name)
+    if "close" in low:  # a round button with its cross, light so a window's tint colours it
+        s = min(w, h) / 100
+        body = (ellipse(50, 52, 44, 44, shade(ui["button"], .8)) + ellipse(50, 48, 44, 44, ui["button"])
+                + f'<path d="M33 31 L67 65 M67 31 L33 65" {stroke(width=12)} stroke-linecap="round" fill="none"/>')
+        return f'<g transform="translate({(w - 100 * s) / 2:.1f} {(h - 100 * s) / 2:.1f}) scale({s:.3f})" stroke-width="{OUTLINE_W / s:.2f}">{body}</g>'
     if kind == "panel":
         r = min(w, h) * .12
         return rect(3, 3, w - 6, h - 6, ui["panel"], r) + rect(10, 10, w - 20, h - 20, "none", r * .7, f'stroke-opacity="0.25"')
