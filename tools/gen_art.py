@@ -436,13 +436,18 @@ def board(name, w, h):
     return f'<g transform="translate({(w - side) / 2:.1f} {(h - side) / 2:.1f})">{icon(name, side, side)}</g>'
 
 
-def icon(name, w, h):
+def in_box(body, w, h):
+    """A drawing of a 100 x 100 box scaled into the middle of a w x h picture, its outline kept."""
     s = min(w, h) / 100
+    return f'<g transform="translate({(w - 100 * s) / 2:.1f} {(h - 100 * s) / 2:.1f}) scale({s:.3f})" stroke-width="{OUTLINE_W / s:.2f}">{body}</g>'
+
+
+def icon(name, w, h):
     back = ""
     number = re.search(r"_(\d+)$", name)
     if number:  # numbered icons of one kind each on their own colour
         back = ellipse(50, 52, 46, 46, shade(PAL["accent"][int(number.group(1)) % 8], 1.5))
-    return f'<g transform="translate({(w - 100 * s) / 2:.1f} {(h - 100 * s) / 2:.1f}) scale({s:.3f})" stroke-width="{OUTLINE_W / s:.2f}">{back}{glyph_for(name)()}</g>'
+    return in_box(back + glyph_for(name)(), w, h)
 
 
 SOUND_SWITCH = re.compile(r"UI/Btn_(BGM|SFX)_(On|Off)")
@@ -473,10 +478,9 @@ def sound_switch(name, w, h):
 def medal(name, w, h):
     """A leaderboard medal, gold, silver or bronze by its name."""
     colour = {"silver": PAL["metal"][0], "bronze": PAL["wood"][0]}.get(name.rsplit("_", 1)[-1].lower(), PAL["metal"][1])
-    s = min(w, h) / 100
     body = (f'<path d="M36 8 L50 40 L64 8 Z" fill="{PAL["accent"][1]}" {stroke()}/>' + ellipse(50, 62, 28, 28, colour)
             + ellipse(50, 62, 19, 19, shade(colour, 1.25)) + stars(1, 50, 62, 22))
-    return f'<g transform="translate({(w - 100 * s) / 2:.1f} {(h - 100 * s) / 2:.1f}) scale({s:.3f})" stroke-width="{OUTLINE_W / s:.2f}">{body}</g>'
+    return in_box(body, w, h)
 
 
 def cleared(name, w, h):
@@ -521,10 +525,8 @@ def ui_piece(name, w, h):
     ui = PAL["ui"]
     kind = ui_kind(name)
     if "close" in low:  # a round button with its cross, light so a window's tint colours it
-        s = min(w, h) / 100
-        body = (ellipse(50, 52, 44, 44, shade(ui["button"], .8)) + ellipse(50, 48, 44, 44, ui["button"])
-                + f'<path d="M33 31 L67 65 M67 31 L33 65" {stroke(width=12)} stroke-linecap="round" fill="none"/>')
-        return f'<g transform="translate({(w - 100 * s) / 2:.1f} {(h - 100 * s) / 2:.1f}) scale({s:.3f})" stroke-width="{OUTLINE_W / s:.2f}">{body}</g>'
+        return in_box(ellipse(50, 52, 44, 44, shade(ui["button"], .8)) + ellipse(50, 48, 44, 44, ui["button"])
+                      + f'<path d="M33 31 L67 65 M67 31 L33 65" {stroke(width=12)} stroke-linecap="round" fill="none"/>', w, h)
     if kind == "panel":
         r = min(w, h) * .12
         return rect(3, 3, w - 6, h - 6, ui["panel"], r) + rect(10, 10, w - 20, h - 20, "none", r * .7, f'stroke-opacity="0.25"')
