@@ -18,7 +18,7 @@ SurfacePtr decode_picture(const std::filesystem::path& file) {
 
 int DecodePool::default_workers() {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores - 1, 1, 4);
+  return std::clamp(cores - 1, 1, 2);
 }
 
 DecodePool::DecodePool(int workers) {

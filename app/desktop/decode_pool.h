@@ -25,7 +25,8 @@ class DecodePool {
     std::string name;
     SurfacePtr surface;  // null: refused or does not decode
   };
-  // A few workers, leaving a core to the main thread (at least one, at most four).
+  // Two workers, or one on a two-core machine (the main thread keeps a core): more decode no
+  // faster on a busy machine, and each holds its own memory.
   static int default_workers();
 
   explicit DecodePool(int workers = default_workers());

@@ -1,7 +1,7 @@
 #pragma once
 // Gets the main scene ready while the loading scene shows: every texture its rooms and HUD can
 // show (the pictures the scene's designs name, and the rooms' sheets of the loading scene's asset
-// preload) is decoded off the main thread on a few workers, made a texture a little every frame
+// preload) is decoded off the main thread on two workers, made a texture a little every frame
 // and kept for the run, so neither the first frame nor a swipe to another room reads a file; the
 // active language's faces are opened at the sizes the designs use and its characters measured
 // once. The windows' own pictures (the tutorial, story and report sheets among them) are read

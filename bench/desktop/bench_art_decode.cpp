@@ -4,10 +4,10 @@
 // its backdrop and furnishings, its sprite sheets (furniture, staff at work and at rest, skills)
 // and every guest look standing, walking and lying: 260 files, 6.05 M pixels. Goal: at most
 // 100 ms (SDL's offscreen video driver, a software renderer). build/release/desktop_bench on the
-// 15-core build machine, 5 repetitions, at a load of about 30: 78 to 85 ms mean wall time (the
-// main thread's CPU 42 to 46 ms). Before, one file after another on the main thread with the
-// rows as rsvg-convert filters them, the same took 150 to 172 ms at a load of 17 to 32 (141 ms on
-// a quiet machine).
+// 15-core build machine, 5 repetitions, at a load of about 28: 74 ms mean wall time (the main
+// thread's CPU 53 ms). Before, one file after another on the main thread with the rows as
+// rsvg-convert filters them, the same took 150 to 172 ms at a load of 17 to 32 (141 ms on a quiet
+// machine).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
