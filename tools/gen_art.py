@@ -17,15 +17,19 @@ is not rendered again (the stamps are kept in Art/.stamps.json).
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import hashlib
 import json
 import math
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -365,6 +369,13 @@ GLYPHS = [  # (words in the name, drawing in a 100 x 100 box)
     (("hud_icon_promote",), lambda: f'<path d="M16 40 H34 L74 18 V82 L34 60 H16 Z" fill="{PAL["accent"][2]}" {stroke()}/>' + rect(26, 60, 12, 22, PAL["accent"][0], 4) + f'<path d="M82 38 Q90 50 82 62" {stroke()} fill="none"/>'),
     (("hud_icon_store",), lambda: rect(18, 44, 64, 40, "#fff6e8", 4) + rect(40, 58, 20, 26, PAL["wood"][1], 2) + "".join(f'<path d="M{12 + 19 * i} 24 H{31 + 19 * i} V44 Q{21.5 + 19 * i} 54 {12 + 19 * i} 44 Z" fill="{("#e0523a", "#fff6e8")[i % 2]}" {stroke()}/>' for i in range(4))),
     (("hud_icon_camera",), lambda: rect(12, 30, 76, 52, PAL["metal"][2], 10) + rect(34, 20, 30, 14, PAL["metal"][2], 4) + ellipse(50, 56, 18, 18, "#ffffff") + ellipse(50, 56, 9, 9, PAL["accent"][1])),
+    # The facility shop's empty place, the business staff's jobs and the rest sign.
+    (("facility_empty",), lambda: rect(10, 10, 80, 80, PAL["ui"]["panel_edge"], 14, 'stroke-dasharray="10 8"') + f'<path d="M50 32 V68 M32 50 H68" stroke="{PAL["metal"][2]}" stroke-width="10" stroke-linecap="round"/>'),
+    (("promot",), lambda: f'<path d="M16 40 H34 L74 18 V82 L34 60 H16 Z" fill="{PAL["accent"][2]}" {stroke()}/>' + rect(26, 60, 12, 22, PAL["accent"][0], 4) + f'<path d="M82 38 Q90 50 82 62" {stroke()} fill="none"/>'),
+    (("work_cleaning",), lambda: rect(46, 8, 8, 54, PAL["wood"][1], 3) + f'<path d="M30 60 H70 L80 90 H20 Z" fill="{PAL["metal"][1]}" {stroke()}/>' + "".join(f'<path d="M{32 + 9 * i} 66 L{28 + 11 * i} 88" {stroke()} fill="none"/>' for i in range(5))),
+    (("work_counter",), lambda: rect(14, 46, 72, 40, PAL["wood"][0], 6) + rect(24, 20, 40, 26, PAL["metal"][2], 4) + rect(30, 26, 28, 12, "#ffffff", 2) + ellipse(72, 34, 12, 12, PAL["metal"][1])),
+    (("work_service",), lambda: ellipse(50, 80, 40, 8, PAL["metal"][0]) + f'<path d="M22 46 H70 V60 Q70 78 46 78 Q22 78 22 60 Z" fill="#ffffff" {stroke()}/>' + f'<path d="M70 52 Q86 52 84 62 Q82 70 70 68" {stroke()} fill="none"/>' + f'<path d="M36 24 Q42 32 36 40 M52 20 Q58 30 52 40" {stroke()} fill="none" stroke-linecap="round"/>'),
+    (("icon_rest",), lambda: f'<path d="M62 14 A38 38 0 1 0 86 64 A30 30 0 1 1 62 14 Z" fill="{PAL["accent"][2]}" {stroke()}/>' + f'<path d="M58 30 H74 L58 46 H74" {stroke(width=5)} fill="none"/>'),
     (("apple",), lambda: ellipse(50, 58, 32, 30, "#e0523a") + f'<path d="M50 30 Q54 16 64 12" {stroke()} fill="none"/>' + ellipse(62, 24, 10, 5, "#59b36b")),
     (("wool", "yarn"), lambda: ellipse(50, 52, 32, 32, "#c7b8ea") + "".join(f'<path d="M{22 + 12 * i} 30 Q50 {52 + 4 * i} {78 - 4 * i} {70 + 3 * i}" {stroke()} fill="none"/>' for i in range(4))),
     (("churu", "fish", "snack"), lambda: f'<path d="M14 50 Q44 20 74 50 Q44 80 14 50 Z M74 50 L92 34 L92 66 Z" fill="#7fb8e0" {stroke()}/>' + '<circle cx="30" cy="46" r="4" fill="#2f2a24"/>'),
@@ -432,18 +443,65 @@ def board(name, w, h):
     return f'<g transform="translate({(w - side) / 2:.1f} {(h - side) / 2:.1f})">{icon(name, side, side)}</g>'
 
 
-def icon(name, w, h):
+def in_box(body, w, h):
+    """A drawing of a 100 x 100 box scaled into the middle of a w x h picture, its outline kept."""
     s = min(w, h) / 100
+    return f'<g transform="translate({(w - 100 * s) / 2:.1f} {(h - 100 * s) / 2:.1f}) scale({s:.3f})" stroke-width="{OUTLINE_W / s:.2f}">{body}</g>'
+
+
+def icon(name, w, h):
     back = ""
     number = re.search(r"_(\d+)$", name)
     if number:  # numbered icons of one kind each on their own colour
         back = ellipse(50, 52, 46, 46, shade(PAL["accent"][int(number.group(1)) % 8], 1.5))
-    return f'<g transform="translate({(w - 100 * s) / 2:.1f} {(h - 100 * s) / 2:.1f}) scale({s:.3f})" stroke-width="{OUTLINE_W / s:.2f}">{back}{glyph_for(name)()}</g>'
+    return in_box(back + glyph_for(name)(), w, h)
+
+
+SOUND_SWITCH = re.compile(r"UI/Btn_(BGM|SFX)_(On|Off)")
+
+
+def sound_switch(name, w, h):
+    """The option window's music or effects switch, in its box's proportions: a note or a
+    speaker on a track with its knob to the right (on, green), or struck through with the knob to
+    the left (off, grey)."""
+    what, state = SOUND_SWITCH.fullmatch(name).groups()
+    on = state == "On"
+    r = h / 2 - 3
+    track = rect(3, 3, w - 6, h - 6, shade(PAL["accent"][3], 1.2) if on else PAL["metal"][0], r)
+    knob = ellipse(w - 3 - r if on else 3 + r, h / 2, r - 5, r - 5, PAL["ui"]["button"])
+    gx = 6 + r * .2 if on else w - 2 * r - 6
+    s = (2 * r - 6) / 100
+    if what == "BGM":
+        glyph = (f'<path d="M36 74 V28 L74 20 V66" {stroke(width=8)} fill="none"/>'
+                 + ellipse(30, 74, 11, 9, PAL["eye"]) + ellipse(68, 66, 11, 9, PAL["eye"]))
+    else:
+        glyph = (f'<path d="M18 38 H34 L58 18 V82 L34 62 H18 Z" fill="{PAL["ui"]["button"]}" {stroke()}/>'
+                 + f'<path d="M68 36 Q78 50 68 64 M78 26 Q94 50 78 74" {stroke(width=7)} fill="none" stroke-linecap="round"/>')
+    if not on:
+        glyph += f'<path d="M16 84 L84 16" stroke="{PAL["accent"][0]}" stroke-width="12" stroke-linecap="round"/>'
+    return track + knob + f'<g transform="translate({gx:.1f} {h / 2 - 50 * s:.1f}) scale({s:.3f})">{glyph}</g>'
+
+
+def medal(name, w, h):
+    """A leaderboard medal, gold, silver or bronze by its name."""
+    colour = {"silver": PAL["metal"][0], "bronze": PAL["wood"][0]}.get(name.rsplit("_", 1)[-1].lower(), PAL["metal"][1])
+    body = (f'<path d="M36 8 L50 40 L64 8 Z" fill="{PAL["accent"][1]}" {stroke()}/>' + ellipse(50, 62, 28, 28, colour)
+            + ellipse(50, 62, 19, 19, shade(colour, 1.25)) + stars(1, 50, 62, 22))
+    return in_box(body, w, h)
+
+
+def cleared(name, w, h):
+    """A quest line's HUD button once its line is done: its own picture with a green tick."""
+    tick = (ellipse(w * .76, h * .76, w * .2, h * .2, PAL["accent"][3])
+            + f'<path d="M{w * .67:.1f} {h * .77:.1f} L{w * .74:.1f} {h * .84:.1f} L{w * .86:.1f} {h * .68:.1f}" stroke="{PAL["ui"]["button"]}" stroke-width="{w * .05:.1f}" fill="none" stroke-linecap="round"/>')
+    return ui_piece(name[:-len("_Clear")], w, h) + tick
 
 
 def ui_kind(name):
     """What a UI skin picture is: "panel", "button", "bar", or None for an icon."""
     low = name.lower()
+    if SOUND_SWITCH.fullmatch(name) or "close" in low:  # a switch or a round close button, never stretched
+        return None
     if any(k in low for k in ("panel", "popup", "board", "back", "bg", "frame", "box", "card", "slot", "tile", "entry")):
         return "panel"
     if any(k in low for k in ("btn", "button", "tab", "toggle")):
@@ -473,6 +531,9 @@ def ui_piece(name, w, h):
     low = name.lower()
     ui = PAL["ui"]
     kind = ui_kind(name)
+    if "close" in low:  # a round button with its cross, light so a window's tint colours it
+        return in_box(ellipse(50, 52, 44, 44, shade(ui["button"], .8)) + ellipse(50, 48, 44, 44, ui["button"])
+                      + f'<path d="M33 31 L67 65 M67 31 L33 65" {stroke(width=12)} stroke-linecap="round" fill="none"/>', w, h)
     if kind == "panel":
         r = min(w, h) * .12
         return rect(3, 3, w - 6, h - 6, ui["panel"], r) + rect(10, 10, w - 20, h - 20, "none", r * .7, f'stroke-opacity="0.25"')
@@ -1069,17 +1130,63 @@ def write_atomic(path, data):
     os.replace(tmp, path)
 
 
+class _PngImage(ctypes.Structure):
+    """libpng's simplified reader's state (png_image)."""
+    _fields_ = [("opaque", ctypes.c_void_p), ("version", ctypes.c_uint32), ("width", ctypes.c_uint32),
+                ("height", ctypes.c_uint32), ("format", ctypes.c_uint32), ("flags", ctypes.c_uint32),
+                ("colormap_entries", ctypes.c_uint32), ("warning_or_error", ctypes.c_uint32),
+                ("message", ctypes.c_char * 64)]
+
+
+def _libpng():
+    name = ctypes.util.find_library("png16")
+    if not name:
+        sys.exit("gen_art: libpng not found (Debian's libpng16-16; scripts/setup installs libpng-dev)")
+    lib = ctypes.CDLL(name)
+    lib.png_image_begin_read_from_memory.argtypes = [ctypes.POINTER(_PngImage), ctypes.c_void_p, ctypes.c_size_t]
+    lib.png_image_finish_read.argtypes = [ctypes.POINTER(_PngImage), ctypes.c_void_p, ctypes.c_void_p,
+                                          ctypes.c_int32, ctypes.c_void_p]
+    lib.png_image_free.argtypes = [ctypes.POINTER(_PngImage)]
+    return lib
+
+
+LIBPNG = None
+# Each row stored as it is (no prediction filter): flat-coloured art packs smaller so, and the
+# game decodes it about twice as fast as rsvg-convert's adaptively filtered rows.
+PNG_ENCODING = "rgba8-unfiltered-z9"
+
+
+def rgba_pixels(png):
+    """(width, height, RGBA bytes, top row first) of a PNG file's bytes."""
+    image = _PngImage(version=1)  # PNG_IMAGE_VERSION
+    data = ctypes.create_string_buffer(png, len(png))
+    if not LIBPNG.png_image_begin_read_from_memory(ctypes.byref(image), data, len(png)):
+        raise RuntimeError("gen_art: rsvg-convert's PNG does not read: " + image.message.decode(errors="replace"))
+    image.format = 3  # PNG_FORMAT_RGBA
+    pixels = ctypes.create_string_buffer(image.width * image.height * 4)
+    ok = LIBPNG.png_image_finish_read(ctypes.byref(image), None, pixels, image.width * 4, None)
+    LIBPNG.png_image_free(ctypes.byref(image))
+    if not ok:
+        raise RuntimeError("gen_art: rsvg-convert's PNG does not decode: " + image.message.decode(errors="replace"))
+    return image.width, image.height, pixels.raw
+
+
+def png_bytes(w, h, rgba):
+    """An 8-bit RGBA PNG of the pixels, every row unfiltered, at zlib's best compression."""
+    stride = w * 4
+    rows = b"".join(b"\0" + rgba[y * stride:(y + 1) * stride] for y in range(h))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
 def render(svg_text, target):
-    target.parent.mkdir(parents=True, exist_ok=True)
-    fd, tmp = tempfile.mkstemp(dir=target.parent, prefix=".tmp-", suffix=".png")
-    os.close(fd)
-    try:
-        subprocess.run(["rsvg-convert", "-f", "png", "-o", tmp], input=svg_text.encode(), check=True)
-        os.chmod(tmp, 0o644)
-        os.replace(tmp, target)
-    finally:
-        if os.path.exists(tmp):
-            os.unlink(tmp)
+    drawn = subprocess.run(["rsvg-convert", "-f", "png"], input=svg_text.encode(), check=True,
+                           capture_output=True).stdout
+    write_atomic(target, png_bytes(*rgba_pixels(drawn)))
 
 
 def contact_sheets(pics, out):
@@ -1115,6 +1222,9 @@ def main():
     # Names the code puts into windows without their sets: the leaderboard's medals, the business
     # staff's pictures in their detail window.
     extra += ["UI/Rank_Medal_Silver", "UI/Rank_Medal_Bronze"] + [f"business_{k:02d}" for k in range(1, 6)]
+    # ... the quest lines' buttons once done, the sound switches turned off, the train's rewards.
+    extra += [f"UI/Quest_{line}_Clear" for line in ("Guide", "Luna", "Aily")] + ["UI/Btn_BGM_Off", "UI/Btn_SFX_Off"]
+    extra += ["Train_Reward_Churu", "Train_Reward_Wool"]
     # A controller's frames show by name wherever its animator is: a sheet's frame gets its own file too.
     for text in controllers().values():
         for state in json.loads(text)["states"].values():
@@ -1139,6 +1249,13 @@ def main():
             elif name in ("Title/Logo", "Loading/Cat"):
                 w = h = 320
                 pic = cat_picture("portraits", name, w, h, 0, mood="happy", accessory=0)
+            elif SOUND_SWITCH.fullmatch(name):
+                w, h = 240, 100
+                pic = Pic("ui", name, w, h, sound_switch(name, w, h))
+            elif name.startswith("UI/Rank_Medal_"):
+                pic = Pic("ui", name, w, h, medal(name, w, h))
+            elif name.startswith("UI/Quest_") and name.endswith("_Clear"):
+                pic = Pic("ui", name, w, h, cleared(name, w, h))
             elif box and abs(box[0] / box[1] - 1) > .15:  # a room sprite in a box of its own proportions
                 w, h = box_pixels(box)
                 pic = Pic("icons", name, w, h, board(name, w, h))
@@ -1158,7 +1275,10 @@ def main():
     out = args.out
     stamps_file = out / ".stamps.json"
     stamps = json.loads(stamps_file.read_text()) if stamps_file.exists() else {}
+    global LIBPNG
+    LIBPNG = _libpng()
     version = subprocess.run(["rsvg-convert", "--version"], capture_output=True, text=True).stdout.strip()
+    version += " " + PNG_ENCODING
     jobs = []
     for rel, (text, names, family) in sorted(files.items()):
         if args.only and not any(args.only in n for n in names):

@@ -1,5 +1,6 @@
 #include "common/art_names.h"
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,7 +15,16 @@
 #include "game/boot/assets_manager.h"
 #include "game/collection/report_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/boot/ui_option.h"
+#include "game/boot/ui_popup_storename.h"
+#include "game/progression/guide_quest_manager.h"
+#include "game/progression/ui_popup_questline.h"
 #include "game/progression/ui_tutorial.h"
+#include "game/rooms/hair/data_train_reward_item.h"
+#include "game/rooms/hair/ui_popup_train_adventure.h"
+#include "game/services/list_rankdata.h"
+#include "game/services/ui_popup_ranking.h"
+#include "game/services/ui_store.h"
 #include "game/rooms/hair/business_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage/massage_manager.h"
@@ -37,6 +47,10 @@ struct Names {
   }
   void add(const std::vector<std::string>& list, const std::string& set = {}) {
     for (const auto& s : list) add("sprite", s, set);
+  }
+  template <std::size_t N>
+  void add(const std::array<std::string, N>& list) {
+    for (const auto& s : list) add("sprite", s);
   }
 };
 
@@ -137,6 +151,54 @@ void read_world(engine::World& world, Names& out) {
     for (const auto& p : r->Report_Cutscene) out.add("sprite", p.sprite, p.sprite_set);
 }
 
+// Each component of a kind in the world, or one just made when there is none yet (a window or a
+// row the code makes when it first shows): what its fields hold is what it shows.
+template <class T, class Fn>
+void each_or_new(engine::World& world, Fn&& read) {
+  const auto found = world.find_components<T>(true);
+  for (const T* c : found) read(*c);
+  if (found.empty()) read(T{});
+}
+
+// The pictures the code names in its own fields rather than the designs': the leaderboard row's
+// medals and guest avatar, the windows' tab, button and reward pictures, the quest lines' HUD
+// buttons, the train's reward flyers.
+void read_code_names(engine::World& world, Names& out) {
+  each_or_new<pawspa::List_RankData>(world, [&](const pawspa::List_RankData& c) {
+    out.add(c.Rank_Icon_Sprites);
+    out.add("sprite", c.Guest_Avata);
+  });
+  each_or_new<pawspa::UI_Popup_Ranking>(world, [&](const pawspa::UI_Popup_Ranking& c) {
+    out.add(c.Sprite_Rank_Global);
+    out.add(c.Sprite_Rank_Friends);
+  });
+  each_or_new<pawspa::UI_Store>(world, [&](const pawspa::UI_Store& c) {
+    out.add(c.Menu_Apple_Sprite);
+    out.add(c.Menu_Wool_Sprite);
+  });
+  each_or_new<pawspa::UI_Store_Confirm>(world, [&](const pawspa::UI_Store_Confirm& c) {
+    for (const auto& set : c.Icon_Sets) out.add("sprite_set", set);
+  });
+  each_or_new<pawspa::GuideQuestManager>(world, [&](const pawspa::GuideQuestManager& c) {
+    for (const auto* icons : {&c.UI_Guide_Icons, &c.UI_Luna_Icons, &c.UI_Aily_Icons}) out.add(*icons);
+  });
+  out.add(pawspa::kQuestButtonSprites);
+  each_or_new<pawspa::UI_Popup_Storename>(world,
+                                          [&](const pawspa::UI_Popup_Storename& c) { out.add(c.Sprite_Confirm); });
+  each_or_new<pawspa::UI_Option>(world, [&](const pawspa::UI_Option& c) {
+    out.add(c.Sprite_BGM);
+    out.add(c.Sprite_SFX);
+  });
+  each_or_new<pawspa::UI_Option_Btn_Language>(world,
+                                              [&](const pawspa::UI_Option_Btn_Language& c) { out.add(c.btn_sprite); });
+  each_or_new<pawspa::UI_Popup_Train_Adventure>(world, [&](const pawspa::UI_Popup_Train_Adventure& c) {
+    out.add(c._Reward_Image_Sprites);
+    out.add(c._Reward_Icon_Sprites);
+    for (const auto& set : c.Reward_Icon_Sets) out.add("sprite_set", set);
+  });
+  for (int reward = 0; reward < 3; ++reward) out.add("sprite", pawspa::Data_TrainReward_Item::picture_of(reward));
+}
+
 // Each controller's states: the sprites their frames show, else the clip (a sheet named after
 // it gives the frames).
 void read_controllers(engine::World& world, Names& out) {
@@ -219,6 +281,7 @@ std::vector<ArtName> art_names(engine::World& world) {
   Names names;
   read_designs(world, names);
   read_world(world, names);
+  read_code_names(world, names);
   read_controllers(world, names);
   read_sets(world, names);
   read_sounds(world, names);

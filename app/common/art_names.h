@@ -2,8 +2,9 @@
 // Every picture the game can show and every sound clip it plays, with where each one's file is:
 // the designs' sprite fields and picture lists, the start-up world, the asset preload, the
 // pictures the rooms and windows number from their tables, the tutorial's portraits, the report
-// pictures, each sprite set's own pictures and the frames and clips of every animation
-// controller. Files are found by the one art lookup the window uses (engine/ui/art_lookup.h).
+// pictures, the pictures the code's own fields name (a leaderboard row's medals), each sprite
+// set's own pictures and the frames and clips of every animation controller. Files are found
+// by the one art lookup the window uses (engine/ui/art_lookup.h).
 #include <string>
 #include <vector>
 

@@ -328,7 +328,7 @@ int DesktopApp::run() {
       return 0;
     }
     SDL_RenderPresent(window_->renderer());
-    painter_->end_frame();
+    painter_->end_frame(world_->clock().unscaled_time());
     if (frame_log_) {
       const Uint64 presented = SDL_GetPerformanceCounter();
       frame_log_->frame(world_->scenes().active_scene(), (start - began) / freq,

@@ -302,8 +302,8 @@ SDL_Texture* Painter::glow() {
   return glow_.get();
 }
 
-void Painter::end_frame() {
-  sprites_.end_frame();
+void Painter::end_frame(double now) {
+  sprites_.end_frame(now);
   text_.end_frame();
 }
 

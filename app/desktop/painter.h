@@ -24,7 +24,8 @@ class Painter {
 
   // Clears the window, draws the list in order, leaves the frame unpresented.
   void paint(const DrawList& list, const ScreenFit& fit);
-  void end_frame();
+  // Call once a frame with the engine clock's real seconds: unused textures are let go.
+  void end_frame(double now);
   // After the renderer lost its textures.
   void forget_textures();
 

@@ -1,7 +1,5 @@
 #include "desktop/scene_preload.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -12,7 +10,6 @@
 #include "desktop/engine_bridge.h"
 #include "engine/core/world.h"
 #include "engine/storage/resources.h"
-#include "engine/ui/art_lookup.h"
 #include "engine/ui/picture_store.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
@@ -141,46 +138,21 @@ std::vector<std::string> main_scene_textures(engine::World& world, const DesignN
 }
 
 ScenePreload::ScenePreload(SpriteTextures& sprites, FontBook& fonts, const engine::Resources& resources)
-    : sprites_(sprites), fonts_(fonts), resources_(resources), worker_([this] { work(); }) {}
+    : sprites_(sprites), fonts_(fonts), resources_(resources), reader_([this] {
+        DesignNames designs = main_scene_design_names(resources_.data_dir());
+        std::lock_guard lock(mutex_);
+        designs_ = std::move(designs);
+        designs_read_ = true;
+      }) {}
 
-ScenePreload::~ScenePreload() {
-  {
-    std::lock_guard lock(mutex_);
-    stop_ = true;
-  }
-  wake_.notify_all();
-  worker_.join();
-}
-
-// Off the main thread: the designs read once, then each file checked and decoded.
-void ScenePreload::work() {
-  DesignNames designs = main_scene_design_names(resources_.data_dir());
-  std::unique_lock lock(mutex_);
-  designs_ = std::move(designs);
-  designs_read_ = true;
-  for (;;) {
-    wake_.wait(lock, [&] { return stop_ || !to_decode_.empty(); });
-    if (stop_) return;
-    auto [name, file] = std::move(to_decode_.front());
-    to_decode_.pop_front();
-    lock.unlock();
-    SurfacePtr surface;
-    if (engine::check_png(file).ok()) surface.reset(IMG_Load(file.c_str()));
-    // In the texture's own format, so filling it is a copy.
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-      surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    lock.lock();
-    decoded_.push_back({std::move(name), std::move(surface)});
-  }
-}
+ScenePreload::~ScenePreload() { reader_.join(); }
 
 void ScenePreload::step(engine::World& world, double font_scale, double budget) {
   const double until = now() + budget;
-  std::deque<Decoded> ready;
+  std::deque<Decoded> ready = pool_.take();
   bool listed = false;
   {
     std::lock_guard lock(mutex_);
-    ready.swap(decoded_);
     listed = designs_read_;
   }
   if (listed) {
@@ -209,12 +181,8 @@ void ScenePreload::step(engine::World& world, double font_scale, double budget) 
       if (name.empty() || !asked_.insert(name).second || sprites_.pin(name)) continue;
       if (auto file = resources_.resolve(name, ".png")) jobs.emplace_back(name, *file);
     }
-    if (!jobs.empty()) {
-      std::lock_guard lock(mutex_);
-      for (auto& j : jobs) to_decode_.push_back(std::move(j));
-      queued_ += jobs.size();
-    }
-    wake_.notify_one();
+    for (auto& [name, file] : jobs) pool_.add(std::move(name), std::move(file));
+    queued_ += jobs.size();
   }
   // Decoded pictures become textures while the frame's time lasts; the rest wait for the next.
   while (fill(until) && !ready.empty() && now() < until) {
@@ -222,10 +190,7 @@ void ScenePreload::step(engine::World& world, double font_scale, double budget) 
     ready.pop_front();
     if (!filling_.surface) ++finished_;  // a file that does not decode: drawn when shown, as ever
   }
-  if (!ready.empty()) {
-    std::lock_guard lock(mutex_);
-    for (auto it = ready.rbegin(); it != ready.rend(); ++it) decoded_.push_front(std::move(*it));
-  }
+  if (!ready.empty()) pool_.put_back(std::move(ready));
   if (listed) warm_glyphs(world, font_scale, until);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // Gets the main scene ready while the loading scene shows: every texture its rooms and HUD can
 // show (the pictures the scene's designs name, and the rooms' sheets of the loading scene's asset
-// preload) is decoded off the main thread, made a texture a little every frame and kept for the
-// run, so neither the first frame nor a swipe to another room reads a file; the active language's
-// faces are opened at the sizes the designs use and its characters measured once. The windows'
-// own pictures (the tutorial, story and report sheets among them) are read when a window first
-// shows them and let go when unused, as before: kept, they would double the memory.
-#include <condition_variable>
+// preload) is decoded off the main thread on two workers, made a texture a little every frame
+// and kept for the run, so neither the first frame nor a swipe to another room reads a file; the
+// active language's faces are opened at the sizes the designs use and its characters measured
+// once. The windows' own pictures (the tutorial, story and report sheets among them) are read
+// when a window first shows them and let go when unused, as before: kept, they would double the
+// memory.
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/decode_pool.h"
 #include "desktop/fonts.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/sprite_textures.h"
@@ -66,11 +67,7 @@ class ScenePreload {
   std::size_t sizes_warmed() const { return warmed_sizes_; }
 
  private:
-  struct Decoded {
-    std::string name;
-    SurfacePtr surface;
-  };
-  void work();
+  using Decoded = DecodePool::Decoded;
   // Goes on with the texture being filled; true when it is done (or there was none).
   bool fill(double until);
   void warm_glyphs(engine::World& world, double font_scale, double until);
@@ -79,12 +76,9 @@ class ScenePreload {
   FontBook& fonts_;
   const engine::Resources& resources_;
   std::mutex mutex_;
-  std::condition_variable wake_;
-  bool stop_ = false;
-  bool designs_read_ = false;
+  bool designs_read_ = false;  // by the reader thread (under the mutex)
   DesignNames designs_;
-  std::deque<std::pair<std::string, std::filesystem::path>> to_decode_;  // name, file
-  std::deque<Decoded> decoded_;
+  DecodePool pool_;
   // The pictures to look up (the designs', then each room sheet's once loaded), and how far.
   std::vector<std::pair<std::string, std::string>> pictures_;
   std::size_t next_picture_ = 0;
@@ -104,7 +98,7 @@ class ScenePreload {
   std::size_t warm_next_ = 0;
   std::vector<int> warm_sizes_;
   std::size_t warmed_sizes_ = 0;
-  std::thread worker_;
+  std::thread reader_;  // reads the designs once
 };
 
 }  // namespace desktop

@@ -14,7 +14,8 @@
 namespace desktop {
 
 namespace {
-constexpr std::uint64_t kKeepFrames = 120;
+// Unused textures are looked for twice a second.
+constexpr double kSweepSeconds = 0.5;
 // Sizes are rounded to this step so a growing bar does not repaint every frame.
 constexpr int kSizeStep = 4;
 }  // namespace
@@ -40,7 +41,7 @@ SDL_Texture* SpriteTextures::art(const std::string& name) {
     if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     it = art_.emplace(name, std::move(e)).first;
   }
-  it->second.last_used = frame_;
+  it->second.last_used = now_;
   return it->second.texture.get();
 }
 
@@ -50,7 +51,7 @@ void SpriteTextures::keep(const std::string& name, TexturePtr texture) {
   e.texture = std::move(texture);
   SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
   e.kept = true;
-  e.last_used = frame_;
+  e.last_used = now_;
   art_[name] = std::move(e);
 }
 
@@ -102,7 +103,7 @@ SDL_Texture* SpriteTextures::downloaded(const std::string& name) {
     if (!p) return nullptr;
     it = downloads_.emplace(name, std::move(e)).first;
   }
-  it->second.last_used = frame_;
+  it->second.last_used = now_;
   return it->second.texture.get();
 }
 
@@ -125,19 +126,19 @@ SDL_Texture* SpriteTextures::get(const std::string& name, int w, int h, bool sha
     if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     it = drawn_.emplace(key, std::move(e)).first;
   }
-  it->second.last_used = frame_;
+  it->second.last_used = now_;
   return it->second.texture.get();
 }
 
-void SpriteTextures::end_frame() {
-  ++frame_;
-  if (frame_ % 60 != 0) return;
-  std::erase_if(drawn_, [&](const auto& kv) { return frame_ - kv.second.last_used > kKeepFrames; });
+void SpriteTextures::end_frame(double now) {
+  now_ = now;
+  if (now_ - last_sweep_ < kSweepSeconds) return;
+  last_sweep_ = now_;
+  const auto unused = [&](const Entry& e) { return now_ - e.last_used > kKeepSeconds; };
+  std::erase_if(drawn_, [&](const auto& kv) { return unused(kv.second); });
   // A file's texture is read again when next shown; a missing or refused file stays known.
-  std::erase_if(art_, [&](const auto& kv) {
-    return kv.second.texture && !kv.second.kept && frame_ - kv.second.last_used > kKeepFrames;
-  });
-  std::erase_if(downloads_, [&](const auto& kv) { return frame_ - kv.second.last_used > kKeepFrames; });
+  std::erase_if(art_, [&](const auto& kv) { return kv.second.texture && !kv.second.kept && unused(kv.second); });
+  std::erase_if(downloads_, [&](const auto& kv) { return unused(kv.second); });
 }
 
 void SpriteTextures::clear() {

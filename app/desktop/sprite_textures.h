@@ -1,9 +1,8 @@
 #pragma once
 // Textures for sprites by name: data/<name>.png when present (real art), else the drawn look
-// for the size it is shown at. Textures not used for a while are let go. A file is checked
-// before it is read (engine/ui/art_lookup.h): one refused or one that does not decode shows the
-// drawn look, with one warning naming the file.
-#include <cstdint>
+// for the size it is shown at. Textures not used for 2 s of the engine clock are let go. A file
+// is checked before it is read (engine/ui/art_lookup.h): one refused or one that does not decode
+// shows the drawn look, with one warning naming the file.
 #include <map>
 #include <set>
 #include <string>
@@ -52,14 +51,17 @@ class SpriteTextures {
   bool pin(const std::string& name);
   // Whether it is kept for the run.
   bool is_kept(const std::string& name) const;
-  // Call once a frame: frees textures unused for some frames (but the kept ones).
-  void end_frame();
+  // How long a texture stays unused before it is let go, in real seconds.
+  static constexpr double kKeepSeconds = 2.0;
+  // Call once a frame with the engine clock's real seconds (its unscaled time): frees textures
+  // unused for kKeepSeconds (but the kept ones), whatever the frame rate.
+  void end_frame(double now);
   void clear();
 
  private:
   struct Entry {
     TexturePtr texture;
-    std::uint64_t last_used = 0;
+    double last_used = 0;  // the clock's seconds at the frame it was last shown
     bool kept = false;
   };
   SDL_Texture* art(const std::string& name);
@@ -76,7 +78,8 @@ class SpriteTextures {
   engine::Log* log_ = nullptr;
   const engine::PictureStore* pictures_ = nullptr;
   std::string picture_fallback_;
-  std::uint64_t frame_ = 0;
+  double now_ = 0;         // the clock's seconds at the last frame's end
+  double last_sweep_ = 0;  // when unused textures were last looked for
 };
 
 }  // namespace desktop

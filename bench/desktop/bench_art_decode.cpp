@@ -1,22 +1,29 @@
 // ArtDecode: the massage room's pictures read from the art set, decoded and uploaded as textures,
-// cold (nothing kept from the round before), as the window does the first time the room shows:
+// cold (nothing kept from the round before), as the loading scene does before the room first
+// shows: decoded on the decode pool's workers, made textures on the main thread. The pictures are
 // its backdrop and furnishings, its sprite sheets (furniture, staff at work and at rest, skills)
-// and every guest look standing, walking and lying. Goal: at most 100 ms (SDL's offscreen video
-// driver, a software renderer). build/release/desktop_bench: 139 ms wall and CPU for 260 files,
-// 6.05 M pixels, on the 15-core build machine at a load of 14 to 25; over the goal.
+// and every guest look standing, walking and lying: 260 files, 6.05 M pixels. Goal: at most
+// 100 ms (SDL's offscreen video driver, a software renderer). build/release/desktop_bench on the
+// 15-core build machine, 5 repetitions, at a load of about 28: 74 ms mean wall time (the main
+// thread's CPU 53 ms). Before, one file after another on the main thread with the rows as
+// rsvg-convert filters them, the same took 150 to 172 ms at a load of 17 to 32 (141 ms on a quiet
+// machine).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <deque>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "desktop/decode_pool.h"
 #include "desktop/sdl_handles.h"
 #include "engine/storage/resources.h"
 
@@ -73,16 +80,26 @@ void BM_ArtDecode(benchmark::State& state) {
     } else {
       double pixels = 0;
       for (auto _ : state) {
+        // As the loading scene does: decoded on the pool's workers, made textures on this thread.
+        desktop::DecodePool pool;
+        for (const auto& f : files) pool.add(f, f);
         std::vector<desktop::TexturePtr> textures;
         pixels = 0;
-        for (const auto& f : files) {
-          textures.emplace_back(IMG_LoadTexture(renderer.get(), f.c_str()));
-          int w = 0, h = 0;
-          if (!textures.back() || SDL_QueryTexture(textures.back().get(), nullptr, nullptr, &w, &h) != 0) {
-            state.SkipWithError("a picture did not decode");
-            break;
+        while (textures.size() < files.size()) {
+          std::deque<desktop::DecodePool::Decoded> ready = pool.take();
+          if (ready.empty()) std::this_thread::yield();
+          for (auto& d : ready) {
+            SDL_Surface* s = d.surface.get();
+            if (s) {
+              textures.emplace_back(
+                  SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h));
+            }
+            if (!s || !textures.back() || SDL_UpdateTexture(textures.back().get(), nullptr, s->pixels, s->pitch) != 0) {
+              state.SkipWithError("a picture did not decode");
+              return;
+            }
+            pixels += static_cast<double>(s->w) * s->h;
           }
-          pixels += static_cast<double>(w) * h;
         }
       }
       state.counters["files"] = static_cast<double>(files.size());

@@ -58,6 +58,14 @@ TEST(ArtList, NamesEveryPictureTheGameCanShowWithItsFile) {
       "sprite SpriteAtlas/Popup/Sprite Atlas - Popup_CutScene:Cut_Scene_56",  // the report pictures
       "sprite SpriteAtlas/Popup/Sprite Atlas - Popup_Story:Alie_03",          // the 22nd portrait
       "controller Animation/Loading/loading_03",
+      // Named by the code's own fields: a leaderboard row's medals, a finished quest line's HUD
+      // button, the sound switch turned off, the train's reward pictures and their label's icons.
+      "sprite UI/Rank_Medal_Silver",
+      "sprite UI/Rank_Medal_Bronze",
+      "sprite UI/Quest_Luna_Clear",
+      "sprite UI/Btn_SFX_Off",
+      "sprite Train_Reward_Wool",
+      "sprite_set Sprites/Icons_Churu",
   };
   for (const char* name : expected) EXPECT_EQ(lines.count(name), 1u) << name << "\n" << r.output;
   // The pictures are the rendered set's: each resolves to a file, a sheet's with its rectangle.

@@ -1,0 +1,79 @@
+// The decode pool: every file handed to it comes back once, by name, decoded in the textures'
+// pixel format, or with no pixels when it is cut off or its header claims too large a picture
+// (never read); pictures given back come first next time.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "desktop/decode_pool.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DecodePool, EveryFileComesBackOnceDecodedOrWithoutPixelsWhenBroken) {
+  const fs::path dir = fs::temp_directory_path() / ("pawspa-decode-pool-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGBA32));
+  ASSERT_TRUE(picture);
+  SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 10, 20, 30, 255));
+  ASSERT_EQ(IMG_SavePNG(picture.get(), (dir / "good.png").c_str()), 0) << IMG_GetError();
+  std::ifstream in(dir / "good.png", std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  std::ofstream(dir / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  std::string huge = bytes;  // IHDR's width and height: 10000 x 10000
+  for (int i = 0; i < 4; ++i) huge[16 + i] = huge[20 + i] = static_cast<char>((10000 >> (24 - 8 * i)) & 0xff);
+  std::ofstream(dir / "huge.png", std::ios::binary) << huge;
+
+  std::map<std::string, int> seen;
+  {
+    DecodePool pool(3);
+    for (int k = 0; k < 20; ++k) pool.add("good" + std::to_string(k), dir / "good.png");
+    pool.add("cut", dir / "cut.png");
+    pool.add("huge", dir / "huge.png");
+    pool.add("gone", dir / "gone.png");
+    bool gave_back = false;
+    // Polled until all are back (1 ms steps, at most 30 s).
+    for (int polls = 0; polls < 30000 && seen.size() < 23; ++polls) {
+      auto ready = pool.take();
+      if (ready.empty()) {
+        SDL_Delay(1);
+        continue;
+      }
+      if (!gave_back && ready.size() >= 2) {
+        // Given back unused: they come first, in their order.
+        const std::string first = ready.front().name;
+        pool.put_back(std::move(ready));
+        gave_back = true;
+        ready = pool.take();
+        ASSERT_FALSE(ready.empty());
+        EXPECT_EQ(ready.front().name, first);
+      }
+      for (auto& d : ready) {
+        ++seen[d.name];
+        if (d.name.starts_with("good")) {
+          ASSERT_TRUE(d.surface) << d.name;
+          EXPECT_EQ(d.surface->format->format, SDL_PIXELFORMAT_ARGB8888);
+          EXPECT_EQ(d.surface->w, 6);
+          EXPECT_EQ(d.surface->h, 4);
+          EXPECT_EQ(static_cast<const Uint32*>(d.surface->pixels)[0], 0xFF0A141Eu);
+        } else {
+          EXPECT_FALSE(d.surface) << d.name;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), 23u);
+  for (const auto& [name, times] : seen) EXPECT_EQ(times, 1) << name;
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace desktop
