@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "common/layout_places.h"
@@ -172,6 +173,38 @@ TEST(LayoutPlaces, AButtonOutOfItsHoleAndAPathLeadingNowhereAreNamed) {
   EXPECT_EQ(r.output.find("(Tutorial_Facility_Step1) at"), std::string::npos)
       << "the facility button stays in its hole";
   EXPECT_NE(r.output.find("layout: 6 finding(s)"), std::string::npos) << r.output;
+}
+
+// A copy of the data whose facility shop takes the arrow's numbers in its own units (as it did
+// before the arrow had its space) and whose first line button would pop in from off the screen:
+// the arrows miss their tiles, and that one pop-in is named while the others are not.
+TEST(LayoutPlaces, AnArrowBesideWhatItPointsAtAndAPopInFromOffTheScreenAreNamed) {
+  ScratchDir dir("layout-arrows");
+  const std::filesystem::path data = dir.path / "data";
+  std::filesystem::copy(PAWSPA_SOURCE_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  const auto shop_file = data / "designs/popups/UI-Popup_Facility.json";
+  auto shop = nlohmann::ordered_json::parse(read_text(shop_file));
+  std::function<void(nlohmann::ordered_json&)> unscale = [&](nlohmann::ordered_json& n) {
+    if (n.value("name", "") == "Arrow_Space") n.erase("scale");
+    if (n.contains("children"))
+      for (auto& c : n["children"]) unscale(c);
+  };
+  unscale(shop);
+  std::ofstream(shop_file) << shop.dump(1);
+  const auto table_file = data / (std::string(app::kPlaceTable) + ".json");
+  auto table = nlohmann::ordered_json::parse(read_text(table_file));
+  for (auto& row : table)
+    if (row["name"] == "Tutorial_OpenGuide") row["pop_from"] = {2000, 0};
+  std::ofstream(table_file) << table.dump(1);
+
+  const auto r = run_headless("--check-layout --data-dir " + quote(data.string()));
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("(LunaQuest_MassageMat_01_Bread) at 720x1280: the arrow"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("is not over UI-Popup_Facility/Panel/Menu_Field/Menu_Massage/Tile_10100"), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("(Tutorial_OpenGuide) at 1080x2400 field pop_from: it comes from"), std::string::npos)
+      << r.output;
+  EXPECT_EQ(r.output.find("(Tutorial_OpenLuna) at"), std::string::npos) << r.output;
 }
 
 }  // namespace
