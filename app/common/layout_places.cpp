@@ -181,6 +181,11 @@ class Look {
   bool moved_ = false, ok_ = true;
 };
 
+engine::Rect whole_screen(engine::World& world) {
+  const auto& rm = engine::render_model(world);
+  return {0, 0, static_cast<double>(rm.screen_width()), static_cast<double>(rm.screen_height())};
+}
+
 // The nearer vertical gap between two rects; 0 when they overlap in height.
 double vertical_gap(const engine::Rect& a, const engine::Rect& b) {
   return std::max({0.0, b.y - a.y_max(), a.y - b.y_max()});
@@ -210,8 +215,7 @@ void check_arrow(engine::World& world, engine::GameObject& arrow, const PlaceRow
     if (!row.made_when_open) out.push_back(where + ": no screen place for the arrow or '" + row.points_at + "'");
     return;
   }
-  const auto& rm = engine::render_model(world);
-  const engine::Rect screen{0, 0, static_cast<double>(rm.screen_width()), static_cast<double>(rm.screen_height())};
+  const engine::Rect screen = whole_screen(world);
   for (const auto& a : ends) {
     const double x = a->center().x;
     if (x < target->x || x > target->x_max())
@@ -232,8 +236,7 @@ void check_pop_in(engine::World& world, engine::GameObject& o, const PlaceRow& r
   o.transform().local_position = {row.pop_from.x, row.pop_from.y, at.z};
   const auto from = control_screen_rect(world, row.holds);
   o.transform().local_position = at;
-  const auto& rm = engine::render_model(world);
-  const engine::Rect screen{0, 0, static_cast<double>(rm.screen_width()), static_cast<double>(rm.screen_height())};
+  const engine::Rect screen = whole_screen(world);
   if (from && !screen.contains(from->center()))
     out.push_back(where + " field pop_from: it comes from " + rect_text(*from) + ", off the screen");
 }
