@@ -1,17 +1,21 @@
 # Writes data/designs/scenes/Main_Paths.json: the spa's walking paths (PathManager and one path
 # object with its Data_Path per entry). Points are world positions: the door is at the top left
 # of the massage room (x -1.7), the aisle runs down its middle (x 0), the hair salon lies 10.8 to
-# the left, its sales stand at its lower right.
+# the left, its sales stand by its back wall right of the middle (its place in the layout table).
 # Run from the repository root: python3 tools/gen_paths.py
 import json
 
 OUT = "data/designs/scenes/Main_Paths.json"
+with open("data/layout/part_places.json", encoding="utf-8") as f:
+    TABLE = json.load(f)
 
 DOOR_OUT = (-1.7, 4.3)
 LOBBY = (-1.55, 3.05)
 AISLE = (0.0, 2.85)
 SALON = (-10.8, 2.7)
-STAND = (-9.05, 2.35)  # beside the sales stand, right of it by the back wall
+# Where a buyer stands: right of the stand (1.4 wide), a little below its middle.
+_STAND_AT = next(r["control_at"] for r in TABLE if r["name"] == "Tutorial_Craft_Wig_Step1")
+STAND = (round(SALON[0] + _STAND_AT[0] + 1.05, 2), round(_STAND_AT[1] - 0.25, 2))
 TABLES = [(-1.6, -1.0), (1.6, -1.0), (-1.6, 0.8), (1.6, 0.8), (-1.6, 2.6), (1.6, 2.6)]
 CHAIRS = [(-12.6, 1.0), (-11.4, 1.0), (-10.2, 1.0), (-9.0, 1.0)]
 CORRIDOR = [(-2.6, 3.1), (-5.4, 3.1), (-8.2, 3.0)]  # from the massage room to the salon
@@ -81,15 +85,14 @@ add("List_Special_Path_Cricket", [(1.6, 3.6), (0.6, 3.5), (-0.6, 3.4), (-1.6, 3.
 # The waiting line, from the layout table: from its head at the door's foot right along the gap
 # between the upper table rows, down the aisle between the tables and along the free floor under
 # them, clear of the litter below and of the HUD; long enough for its places.
-with open("data/layout/part_places.json", encoding="utf-8") as f:
-    for row in json.load(f):
-        if row.get("group") == "waiting line":
-            pts = [tuple(p) for p in row["points"]]
-            length = sum(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 for a, b in zip(pts, pts[1:]))
-            need = 0.1 + row["spacing"] * (row["places"] - 1)
-            if length < need:
-                raise SystemExit("part_places.json %s: the path is %.2f long, its places need %.2f" % (row["name"], length, need))
-            add(row["name"], pts)
+for row in TABLE:
+    if row.get("group") == "waiting line":
+        pts = [tuple(p) for p in row["points"]]
+        length = sum(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 for a, b in zip(pts, pts[1:]))
+        need = 0.1 + row["spacing"] * (row["places"] - 1)
+        if length < need:
+            raise SystemExit("part_places.json %s: the path is %.2f long, its places need %.2f" % (row["name"], length, need))
+        add(row["name"], pts)
 
 children = []
 manager = {"type": "PathManager"}
