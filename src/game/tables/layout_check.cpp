@@ -311,11 +311,9 @@ struct Piece {
 
 Rect square(engine::Vec2 c, double w, double h) { return {c.x - w / 2, c.y - h / 2, w, h}; }
 
-// The rooms' pictures but their backdrops (their scale is the area they show) and the litter
-// template's size.
+// The rooms' pictures but their backdrops (their scale is the area they show).
 struct RoomWalk {
   std::vector<Piece> objects;
-  std::optional<engine::Vec2> pile;
 
   void walk(const engine::DesignNode& n, engine::Vec2 origin, engine::Vec2 scale, const std::string& path,
             bool in_room) {
@@ -323,7 +321,6 @@ struct RoomWalk {
     const engine::Vec2 size{scale.x * n.scale.x, scale.y * n.scale.y};
     const std::string here = path.empty() ? n.name : path + "/" + n.name;
     const bool room = in_room || n.name == "MassageRoom" || n.name == "RestRoom" || n.name == "HairRoom";
-    if (n.name == "Item_Trash") pile = engine::Vec2{std::abs(size.x), std::abs(size.y)};
     if (room && engine::component_of(n, "SpriteRenderer") && n.name != "Backdrop" &&
         n.name.find("Arrow") == std::string::npos)
       objects.push_back({here, square(at, std::abs(size.x), std::abs(size.y))});
@@ -343,8 +340,7 @@ std::string rect_text(const Rect& r) {
 void litter_clearance(std::vector<std::string>& out, const LoadedDesign& main) {
   RoomWalk rooms;
   rooms.walk(*main.design->root, {0, 0}, {1, 1}, "", false);
-  if (!rooms.pile) return;  // a scene without the litter template lays no piles
-  const engine::Vec2 pile = *rooms.pile;
+  const engine::Vec2 pile{kTrashPileSize, kTrashPileSize};
   std::vector<Piece> litter;
   for (const auto& [room, a] : {std::pair{"massage room", kMassageLitter}, std::pair{"hair salon", kHairLitter}})
     litter.push_back({std::string("litter area of the ") + room,

@@ -132,8 +132,8 @@ TEST(LayoutCheck, ASpotOrAnIndicatorUnderAHudButtonIsNamed) {
   }
 }
 
-// The massage room's litter band (grown by half a pile) over the pond, two fixed rest-room spots
-// nearer than a pile, a spot clear of all; the backdrop under everything does not count.
+// The massage room's litter band (grown by half a unit pile) over the pond, two fixed rest-room
+// spots nearer than a pile, a spot clear of all; the backdrop under everything does not count.
 TEST(LayoutCheck, LitterOverARoomsPictureOrOverOtherLitterIsNamed) {
   testsupport::TempDir dir;
   const json sprite = {{"type", "SpriteRenderer"}};
@@ -141,19 +141,14 @@ TEST(LayoutCheck, LitterOverARoomsPictureOrOverOtherLitterIsNamed) {
   pond["scale"] = {0.9, 0.9};
   json backdrop = node("Backdrop", json::array({sprite}));
   backdrop["scale"] = {7.2, 12.8};
-  json trash = node("Item_Trash", json::array({sprite}));
-  trash["scale"] = {0.75, 0.75};
   const json items =
       node("ItemManager",
-           json::array({{{"type", "ItemManager"}, {"TrashPos_Restroom", {{10.0, -4.4}, {10.4, -3.9}, {12, -2}}}}}));
+           json::array({{{"type", "ItemManager"}, {"TrashPos_Restroom", {{10.0, -4.4}, {10.4, -3.9}, {12, -2.5}}}}}));
   dir.write("designs/scenes/Main.json",
-            node("MainScene", json::array(),
-                 {node("MassageRoom", json::array(), {backdrop, pond}), items,
-                  node("Pools", json::array(), json::array({node("Templates", json::array(), json::array({trash}))}))})
-                .dump());
+            node("MainScene", json::array(), {node("MassageRoom", json::array(), {backdrop, pond}), items}).dump());
   const auto found = pawspa::check_layout(dir.path());
   EXPECT_TRUE(has(found,
-                  "designs/scenes/Main: litter area of the massage room (-2.875..0.075, -4.875..-3.625) lies over "
+                  "designs/scenes/Main: litter area of the massage room (-3..0.2, -5..-3.5) lies over "
                   "MainScene/MassageRoom/Pond (-2.75..-1.85, -3.85..-2.95)"))
       << joined(found);
   EXPECT_TRUE(has(found,
