@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the designs of the facility shop ("UI-Popup_Facility": three room tabs of category
-tiles in columns x -247.5, 0, 247.5 and rows y 387.5, 190, 30, -100, the icon arrays of all 32
+tiles in columns x -247.5, 0, 247.5 and rows y 387.5, 102.5, -137.5, -332.5, the icon arrays of all 32
 categories and the window arrow) and of its three detail panels ("UI-Popup_Facility_Info_Massage",
 "_Hair", "_Restroom": a strip of variant slots Slot_0 up, the large icon, labels, buttons, the
 ad offer and the panel arrow), the sprite set of the facility icons (named by variant id), and
@@ -14,8 +14,16 @@ from language_files import add_entries
 ICON_SET = "Sprites/Icons_Facility"
 # The first tile of each tab lies under the tutorial's hole (-165, 245) of the overlay, x 1.5 on
 # this height-matched window: (-247.5, 367.5) from the centre, the field standing 20 lower.
+# The window's quest arrow takes its places in the overlay's units (x 1.5 here) with its tile rows
+# at y 380, 190, 30 and -100: the arrow stands in a space scaled 1.5 whose row 380 is the first
+# tile row, and the tiles keep to those rows.
+ARROW_SCALE = 1.5
+ARROW_ROWS = (380, 190, 30, -100)
 COLUMNS = (-247.5, 0, 247.5)
-ROWS = (387.5, 190, 30, -100)
+ARROW_SPACE_Y = 387.5 - ARROW_SCALE * ARROW_ROWS[0]
+ROWS = tuple(ARROW_SPACE_Y + ARROW_SCALE * r for r in ARROW_ROWS)
+# The detail panel's arrow, in the same units, stops just over the strip's second slot.
+PANEL_ARROW_SPACE_Y = -170 + 48 + 45 - ARROW_SCALE * 20
 TILE_W, TILE_H = 150, 125
 
 # (category id, tile class room, icon array, first variant id of the array, variants)
@@ -80,7 +88,8 @@ def shop_window(icons):
                                                       for k, (c, _) in enumerate(REST)], active=False)
     arrow = image("GuideArrow", 60, 60, "UI/Guide_Arrow", "#e0523a", (0, 380), active=False,
                   children=[label("Text", 60, 60, 40, text="\u2193", color=CREAM)])
-    field = node("Menu_Field", [rect(720, 640)], [massage, hair, rest, arrow], (0, -20))
+    arrow_space = dict(node("Arrow_Space", [rect(0, 0)], [arrow], (0, ARROW_SPACE_Y)), scale=[ARROW_SCALE, ARROW_SCALE])
+    field = node("Menu_Field", [rect(720, 640)], [massage, hair, rest, arrow_space], (0, -20))
     children = [
         label("Title", 400, 70, 40, (0, 570), key="Facility_Title"),
         close_button((255, 580)),
@@ -90,7 +99,7 @@ def shop_window(icons):
         field,
     ]
     p = "Panel/Menu_Field/"
-    fields = {"GuideArrow": p + "GuideArrow", "Menu_Field": "Panel/Menu_Field",
+    fields = {"GuideArrow": p + "Arrow_Space/GuideArrow", "Menu_Field": "Panel/Menu_Field",
               "Menu_Massage_Field": [p + "Menu_Massage/Tile_%d" % c for c, _ in MASSAGE],
               "Menu_Massage": p + "Menu_Massage", "Btn_Massage": "Panel/Btn_Massage",
               "Sprite_Massage": ["UI/Tab_Off", "UI/Tab_On"],
@@ -136,8 +145,10 @@ def detail_window(room, slots, special, rest):
             label("Text", 280, 60, 30, key="Facility_Button_Equiped", color=CREAM)]),
         button("AD_Object", 300, 70, "#3d8fd6", (0, -305), [
             label("Text", 280, 50, 24, key="Facility_Button_AD", color=CREAM)], active=False),
-        image("GuideArrow", 60, 60, "UI/Guide_Arrow", "#e0523a", (-55, 50), active=False,
-              children=[label("Text", 60, 60, 40, text="\u2193", color=CREAM)]),
+        dict(node("Arrow_Space", [rect(0, 0)], [
+            image("GuideArrow", 60, 60, "UI/Guide_Arrow", "#e0523a", (-55, 50), active=False,
+                  children=[label("Text", 60, 60, 40, text="\u2193", color=CREAM)])], (0, PANEL_ARROW_SPACE_Y)),
+             scale=[ARROW_SCALE, ARROW_SCALE]),
     ]
     fields = {"Detail_Item_Name": "Panel/Detail_Item_Name", "Detail_Item_Content": "Panel/Detail_Item_Content",
               "Detail_Icon": "Panel/Detail_Icon", "Text_Price": "Panel/Button_Buy/Text_Price",
@@ -146,7 +157,7 @@ def detail_window(room, slots, special, rest):
               "Detail_Item_List": ["Panel/Strip/Slot_%d" % i for i in range(slots)],
               "Button_Buy": "Panel/Button_Buy", "Button_Equip": "Panel/Button_Equip",
               "Button_Equiped": "Panel/Button_Equiped", "AD_Object": "Panel/AD_Object",
-              "GuideArrow": "Panel/GuideArrow", "Btn_Close": "Panel/Btn_Close"}
+              "GuideArrow": "Panel/Arrow_Space/GuideArrow", "Btn_Close": "Panel/Btn_Close"}
     if special:
         children.append(image("Detail_Item_Special", 50, 50, "UI/Badge_Special", "#e0523a", (90, 350), active=False,
                               children=[label("Text", 50, 50, 30, text="\u2605", color=CREAM)]))

@@ -9,9 +9,18 @@ each kept over its object. The salon's placeholder chairs leave designs/scenes/M
 import json
 from pathlib import Path
 
-DATA = Path(__file__).resolve().parent.parent / "data" / "designs" / "scenes"
+ROOT = Path(__file__).resolve().parent.parent
+DATA = ROOT / "data" / "designs" / "scenes"
 CHAIRS = [(-1.8, 1.0), (-0.6, 1.0), (0.6, 1.0), (1.8, 1.0)]
 STYLIST = (0.4, 0.38)  # the cutting stylist's place from its chair's centre
+
+
+def stand_place():
+    """The sales stand stands where the craft chapter's first hole looks (the layout table), by the
+    back wall between the third mirror and the rail; its field and building site share the place."""
+    rows = json.loads((ROOT / "data/layout/part_places.json").read_text(encoding="utf-8"))
+    row = next(r for r in rows if r["name"] == "Tutorial_Craft_Wig_Step1")
+    return tuple(row["control_at"])
 
 
 def sprite(name, order, color=None, layer=None):
@@ -79,6 +88,7 @@ def chair(k, pos):
 
 
 def room():
+    stand = stand_place()
     stand_slots = [obj(f"Slot_0{k + 1}", (round(-0.4 + 0.16 * k, 2), 0.1), [sprite("", 7)], scale=(0.18, 0.18)) for k in range(6)]
     stand_slots.append({"name": "Offline_Drop", "position": [0, -0.75]})  # where the offline sale's apples land
     manager = {
@@ -91,13 +101,13 @@ def room():
         "List_Hair_Mirror": [f"Hairshop_Open/Mirror_0{k + 1}" for k in range(4)],
         "Object_Hair_Prop": "Hairshop_Open/Prop", "Object_Hair_Lamp": "Hairshop_Open/Lamp",
         "Object_Hair_Rail": "Hairshop_Open/Rail", "Object_Hair_Train": "Hairshop_Open/Rail/Train",
-        "_Train": "Hairshop_Open/Rail/Train", "GuideArrow": "Hairshop_Buy/GuideArrow",
+        "_Train": "Hairshop_Open/Rail/Train", "GuideArrow": "Hairshop_Buy/Arrow_Space/GuideArrow",
     }
     mirrors = [obj(f"Mirror_0{k + 1}", (x, y + 0.95), [sprite("Hair_object_Mirror_01", 1)], scale=(0.7, 0.5))
                for k, (x, y) in enumerate(CHAIRS)]
     opened = obj("Hairshop_Open", (0, 0), [], mirrors + [
         obj("Prop", (-2.1, -1.0), [sprite("Hair_object_prop_01", 1)], scale=(0.6, 0.6)),
-        obj("Lamp", (2.1, 2.6), [sprite("Hair_object_Lamp_01", 1)], scale=(0.5, 0.6)),
+        obj("Lamp", (-2.9, 2.6), [sprite("Hair_object_Lamp_01", 1)], scale=(0.5, 0.6)),
         obj("Rail", (0, 3.1), [], active=False, children=[
             obj("Rail_Picture", (0, 0), [sprite("Hair_Train_Rail", 1)], scale=(4.6, 0.12)),
             obj("Train", (0, 0.2), [sprite("Hair_object_Train_01_01", 2), {"type": "Animator"},
@@ -109,18 +119,21 @@ def room():
                  obj("Train_Reward", (0, 0.75), [sprite("Hair_Train_Reward_Marker", 3, "#ffd84a")], scale=(0.45, 0.45),
                      active=False)],
                 scale=(-0.9, 0.9))]),
-        obj("Salestand_Buy", (1.6, -2.2), [sprite("Hair_Salestand_Field", 2), {"type": "UI_Buy_Salestand"},
+        obj("Salestand_Buy", stand, [sprite("Hair_Salestand_Field", 2), {"type": "UI_Buy_Salestand"},
                                            {"type": "BoxCollider2D", "size": [1.0, 1.0]}], scale=(1.4, 0.8)),
-        obj("Salestand_Cooltime", (1.6, -2.2), [sprite("Hair_Salestand_Building", 2), {"type": "UI_Salestand_OpenTime"},
+        obj("Salestand_Cooltime", stand, [sprite("Hair_Salestand_Building", 2), {"type": "UI_Salestand_OpenTime"},
                                                 {"type": "BoxCollider2D", "size": [1.0, 1.0]}], scale=(1.4, 0.8), active=False),
-        obj("SaleStand", (1.6, -2.2), [sprite("Hair_object_Salestand_01", 5), {"type": "Data_Hair_SaleStand"},
+        obj("SaleStand", stand, [sprite("Hair_object_Salestand_01", 5), {"type": "Data_Hair_SaleStand"},
                                        {"type": "BoxCollider2D", "size": [1.0, 1.0]}],
             [obj("Stand_Look", (0, 0), [sprite("", 6)])] + stand_slots, scale=(1.4, 0.8), active=False),
     ], active=False)
     closed = obj("Hairshop_Buy", (0, 0), [], [
         obj("Sign", (0, -0.6), [sprite("Hair_Open_Sign", 20, "#f7d9a8"), {"type": "UI_Buy_Hairshop", "buy_text": "../../../Canvas_HairRoom/Sign_Text"},
                                 {"type": "BoxCollider2D", "size": [1.0, 1.0]}], scale=(2.6, 1.1)),
-        obj("GuideArrow", (0, 0.5), [sprite("Guide_Arrow", 21)], scale=(0.4, 0.4), active=False),
+        # The sign's arrow bobs from y -90 to -120 in hundredths of a unit, its tip just over the sign.
+        obj("Arrow_Space", (0, 1.35), [], [
+            obj("GuideArrow", (0, -90), [sprite("Guide_Arrow", 21)], scale=(40, 40), active=False)],
+            scale=(0.01, 0.01)),
     ])
     chairs = [chair(k, p) for k, p in enumerate(CHAIRS)]
     return {"name": "HairRoom", "position": [-10.8, 0], "components": [manager], "children": [closed, opened] + chairs}

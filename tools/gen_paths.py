@@ -1,17 +1,21 @@
 # Writes data/designs/scenes/Main_Paths.json: the spa's walking paths (PathManager and one path
 # object with its Data_Path per entry). Points are world positions: the door is at the top left
 # of the massage room (x -1.7), the aisle runs down its middle (x 0), the hair salon lies 10.8 to
-# the left, its sales stand at its lower right.
+# the left, its sales stand by its back wall right of the middle (its place in the layout table).
 # Run from the repository root: python3 tools/gen_paths.py
 import json
 
 OUT = "data/designs/scenes/Main_Paths.json"
+with open("data/layout/part_places.json", encoding="utf-8") as f:
+    TABLE = json.load(f)
 
 DOOR_OUT = (-1.7, 4.3)
 LOBBY = (-1.55, 3.05)
 AISLE = (0.0, 2.85)
 SALON = (-10.8, 2.7)
-STAND = (-9.2, -1.6)
+# Where a buyer stands: right of the stand (1.4 wide), a little below its middle.
+_STAND_AT = next(r["control_at"] for r in TABLE if r["name"] == "Tutorial_Craft_Wig_Step1")
+STAND = (round(SALON[0] + _STAND_AT[0] + 1.05, 2), round(_STAND_AT[1] - 0.25, 2))
 TABLES = [(-1.6, -1.0), (1.6, -1.0), (-1.6, 0.8), (1.6, 0.8), (-1.6, 2.6), (1.6, 2.6)]
 CHAIRS = [(-12.6, 1.0), (-11.4, 1.0), (-10.2, 1.0), (-9.0, 1.0)]
 CORRIDOR = [(-2.6, 3.1), (-5.4, 3.1), (-8.2, 3.0)]  # from the massage room to the salon
@@ -47,18 +51,18 @@ for k, t in enumerate(TABLES):
     add(out, [bed(t), (t[0] * 0.5, t[1] + 0.45), (0, t[1] + 0.55), AISLE])
     add(out, [bed(t), (t[0] + side * 0.4, t[1] - 0.3), (t[0] * 0.3, t[1] + 0.7), AISLE])
     add("List_TableToSalestand_Path",
-        [bed(t), (0, t[1] + 0.45), AISLE, LOBBY] + CORRIDOR[:2] + [(-8.0, 1.0), STAND])
+        [bed(t), (0, t[1] + 0.45), AISLE, LOBBY] + CORRIDOR + [STAND])
 add("List_Hair_Enter_Path", [LOBBY] + CORRIDOR + [SALON])
 add("List_Hair_Exit_Path", [SALON] + CORRIDOR[::-1] + [LOBBY])
 add("List_Hair_DoorExit_Path", [LOBBY, (-1.7, 3.6), DOOR_OUT])
 for c in CHAIRS:
     add("List_Hair_Cut_Path", [SALON, (c[0], 2.2), seat(c)])
     add("List_Hair_Cut_OutPath", [seat(c), (c[0], 2.0), SALON])
-    add("List_HairCutToSalestand_Path", [seat(c), (c[0], 0.2), (-9.6, -1.0), STAND])
-add("List_Salestand_Exit_Path", [STAND, (-8.2, 0.5), (-7.0, 3.0)] + CORRIDOR[1::-1] + [(-1.7, 3.6), DOOR_OUT])
-add("List_Salestand_Zigzag_Path", [STAND, (-9.8, -1.5), (-9.4, -1.9), STAND])
-add("List_Salestand_Zigzag_Path", [STAND, (-8.6, -1.4), (-8.9, -1.9), STAND])
-add("List_Salestand_Zigzag_Path", [STAND, (-9.2, -1.2), (-9.7, -1.7), STAND])
+    add("List_HairCutToSalestand_Path", [seat(c), (c[0], 0.2), (-7.9, 0.2), (-7.9, 2.35), STAND])
+add("List_Salestand_Exit_Path", [STAND, (-7.9, 2.6), (-7.0, 3.0)] + CORRIDOR[1::-1] + [(-1.7, 3.6), DOOR_OUT])
+add("List_Salestand_Zigzag_Path", [STAND, (-8.7, 2.6), (-8.3, 2.3), STAND])
+add("List_Salestand_Zigzag_Path", [STAND, (-8.5, 2.7), (-8.8, 2.25), STAND])
+add("List_Salestand_Zigzag_Path", [STAND, (-8.2, 2.45), (-8.6, 2.2), STAND])
 # The promoter's arrival and the special guests' common way out, then out through the door.
 add("List_Special_Path_Humanbird", [(-1.5, 3.4), (-0.6, 3.1), (0.4, 3.15), (0.9, 3.2)])
 add("List_Special_Path_Humanbird", [(0.4, 3.25), (-0.6, 3.4), (-1.6, 3.6)])
@@ -81,15 +85,14 @@ add("List_Special_Path_Cricket", [(1.6, 3.6), (0.6, 3.5), (-0.6, 3.4), (-1.6, 3.
 # The waiting line, from the layout table: from its head at the door's foot right along the gap
 # between the upper table rows, down the aisle between the tables and along the free floor under
 # them, clear of the litter below and of the HUD; long enough for its places.
-with open("data/layout/part_places.json", encoding="utf-8") as f:
-    for row in json.load(f):
-        if row.get("group") == "waiting line":
-            pts = [tuple(p) for p in row["points"]]
-            length = sum(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 for a, b in zip(pts, pts[1:]))
-            need = 0.1 + row["spacing"] * (row["places"] - 1)
-            if length < need:
-                raise SystemExit("part_places.json %s: the path is %.2f long, its places need %.2f" % (row["name"], length, need))
-            add(row["name"], pts)
+for row in TABLE:
+    if row.get("group") == "waiting line":
+        pts = [tuple(p) for p in row["points"]]
+        length = sum(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 for a, b in zip(pts, pts[1:]))
+        need = 0.1 + row["spacing"] * (row["places"] - 1)
+        if length < need:
+            raise SystemExit("part_places.json %s: the path is %.2f long, its places need %.2f" % (row["name"], length, need))
+        add(row["name"], pts)
 
 children = []
 manager = {"type": "PathManager"}

@@ -5,6 +5,7 @@ gives `control_at` sets that object's position in data/designs/scenes/Main.json 
 (rooms in world units from the room's centre, 100 overlay units to the unit on the camera of size
 6.4; HUD buttons in the HUD's 1080 x 1920 units, 1.5 overlay units). Everything else in the two
 scenes is left as it is; a moved object's world points (fields named "..._Postion") move with it.
+A row with `field` and `points` sets that list of world points on the object's component.
 Run from the repository root: python3 tools/gen_room_places.py"""
 import json
 import pathlib
@@ -56,6 +57,13 @@ def main():
         if obj is None:
             raise SystemExit("%s: no object at %s" % (row["name"], row["holds"]))
         place(obj, row["control_at"])
+    for row in rows:
+        if "field" in row:  # a component's list of world points (the rest room's litter spots)
+            obj = find(scenes[row["space"]], row["holds"].split("/"))
+            comp = next((c for c in (obj or {}).get("components", []) if row["field"] in c), None)
+            if comp is None:
+                raise SystemExit("%s: no field %s at %s" % (row["name"], row["field"], row["holds"]))
+            comp[row["field"]] = [list(p) for p in row["points"]]
     for k, p in SCENES.items():
         p.write_text(json.dumps(scenes[k], ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 

@@ -57,6 +57,13 @@ def label(name, w, h, size, pos=None, text="", color=INK, key=None, rich=False, 
     return node(name, comps, None, pos, active)
 
 
+def priced(name, icon, w, y):
+    """A price label on a button with its currency's icon before it: the icon at the box's left,
+    the figure left-aligned after it."""
+    return [image("Icon", 36, 36, icon, "#ffffff", (-w / 2 + 30, y)),
+            label(name, w - 60, 40, 30, (30, y), color=CREAM, align="left", fit=["999999999"])]
+
+
 def button(name, w, h, color, pos, children=None, sprite="UI/Btn_Default", active=True):
     return node(name, [rect(w, h), {"type": "Image", "sprite": sprite, "color": color}, {"type": "Button"}],
                 children, pos, active)
@@ -242,8 +249,8 @@ def detail_window(kind):
         # The last line stays above the training button's top (-184) in both kinds.
         label("Field_04_Text", 420, 50, 32, (150, 30 - 55 * len(stat_lines)), align="left"),
         button("Field_Upgrade", 300, 110, "#5c7a3c", (147, -239), [
-            label("Text", 280, 50, 30, (0, 20), key="Button_Training", color=CREAM),
-            label("Traning_Price_Text", 280, 40, 30, (0, -25), color=CREAM)]),
+            label("Text", 280, 50, 30, (0, 20), key="Button_Training", color=CREAM)] +
+            priced("Traning_Price_Text", "UI/Icon_Churu", 280, -25)),
         button("Field_Fired", 220, 90, "#b5653a", (-250, -239), [label("Text", 200, 60, 30, key="Button_Dismiss", color=CREAM)]),
         button("Btn_Rest", 300, 100, "#8e6bbf", (0, -570), [label("Text", 280, 60, 32, key="Button_GotoRest", color=CREAM)]),
         rest_panel,
@@ -323,6 +330,8 @@ def rest_window():
 def business_detail():
     def stat(name, y, next_name=None, value=None):
         items = [label("TMP_" + name, 420, 50, 30, (-80, 0), rich=True, align="left")]
+        if name == "Field_02":  # the work time: its business icon is the clock
+            items[0]["components"][1]["sprite_set"] = "Sprites/Icons_Time"
         if next_name:
             items.append(node(next_name, [rect(200, 50)], [
                 label("Arrow", 40, 40, 30, (-70, 0), text=">", color="#5c7a3c"),
@@ -346,16 +355,16 @@ def business_detail():
     ] + lines + [
         node("Field_Employee", [rect(700, 160)], [
             button("Btn_Employee", 320, 110, "#5c7a3c", (0, 0), [
-                label("Text", 300, 50, 30, (0, 20), key="Button_Employ", color=CREAM),
-                label("Field_Employee_Price", 300, 40, 30, (0, -25), color=CREAM)])], pos=(0, -250), active=False),
+                label("Text", 300, 50, 30, (0, 20), key="Button_Employ", color=CREAM)] +
+                priced("Field_Employee_Price", "UI/Icon_Apple", 300, -25))], pos=(0, -250), active=False),
         # The countdown stands above the upgrade group's gauge, outside the group: at the top level
         # the group hides and the countdown still says "MAX".
         label("Field_Upgrade_RemainTime", 500, 40, 28, (0, -170)),
         node("Field_Upgrade", [rect(700, 300)], [
             gauge("Gauge", 500, 36, (0, 80), "Field_Upgrade_Gauge"),
             button("Btn_Upgrade", 300, 110, "#5c7a3c", (-130, -40), [
-                label("Text", 280, 50, 30, (0, 20), key="Button_Upgrade", color=CREAM),
-                label("Field_Upgrade_Price", 280, 40, 30, (0, -25), color=CREAM)]),
+                label("Text", 280, 50, 30, (0, 20), key="Button_Upgrade", color=CREAM)] +
+                priced("Field_Upgrade_Price", "UI/Icon_Apple", 280, -25)),
             node("AD_Object", [rect(220, 110)], [
                 button("Btn_AD", 220, 110, "#8e6bbf", (0, 0), [label("Text", 200, 60, 28, key="Staff_Business_AD", color=CREAM)])],
                  pos=(160, -40), active=False),

@@ -42,6 +42,14 @@ struct RowReader {
     }
     return it->get<std::string>();
   }
+  double number(const char* field) {
+    const auto it = row.find(field);
+    if (it == row.end() || !it->is_number() || !std::isfinite(it->get<double>()) || std::abs(it->get<double>()) > 1e5) {
+      bad(field, "not a number in range");
+      return 0;
+    }
+    return it->get<double>();
+  }
   engine::Vec2 pair(const char* field) {
     const auto it = row.find(field);
     if (it == row.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
@@ -79,6 +87,19 @@ std::optional<PlaceRow> read_row(const json& row, const std::string& where, std:
     p.position = r.pair("position");
     p.has_position = true;
   }
+  if (!step && row.contains("start")) {
+    p.start = r.pair("start");
+    p.has_start = true;
+    p.end_y = r.number("end_y");
+    if (row.contains("scroll")) {
+      p.scroll = r.text("scroll", true);
+      p.scroll_to = r.pair("scroll_to");
+    }
+  }
+  if (!step && row.contains("pop_from")) {
+    p.pop_from = r.pair("pop_from");
+    p.has_pop_from = true;
+  }
   if (step && !p.hidden) {
     const auto m = row.find("match");
     if (m == row.end() || !m->is_number_integer() || (m->get<int>() != 0 && m->get<int>() != 1))
@@ -112,24 +133,134 @@ std::string place_name(const PlaceRow& row) {
   return std::string(kPlaceTable) + ".json row " + std::to_string(row.index) + " (" + row.name + ")";
 }
 
+std::string rect_text(const engine::Rect& r) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "[%.0f, %.0f, %.0f, %.0f]", r.x, r.y, r.width, r.height);
+  return buf;
+}
+
+// Shows a row's window and turns the camera to its room for a look; both go back when the look
+// ends. A window is built when shown, so one not open is shown for the look.
+class Look {
+ public:
+  Look(engine::World& world, const PlaceRow& row, const std::string& where, std::vector<std::string>& out)
+      : world_(world), cam_(engine::Camera::main_camera(world)) {
+    if (!row.window.empty() && !engine::popups(world).is_visible(row.window)) {
+      if (!engine::popups(world).show(row.window)) {
+        out.push_back(where + " field window: no window '" + row.window + "'");
+        ok_ = false;
+        return;
+      }
+      shown_ = row.window;
+    }
+    if (row.room.empty()) return;
+    auto* room = resolve(world, row.room);
+    if (!room || !cam_) {
+      out.push_back(where + " field room: no room '" + row.room + "'");
+      ok_ = false;
+      return;
+    }
+    auto& p = cam_->object().transform().local_position;
+    camera_x_ = p.x;
+    p.x = room->position().x;
+    moved_ = true;
+  }
+  ~Look() {
+    if (moved_) cam_->object().transform().local_position.x = camera_x_;
+    if (!shown_.empty()) engine::popups(world_).hide(shown_);
+  }
+  Look(const Look&) = delete;
+  Look& operator=(const Look&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  engine::World& world_;
+  engine::Camera* cam_;
+  std::string shown_;
+  double camera_x_ = 0;
+  bool moved_ = false, ok_ = true;
+};
+
+engine::Rect whole_screen(engine::World& world) {
+  const auto& rm = engine::render_model(world);
+  return {0, 0, static_cast<double>(rm.screen_width()), static_cast<double>(rm.screen_height())};
+}
+
+// The nearer vertical gap between two rects; 0 when they overlap in height.
+double vertical_gap(const engine::Rect& a, const engine::Rect& b) {
+  return std::max({0.0, b.y - a.y_max(), a.y - b.y_max()});
+}
+
+// A bobbing arrow at its start and at the low end of its bob: each within the target's width and
+// on screen; the nearer end touches the target (gap at most half the arrow's height).
+void check_arrow(engine::World& world, engine::GameObject& arrow, const PlaceRow& row, const std::string& where,
+                 std::vector<std::string>& out) {
+  engine::GameObject* list = row.scroll.empty() ? nullptr : resolve(world, row.scroll);
+  if (!row.scroll.empty() && !list) {
+    out.push_back(where + " field scroll: no object at '" + row.scroll + "'");
+    return;
+  }
+  const engine::Vec3 list_at = list ? list->transform().local_position : engine::Vec3{};
+  if (list) list->transform().local_position = {row.scroll_to.x, row.scroll_to.y, list_at.z};
+  const engine::Vec3 at = arrow.transform().local_position;
+  std::optional<engine::Rect> ends[2];
+  arrow.transform().local_position = {row.start.x, row.start.y, at.z};
+  ends[0] = control_screen_rect(world, row.holds);
+  arrow.transform().local_position.y = row.end_y;
+  ends[1] = control_screen_rect(world, row.holds);
+  const auto target = control_screen_rect(world, row.points_at);
+  arrow.transform().local_position = at;
+  if (list) list->transform().local_position = list_at;
+  if (!ends[0] || !ends[1] || !target) {
+    if (!row.made_when_open) out.push_back(where + ": no screen place for the arrow or '" + row.points_at + "'");
+    return;
+  }
+  const engine::Rect screen = whole_screen(world);
+  for (const auto& a : ends) {
+    const double x = a->center().x;
+    if (x < target->x || x > target->x_max())
+      out.push_back(where + ": the arrow " + rect_text(*a) + " is not over " + row.points_at + " " +
+                    rect_text(*target));
+    if (!screen.contains(a->center())) out.push_back(where + ": the arrow " + rect_text(*a) + " is off the screen");
+  }
+  const double gap = std::min(vertical_gap(*ends[0], *target), vertical_gap(*ends[1], *target));
+  if (gap > ends[0]->height / 2)
+    out.push_back(where + ": the arrow stops " + std::to_string(static_cast<int>(gap)) + " px from " + row.points_at +
+                  " " + rect_text(*target));
+}
+
+// A pop-in's start: on screen.
+void check_pop_in(engine::World& world, engine::GameObject& o, const PlaceRow& row, const std::string& where,
+                  std::vector<std::string>& out) {
+  const engine::Vec3 at = o.transform().local_position;
+  o.transform().local_position = {row.pop_from.x, row.pop_from.y, at.z};
+  const auto from = control_screen_rect(world, row.holds);
+  o.transform().local_position = at;
+  const engine::Rect screen = whole_screen(world);
+  if (from && !screen.contains(from->center()))
+    out.push_back(where + " field pop_from: it comes from " + rect_text(*from) + ", off the screen");
+}
+
 void check_place(engine::World& world, const PlaceRow& row, const std::string& screen, std::vector<std::string>& out) {
   const std::string where = place_name(row) + " at " + screen;
+  const Look look(world, row, where, out);
+  if (!look.ok()) return;
   engine::GameObject* o = resolve(world, row.holds);
+  if (!o && row.made_when_open) return;
   if (!o) out.push_back(where + " field holds: no object at '" + row.holds + "'");
-  if (!row.points_at.empty() && !resolve(world, row.points_at))
-    out.push_back(where + " field points_at: no object at '" + row.points_at + "'");
-  if (o && row.has_position) {
+  if (!row.points_at.empty() && !resolve(world, row.points_at)) {
+    if (!row.made_when_open) out.push_back(where + " field points_at: no object at '" + row.points_at + "'");
+    return;
+  }
+  if (!o) return;
+  if (row.has_position) {
     const auto& p = o->transform().local_position;
     if (std::abs(p.x - row.position.x) > 1e-3 || std::abs(p.y - row.position.y) > 1e-3)
       out.push_back(where + " field position: '" + row.holds + "' stands at (" + std::to_string(p.x) + ", " +
                     std::to_string(p.y) + ")");
   }
-}
-
-std::string rect_text(const engine::Rect& r) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "[%.0f, %.0f, %.0f, %.0f]", r.x, r.y, r.width, r.height);
-  return buf;
+  if (row.has_start && !row.points_at.empty()) check_arrow(world, *o, row, where, out);
+  if (row.has_pop_from) check_pop_in(world, *o, row, where, out);
 }
 
 }  // namespace
@@ -202,7 +333,6 @@ std::vector<std::string> check_places(engine::World& world, const PlaceTable& ta
   const auto& rm = engine::render_model(world);
   const double w = rm.screen_width(), h = rm.screen_height();
   const std::string screen = std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h));
-  auto* cam = engine::Camera::main_camera(world);
   for (const auto& row : table.rows) {
     if (row.group != kStepGroup) {
       check_place(world, row, screen, out);
@@ -210,32 +340,12 @@ std::vector<std::string> check_places(engine::World& world, const PlaceTable& ta
     }
     if (row.hidden || row.holds.empty()) continue;
     const std::string where = place_name(row) + " at " + screen;
-    // A window is built when shown: show it for the look when it is not open.
-    bool shown_here = false;
-    if (!row.window.empty() && !engine::popups(world).is_visible(row.window)) {
-      if (!engine::popups(world).show(row.window)) {
-        out.push_back(where + " field window: no window '" + row.window + "'");
-        continue;
-      }
-      shown_here = true;
+    std::optional<engine::Rect> control;
+    {
+      const Look look(world, row, where, out);
+      if (!look.ok()) continue;
+      control = control_screen_rect(world, row.holds);
     }
-    double camera_x = 0;
-    bool moved = false;
-    if (!row.room.empty()) {
-      auto* room = resolve(world, row.room);
-      if (!room || !cam) {
-        out.push_back(where + " field room: no room '" + row.room + "'");
-        if (shown_here) engine::popups(world).hide(row.window);
-        continue;
-      }
-      auto& p = cam->object().transform().local_position;
-      camera_x = p.x;
-      p.x = room->position().x;
-      moved = true;
-    }
-    const auto control = control_screen_rect(world, row.holds);
-    if (moved) cam->object().transform().local_position.x = camera_x;
-    if (shown_here) engine::popups(world).hide(row.window);
     if (!control && row.made_when_open) continue;
     if (!control) {
       out.push_back(where + " field holds: no object at '" + row.holds + "'");

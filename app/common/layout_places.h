@@ -33,6 +33,16 @@ struct PlaceRow {
   std::string window;           // the popup that shows the control
   std::string room;             // the room object the camera shows for the control
   bool made_when_open = false;  // the window makes the control when it opens (list rows)
+  // A bobbing arrow that code places: its start, the y it bobs to, and an object (a list) that
+  // the same operation first moves to `scroll_to`.
+  bool has_start = false;
+  engine::Vec2 start;
+  double end_y = 0;
+  std::string scroll;
+  engine::Vec2 scroll_to;
+  // A pop-in: where it comes from (it lands at `position`).
+  bool has_pop_from = false;
+  engine::Vec2 pop_from;
 };
 
 struct PlaceTable {
@@ -55,7 +65,9 @@ std::optional<engine::Rect> control_screen_rect(engine::World& world, const std:
 // Each shown step's hole holds its control's centre and the control the hole's centre, on the
 // world's screen; rooms are looked at with the camera over them. A control its window makes when
 // it opens is looked at only while it is there. One line per finding.
-// The rows of other groups: their paths lead somewhere, their objects stand at their positions.
+// The rows of other groups: their paths lead somewhere, their objects stand at their positions;
+// an arrow that bobs stands over what it points at (within its width, touching it at the nearer
+// end of the bob) and on screen; a pop-in comes from a place on screen.
 std::vector<std::string> check_places(engine::World& world, const PlaceTable& table);
 
 }  // namespace app

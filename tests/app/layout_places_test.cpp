@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "common/layout_places.h"
@@ -23,6 +24,19 @@ std::string read_text(const std::filesystem::path& p) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// A copy of the shipped data in the scratch folder, and an edit of one of its JSON files.
+std::filesystem::path data_copy(const ScratchDir& dir) {
+  const std::filesystem::path data = dir.path / "data";
+  std::filesystem::copy(PAWSPA_SOURCE_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  return data;
+}
+
+void edit_json(const std::filesystem::path& file, const std::function<void(nlohmann::ordered_json&)>& edit) {
+  auto j = nlohmann::ordered_json::parse(read_text(file));
+  edit(j);
+  std::ofstream(file) << j.dump(1);
 }
 
 app::PlaceTable shipped_table() {
@@ -144,18 +158,15 @@ TEST(LayoutPlaces, EveryStepsHoleHoldsItsControlOnTheReferenceScreens) {
 // nothing: both are named, at every screen, and the check still ends with its count.
 TEST(LayoutPlaces, AButtonOutOfItsHoleAndAPathLeadingNowhereAreNamed) {
   ScratchDir dir("layout-fixture");
-  const std::filesystem::path data = dir.path / "data";
-  std::filesystem::copy(PAWSPA_SOURCE_DATA_DIR, data, std::filesystem::copy_options::recursive);
-  const auto hud_file = data / "designs/scenes/Main_HUD.json";
-  auto hud = nlohmann::ordered_json::parse(read_text(hud_file));
-  for (auto& c : hud["children"])
-    if (c["name"] == "Btn_Promote") c["position"][0] = 195;
-  std::ofstream(hud_file) << hud.dump(1);
-  const auto table_file = data / (std::string(app::kPlaceTable) + ".json");
-  auto table = nlohmann::ordered_json::parse(read_text(table_file));
-  for (auto& row : table)
-    if (row["name"] == "Tutorial_Employee_Step2") row["holds"] = "RestRoom/No_Such_Desk";
-  std::ofstream(table_file) << table.dump(1);
+  const std::filesystem::path data = data_copy(dir);
+  edit_json(data / "designs/scenes/Main_HUD.json", [](nlohmann::ordered_json& hud) {
+    for (auto& c : hud["children"])
+      if (c["name"] == "Btn_Promote") c["position"][0] = 195;
+  });
+  edit_json(data / (std::string(app::kPlaceTable) + ".json"), [](nlohmann::ordered_json& table) {
+    for (auto& row : table)
+      if (row["name"] == "Tutorial_Employee_Step2") row["holds"] = "RestRoom/No_Such_Desk";
+  });
 
   const auto r = run_headless("--check-layout --data-dir " + quote(data.string()));
   EXPECT_EQ(r.status, 1) << r.output;
@@ -172,6 +183,33 @@ TEST(LayoutPlaces, AButtonOutOfItsHoleAndAPathLeadingNowhereAreNamed) {
   EXPECT_EQ(r.output.find("(Tutorial_Facility_Step1) at"), std::string::npos)
       << "the facility button stays in its hole";
   EXPECT_NE(r.output.find("layout: 6 finding(s)"), std::string::npos) << r.output;
+}
+
+// A copy of the data whose facility shop takes the arrow's numbers in its own units (as it did
+// before the arrow had its space) and whose first line button would pop in from off the screen:
+// the arrows miss their tiles, and that one pop-in is named while the others are not.
+TEST(LayoutPlaces, AnArrowBesideWhatItPointsAtAndAPopInFromOffTheScreenAreNamed) {
+  ScratchDir dir("layout-arrows");
+  const std::filesystem::path data = data_copy(dir);
+  std::function<void(nlohmann::ordered_json&)> unscale = [&](nlohmann::ordered_json& n) {
+    if (n.value("name", "") == "Arrow_Space") n.erase("scale");
+    if (n.contains("children"))
+      for (auto& c : n["children"]) unscale(c);
+  };
+  edit_json(data / "designs/popups/UI-Popup_Facility.json", unscale);
+  edit_json(data / (std::string(app::kPlaceTable) + ".json"), [](nlohmann::ordered_json& table) {
+    for (auto& row : table)
+      if (row["name"] == "Tutorial_OpenGuide") row["pop_from"] = {2000, 0};
+  });
+
+  const auto r = run_headless("--check-layout --data-dir " + quote(data.string()));
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("(LunaQuest_MassageMat_01_Bread) at 720x1280: the arrow"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("is not over UI-Popup_Facility/Panel/Menu_Field/Menu_Massage/Tile_10100"), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("(Tutorial_OpenGuide) at 1080x2400 field pop_from: it comes from"), std::string::npos)
+      << r.output;
+  EXPECT_EQ(r.output.find("(Tutorial_OpenLuna) at"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/core/object_pools.h"
 
 #include "engine/ui/design.h"
+#include "game/core/litter_spots.h"
 
 namespace pawspa {
 
@@ -16,7 +17,8 @@ const std::array<Pooling_Item::Slot, 15> Pooling_Item::kSlots = {{
     {{"Honor", 200, kFlat}, &Pooling_Item::Item_Honor, &Pooling_Item::Panel_Honor, &Pooling_Item::List_Item_Honor},
     {{"Churu", 200, engine::Vec3{0.8, 0.8, 0}}, &Pooling_Item::Item_Churu, &Pooling_Item::Panel_Churu,
      &Pooling_Item::List_Item_Churu},
-    {{"Trash", 30, engine::Vec3{1, 1, 1}}, &Pooling_Item::Item_Trash, &Pooling_Item::Panel_Trash, &Pooling_Item::List_Item_Trash},
+    {{"Trash", 30, engine::Vec3{kTrashPileSize, kTrashPileSize, 1}}, &Pooling_Item::Item_Trash, &Pooling_Item::Panel_Trash,
+     &Pooling_Item::List_Item_Trash},
     {{"AppleByEmperor", 200, kFlat}, &Pooling_Item::Item_AppleByEmperor, &Pooling_Item::Panel_AppleByEmperor,
      &Pooling_Item::List_Item_AppleByEmperor},
     {{"HonorByEmperor", 100, kFlat}, &Pooling_Item::Item_HonorByEmperor, &Pooling_Item::Panel_HonorByEmperor,

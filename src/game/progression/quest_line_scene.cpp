@@ -31,14 +31,18 @@ constexpr engine::Vec3 kStandFieldAnchor{0, 1.975, 0};
 constexpr engine::Vec3 kBuiltStandAnchor{0, -1.225, 0};
 constexpr engine::Vec3 kTrainAnchor{2.6, -0.125, 0};
 
-// A line's button, at local (0, 0) of its anchor at the HUD's top right; its glow behind it.
-engine::GameObject* make_button(engine::World& w, engine::GameObject* hud, const std::string& name, double y,
-                                const std::string& icon, void (GuideQuestManager::*open)(), engine::GameObject*& light) {
+// A line's button, at local (0, 0) of its anchor in the HUD's left column under the capture
+// button; its glow behind it. Its pop-in starts at local (275, -355), on the screen from there.
+constexpr engine::Vec2 kLineButtonAt{-440, -665};
+
+engine::GameObject* make_button(engine::World& w, engine::GameObject* hud, const std::string& name,
+                                const std::string& icon, void (GuideQuestManager::*open)(),
+                                engine::GameObject*& light) {
   auto& anchor = w.create_object(name + "_Anchor", hud);
   auto& rt = anchor.add_component<engine::RectTransform>();
   rt.anchor_min = rt.anchor_max = {0.5, 1};
   rt.size = {140, 140};
-  rt.set_anchored_position({440, y});
+  rt.set_anchored_position(kLineButtonAt);
   light = &w.create_object(name + "_ClearLight", &anchor);
   light->add_component<engine::RectTransform>().size = {190, 190};
   auto& glow = light->add_component<engine::Image>();
@@ -118,9 +122,12 @@ void build_quest_line_scene(engine::World& w) {
   GuideQuestManager* g = managers.front();
   engine::GameObject* hud = object_of<UIManager>(w);
   if (hud) {
-    g->UI_Guide = make_button(w, hud, "UI_Guide", -235, g->UI_Guide_Icons[0], &GuideQuestManager::Open_GuideQuest, g->UI_Guide_ClearLight);
-    g->UI_Luna = make_button(w, hud, "UI_Luna", -235, g->UI_Luna_Icons[0], &GuideQuestManager::Open_LunaQuest, g->UI_Luna_ClearLight);
-    g->UI_Aily = make_button(w, hud, "UI_Aily", -235, g->UI_Aily_Icons[0], &GuideQuestManager::Open_AilyQuest, g->UI_Aily_ClearLight);
+    g->UI_Guide = make_button(w, hud, "UI_Guide", g->UI_Guide_Icons[0], &GuideQuestManager::Open_GuideQuest,
+                              g->UI_Guide_ClearLight);
+    g->UI_Luna =
+        make_button(w, hud, "UI_Luna", g->UI_Luna_Icons[0], &GuideQuestManager::Open_LunaQuest, g->UI_Luna_ClearLight);
+    g->UI_Aily =
+        make_button(w, hud, "UI_Aily", g->UI_Aily_Icons[0], &GuideQuestManager::Open_AilyQuest, g->UI_Aily_ClearLight);
   }
   g->GuideArrow_Massage_Skill =
       make_arrow(w, object_of<UI_Popup_Massage_Skill_Open>(w), "GuideArrow_Massage_Skill", kSkillBoardAnchor);

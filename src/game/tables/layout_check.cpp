@@ -302,6 +302,68 @@ void world_spots(std::vector<std::string>& out, const LoadedDesign& main, const 
   }
 }
 
+// --- Litter clear of the rooms' objects and of each other -------------------------------------
+
+struct Piece {
+  std::string name;
+  Rect at;
+};
+
+Rect square(engine::Vec2 c, double w, double h) { return {c.x - w / 2, c.y - h / 2, w, h}; }
+
+// The rooms' pictures but their backdrops (their scale is the area they show).
+struct RoomWalk {
+  std::vector<Piece> objects;
+
+  void walk(const engine::DesignNode& n, engine::Vec2 origin, engine::Vec2 scale, const std::string& path,
+            bool in_room) {
+    const engine::Vec2 at{origin.x + n.position.x * scale.x, origin.y + n.position.y * scale.y};
+    const engine::Vec2 size{scale.x * n.scale.x, scale.y * n.scale.y};
+    const std::string here = path.empty() ? n.name : path + "/" + n.name;
+    const bool room = in_room || n.name == "MassageRoom" || n.name == "RestRoom" || n.name == "HairRoom";
+    if (room && engine::component_of(n, "SpriteRenderer") && n.name != "Backdrop" &&
+        n.name.find("Arrow") == std::string::npos)
+      objects.push_back({here, square(at, std::abs(size.x), std::abs(size.y))});
+    for (const auto& child : n.children) walk(*child, at, size, here, room);
+  }
+};
+
+std::string rect_text(const Rect& r) {
+  std::ostringstream o;
+  o << "(" << r.x << ".." << r.x_max() << ", " << r.y << ".." << r.y_max() << ")";
+  return o.str();
+}
+
+// Where a pile may lie, grown by half a pile: the areas, and each fixed spot of the rest room.
+// Piles of fixed spots must not overlap one another either; random ones may, as two falls may
+// come near.
+void litter_clearance(std::vector<std::string>& out, const LoadedDesign& main) {
+  RoomWalk rooms;
+  rooms.walk(*main.design->root, {0, 0}, {1, 1}, "", false);
+  const engine::Vec2 pile{kTrashPileSize, kTrashPileSize};
+  std::vector<Piece> litter;
+  for (const auto& [room, a] : {std::pair{"massage room", kMassageLitter}, std::pair{"hair salon", kHairLitter}})
+    litter.push_back({std::string("litter area of the ") + room,
+                      {a.x0 - pile.x / 2, a.y0 - pile.y / 2, a.x1 - a.x0 + pile.x, a.y1 - a.y0 + pile.y}});
+  WorldWalk spots;
+  spots.walk(*main.design->root, {0, 0}, "");
+  const std::size_t first_fixed = litter.size();
+  for (const Spot& s : spots.spots)
+    if (s.name.find("TrashPos_Restroom") != std::string::npos) litter.push_back({s.name, square(s.at, pile.x, pile.y)});
+  const auto apart = [](const Rect& a, const Rect& b) {
+    return a.x_max() <= b.x + 1e-9 || b.x_max() <= a.x + 1e-9 || a.y_max() <= b.y + 1e-9 || b.y_max() <= a.y + 1e-9;
+  };
+  for (std::size_t i = 0; i < litter.size(); ++i) {
+    for (const Piece& o : rooms.objects)
+      if (!apart(litter[i].at, o.at))
+        out.push_back(main.name + ": " + litter[i].name + " " + rect_text(litter[i].at) + " lies over " + o.name + " " +
+                      rect_text(o.at));
+    for (std::size_t j = std::max(i + 1, first_fixed); i >= first_fixed && j < litter.size(); ++j)
+      if (!apart(litter[i].at, litter[j].at))
+        out.push_back(main.name + ": " + litter[i].name + " and " + litter[j].name + " lie over each other");
+  }
+}
+
 std::optional<LoadedDesign> load(const std::filesystem::path& data_dir, const std::filesystem::path& file,
                                  std::vector<std::string>& out) {
   std::ifstream in(file, std::ios::binary);
@@ -344,7 +406,10 @@ std::vector<std::string> check_layout(const std::filesystem::path& data_dir) {
       hud.push_back(*d);
     }
   }
-  if (main) world_spots(out, *main, hud);
+  if (main) {
+    world_spots(out, *main, hud);
+    litter_clearance(out, *main);
+  }
   return out;
 }
 

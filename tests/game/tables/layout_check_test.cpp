@@ -1,6 +1,6 @@
 // The layout check on small designs: overlapping controls, a control held by another, a backdrop,
 // a control out of its window's panel, two labels printed over each other, an indicator under a
-// HUD button and a room's spot under one.
+// HUD button and a room's spot under one, litter over a room's picture and over other litter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +129,35 @@ TEST(LayoutCheck, ASpotOrAnIndicatorUnderAHudButtonIsNamed) {
     EXPECT_EQ(line.find("Counter_Clear"), std::string::npos) << line;
     EXPECT_EQ(line.find("Own_Point"), std::string::npos) << line;  // on its own button
     EXPECT_EQ(line.find("Red_Point"), std::string::npos) << line;
+  }
+}
+
+// The massage room's litter band (grown by half a unit pile) over the pond, two fixed rest-room
+// spots nearer than a pile, a spot clear of all; the backdrop under everything does not count.
+TEST(LayoutCheck, LitterOverARoomsPictureOrOverOtherLitterIsNamed) {
+  testsupport::TempDir dir;
+  const json sprite = {{"type", "SpriteRenderer"}};
+  json pond = node("Pond", json::array({sprite}), json::array(), {-2.3, -3.4});
+  pond["scale"] = {0.9, 0.9};
+  json backdrop = node("Backdrop", json::array({sprite}));
+  backdrop["scale"] = {7.2, 12.8};
+  const json items =
+      node("ItemManager",
+           json::array({{{"type", "ItemManager"}, {"TrashPos_Restroom", {{10.0, -4.4}, {10.4, -3.9}, {12, -2.5}}}}}));
+  dir.write("designs/scenes/Main.json",
+            node("MainScene", json::array(), {node("MassageRoom", json::array(), {backdrop, pond}), items}).dump());
+  const auto found = pawspa::check_layout(dir.path());
+  EXPECT_TRUE(has(found,
+                  "designs/scenes/Main: litter area of the massage room (-3..0.2, -5..-3.5) lies over "
+                  "MainScene/MassageRoom/Pond (-2.75..-1.85, -3.85..-2.95)"))
+      << joined(found);
+  EXPECT_TRUE(has(found,
+                  "designs/scenes/Main: MainScene/ItemManager TrashPos_Restroom[0] and MainScene/ItemManager "
+                  "TrashPos_Restroom[1] lie over each other"))
+      << joined(found);
+  for (const auto& line : found) {
+    EXPECT_EQ(line.find("Backdrop"), std::string::npos) << line;
+    EXPECT_EQ(line.find("TrashPos_Restroom[2]"), std::string::npos) << line;
   }
 }
 
