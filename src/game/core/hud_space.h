@@ -4,6 +4,9 @@
 // stays over its icon (the flight target and the parent of landing flyers), and the floating
 // texts, canvas widgets, are put over world points. A `HudWorldFollower` is the other way round:
 // a canvas widget that stays over a world object (the counter's marker).
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/world.h"
 #include "engine/ui/ui.h"
 
@@ -30,6 +33,13 @@ class HudIconAnchor final : public engine::Component {
  protected:
   void start() override { Follow(); }
   void late_update(double) override { Follow(); }
+
+ private:
+  // Everything the anchor's place is worked out from (the camera, the screen, the icon's rects
+  // up to its canvas, the anchor's own parents and place) as last seen: while it is the same,
+  // following again would put the anchor where it is.
+  std::vector<std::uint64_t> seen_, now_;
+  void read_inputs(const engine::Camera& cam, std::vector<std::uint64_t>& out) const;
 };
 
 class HudWorldFollower final : public engine::Component {
