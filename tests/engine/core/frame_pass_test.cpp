@@ -97,20 +97,22 @@ TEST(FramePass, ACallbackSeesTheWholeSubtreeAlreadyChanged) {
   EXPECT_EQ(seen, std::vector<bool>{false});
 }
 
+// Logs its name each update, then runs `on_update` when set.
+struct Named : engine::Component {
+  Named(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  void update(double) override {
+    log_.push_back(name_);
+    if (on_update) on_update();
+  }
+  std::vector<std::string>& log_;
+  std::string name_;
+  std::function<void()> on_update;
+};
+
 // A component destroyed during a pass is skipped; one added during a pass runs from the next frame.
 TEST(FramePass, DestroyedDuringAPassIsSkippedAndAddedRunsFromTheNextFrame) {
   World w({.log_to_file = false});
   std::vector<std::string> log;
-  struct Named : engine::Component {
-    Named(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
-    void update(double) override {
-      log_.push_back(name_);
-      if (on_update) on_update();
-    }
-    std::vector<std::string>& log_;
-    std::string name_;
-    std::function<void()> on_update;
-  };
   auto& first = w.create_object("First").add_component<Named>(log, "first");
   auto& second_obj = w.create_object("Second");
   second_obj.add_component<Named>(log, "second");
@@ -132,16 +134,6 @@ TEST(FramePass, DestroyedDuringAPassIsSkippedAndAddedRunsFromTheNextFrame) {
 TEST(FramePass, SwitchedOnDuringAPassRunsInItWhenLaterAndSwitchedOffIsSkipped) {
   World w({.log_to_file = false});
   std::vector<std::string> log;
-  struct Named : engine::Component {
-    Named(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
-    void update(double) override {
-      log_.push_back(name_);
-      if (on_update) on_update();
-    }
-    std::vector<std::string>& log_;
-    std::string name_;
-    std::function<void()> on_update;
-  };
   auto& early = w.create_object("Early");
   early.add_component<Named>(log, "early");
   auto& a = w.create_object("A").add_component<Named>(log, "a");
