@@ -50,8 +50,8 @@ struct StepWatch {
 
 // The player the driver plays: the consent popup and the first-run notice accepted on sight.
 void accept_consent(engine::World& w) {
-  w.add_phase_hook(engine::FramePhase::end_of_frame, [p = &w](double) {
-    if (pawspa::popup_visible(*p, "UI-Popup_GDPR")) pawspa::press_popup_button(*p, "UI-Popup_GDPR/Btn_Confirm");
+  w.add_phase_hook(engine::FramePhase::end_of_frame, [p = &w, name = std::string("UI-Popup_GDPR")](double) {
+    if (pawspa::popup_visible(*p, name)) pawspa::press_popup_button(*p, "UI-Popup_GDPR/Btn_Confirm");
     if (auto* notice = pawspa::health::instance(*p); notice && notice->shown()) notice->YesBtn();
   });
 }

@@ -16,6 +16,7 @@ void ComponentList::add(Component* c) {
   if (slot(c, kind_) != kNotListed) return;
   slot(c, kind_) = static_cast<std::uint32_t>(items_.size());
   items_.push_back(c);
+  ++changes_;
 }
 
 void ComponentList::remove(Component* c) {
@@ -38,6 +39,17 @@ void ComponentList::compact() {
   }
   items_.resize(out);
   holes_ = 0;
+  ++changes_;
+}
+
+const std::vector<std::uint32_t>& ComponentList::live_slots(std::uint64_t live_changes) {
+  if (view_live_changes_ == live_changes && view_changes_ == changes_) return live_slots_;
+  live_slots_.clear();
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (items_[i] && items_[i]->live_) live_slots_.push_back(static_cast<std::uint32_t>(i));
+  view_live_changes_ = live_changes;
+  view_changes_ = changes_;
+  return live_slots_;
 }
 
 }  // namespace engine

@@ -5,6 +5,10 @@
 // leaving component leaves a null slot behind, which passes skip and compact() removes (at the
 // end of a frame, outside every pass). Passes walk the list by index up to the size it had when
 // they began, so a component that joins during a pass first runs in the next one.
+//
+// Most listed components sit on inactive objects (closed popups, pooled pieces), so a list also
+// keeps the slots of its live ones (`live_slots()`), made again only when a component went live
+// or stopped being live, joined, or the list was compacted since.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -35,6 +39,12 @@ class ComponentList {
   Component* operator[](std::size_t i) const { return items_[i]; }
   // Components on the list (null slots not counted).
   std::size_t live() const { return items_.size() - holes_; }
+  ComponentListKind kind() const { return kind_; }
+  // The slots, in order, of the components live when `live_changes` (the world's count of
+  // changes of Component::live_) was last seen; null slots may be among them.
+  const std::vector<std::uint32_t>& live_slots(std::uint64_t live_changes);
+  // Joins and compactions so far: a pass that sees this move has a stale live_slots() view.
+  std::uint64_t changes() const { return changes_; }
 
  private:
   static std::uint32_t& slot(Component* c, ComponentListKind kind);
@@ -43,6 +53,10 @@ class ComponentList {
   ComponentListKind kind_;
   std::vector<Component*> items_;
   std::size_t holes_ = 0;
+  std::uint64_t changes_ = 0;
+  std::vector<std::uint32_t> live_slots_;
+  std::uint64_t view_live_changes_ = ~std::uint64_t{0};
+  std::uint64_t view_changes_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

@@ -15,7 +15,9 @@ bool Component::is_active_and_enabled() const {
 }
 
 void Component::refresh_live() {
+  const bool was = live_;
   live_ = awoken_ && enabled_ && !destroyed_ && object_ && !object_->destroyed() && object_->active_in_hierarchy();
+  if (live_ != was && object_) ++object_->world().live_changes_;
   // The frame's start pass walks only components that went live unstarted.
   if (live_ && !started_) object_->world().start_.add(this);
   note_watched();
@@ -253,6 +255,7 @@ void GameObject::destroy() {
 void GameObject::mark_destroyed() {
   destroyed_ = true;
   for (auto& c : components_) {
+    if (c->live_) ++world_->live_changes_;
     c->live_ = false;
     c->note_watched();
   }

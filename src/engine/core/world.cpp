@@ -135,13 +135,26 @@ void World::ensure_started(Component* c) {
 }
 
 template <class F>
-void World::for_each_live_component(const ComponentList& list, F&& f) {
-  // Up to the size at the start: a component added during the pass runs from the next one.
+void World::for_each_live_component(ComponentList& list, F&& f) {
+  // Up to the size at the start: a component added during the pass runs from the next one. The
+  // pass walks the list's live slots while no component goes live or joins; once one does, the
+  // rest of it walks every slot, so what it visits is what a walk over every slot would visit.
   const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  const std::uint64_t live_at = live_changes_, changes_at = list.changes();
+  const auto& slots = list.live_slots(live_at);
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    const std::size_t i = slots[k];
     Component* c = list[i];
     if (!c || !c->live_) continue;
     f(c);
+    if (live_changes_ != live_at || list.changes() != changes_at) {
+      for (std::size_t j = i + 1; j < n; ++j) {
+        Component* d = list[j];
+        if (!d || !d->live_) continue;
+        f(d);
+      }
+      return;
+    }
   }
 }
 
@@ -293,6 +306,7 @@ void World::destroy_now(GameObject& obj) {
     }
     if (comp->awoken_) comp->on_destroy();
     comp->destroyed_ = true;
+    if (comp->live_) ++live_changes_;
     comp->live_ = false;
     comp->note_watched();
     routines_.stop_all(comp);

@@ -159,7 +159,7 @@ class World {
   void run_hooks(FramePhase phase, double dt);
   void compact_lists();
   template <class F>
-  void for_each_live_component(const ComponentList& list, F&& f);
+  void for_each_live_component(ComponentList& list, F&& f);
 
   WorldOptions options_;
   Log log_;
@@ -188,6 +188,7 @@ class World {
   std::vector<Component*> pending_awake_;
   int batch_depth_ = 0;
   std::uint64_t watched_changes_ = 0;
+  std::uint64_t live_changes_ = 0;  // times a component's live_ flag changed
   mutable CachedSearch main_camera_cache_;
   bool has_marked_ = false;
   bool fast_forward_ = false;

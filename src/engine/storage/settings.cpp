@@ -29,6 +29,7 @@ bool Settings::merge_file(const std::filesystem::path& path, Log* log) {
 void Settings::merge(const nlohmann::json& object) {
   if (!object.is_object()) return;
   for (auto it = object.begin(); it != object.end(); ++it) values_[it.key()] = it.value();
+  ++version_;
 }
 
 bool Settings::set_from_text(std::string_view assignment) {
@@ -45,6 +46,7 @@ bool Settings::set_from_text(std::string_view assignment) {
   }
   nlohmann::json v = engine::read_json(text, engine::JsonLimits::value()).json;
   values_[key] = v.is_discarded() ? nlohmann::json(text) : v;
+  ++version_;
   return true;
 }
 

@@ -2,6 +2,7 @@
 // Read-only game settings: data/settings.json, overridden by settings.json in the user folder,
 // then by a settings file named on the command line, then by single values from the command line.
 // Secrets (such as the save-file key string) live here; never log their values.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -23,7 +24,12 @@ class Settings {
   // "key=value": the value is read as JSON when it parses, else kept as text. An assignment that
   // is not UTF-8 is left out with a warning (the key keeps the value it had, or its default).
   bool set_from_text(std::string_view assignment);
-  void set(const std::string& key, nlohmann::json value) { values_[key] = std::move(value); }
+  void set(const std::string& key, nlohmann::json value) {
+    values_[key] = std::move(value);
+    ++version_;
+  }
+  // Moves whenever a value may have changed: a reader may keep what it read while it stays.
+  std::uint64_t version() const { return version_; }
 
   // Where a value that cannot be used (not a number, NaN, infinite, out of range) is told; such
   // a value gives the caller's default, with one warning per key.
@@ -47,6 +53,7 @@ class Settings {
   T in_range(const std::string& key, T value, T fallback) const;
 
   nlohmann::json values_ = nlohmann::json::object();
+  std::uint64_t version_ = 0;
   std::map<std::string, std::pair<double, double>> ranges_;
   Log* log_ = nullptr;
   mutable std::set<std::string> warned_;

@@ -124,6 +124,8 @@ bool Animator::set_controller(std::string_view path) {
 void Animator::set_controller(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
   state_.clear();
+  ++state_changes_;
+  ++controllers_set_;
   time_ = 0;
   ended_ = false;
   if (!controller_) return;
@@ -139,7 +141,12 @@ void Animator::reset_trigger(std::string_view name) { std::erase(triggers_, std:
 bool Animator::trigger_set(std::string_view name) const {
   return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
 }
-void Animator::set_bool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
+void Animator::set_bool(std::string_view name, bool value) {
+  if (auto it = bools_.find(name); it != bools_.end())
+    it->second = value;
+  else
+    bools_[std::string(name)] = value;
+}
 bool Animator::get_bool(std::string_view name) const {
   auto it = bools_.find(name);
   return it != bools_.end() && it->second;
@@ -192,16 +199,34 @@ void Animator::remove_listener(int id) {
 
 void Animator::enter(const std::string& state) {
   state_ = state;
+  ++state_changes_;
   time_ = 0;
   ended_ = false;
 }
 
-bool Animator::try_transitions() {
+void Animator::make_plan() {
+  plan_.clear();
   for (const auto& t : controller_->transitions) {
-    if (t.from != "any" && t.from != state_) continue;
-    if (t.from == "any" && t.to == state_ && t.trigger.empty()) continue;  // no endless re-entry
+    TransitionPlan p;
+    p.from_any = t.from == "any";
+    if (!t.bool_name.empty())
+      if (auto it = bools_.find(t.bool_name); it != bools_.end()) p.flag = &it->second;
+    plan_.push_back(p);
+  }
+  plan_at_ = controllers_set_;
+  plan_bools_ = bools_.size();
+}
+
+bool Animator::try_transitions() {
+  if (plan_at_ != controllers_set_ || plan_bools_ != bools_.size()) make_plan();
+  const auto& transitions = controller_->transitions;
+  for (std::size_t i = 0; i < transitions.size(); ++i) {
+    const auto& t = transitions[i];
+    const TransitionPlan& p = plan_[i];
+    if (!p.from_any && t.from != state_) continue;
+    if (p.from_any && t.to == state_ && t.trigger.empty()) continue;  // no endless re-entry
     if (!t.trigger.empty() && !trigger_set(t.trigger)) continue;
-    if (!t.bool_name.empty() && get_bool(t.bool_name) != t.bool_value) continue;
+    if (!t.bool_name.empty() && (p.flag && *p.flag) != t.bool_value) continue;
     if (t.on_end && !ended_) continue;
     if (!t.trigger.empty()) reset_trigger(t.trigger);
     enter(t.to);
@@ -214,8 +239,12 @@ void Animator::advance(double dt) {
   if (!controller_) return;
   if (state_.empty()) enter(controller_->default_state);
   try_transitions();
-  const auto* st = &controller_->states.find(state_)->second;
-  const std::string state = state_;
+  if (found_at_ != state_changes_) {
+    found_ = controller_->states.find(state_);
+    found_at_ = state_changes_;
+  }
+  const auto* st = &found_->second;
+  const std::string& state = found_->first;  // the state this step began in, as the controller names it
   double prev = time_;
   double next = time_ + dt * speed;
   auto fire_events = [&](double from, double to) {

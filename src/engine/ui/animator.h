@@ -17,6 +17,7 @@
 // reaching its length) calls the end-of-clip listeners once; named events call the event
 // listeners when the state's time passes them. A state's clip is the art it shows (by default the
 // state's name); its frames, when given, are sprite names shown in equal parts of its length.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -123,6 +124,22 @@ class Animator final : public Component {
   };
   std::vector<Listener> listeners_;
   int next_listener_ = 1;
+
+  // What the transitions of the controller need from this animator, worked out once (they are
+  // tried every frame): whether each comes from every state, and its bool's value (null: none
+  // of that name). Bools are only ever added, so the entries stay while their count does.
+  struct TransitionPlan {
+    bool from_any = false;
+    const bool* flag = nullptr;
+  };
+  std::vector<TransitionPlan> plan_;
+  std::uint64_t controllers_set_ = 0, plan_at_ = ~std::uint64_t{0};  // set_controller() calls
+  std::size_t plan_bools_ = 0;
+  void make_plan();
+  // The current state's entry of the controller, found again only after enter() or a new
+  // controller (both move `state_changes_`).
+  std::uint64_t state_changes_ = 0, found_at_ = ~std::uint64_t{0};
+  std::map<std::string, AnimationState, std::less<>>::const_iterator found_;
 };
 
 }  // namespace engine

@@ -134,7 +134,12 @@ class Label : public Graphic {
   bool best_fit = false;
 
   const std::string& text() const { return text_; }
-  void set_text(std::string t) { text_ = std::move(t); }
+  void set_text(std::string t) {
+    text_ = std::move(t);
+    ++text_sets_;
+  }
+  // Moves with every set_text(): what a reader worked out from the text holds while it stays.
+  std::uint64_t text_sets() const { return text_sets_; }
   std::vector<RichRun> runs() const;  // the text as runs (one plain run when not rich)
   std::string plain_text() const;     // without tags
   // Estimated width of the laid-out text in canvas units (half the font size a character,
@@ -143,6 +148,7 @@ class Label : public Graphic {
 
  private:
   std::string text_;
+  std::uint64_t text_sets_ = 0;
 };
 
 class Selectable : public Component, public PointerHandler {

@@ -41,7 +41,10 @@ void GetText::Get_Text() {
 }
 
 void GetText::late_update(double) {
-  if (keep_no_break_) No_Breaking_Space();
+  if (!keep_no_break_ || (cur_text == checked_label_ && cur_text && cur_text->text_sets() == checked_at_)) return;
+  No_Breaking_Space();
+  checked_label_ = cur_text;
+  checked_at_ = cur_text ? cur_text->text_sets() : 0;
 }
 
 void GetText::No_Breaking_Space() { replace_spaces(cur_text); }

@@ -31,6 +31,9 @@ class GetText : public engine::Component {
 
  private:
   bool keep_no_break_ = false;
+  // The label and its text_sets() when its spaces were last replaced: unchanged, none is left.
+  const engine::Label* checked_label_ = nullptr;
+  std::uint64_t checked_at_ = 0;
 };
 
 // Rich text by key.

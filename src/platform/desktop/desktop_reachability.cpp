@@ -14,9 +14,12 @@ std::string first_line(const std::filesystem::path& p) {
 }  // namespace
 
 NetworkReachability DesktopReachability::internet_reachability() {
-  const std::string forced = settings_.get_string(kSettingKey, "auto");
-  if (forced == "online") return NetworkReachability::ReachableViaLocalAreaNetwork;
-  if (forced == "offline") return NetworkReachability::NotReachable;
+  if (forced_at_ != settings_.version()) {
+    forced_ = settings_.get_string(kSettingKey, "auto");
+    forced_at_ = settings_.version();
+  }
+  if (forced_ == "online") return NetworkReachability::ReachableViaLocalAreaNetwork;
+  if (forced_ == "offline") return NetworkReachability::NotReachable;
 
   std::error_code ec;
   for (std::filesystem::directory_iterator it(sys_root_ / "class" / "net", ec), end; !ec && it != end; it.increment(ec)) {

@@ -1,7 +1,9 @@
 #pragma once
 // Network state of a desktop: a network interface other than loopback that is up. The setting
 // "network_reachability" forces it: "online", "offline", or "auto" (the default).
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "platform/reachability.h"
 
@@ -22,6 +24,9 @@ class DesktopReachability final : public Reachability {
  private:
   const engine::Settings& settings_;
   std::filesystem::path sys_root_;
+  // The forced state as last read, and the settings' version it was read at (asked every step).
+  std::string forced_;
+  std::uint64_t forced_at_ = ~std::uint64_t{0};
 };
 
 }  // namespace platform

@@ -36,6 +36,7 @@ class FakeLocalNotifications final : public LocalNotifications {
     ++cancellations;
   }
   void poll() override {
+    if (scheduled.empty()) return;  // nothing can be due (asked every frame)
     const engine::DateTime now = now_();
     std::vector<LocalNotification> due;
     for (auto it = scheduled.begin(); it != scheduled.end();) {

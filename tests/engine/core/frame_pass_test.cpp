@@ -97,20 +97,22 @@ TEST(FramePass, ACallbackSeesTheWholeSubtreeAlreadyChanged) {
   EXPECT_EQ(seen, std::vector<bool>{false});
 }
 
+// Logs its name each update, then runs `on_update` when set.
+struct Named : engine::Component {
+  Named(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+  void update(double) override {
+    log_.push_back(name_);
+    if (on_update) on_update();
+  }
+  std::vector<std::string>& log_;
+  std::string name_;
+  std::function<void()> on_update;
+};
+
 // A component destroyed during a pass is skipped; one added during a pass runs from the next frame.
 TEST(FramePass, DestroyedDuringAPassIsSkippedAndAddedRunsFromTheNextFrame) {
   World w({.log_to_file = false});
   std::vector<std::string> log;
-  struct Named : engine::Component {
-    Named(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
-    void update(double) override {
-      log_.push_back(name_);
-      if (on_update) on_update();
-    }
-    std::vector<std::string>& log_;
-    std::string name_;
-    std::function<void()> on_update;
-  };
   auto& first = w.create_object("First").add_component<Named>(log, "first");
   auto& second_obj = w.create_object("Second");
   second_obj.add_component<Named>(log, "second");
@@ -125,6 +127,44 @@ TEST(FramePass, DestroyedDuringAPassIsSkippedAndAddedRunsFromTheNextFrame) {
   log.clear();
   w.frame(0.01);
   EXPECT_EQ(log, (std::vector<std::string>{"first", "third"}));
+}
+
+// An object switched on during a pass runs in that pass when it comes later in the list, one
+// switched off is skipped from then on, and later frames see the list as it now is.
+TEST(FramePass, SwitchedOnDuringAPassRunsInItWhenLaterAndSwitchedOffIsSkipped) {
+  World w({.log_to_file = false});
+  std::vector<std::string> log;
+  auto& early = w.create_object("Early");
+  early.add_component<Named>(log, "early");
+  auto& a = w.create_object("A").add_component<Named>(log, "a");
+  auto& b_obj = w.create_object("B");
+  b_obj.add_component<Named>(log, "b");
+  auto& c_obj = w.create_object("C");
+  c_obj.add_component<Named>(log, "c");
+  auto& d_obj = w.create_object("D");
+  d_obj.add_component<Named>(log, "d");
+  b_obj.set_active(false);
+  w.frame(0.01);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "a", "c", "d"}));
+  // A switches B on (later: runs now), C off (later: skipped now) and Early off (done already).
+  a.on_update = [&] {
+    b_obj.set_active(true);
+    c_obj.set_active(false);
+    early.set_active(false);
+    a.on_update = nullptr;
+  };
+  log.clear();
+  w.frame(0.01);
+  EXPECT_EQ(log, (std::vector<std::string>{"early", "a", "b", "d"}));
+  log.clear();
+  w.frame(0.01);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "d"}));
+  // Switched between frames: the next pass sees it.
+  c_obj.set_active(true);
+  d_obj.set_active(false);
+  log.clear();
+  w.frame(0.01);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(FramePass, AComponentAddedInItsOwnPhaseRunsFromTheNextFrame) {
