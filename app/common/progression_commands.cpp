@@ -1,6 +1,7 @@
 #include "common/progression_commands.h"
 
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -202,14 +203,14 @@ std::string cmd_flag(engine::World& w, const engine::ScriptLine& l) {
 
 ordered_json rect_json(const engine::Rect& r) { return ordered_json::array({r.x, r.y, r.width, r.height}); }
 
-// The hole on screen (pixels from the lower left) and the control the last step's hole holds.
-void add_hole_and_control(engine::World& w, ordered_json& d) {
+// The hole on screen (pixels from the lower left) and the control the last step's hole holds
+// (`table`: the place table, read once for the world).
+void add_hole_and_control(engine::World& w, const app::PlaceTable& table, ordered_json& d) {
   auto* tm = pawspa::TutorialManager::instance(w);
   if (!tm) return;
   auto* alpha = tm->Tutorial_Alpha;
   auto* rect = alpha ? alpha->get_component<engine::RectTransform>() : nullptr;
   d["hole"]["screen"] = rect && alpha->active_in_hierarchy() ? rect_json(rect->screen_rect()) : ordered_json();
-  const app::PlaceTable table = app::load_place_table(w);
   const app::PlaceRow* row = table.find(tm->last_step());
   auto* guide = tm->Tutorial_Guide;
   auto* hand = guide ? guide->get_component<engine::RectTransform>() : nullptr;
@@ -237,14 +238,17 @@ void add_hole_and_control(engine::World& w, ordered_json& d) {
 // The tutorial's commands and its dump section, with the funnel events the analytics port sent.
 static void register_tutorial_app(engine::World& world) {
   pawspa::register_tutorial_commands(world);
-  world.dump_sections().add("tutorial", [](engine::World& w) {
+  // The shipped place table does not change while the game runs.
+  auto places = std::make_shared<std::optional<app::PlaceTable>>();
+  world.dump_sections().add("tutorial", [places](engine::World& w) {
     ordered_json d = pawspa::tutorial_section(w);
     ordered_json events = ordered_json::array();
     if (auto* log = dynamic_cast<platform::LogAnalytics*>(w.service<platform::Analytics>()))
       for (const std::string& name : log->sent())
         if (name.starts_with("Tutorial")) events.push_back(name);
     d["events"] = events;
-    add_hole_and_control(w, d);
+    if (!*places) *places = app::load_place_table(w);
+    add_hole_and_control(w, **places, d);
     return d;
   });
 }

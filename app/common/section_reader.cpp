@@ -23,7 +23,8 @@ nlohmann::ordered_json SectionReader::read(engine::World& w, const std::string& 
     if (!skip_.empty() && skip_ != name) single.remove(skip_);
     it = one_.emplace(name, std::move(single)).first;
   }
-  return it->second.produce(w)[name];
+  auto all = it->second.produce(w);
+  return std::move(all[name]);
 }
 
 }  // namespace app

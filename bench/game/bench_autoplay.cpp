@@ -3,6 +3,11 @@
 // Goal: under 10 s of wall time. Measured when it was written: 36 s (release build, the hour of
 // the first record, the machine's 15 cores shared with other builds): over the goal; the player's
 // looks (sixteen dump sections every half second) are most of it.
+// Since the progress counts are read from the game's rows and objects and the sections the looks
+// read no longer copy what they hold as they grow (the same record, byte for byte), three runs:
+// 6.3, 6.0 and 6.3 s wall, 3.8 s CPU each, with the machine's load at 44 (before, at a load of 16:
+// 37.6, 34.2 and 42.5 s wall, 29 to 34 s CPU). About a third of what is left is the game's frames,
+// the rest the looks: the tutorial's hole and control, the guest pool and the rooms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

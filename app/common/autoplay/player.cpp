@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "common/ui_commands.h"
+#include "engine/storage/json_object.h"
 #include "engine/ui/render.h"
 
 namespace autoplay {
@@ -35,7 +36,8 @@ bool has(const std::string& s, const char* part) { return s.find(part) != std::s
 
 Json Player::look(engine::World& w, app::SectionReader& sections) const {
   w.present();
-  Json seen;
+  // Room for every section up front: a growing object copies the sections already in it.
+  Json seen = engine::json_object(std::size(kSections) + 2);
   seen["popups"] = app::dump_popups(w);
   for (const char* s : kSections) seen[s] = sections.read(w, s);
   if (!tasks_.empty()) seen["layout"] = sections.read(w, "layout");

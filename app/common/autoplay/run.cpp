@@ -26,14 +26,6 @@ constexpr double kFirstLook = 10;
 // Frames a session's start may take to reach the main scene.
 constexpr int kStartFrames = 3600 * 60;
 
-// Skill levels added up: an upgrade raises it without a new skill.
-int skill_levels(engine::World& w, app::SectionReader& sections) {
-  int n = 0;
-  for (const auto& r : field(sections.read(w, "massage_skills"), "rows"))
-    if (number(r, "get") == 1) n += static_cast<int>(number(r, "lv"));
-  return n;
-}
-
 std::string wait_line(long long frames) {
   char b[48];
   std::snprintf(b, sizeof b, "wait %.4f", static_cast<double>(frames) * kFrame);
@@ -113,7 +105,7 @@ class Session {
     auto& w = *w_;
     const Json cur = field(sections_.read(w, "currencies"), "balances");
     const Json counter = sections_.read(w, "counter");
-    const Json pr = app::progress_counts(w, sections_);
+    const Json pr = app::progress_counts(w);
     Json s;
     s["t"] = std::round(t() * 1000) / 1000;
     s["clock"] = engine::format_general(w.device_clock().local_now());
@@ -150,14 +142,14 @@ class Session {
   }
 
   int served_before_ = 0;
-  int served() { return app::progress_counts(*w_, sections_)["served"].get<int>(); }
+  int served() { return app::progress_counts(*w_)["served"].get<int>(); }
 
  private:
   long long frames_to(double end) const { return std::max<long long>(1, std::llround((end - t()) / kFrame)); }
 
   Json progress() {
-    Json p = app::progress_counts(*w_, sections_);
-    p["skill_levels"] = skill_levels(*w_, sections_);
+    Json p = app::progress_counts(*w_);
+    p["skill_levels"] = app::skill_levels(*w_);
     return p;
   }
 
@@ -173,7 +165,7 @@ class Session {
       frames -= n;
       collect_errors();
       if (w_->scenes().active_scene() == "Main") {
-        waiting_max_ = std::max(waiting_max_, app::progress_counts(*w_, sections_)["waiting"].get<int>());
+        waiting_max_ = std::max(waiting_max_, app::waiting_count(*w_));
         if (n == to_minute) sample("");
       }
       if (w_->quit_requested()) break;
@@ -262,7 +254,7 @@ class Session {
   double t0_;
   bool scripted_;
   std::unique_ptr<engine::World> w_;
-  app::SectionReader sections_{"progress"};
+  app::SectionReader sections_;
   long long frames_ = 0;
   long long pending_wait_ = 0;
   int waiting_max_ = 0;

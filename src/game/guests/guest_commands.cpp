@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/storage/json_object.h"
 #include "engine/text/text_parse.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/render.h"
@@ -382,7 +383,7 @@ const char* pose_of(const Guest_BehaviourTree& g) {
 }
 
 ojson guests_section(engine::World& w) {
-  ojson d;
+  ojson d = engine::json_object(7);
   ojson opened = ojson::array(), collected = ojson::array();
   for (const auto& row : boot_layer(w).List_Guest_Normal()) {
     if (row.Guest_Open == 1) opened.push_back(row.index);
@@ -396,7 +397,7 @@ ojson guests_section(engine::World& w) {
     for (std::size_t i = 0; i < pool->List_Guest.size(); ++i) {
       const auto* g = pool->List_Guest[i];
       const auto at = g->object().position();
-      ojson e;
+      ojson e = engine::json_object(18);
       e["position"] = i;
       e["on"] = g->object().active_self();
       e["GS"] = static_cast<int>(g->GS);
@@ -427,7 +428,7 @@ ojson guests_section(engine::World& w) {
   ojson entries = ojson::array();
   if (line) {
     for (auto* o : line->List_Waiting) {
-      ojson e;
+      ojson e = engine::json_object(5);
       e["name"] = o->name();
       e["x"] = o->position().x;
       e["y"] = o->position().y;

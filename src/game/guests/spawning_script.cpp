@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/storage/json_object.h"
 #include "engine/text/text_parse.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/render.h"
@@ -23,7 +24,7 @@ std::string lower(std::string s) {
 bool shown(const engine::GameObject* o) { return o && o->active_self(); }
 
 nlohmann::ordered_json record_json(const SpawnRecord& r) {
-  nlohmann::ordered_json d;
+  nlohmann::ordered_json d = engine::json_object(6);
   d["source"] = r.source;
   d["draw"] = r.draw;
   d["branch"] = r.branch;
@@ -34,7 +35,7 @@ nlohmann::ordered_json record_json(const SpawnRecord& r) {
 }
 
 nlohmann::ordered_json spawning_section(engine::World& w) {
-  nlohmann::ordered_json d;
+  nlohmann::ordered_json d = engine::json_object(20);
   auto* gm = GameManager::instance(w);
   d["present"] = gm != nullptr;
   if (!gm) return d;

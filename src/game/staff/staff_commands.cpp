@@ -1,5 +1,6 @@
 #include "game/staff/staff_commands.h"
 
+#include "engine/storage/json_object.h"
 #include "engine/text/text_parse.h"
 #include "engine/ui/ui.h"
 #include "game/save/saved_field.h"
@@ -101,7 +102,8 @@ template <class Rows, class Derived>
 ojson rows_json(const Rows& rows, Derived derived) {
   ojson out = ojson::array();
   for (const auto& r : rows) {
-    auto row = to_ordered_json(r);
+    ojson row = to_ordered_json(r);
+    row.get_ref<ojson::object_t&>().reserve(row.size() + 5);  // room for the derived stats
     derived(row, r);
     out.push_back(std::move(row));
   }
@@ -109,9 +111,9 @@ ojson rows_json(const Rows& rows, Derived derived) {
 }
 
 ojson staff_section(engine::World& w) {
-  ojson d;
   auto* t = staff_ui::tables(w);
-  if (!t) return d;
+  if (!t) return ojson();
+  ojson d = engine::json_object(10);
   d["massage"] = rows_json(t->staff_massage.List_Massage_Staff, [](ojson& row, const Data_Staff_Massage& r) {
     row["Staff_Massage_speed"] = r.Staff_Massage_speed;
     row["Staff_Massage_tip"] = r.Staff_Massage_tip;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/storage/json_object.h"
 #include "engine/text/text_parse.h"
 #include "engine/ui/input.h"
 #include "engine/ui/popup.h"
@@ -143,7 +144,7 @@ ojson staff_figure(engine::World& w, const Data_MassageTable& t) {
 }
 
 ojson massage_room_section(engine::World& w) {
-  ojson d;
+  ojson d = engine::json_object(9);
   auto* room = MassageManager::instance(w);
   d["present"] = room != nullptr;
   if (!room) return d;
@@ -225,20 +226,22 @@ ojson counter_section(engine::World& w) {
 }
 
 ojson massage_skills_section(engine::World& w) {
-  ojson d;
+  ojson d = engine::json_object(10);
   auto* t = tables_of(w);
   d["present"] = t != nullptr;
   if (!t) return d;
   using Calcuration_Data_Massage_Skill::CalcurationMassageSkill;
   ojson rows = ojson::array();
   for (const auto& r : t->skill_massage.List_Skill_Massage) {
-    rows.push_back({{"index", r.index},
-                    {"lv", r.Skill_massage_lv},
-                    {"open", r.Skill_massage_open},
-                    {"get", r.Skill_massage_get},
-                    {"exp", r.Skill_massage_exp},
-                    {"max_exp", CalcurationMassageSkill::CalcurationMassageSkill_MaxExp(r.index, r.Skill_massage_lv)},
-                    {"notice", r.Skill_massage_notice}});
+    ojson row = engine::json_object(7);
+    row["index"] = r.index;
+    row["lv"] = r.Skill_massage_lv;
+    row["open"] = r.Skill_massage_open;
+    row["get"] = r.Skill_massage_get;
+    row["exp"] = r.Skill_massage_exp;
+    row["max_exp"] = CalcurationMassageSkill::CalcurationMassageSkill_MaxExp(r.index, r.Skill_massage_lv);
+    row["notice"] = r.Skill_massage_notice;
+    rows.push_back(std::move(row));
   }
   d["rows"] = rows;
   d["Count_MassageSkill"] = t->skill_massage.Count_MassageSkill();

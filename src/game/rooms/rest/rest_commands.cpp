@@ -1,5 +1,6 @@
 #include "game/rooms/rest/rest_commands.h"
 
+#include "engine/storage/json_object.h"
 #include "engine/text/text_parse.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
@@ -98,7 +99,7 @@ ojson staff_of(const SavedTables& t, const Data_Cushion& r) {
 }
 
 ojson rest_room_section(engine::World& w) {
-  ojson d;
+  ojson d = engine::json_object(8);
   auto* room = RestManager::instance(w);
   d["present"] = room != nullptr;
   if (!room) return d;
