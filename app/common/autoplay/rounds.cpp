@@ -237,7 +237,7 @@ std::optional<Choice> Player::skills(const Json& seen) {
   if (goal_given_) return close(top);
   if (task_row_ < 0) task_row_ = target();
   if (task_row_ < 0) return close(top);
-  char row[16];
+  char row[24];
   std::snprintf(row, sizeof row, "Skill_%02d", task_row_);
   const std::string path = std::string("Panel/Viewport/Content/") + row;
   if (!has_button(seen, top, path)) return Choice{};  // the rows come in one by one
