@@ -375,6 +375,9 @@ std::optional<Choice> Player::choose(engine::World& w, const Json& seen, double 
 
 std::optional<Choice> Player::choose_leaving(const Json& seen) {
   if (!field(seen["ads"], "pending").is_null()) return Choice{"ad watched", "", false};
+  // A tutorial step or dialogue on screen takes the back key: it is followed first.
+  if (auto c = tutorial(seen)) return c;
+  if (flag(seen["tutorial"], "canvas")) return Choice{"tutorial next"};
   // The counter's apples are taken first; a round it was in is left.
   if (!leaving_) {
     leaving_ = true;
