@@ -37,7 +37,8 @@ const std::set<std::string> kNewFields = {"Staff_Massage_speed", "Staff_Massage_
                                           "Staff_Hair_hp",       "promote_guide",     "call_ads",
                                           "randomItemGroup",     "layout",            "rect",
                                           "progress",            "bed",               "staff_figure",
-                                          "pose",                "seat_point"};
+                                          "pose",                "seat_point",        "screen_point",
+                                          "closed_screen_point"};
 
 void drop_new_fields(json& node) {
   if (node.is_object()) {

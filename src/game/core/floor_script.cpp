@@ -184,8 +184,6 @@ const char* kind_name(PickUpKind k) {
   return "?";
 }
 
-ordered_json screen_of(engine::World& w, const engine::GameObject& o) { return screen_point(w, o.position()); }
-
 ordered_json pickup_entry(engine::World& w, const PickUp& p) {
   ordered_json e;
   e["kind"] = kind_name(p.kind());
@@ -253,6 +251,10 @@ ordered_json floor_section(engine::World& w) {
 }
 
 }  // namespace
+
+nlohmann::ordered_json screen_of(engine::World& w, const engine::GameObject& o) {
+  return screen_point(w, o.position());
+}
 
 void register_floor_script(engine::World& world) {
   world.dump_sections().add("floor", floor_section);
