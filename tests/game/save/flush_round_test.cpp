@@ -93,7 +93,48 @@ TEST_F(FlushRoundTest, WritesBetweenRoundsAreNotFlushedAndNeverBecomeTheBackup) 
   w->flush();
   EXPECT_EQ(w->stats().flushes, flushes + 1) << "one flush covers what waited";
   write_and_wait(*w, file(1), "four");
-  EXPECT_EQ(opened(backup_path(file(1))), "three") << "flushed, the file becomes the backup";
+  EXPECT_EQ(opened(backup_path(file(1))), "one") << "the round flushed the journal, not the file";
+  w.reset();  // the program's end flushes every file
+  w = writer();
+  write_and_wait(*w, file(1), "five");
+  EXPECT_EQ(opened(backup_path(file(1))), "four") << "flushed, the file becomes the backup";
+}
+
+// Over files saved before, a game-wide save is one flush of the journal; the files follow
+// unflushed and keep their backups until every file is flushed.
+TEST_F(FlushRoundTest, AGameWideSaveOverSavedFilesIsOneFlushAndKeepsTheFlushedBackups) {
+  auto w = writer();
+  auto save_all = [&](const std::string& text) {
+    std::atomic<int> results{0};
+    for (int n = 0; n < 26; ++n)
+      w->write_rows(
+          file(n), kKey, [text, n] { return text + " " + std::to_string(n); },
+          [&](const SaveWriteResult& r) {
+            EXPECT_TRUE(r.ok) << r.error;
+            ++results;
+          });
+    w->want_flush();
+    w->seal();
+    while (results < 26) std::this_thread::yield();
+  };
+  save_all("first");  // first writes: their backup copies and every file flushed
+  for (const char* text : {"second", "third"}) {
+    SCOPED_TRACE(text);
+    const SaveWriterStats before = w->stats();
+    save_all(text);
+    const SaveWriterStats after = w->stats();
+    EXPECT_EQ(after.flush_rounds - before.flush_rounds, 1u);
+    EXPECT_EQ(after.flushes - before.flushes, 1u) << "the journal alone";
+    EXPECT_EQ(after.unflushed, 0u);
+    for (int n = 0; n < 26; ++n) {
+      EXPECT_EQ(opened(file(n)), std::string(text) + " " + std::to_string(n));
+      EXPECT_EQ(opened(backup_path(file(n))), "first " + std::to_string(n)) << "never a file not yet flushed";
+    }
+  }
+  w.reset();
+  w = writer();
+  save_all("fourth");
+  for (int n = 0; n < 26; ++n) EXPECT_EQ(opened(backup_path(file(n))), "third " + std::to_string(n));
 }
 
 TEST_F(FlushRoundTest, FlushAndWhenWrittenReturnOnlyOnceOnTheDisk) {
