@@ -52,6 +52,22 @@ class FlushRoundTest : public ::testing::Test {
     while (!done) std::this_thread::yield();
   }
 
+  // The game-wide save: every one of 26 files in one batch marked for a round, its text `text`
+  // and the file's number; returns once every result is in.
+  void save_every_file(SaveWriter& w, const std::string& text) const {
+    std::atomic<int> results{0};
+    for (int n = 0; n < 26; ++n)
+      w.write_rows(
+          file(n), kKey, [text, n] { return text + " " + std::to_string(n); },
+          [&](const SaveWriteResult& r) {
+            EXPECT_TRUE(r.ok) << r.error;
+            ++results;
+          });
+    w.want_flush();
+    w.seal();
+    while (results < 26) std::this_thread::yield();
+  }
+
   testsupport::TempDir dir;
 };
 
@@ -60,17 +76,7 @@ TEST_F(FlushRoundTest, AGameWideSaveOfEveryFileIsOneRoundOfTwoFlushes) {
   write_and_wait(*w, file(0), "first");  // the journal's first segment
   w->flush();
   const SaveWriterStats before = w->stats();
-  std::atomic<int> results{0};
-  for (int n = 0; n < 26; ++n)
-    w->write_rows(
-        file(n), kKey, [n] { return "saved " + std::to_string(n); },
-        [&](const SaveWriteResult& r) {
-          EXPECT_TRUE(r.ok) << r.error;
-          ++results;
-        });
-  w->want_flush();
-  w->seal();
-  while (results < 26) std::this_thread::yield();
+  save_every_file(*w, "saved");
   const SaveWriterStats after = w->stats();
   EXPECT_EQ(after.flush_rounds - before.flush_rounds, 1u);
   EXPECT_EQ(after.flushes - before.flushes, 2u) << "after the new texts, and after the renames";
@@ -104,24 +110,11 @@ TEST_F(FlushRoundTest, WritesBetweenRoundsAreNotFlushedAndNeverBecomeTheBackup) 
 // unflushed and keep their backups until every file is flushed.
 TEST_F(FlushRoundTest, AGameWideSaveOverSavedFilesIsOneFlushAndKeepsTheFlushedBackups) {
   auto w = writer();
-  auto save_all = [&](const std::string& text) {
-    std::atomic<int> results{0};
-    for (int n = 0; n < 26; ++n)
-      w->write_rows(
-          file(n), kKey, [text, n] { return text + " " + std::to_string(n); },
-          [&](const SaveWriteResult& r) {
-            EXPECT_TRUE(r.ok) << r.error;
-            ++results;
-          });
-    w->want_flush();
-    w->seal();
-    while (results < 26) std::this_thread::yield();
-  };
-  save_all("first");  // first writes: their backup copies and every file flushed
+  save_every_file(*w, "first");  // first writes: their backup copies and every file flushed
   for (const char* text : {"second", "third"}) {
     SCOPED_TRACE(text);
     const SaveWriterStats before = w->stats();
-    save_all(text);
+    save_every_file(*w, text);
     const SaveWriterStats after = w->stats();
     EXPECT_EQ(after.flush_rounds - before.flush_rounds, 1u);
     EXPECT_EQ(after.flushes - before.flushes, 1u) << "the journal alone";
@@ -133,7 +126,7 @@ TEST_F(FlushRoundTest, AGameWideSaveOverSavedFilesIsOneFlushAndKeepsTheFlushedBa
   }
   w.reset();
   w = writer();
-  save_all("fourth");
+  save_every_file(*w, "fourth");
   for (int n = 0; n < 26; ++n) EXPECT_EQ(opened(backup_path(file(n))), "third " + std::to_string(n));
 }
 
