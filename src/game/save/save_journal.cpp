@@ -252,6 +252,8 @@ SaveJournal::~SaveJournal() {
 bool SaveJournal::sync_all() {
   if (folder_fd_ < 0) folder_fd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ++flush_calls_;
+  records_unflushed_ = false;
+  copies_unflushed_ = false;
   if (folder_fd_ >= 0 && ::syncfs(folder_fd_) == 0) return true;
   // Without a file-system flush: the journal, each file waiting and the folder, one by one.
   bool ok = fd_ < 0 || ::fsync(fd_) == 0;
@@ -268,8 +270,19 @@ bool SaveJournal::sync_all() {
   return flush_folder(folder_) && ok;
 }
 
+bool SaveJournal::sync_journal() {
+  ++flush_calls_;
+  records_unflushed_ = false;
+  return fd_ >= 0 && ::fdatasync(fd_) == 0;
+}
+
 bool SaveJournal::flush_round() {
-  if (unflushed_.empty()) return true;
+  if (copies_unflushed_) return flush_files();
+  return !records_unflushed_ || sync_journal();
+}
+
+bool SaveJournal::flush_files() {
+  if (!files_unflushed()) return true;
   const bool ok = sync_all();
   unflushed_.clear();
   return ok;
@@ -314,6 +327,12 @@ std::string SaveJournal::current_digest(const fs::path& path) {
   const auto it = digests_.find(path.filename().string());
   if (it != digests_.end()) return it->second;
   return digest_of(engine::read_file(path));
+}
+
+std::string SaveJournal::backup_digest(const fs::path& path) {
+  const auto it = backups_.find(path.filename().string());
+  if (it != backups_.end()) return it->second;
+  return digest_of(engine::read_file(backup_path(path)));
 }
 
 bool SaveJournal::write_record(const std::vector<Entry>& entries, bool new_segment, SaveWriteResult& failure) {
@@ -376,11 +395,15 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
   if (!opened_) {
     open_segment();
     opened_ = true;
+    // What an earlier run left may not be on the disk: all of it is before anything rotates.
+    flush = Flush::full;
   }
   const bool first_segment = segment_ == 0 || fd_ < 0;
-  if (first_segment) flush = Flush::round;
+  // A backup copy waiting for a flush is flushed in the next round, with every file.
+  if (first_segment || (flush == Flush::round && copies_unflushed_)) flush = Flush::full;
   std::vector<Entry> entries;
   std::set<std::string> touched;
+  bool copies = false;  // the batch makes a backup copy of a new text
   for (const SaveChange& c : changes) {
     Entry e;
     e.name = c.path.filename().string();
@@ -392,13 +415,13 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
       e.text = c.text;
       e.sha = engine::sha256_hex(c.text);
       const fs::path bak = backup_path(c.path);
-      // A file written since the last round is not on the disk for sure: it never becomes the
-      // backup; the round's first flush puts it there before the renames.
-      const bool unsure = flush == Flush::later && !e.before.empty() && unflushed_.count(e.name) > 0;
+      // A file written since every file was last flushed is not on the disk for sure: it never
+      // becomes the backup; a round that flushes every file puts it there before the renames.
+      const bool unsure = flush != Flush::full && !e.before.empty() && unflushed_.count(e.name) > 0;
       switch (unsure && c.backup == BackupRule::rotate ? BackupRule::keep : c.backup) {
         case BackupRule::keep:
           e.rule = "keep";
-          e.backup = digest_of(engine::read_file(bak));
+          e.backup = backup_digest(c.path);
           break;
         case BackupRule::fresh:
           e.rule = "fresh";
@@ -416,16 +439,21 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
           }
           break;
       }
+      copies = copies || (e.rule == "fresh" && e.before != e.sha);
     }
     entries.push_back(std::move(e));
   }
+  // A backup copy made in a round is flushed in it, with every file.
+  if (copies && flush == Flush::round) return commit(changes, delay_per_file, Flush::full, recorded);
   const bool covers =
       std::all_of(known_.begin(), known_.end(), [&](const std::string& n) { return touched.count(n) > 0; });
-  const bool new_segment = first_segment || (size_ >= kRollBytes && covers) || size_ >= kForceRollBytes;
-  if (new_segment && flush == Flush::later) {
-    // A new segment replaces the old one only in a round: decided before any backup rule above
-    // leaned on there being no round.
-    return commit(changes, delay_per_file, Flush::round, recorded);
+  // A round that flushes only the journal appends to it up to the hard limit: a new segment
+  // replaces the old one only once every file is on the disk.
+  const bool new_segment =
+      first_segment || (size_ >= kRollBytes && covers && flush != Flush::round) || size_ >= kForceRollBytes;
+  if (new_segment && flush != Flush::full) {
+    // Decided before any backup rule above leaned on the files not being flushed.
+    return commit(changes, delay_per_file, Flush::full, recorded);
   }
   if (new_segment && !covers) {
     // The files this batch leaves alone come along (the round's first flush has them on the disk
@@ -450,20 +478,24 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
     for (auto& r : results) r = failure;
     return results;
   }
+  records_unflushed_ = true;
   if (recorded) recorded();
-  // Committed: the files follow. A file that fails here is finished at the next start.
-  std::vector<bool> staged(changes.size(), false);
-  for (std::size_t i = 0; i < changes.size(); ++i) {
-    const SaveChange& c = changes[i];
-    if (!c.remove && entries[i].before != entries[i].sha) staged[i] = stage_unflushed(c.path, c.text, results[i]);
-  }
   auto note_flush_failure = [&] {
     for (SaveWriteResult& r : results) {
       if (!r.warning.empty()) r.warning += "; ";
       r.warning += "flush failed for " + folder_.string();
     }
   };
-  if (flush == Flush::round) {
+  // A round that flushes only the journal: from here on the batch stands on the disk, whatever
+  // happens to the files; they follow unflushed and keep the backups they have.
+  if (flush == Flush::round && !sync_journal()) note_flush_failure();
+  // Committed: the files follow. A file that fails here is finished at the next start.
+  std::vector<bool> staged(changes.size(), false);
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const SaveChange& c = changes[i];
+    if (!c.remove && entries[i].before != entries[i].sha) staged[i] = stage_unflushed(c.path, c.text, results[i]);
+  }
+  if (flush == Flush::full) {
     // The record and the new texts on the disk before any file is renamed over.
     if (!sync_all()) note_flush_failure();
     unflushed_.clear();
@@ -480,17 +512,25 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
     } else if (e.before == e.sha) {
       r.ok = true;
     } else if (staged[i]) {
-      if (e.rule == "rotate") engine::keep_backup_of(c.path, backup_path(c.path), r.warning);
+      bool backup_kept = e.rule != "rotate" || engine::keep_backup_of(c.path, backup_path(c.path), r.warning);
       r.ok = rename_staged(c.path, r);
-      if (r.ok && e.rule == "fresh") write_backup_copy(backup_path(c.path), c.text, false, r.warning);
+      if (r.ok && e.rule == "fresh") {
+        backup_kept = write_backup_copy(backup_path(c.path), c.text, false, r.warning);
+        copies_unflushed_ = true;
+      }
+      if (r.ok && backup_kept)
+        backups_[e.name] = e.backup;
+      else
+        backups_.erase(e.name);
     }
     if (r.ok)
       digests_[e.name] = c.remove ? std::string() : e.sha;
     else
       digests_.erase(e.name);
+    if (c.remove) backups_.erase(e.name);
     if (r.ok && (c.remove || e.before != e.sha)) unflushed_.insert(e.name);
   }
-  if (flush == Flush::round) {
+  if (flush == Flush::full) {
     if (!sync_all()) note_flush_failure();
     unflushed_.clear();
   }

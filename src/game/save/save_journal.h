@@ -6,23 +6,29 @@
 // A commit appends one record holding each new text (or a removal) with its digest, the digest
 // of the file it replaces and of the backup it leaves: from then on the batch stands. Only then
 // are its files replaced one by one (temporary file, backup kept, rename). Nothing is flushed one
-// file at a time: a commit that ends a flush round writes the record and the temporary files,
-// flushes the file system once, renames, and flushes it once more; a commit between rounds
-// flushes nothing (a kill keeps it, the system's cache holds it) and the next round covers it.
-// A file written since the last round never becomes a backup: its write keeps the backup it has,
-// so the backup a file falls back to is always one on the disk. A power cut loses at most what
-// came after the last round. recover_save_journal() runs at the next start, before any table is
-// read:
+// file at a time. A commit that ends a round flushes the journal alone (one call): the batch, and
+// every one before it, is then on the disk in the journal, and its files follow unflushed. A
+// commit between rounds flushes nothing (a kill keeps it, the system's cache holds it) and the
+// next round covers it. The files themselves reach the disk later, all at once (one flush of the
+// file system, when the writer asks for it: some time after a round, and at the program's end).
+// A file written since then never becomes a backup: its write keeps the backup it has, so the
+// backup a file falls back to is always one on the disk. The first commit of a run, a new
+// segment and a batch that makes a backup copy flush every file, before the renames and after.
+// A power cut loses at most what came after the last round. recover_save_journal() runs at the
+// next start, before any table is read:
 //   - a file still holding what a committed record replaces gets the record's text (the batch
-//     that was being replaced when the game stopped is finished);
-//   - a file that no longer opens, or is gone beside the backup the journal left, gets the text
-//     of its last write, when its backup is one the journal knows. A backup is one save of its
-//     table older, not of the game: a batch that paid and granted at once would come back half;
+//     that was being replaced when the game stopped is finished, also when none of its files was);
+//   - a file that no longer opens (torn by a power cut), or is gone beside the backup the journal
+//     left, gets the text of its last write, when its backup is one the journal knows. A backup
+//     is one save of its table older, or more, not of the game: a batch that paid and granted at
+//     once would come back half;
 //   - a file changed from outside the game (the save tool, a test) is left as it is, and so is
-//     a file deleted together with its backup.
+//     a file deleted together with its backup;
+//   - a record cut short or damaged (its digest fails: a journal torn by a power cut) is no record.
 // The journal keeps the newest text of every file it knows. Past 1 MiB, the next batch that
-// rewrites every file it knows (the game-wide save) starts a new segment and the old one goes;
-// past 8 MiB any batch does, carrying the other files' texts over.
+// rewrites every file it knows (the game-wide save) starts a new segment and the old one goes,
+// unless its round flushes the journal alone; past 8 MiB any batch does, carrying the other
+// files' texts over.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -57,20 +63,26 @@ class SaveJournal {
   SaveJournal& operator=(const SaveJournal&) = delete;
 
   const std::filesystem::path& folder() const { return folder_; }
-  // Whether a commit ends a flush round (everything written so far is on the disk when it
-  // returns) or leaves the flush to a later round. A commit that starts a new segment is a round.
-  enum class Flush { round, later };
+  // Whether a commit ends a flush round (every batch so far is on the disk in the journal when
+  // it returns), leaves the flush to a later round, or flushes the files too (`full`: everything
+  // written so far is on the disk). A commit that starts a new segment flushes the files.
+  enum class Flush { round, later, full };
   // Commits the batch, then replaces its files; one result per change, in order. When the record
   // cannot be written, nothing is changed and every result carries that failure. `recorded` (may
   // be empty) is called once the batch stands, its record written, before any file is replaced.
   std::vector<SaveWriteResult> commit(const std::vector<SaveChange>& changes,
                                       std::chrono::milliseconds delay_per_file = {}, Flush flush = Flush::round,
                                       const std::function<void()>& recorded = {});
-  // A flush round of its own: everything committed since the last round reaches the disk (one
-  // flush call; none when nothing waits). False when the flush failed.
+  // A flush round of its own: everything committed since the last round reaches the disk in the
+  // journal (one flush call; none when nothing waits). False when the flush failed.
   bool flush_round();
+  // Everything written so far reaches the disk, the files too (one flush call; none when
+  // nothing waits), so that they may become backups. False when the flush failed.
+  bool flush_files();
   // Whether commits since the last round wait for one.
-  bool unflushed() const { return !unflushed_.empty(); }
+  bool unflushed() const { return records_unflushed_ || copies_unflushed_; }
+  // Whether anything written waits for flush_files().
+  bool files_unflushed() const { return records_unflushed_ || copies_unflushed_ || !unflushed_.empty(); }
   // The flush calls made so far (file system, file and folder flushes).
   std::uint64_t flush_calls() const { return flush_calls_; }
 
@@ -80,8 +92,11 @@ class SaveJournal {
   void open_segment();
   bool write_record(const std::vector<Entry>& entries, bool new_segment, SaveWriteResult& failure);
   std::string current_digest(const std::filesystem::path& path);
+  std::string backup_digest(const std::filesystem::path& path);
   // One flush of the file system that holds the folder (every file in it, and the folder).
   bool sync_all();
+  // One flush of the journal's open segment.
+  bool sync_journal();
 
   std::filesystem::path folder_;
   bool opened_ = false;
@@ -95,8 +110,11 @@ class SaveJournal {
   int folder_fd_ = -1;
   std::uint64_t flush_calls_ = 0;
   std::set<std::string> known_;                 // files whose newest text the segment holds
-  std::set<std::string> unflushed_;             // files written since the last flush round
+  std::set<std::string> unflushed_;             // files written since every file was last flushed
+  bool records_unflushed_ = false;              // records appended since the journal was last flushed
+  bool copies_unflushed_ = false;               // backup copies written since then
   std::map<std::string, std::string> digests_;  // what this journal left in each file
+  std::map<std::string, std::string> backups_;  // and in each file's backup
 };
 
 struct JournalRecovery {

@@ -273,9 +273,9 @@ class BackgroundSaveWriter final : public SaveWriter {
                                    [&](const Change& c) { return c.path.parent_path() == journal_->folder(); });
   }
 
-  // Writes the batch; a round when `round`. One result per change. `recorded` is called once the
-  // batch stands.
-  std::vector<SaveWriteResult> commit(Batch& batch, bool round, std::uint64_t& flushes,
+  // Writes the batch, ending a round as `flush` says. One result per change. `recorded` is called
+  // once the batch stands.
+  std::vector<SaveWriteResult> commit(Batch& batch, SaveJournal::Flush flush, std::uint64_t& flushes,
                                       const std::function<void()>& recorded) {
     std::vector<std::pair<std::size_t, SaveWriteResult>> failed;
     seal_texts(batch, failed);
@@ -293,8 +293,7 @@ class BackgroundSaveWriter final : public SaveWriter {
         changes.push_back({c.path, c.text, c.remove, c.backup});
       }
       const std::uint64_t before = journal_->flush_calls();
-      written =
-          journal_->commit(changes, delay_, round ? SaveJournal::Flush::round : SaveJournal::Flush::later, recorded);
+      written = journal_->commit(changes, delay_, flush, recorded);
       flushes = journal_->flush_calls() - before;
     } else {
       SaveFileBatch files;
@@ -314,12 +313,14 @@ class BackgroundSaveWriter final : public SaveWriter {
   }
 
   bool unflushed() const { return journal_ && journal_->unflushed(); }
+  bool files_unflushed() const { return journal_ && journal_->files_unflushed(); }
 
   void run() {
     using clock = std::chrono::steady_clock;
     const auto round_gap = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(kRoundSeconds));
     std::unique_lock lock(mutex_);
-    clock::time_point due = clock::time_point::max();  // the next round of writes left unflushed
+    // When every file is flushed next: a while after a write that left anything unflushed.
+    clock::time_point due = clock::time_point::max();
     for (;;) {
       auto ready = [&] { return stopping_ || waiting_.has_value() || round_through_ > flushed_; };
       if (due == clock::time_point::max())
@@ -330,28 +331,37 @@ class BackgroundSaveWriter final : public SaveWriter {
       if (waiting_) {
         batch = std::move(*waiting_);
         waiting_.reset();
-      } else if (stopping_ && round_through_ <= flushed_) {
+      } else if (stopping_ && round_through_ <= flushed_ && !files_unflushed()) {
         return;  // stopping and drained
       }
-      // A round when asked for or due: the batch's own commit, or a round by itself.
-      const bool round = (batch && batch->durable) || round_through_ > flushed_ || stopping_ || clock::now() >= due;
+      // A round when asked for (the journal), or due and at the end (every file too): the batch's
+      // own commit, or a round by itself.
+      const bool all = stopping_ || clock::now() >= due;
+      const bool round = (batch && batch->durable) || round_through_ > flushed_ || all;
       if (!batch && !round) continue;
+      const SaveJournal::Flush flush = all     ? SaveJournal::Flush::full
+                                       : round ? SaveJournal::Flush::round
+                                               : SaveJournal::Flush::later;
       const std::uint64_t covered = batch ? finished_ + batch->writes : finished_;
       lock.unlock();
       std::uint64_t flushes = 0;
       std::vector<SaveWriteResult> results;
       if (batch) {
-        results = commit(*batch, round, flushes, [this, covered] {
+        results = commit(*batch, flush, flushes, [this, covered] {
           std::lock_guard relock(mutex_);
           recorded_ = std::max(recorded_, covered);
           idle_.notify_all();
         });
       } else if (journal_) {
         const std::uint64_t before = journal_->flush_calls();
-        journal_->flush_round();
+        if (all)
+          journal_->flush_files();
+        else
+          journal_->flush_round();
         flushes = journal_->flush_calls() - before;
       }
       const bool left = unflushed();
+      const bool files_left = files_unflushed();
       if (batch)
         for (std::size_t i = 0; i < batch->changes.size(); ++i)
           for (Done& done : batch->changes[i].done)
@@ -366,7 +376,7 @@ class BackgroundSaveWriter final : public SaveWriter {
         for (std::size_t i = 0; i < batch->changes.size(); ++i)
           if (!batch->changes[i].remove && results[i].ok)
             ++stats_.file_writes[batch->changes[i].path.filename().string()];
-      if (!left)
+      if (!files_left)
         due = clock::time_point::max();
       else if (due == clock::time_point::max())
         due = clock::now() + round_gap;

@@ -13,9 +13,10 @@
 // is still waiting takes in the next one, keeping only the newest text of each file. With a
 // journal folder, each batch is committed through the save journal (save_journal.h) and its files
 // are replaced at once, so a kill after it keeps it; the disk is flushed in rounds, each covering
-// every file waiting with a few flush calls: when asked (flush(), when_written(), a batch marked
-// by want_flush(): the pause, the quit, the program's end, the game-wide save, a new game's files)
-// and otherwise at most kRoundSeconds after a write. Without a journal, each file is written to
+// every batch waiting with one flush of the journal: when asked (flush(), when_written(), a batch
+// marked by want_flush(): the pause, the quit, the game-wide save, a new game's files). Every file
+// is flushed (one call) at most kRoundSeconds after a write and at the program's end, so that the
+// files may become backups. Without a journal, each file is written to
 // its temporary file, flushed and renamed into place, then each folder is flushed once. Only then
 // are the results reported.
 #include <chrono>
@@ -68,7 +69,7 @@ class SaveWriter {
   virtual SaveWriterStats stats() const { return {}; }
 };
 
-// A flush round at most this long after a write that waits for one.
+// Every file flushed at most this long after a write that waits for it.
 inline constexpr double kRoundSeconds = 30.0;
 
 std::unique_ptr<SaveWriter> make_direct_save_writer();

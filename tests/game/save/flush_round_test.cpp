@@ -52,6 +52,22 @@ class FlushRoundTest : public ::testing::Test {
     while (!done) std::this_thread::yield();
   }
 
+  // The game-wide save: every one of 26 files in one batch marked for a round, its text `text`
+  // and the file's number; returns once every result is in.
+  void save_every_file(SaveWriter& w, const std::string& text) const {
+    std::atomic<int> results{0};
+    for (int n = 0; n < 26; ++n)
+      w.write_rows(
+          file(n), kKey, [text, n] { return text + " " + std::to_string(n); },
+          [&](const SaveWriteResult& r) {
+            EXPECT_TRUE(r.ok) << r.error;
+            ++results;
+          });
+    w.want_flush();
+    w.seal();
+    while (results < 26) std::this_thread::yield();
+  }
+
   testsupport::TempDir dir;
 };
 
@@ -60,17 +76,7 @@ TEST_F(FlushRoundTest, AGameWideSaveOfEveryFileIsOneRoundOfTwoFlushes) {
   write_and_wait(*w, file(0), "first");  // the journal's first segment
   w->flush();
   const SaveWriterStats before = w->stats();
-  std::atomic<int> results{0};
-  for (int n = 0; n < 26; ++n)
-    w->write_rows(
-        file(n), kKey, [n] { return "saved " + std::to_string(n); },
-        [&](const SaveWriteResult& r) {
-          EXPECT_TRUE(r.ok) << r.error;
-          ++results;
-        });
-  w->want_flush();
-  w->seal();
-  while (results < 26) std::this_thread::yield();
+  save_every_file(*w, "saved");
   const SaveWriterStats after = w->stats();
   EXPECT_EQ(after.flush_rounds - before.flush_rounds, 1u);
   EXPECT_EQ(after.flushes - before.flushes, 2u) << "after the new texts, and after the renames";
@@ -93,7 +99,35 @@ TEST_F(FlushRoundTest, WritesBetweenRoundsAreNotFlushedAndNeverBecomeTheBackup) 
   w->flush();
   EXPECT_EQ(w->stats().flushes, flushes + 1) << "one flush covers what waited";
   write_and_wait(*w, file(1), "four");
-  EXPECT_EQ(opened(backup_path(file(1))), "three") << "flushed, the file becomes the backup";
+  EXPECT_EQ(opened(backup_path(file(1))), "one") << "the round flushed the journal, not the file";
+  w.reset();  // the program's end flushes every file
+  w = writer();
+  write_and_wait(*w, file(1), "five");
+  EXPECT_EQ(opened(backup_path(file(1))), "four") << "flushed, the file becomes the backup";
+}
+
+// Over files saved before, a game-wide save is one flush of the journal; the files follow
+// unflushed and keep their backups until every file is flushed.
+TEST_F(FlushRoundTest, AGameWideSaveOverSavedFilesIsOneFlushAndKeepsTheFlushedBackups) {
+  auto w = writer();
+  save_every_file(*w, "first");  // first writes: their backup copies and every file flushed
+  for (const char* text : {"second", "third"}) {
+    SCOPED_TRACE(text);
+    const SaveWriterStats before = w->stats();
+    save_every_file(*w, text);
+    const SaveWriterStats after = w->stats();
+    EXPECT_EQ(after.flush_rounds - before.flush_rounds, 1u);
+    EXPECT_EQ(after.flushes - before.flushes, 1u) << "the journal alone";
+    EXPECT_EQ(after.unflushed, 0u);
+    for (int n = 0; n < 26; ++n) {
+      EXPECT_EQ(opened(file(n)), std::string(text) + " " + std::to_string(n));
+      EXPECT_EQ(opened(backup_path(file(n))), "first " + std::to_string(n)) << "never a file not yet flushed";
+    }
+  }
+  w.reset();
+  w = writer();
+  save_every_file(*w, "fourth");
+  for (int n = 0; n < 26; ++n) EXPECT_EQ(opened(backup_path(file(n))), "third " + std::to_string(n));
 }
 
 TEST_F(FlushRoundTest, FlushAndWhenWrittenReturnOnlyOnceOnTheDisk) {

@@ -194,6 +194,121 @@ TEST_F(SaveJournalTest, ABatchStoppedHalfWayIsFinishedAndARecordCutShortIsDroppe
   EXPECT_EQ(owned(), 3);
 }
 
+// A round flushes the journal alone; the files follow unflushed. A power cut can then leave
+// them as they were before the round, torn or gone: the start finishes the round from the
+// journal, for both files of the batch.
+TEST_F(SaveJournalTest, AJournalNewerThanItsFilesIsReplayedAtStart) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& file, const std::string& before)> cut;
+  };
+  const std::vector<Case> cases = {
+      {"as before the round",
+       [](const fs::path& f, const std::string& before) {
+         std::ofstream(f, std::ios::trunc | std::ios::binary) << before;
+       }},
+      {"torn to nothing", [](const fs::path& f, const std::string&) { std::ofstream(f, std::ios::trunc); }},
+      {"torn half way",
+       [](const fs::path& f, const std::string&) {
+         const std::string text = engine::read_file(f).value();
+         std::ofstream(f, std::ios::trunc | std::ios::binary) << text.substr(0, text.size() / 2);
+       }},
+      {"gone", [](const fs::path& f, const std::string&) { fs::remove(f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+    std::string pay_before, goods_before;
+    {
+      auto w = writer();
+      purchase(*w, 1);
+      purchase(*w, 2);
+      pay_before = engine::read_file(pay()).value();
+      goods_before = engine::read_file(goods()).value();
+      purchase(*w, 3);  // its round: the journal on the disk, the files not yet
+    }
+    c.cut(pay(), pay_before);
+    c.cut(goods(), goods_before);
+    const JournalRecovery r = recover();
+    EXPECT_EQ(r.finished.size() + r.restored.size(), 2u);
+    EXPECT_EQ(spent(), 3);
+    EXPECT_EQ(owned(), 3);
+    EXPECT_TRUE(opens_as_save(engine::read_file(pay()).value_or(""), kKey));
+    EXPECT_TRUE(opens_as_save(engine::read_file(goods()).value_or(""), kKey));
+  }
+}
+
+// A power cut while the last round's record was being written: the journal ends in a torn record
+// (cut short, or its bytes not what was written), and that round's files are torn. The torn record
+// is no record: both files get the round before it back, never one without the other.
+TEST_F(SaveJournalTest, ATornJournalIsIgnoredAndTheRoundBeforeItStands) {
+  for (const bool cut_short : {true, false}) {
+    SCOPED_TRACE(cut_short ? "cut short" : "damaged");
+    for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+    std::uintmax_t whole = 0;
+    {
+      auto w = writer();
+      purchase(*w, 1);
+      purchase(*w, 2);
+      whole = fs::file_size(segments().at(0));
+      purchase(*w, 3);
+    }
+    const fs::path segment = segments().at(0);
+    const auto size = fs::file_size(segment);
+    ASSERT_GT(size, whole);
+    if (cut_short) {
+      fs::resize_file(segment, whole + (size - whole) / 2);
+    } else {
+      std::fstream f(segment, std::ios::in | std::ios::out | std::ios::binary);
+      f.seekp(static_cast<std::streamoff>(size - 40));
+      f << "torn";
+    }
+    std::ofstream(pay(), std::ios::trunc) << "torn";
+    std::ofstream(goods(), std::ios::trunc);
+    const JournalRecovery r = recover();
+    EXPECT_EQ(r.restored.size(), 2u);
+    EXPECT_EQ(spent(), 2);
+    EXPECT_EQ(owned(), 2);
+    EXPECT_EQ(fs::file_size(segment), whole) << "the torn record is dropped";
+    auto w = writer();  // and the next round follows the last whole one
+    purchase(*w, 4);
+    w.reset();
+    std::ofstream(goods(), std::ios::trunc) << "x";
+    recover();
+    EXPECT_EQ(owned(), 4);
+  }
+}
+
+// A kill after a round's record is on the disk and before any of its files is renamed: its disk
+// is slow, so the files still hold the round before. The start finishes the round.
+TEST_F(SaveJournalTest, AKillBetweenTheJournalAndTheRenamesKeepsTheRound) {
+  {
+    auto w = writer();
+    purchase(*w, 1);
+  }
+  const fs::path signal = dir.path() / "recorded";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto w = make_background_save_writer(nullptr, std::chrono::milliseconds(400), dir.path());
+    purchase(*w, 2);  // the run's first round flushes every file
+    w->want_flush();  // a round: the game-wide save
+    purchase(*w, 3, 0, false);
+    w->wait_recorded();
+    std::ofstream(signal).put('1');
+    for (;;) ::pause();
+  }
+  while (!fs::exists(signal)) std::this_thread::yield();
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const JournalRecovery r = recover();
+  RecordProperty("finished_at_start", static_cast<int>(r.finished.size()));
+  EXPECT_EQ(spent(), 3);
+  EXPECT_EQ(owned(), 3);
+  EXPECT_EQ(value(backup_path(goods()), "owned"), 2) << "the backup the round rotated in";
+}
+
 TEST_F(SaveJournalTest, ARemovalGoesWithItsBackup) {
   const fs::path record = dir.path() / "Pending_Hire.json";
   {
