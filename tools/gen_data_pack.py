@@ -90,7 +90,7 @@ for t in range(6):
     massage_cats.append((10100 + 100 * t, MATS, prices, False))
 # The counter: its owned variants' abilities are the capacity of the stored apples (and the
 # attendance's apple reward). The first is owned from the start.
-massage_cats.append((10700, [5000, 20000, 50000, 150000], [0, 8000, 40000, 150000], True))
+massage_cats.append((10700, [5000, 20000, 50000, 150000], [0, 2500, 40000, 150000], True))
 # Window, frame, rug, pond and prop: apples a minute at the counter. The first pond is owned from
 # the start, so the counter earns from a new spa's first frame (no quest line asks for a pond).
 DECOR = [(10800, [5, 15, 40, 100], [800, 4000, 20000, 80000]),
