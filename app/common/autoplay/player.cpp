@@ -1,6 +1,7 @@
 #include "common/autoplay/player.h"
 
 #include "common/autoplay/json_fields.h"
+#include "common/autoplay/seen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,22 +15,10 @@ namespace autoplay {
 namespace {
 
 // The sections the player reads.
-const char* const kSections[] = {"tutorial",       "ads",          "floor",        "guests",
-                                 "massage_room",   "counter",      "spawning",     "menu",
-                                 "facility",       "currencies",   "quest_window", "quest_lines",
-                                 "massage_skills", "staff_window", "store_window", "business"};
-
-std::string at(double x, double y) {
-  return "tap " + std::to_string(std::lround(x)) + " " + std::to_string(std::lround(y));
-}
-
-// The centre of a screen rect [x, y, w, h].
-std::optional<std::string> tap_rect(const Json& r) {
-  if (!r.is_array() || r.size() != 4) return std::nullopt;
-  return at(r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2);
-}
-
-bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+const char* const kSections[] = {"tutorial",     "ads",        "floor",        "guests",         "massage_room",
+                                 "counter",      "spawning",   "menu",         "facility",       "currencies",
+                                 "quest_window", "quest_lines", "massage_skills", "staff_window", "store_window",
+                                 "business",     "staff",      "rest_room",    "camera",         "hair"};
 
 }  // namespace
 
@@ -77,22 +66,25 @@ std::optional<Choice> Player::popup(const Json& seen) {
     if (b["interactable"].get<bool>()) buttons.push_back(b["path"].get<std::string>());
   if (buttons.empty()) return std::nullopt;
   if (name == "UI-Popup_Game_Exit" || name == "UI-Popup_GameExit") return std::nullopt;
-  auto find = [&](std::initializer_list<const char*> parts) -> std::optional<std::string> {
+  auto is_ad = [](const std::string& own) { return has(own, "Ad") || has(own, "AD") || has(own, "Video"); };
+  auto find = [&](std::initializer_list<const char*> parts, bool ads = false) -> std::optional<std::string> {
     for (const char* p : parts)
-      for (const auto& b : buttons)
-        if (has(b.substr(b.rfind('/') + 1), p)) return b;
+      for (const auto& b : buttons) {
+        const std::string own = b.substr(b.rfind('/') + 1);
+        if (has(own, p) && (ads || !is_ad(own))) return b;
+      }
     return std::nullopt;
   };
   // An ad the game offers: watched with the player's chance, decided once per offer.
-  if (auto ad = find({"Ad", "AD", "Video"}); ad && !has(name, "Store")) {
+  if (auto ad = find({"Ad", "AD", "Video"}, true); ad && !has(name, "Store")) {
     if (ad_decided_ != name) {
       ad_decided_ = name;
       ad_yes_ = chance(ads_chance_);
     }
     if (ad_yes_) return Choice{"press " + name + "/" + *ad, "", true};
   }
-  if (auto b = find({"Get", "Pick", "Confirm", "Take", "OK", "Ok", "Claim", "Buy"}))
-    return Choice{"press " + name + "/" + *b, has(*b, "Get") || has(*b, "Claim") ? name : ""};
+  if (auto b = find({"Get", "Pick", "Confirm", "Take", "OK", "Ok", "Claim", "Buy", "Reward"}))
+    return Choice{"press " + name + "/" + *b, has(*b, "Get") || has(*b, "Claim") || has(*b, "Reward") ? name : ""};
   if (auto b = find({"Close", "Exit", "Cancel", "No", "Back"})) return Choice{"press " + name + "/" + *b};
   return Choice{"press " + name + "/" + buttons.front()};
 }
@@ -150,48 +142,37 @@ std::optional<Choice> Player::promote(const Json& seen) {
   return Choice{"tap HUD/Btn_Promote"};
 }
 
-// The popup on top, by name ("" with none).
-std::string top_popup(const Json& seen) {
-  const Json& p = seen["popups"];
-  return p.is_array() && !p.empty() ? p.back()["name"].get<std::string>() : std::string();
-}
-
-bool has_button(const Json& seen, const std::string& popup, const std::string& path) {
-  for (const auto& p : seen["popups"])
-    if (p["name"] == popup)
-      for (const auto& b : p["buttons"])
-        if (b["path"] == path) return b["interactable"].get<bool>();
-  return false;
-}
-
-// The screen rects of the shown widgets whose path ends with `suffix` and holds `part`, in order.
-std::vector<Json> widget_rects(const Json& seen, const std::string& part, const std::string& suffix) {
-  std::vector<Json> out;
-  for (const auto& w : field(field(seen, "layout"), "widgets")) {
-    const std::string path = w["path"];
-    if (has(path, part.c_str()) && path.ends_with(suffix)) out.push_back(w["rect"]);
-  }
-  return out;
-}
-
 std::optional<Choice> Player::round(const Json& seen, double t) {
   if (tasks_.empty()) {
     if (t < next_round_ || !top_popup(seen).empty()) return std::nullopt;
     next_round_ = t + std::uniform_real_distribution<double>(60, 120)(rng_);
-    tasks_ = {"quests", "staff", "facility"};
+    tasks_ = {"quests", "counter", "rest", "hire", "staff", "skills", "salon", "facility"};
     task_step_ = 0;
+    goal_given_ = false;
     return std::nullopt;  // the next look reads the layout
   }
   while (!tasks_.empty()) {
-    const std::string& task = tasks_.front();
-    std::optional<Choice> c = task == "quests" ? quests(seen) : task == "staff" ? staff(seen) : facility(seen);
+    std::optional<Choice> c = task(tasks_.front(), seen);
     // An empty line: the task waits for a popup on top to go (a while at most).
     if (c && c->line.empty() && ++task_waits_ < 20) return std::nullopt;
     if (c && !c->line.empty()) return c;
     tasks_.erase(tasks_.begin());
     task_step_ = 0;
     task_waits_ = 0;
+    goal_given_ = false;
   }
+  return std::nullopt;
+}
+
+std::optional<Choice> Player::task(const std::string& name, const Json& seen) {
+  if (name == "quests") return quests(seen);
+  if (name == "staff") return staff(seen);
+  if (name == "facility") return facility(seen);
+  if (name == "rest") return rest(seen);
+  if (name == "hire") return hire(seen);
+  if (name == "skills") return skills(seen);
+  if (name == "counter") return counter(seen);
+  if (name == "salon") return salon(seen);
   return std::nullopt;
 }
 
@@ -230,7 +211,7 @@ std::optional<Choice> Player::staff(const Json& seen) {
     // Only worth the trip with a member to hire and the apples for the cheapest price seen.
     bool any = false;
     for (const auto& r : rows) any = any || (number(r, "get") == 1 && !flag(r, "entry_locked"));
-    if (!any || apples < business_price_) return std::nullopt;
+    if (!any || apples < business_price_ || business_price_ > budget(seen)) return std::nullopt;
     if (!top.empty()) return Choice{};
     ++task_step_;
     return Choice{"tap HUD/Btn_Staff"};
@@ -240,7 +221,7 @@ std::optional<Choice> Player::staff(const Json& seen) {
     const Json& d = field(seen["business"], "detail");
     const double price = field(d, "hire_price").is_string() ? std::atof(d["hire_price"].get<std::string>().c_str()) : 0;
     const bool hire = flag(d, "hire_group") && price > 0;
-    if (hire && price <= apples && has_button(seen, top, "Panel/Field_Employee/Btn_Employee"))
+    if (hire && price <= apples && price <= budget(seen) && has_button(seen, top, "Panel/Field_Employee/Btn_Employee"))
       return Choice{"press " + top + "/Panel/Field_Employee/Btn_Employee"};
     if (hire) business_price_ = price;
     ++task_step_;
@@ -262,13 +243,14 @@ std::optional<Choice> Player::staff(const Json& seen) {
 }
 
 // The facility shop: the tiles it knows too little of or can afford are looked at, the best
-// affordable variant bought (seats first, then apples a minute per apple, then the cheapest).
+// affordable variant bought (a new seat first, then apples a minute per apple, then the cheapest).
 std::optional<Choice> Player::facility(const Json& seen) {
   const std::string top = top_popup(seen);
   const Json& f = seen["facility"];
   const bool open = flag(f, "open");
   const Json& cur = field(seen["currencies"], "balances");
   const double apples = number(cur, "apple"), honor = number(cur, "honor");
+  const double spend = budget(seen);
   if (!open) {
     if (task_step_ > 0) return std::nullopt;
     if (!top.empty()) return Choice{};
@@ -277,8 +259,10 @@ std::optional<Choice> Player::facility(const Json& seen) {
   }
   if (task_step_ == 1 && top == "UI-Popup_Facility") {
     ++task_step_;
-    // The tiles to look at: unknown ones (at most three a round) and known affordable ones.
+    // The tiles to look at: every new seat and up to three other tiles it has not looked at, then
+    // the known ones it can afford now.
     tiles_.clear();
+    opened_.clear();
     int unknown = 0;
     std::vector<std::pair<double, std::string>> ranked;
     const std::pair<const char*, const char*> rooms[] = {
@@ -286,16 +270,25 @@ std::optional<Choice> Player::facility(const Json& seen) {
     for (const auto& [room, menu] : rooms) {
       if (std::string(room) == "hair" && !(flag(f, "hair_open"))) continue;
       for (const auto& tile : field(field(f, "tiles"), room)) {
-        const std::string path = std::string("UI-Popup_Facility/Panel/Menu_Field/") + menu + "/Tile_" +
-                                 std::to_string(tile["id"].get<int>());
+        const int id = tile["id"].get<int>();
+        const std::string path =
+            std::string("UI-Popup_Facility/Panel/Menu_Field/") + menu + "/Tile_" + std::to_string(id);
+        // A table, cushion or chair (not the stand) of which nothing is owned: its purchase is a seat.
+        const bool seat_kind = (id >= 10100 && id <= 10600) || (id >= 20200 && id <= 20500) ||
+                               (id >= 30100 && id <= 30300) || id == 30800;
+        const bool seat = seat_kind && number(tile, "Enable") == 0;
+        seat_tiles_[path] = seat;
         const auto it = offers_.find(path);
         if (it == offers_.end()) {
-          if (unknown++ < 3) ranked.push_back({-1, path});
+          if (seat || unknown++ < 3) ranked.push_back({seat ? 2e9 : -1, path});
           continue;
         }
         const Offer& o = it->second;
-        if (o.price <= 0 || o.price > apples || o.honor > honor) continue;
-        const double score = o.seat ? 1e9 - o.price : o.per_minute > 0 ? 1e6 * o.per_minute / o.price : 1e3 / o.price;
+        if (o.price < 0 || o.price > apples || o.honor > honor || (!seat && o.price > spend)) continue;
+        if (o.price == 0 && !seat) continue;  // nothing there to buy
+        const double score = seat                ? 1e9 - o.price
+                             : o.per_minute > 0 ? 1e6 * o.per_minute / o.price
+                                                : 1e3 / o.price;
         ranked.push_back({score, path});
       }
     }
@@ -306,22 +299,27 @@ std::optional<Choice> Player::facility(const Json& seen) {
   if (panel.is_object()) {
     const std::string popup = panel["popup"];
     if (top != popup) return Choice{};
+    if (opened_.empty()) return Choice{"press " + popup + "/Panel/Btn_Close"};
+    // What the panel shows of the tile it opened: remembered, bought when it is the best buy.
+    const std::string path = opened_;
+    opened_.clear();
     const Json& v = field(panel, "variant");
-    const std::string path = tiles_.empty() ? std::string() : tiles_.front();
     Offer o;
     o.price = number(v, "price");
     o.honor = number(field(v, "field_03"), "value");
     const std::string bonus =
         field(field(v, "field_01"), "label").is_string() ? v["field_01"]["label"].get<std::string>() : "";
     if (bonus.ends_with("/m")) o.per_minute = number(field(v, "field_01"), "value");
-    const std::string menu = field(panel, "Detail_Menu").is_string() ? panel["Detail_Menu"].get<std::string>() : "";
-    o.seat = has(menu, "Table") || has(menu, "Cushion") || has(menu, "Chair");
+    o.seat = seat_tiles_[path];
     const bool buyable = field(v, "control") == "buy";
-    if (!path.empty()) {
-      offers_[path] = buyable ? o : Offer{};
-      tiles_.erase(tiles_.begin());
-    }
-    if (buyable && o.price <= apples && o.honor <= honor && has_button(seen, popup, "Panel/Button_Buy")) {
+    // A seat it cannot buy yet is looked at again next round.
+    if (buyable)
+      offers_[path] = o;
+    else if (!o.seat)
+      offers_[path] = Offer{-1};
+    std::erase(tiles_, path);
+    const bool within = o.seat || (o.price > 0 && o.price <= spend);
+    if (buyable && within && o.price <= apples && o.honor <= honor && has_button(seen, popup, "Panel/Button_Buy")) {
       offers_.erase(path);  // the next variant is another offer
       return Choice{"press " + popup + "/Panel/Button_Buy"};
     }
@@ -329,7 +327,7 @@ std::optional<Choice> Player::facility(const Json& seen) {
   }
   if (top != "UI-Popup_Facility") return Choice{};
   if (tiles_.empty() || task_step_++ > 40) return Choice{"press UI-Popup_Facility/Panel/Btn_Close"};
-  const std::string& next = tiles_.front();
+  const std::string next = tiles_.front();
   if (!has_button(seen, "UI-Popup_Facility", next.substr(next.find('/') + 1))) {
     const std::string tab = has(next, "Menu_Massage")    ? "Btn_Massage"
                             : has(next, "Menu_Restroom") ? "Btn_Restroom"
@@ -341,27 +339,59 @@ std::optional<Choice> Player::facility(const Json& seen) {
     tiles_.erase(tiles_.begin());  // not on its tab either
     return Choice{};
   }
+  opened_ = next;
   return Choice{"press " + next};
 }
 
 std::optional<Choice> Player::choose(engine::World& w, const Json& seen, double t) {
+  counter_taken_ = false;
+  leaving_ = false;
   if (!field(seen["ads"], "pending").is_null()) return Choice{"ad watched"};
   if (auto c = tutorial(seen)) return c;
-  const Json& tut0 = seen["tutorial"];
-  const bool in_tutorial = flag(tut0, "canvas");
+  const Json& tut = seen["tutorial"];
+  const bool in_tutorial = flag(tut, "canvas");
+  const bool finished = number(tut, "TutorialFinish") == 1;
   if (!tasks_.empty() && !in_tutorial)
     if (auto c = round(seen, t)) return c;
   if (auto c = popup(seen)) return c;
-  const Json& tut = seen["tutorial"];
-  if (flag(tut, "canvas")) return Choice{"tutorial next"};
+  if (in_tutorial) return Choice{"tutorial next"};
+  if (!finished) {
+    if (auto c = floor(w, seen, t)) return c;
+    return promote(seen);
+  }
+  // Back to the massage room from where a window took it.
+  if (auto c = to_massage_room(seen)) return c;
+  // A tired staff member goes to rest when a cushion is free, between the rounds too.
+  if (t >= next_rest_ && tasks_.empty()) {
+    next_rest_ = t + 20;
+    tasks_ = {"rest"};
+    task_step_ = 0;
+    goal_given_ = false;
+    if (auto c = round(seen, t)) return c;
+  }
+  // A round of the menus when it is due; the floor and the promote button between the rounds.
+  if (auto c = round(seen, t)) return c;
   if (auto c = floor(w, seen, t)) return c;
-  if (auto c = promote(seen)) return c;
-  if (in_tutorial || !field(tut0, "TutorialFinish").is_number() || tut0["TutorialFinish"].get<int>() != 1)
-    return std::nullopt;
-  return round(seen, t);
+  return promote(seen);
 }
 
 std::optional<Choice> Player::choose_leaving(const Json& seen) {
+  if (!field(seen["ads"], "pending").is_null()) return Choice{"ad watched", "", false};
+  // The counter's apples are taken first; a round it was in is left.
+  if (!leaving_) {
+    leaving_ = true;
+    tasks_.clear();
+    task_step_ = 0;
+    goal_given_ = false;
+  }
+  if (!counter_taken_) {
+    if (auto c = to_massage_room(seen)) return c;
+    if (auto c = counter(seen)) {
+      if (!c->line.empty()) return c;
+      if (!top_popup(seen).empty()) return popup(seen);
+    }
+    counter_taken_ = true;
+  }
   for (const auto& p : seen["popups"]) {
     const std::string name = p["name"];
     for (const auto& b : p["buttons"]) {
@@ -370,6 +400,7 @@ std::optional<Choice> Player::choose_leaving(const Json& seen) {
         return Choice{"press " + name + "/" + path};
     }
   }
+  if (!top_popup(seen).empty()) return popup(seen);
   return Choice{"key Escape"};
 }
 

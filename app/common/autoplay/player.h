@@ -47,6 +47,18 @@ class Player {
   std::optional<Choice> quests(const Json& seen);
   std::optional<Choice> facility(const Json& seen);
   std::optional<Choice> staff(const Json& seen);
+  // The rounds of the staff, the skills, the counter and the salon (rounds.cpp).
+  std::optional<Choice> rest(const Json& seen);
+  std::optional<Choice> hire(const Json& seen);
+  std::optional<Choice> skills(const Json& seen);
+  std::optional<Choice> counter(const Json& seen);
+  std::optional<Choice> salon(const Json& seen);
+  std::optional<Choice> to_massage_room(const Json& seen) const;
+  std::optional<Choice> task(const std::string& name, const Json& seen);
+  // Saving for the salon: six tables stand and the salon is not open.
+  bool saving(const Json& seen) const;
+  // What it may spend on anything but the salon while it saves.
+  double budget(const Json& seen) const;
 
   // What it remembers of a shop tile's next variant: its price and the honor it needs.
   struct Offer {
@@ -61,6 +73,14 @@ class Player {
   int task_step_ = 0;
   int task_waits_ = 0;
   std::map<std::string, Offer> offers_;  // by tile path
+  std::map<std::string, bool> seat_tiles_;  // the tiles whose purchase is a new seat
+  std::string opened_;                      // the tile whose detail panel it opened last
+  std::map<int, double> skill_prices_;      // what a skill it looked at costs to learn
+  bool goal_given_ = false;                 // the task's purpose input was given
+  double next_rest_ = 0;                    // when it looks for a tired staff member again
+  bool counter_taken_ = false;              // the counter collected while it leaves
+  bool leaving_ = false;                    // it is closing the game
+  int task_row_ = -1;                       // the staff row or skill the task is about
   std::vector<std::string> tiles_;       // the tiles the facility task still looks at
   double business_price_ = 0;            // the cheapest business hire it saw and could not pay
   std::string tab_for_;                  // the tile it last switched the shop's tab for

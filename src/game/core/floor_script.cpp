@@ -183,13 +183,6 @@ const char* kind_name(PickUpKind k) {
   return "?";
 }
 
-ordered_json screen_of(engine::World& w, const engine::GameObject& o) {
-  const auto* cam = engine::Camera::main_camera(w);
-  if (!cam) return nullptr;
-  const auto p = cam->world_to_screen({o.position().x, o.position().y});
-  return {std::lround(p.x), std::lround(p.y)};
-}
-
 ordered_json pickup_entry(engine::World& w, const PickUp& p) {
   ordered_json e;
   e["kind"] = kind_name(p.kind());
@@ -257,6 +250,13 @@ ordered_json floor_section(engine::World& w) {
 }
 
 }  // namespace
+
+nlohmann::ordered_json screen_of(engine::World& w, const engine::GameObject& o) {
+  const auto* cam = engine::Camera::main_camera(w);
+  if (!cam) return nullptr;
+  const auto p = cam->world_to_screen({o.position().x, o.position().y});
+  return {std::lround(p.x), std::lround(p.y)};
+}
 
 void register_floor_script(engine::World& world) {
   world.dump_sections().add("floor", floor_section);

@@ -6,6 +6,7 @@
 
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
+#include "game/core/floor_script.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/save/json_manager.h"
 #include "game/tables/saved_tables.h"
@@ -53,6 +54,7 @@ ojson hair_section(engine::World& w) {
   }
   if (!salon) return d;
   d["closed_shown"] = shown(salon->Hairshop_Buy);
+  d["closed_screen_point"] = salon->Hairshop_Buy ? screen_of(w, *salon->Hairshop_Buy) : ojson(nullptr);
   d["open_shown"] = shown(salon->Hairshop_Open);
   d["field_sign"] = shown(salon->Salestand_Buy);
   d["building_site"] = shown(salon->Salestand_Cooltime);

@@ -7,6 +7,7 @@
 #include "engine/ui/popup.h"
 #include "engine/ui/render.h"
 #include "engine/ui/ui.h"
+#include "game/core/floor_script.h"
 #include "game/rooms/skills/calcuration_massage_skill.h"
 #include "game/rooms/counter/data_counter.h"
 #include "game/rooms/massage/data_massage_table.h"
@@ -184,8 +185,8 @@ ojson massage_room_section(engine::World& w) {
 
 ojson button_state(const engine::Button* b) { return b ? ojson(b->interactable) : ojson(nullptr); }
 
-// The checkout counter: stored apples, its timer, rate and capacity, its marker and collider, and
-// the reward popup while it shows.
+// The checkout counter: stored apples, its timer, rate and capacity, its marker, collider and place
+// on the screen, and the reward popup while it shows.
 ojson counter_section(engine::World& w) {
   ojson d;
   auto* room = MassageManager::instance(w);
@@ -199,6 +200,7 @@ ojson counter_section(engine::World& w) {
   d["capacity"] = t->massage_object.Get_MaxApple();
   d["sprite_none"] = counter->sprite_none();
   d["collider"] = counter->collider_on();
+  d["screen_point"] = screen_of(w, counter->object());
   const bool marker = counter->Counter_Apple && counter->Counter_Apple->active_in_hierarchy();
   d["marker"] = marker && counter->Counter_Apple_Value ? ojson(counter->Counter_Apple_Value->text()) : ojson(nullptr);
   auto* popup = UI_Popup_CounterReward::instance(w);
@@ -233,7 +235,9 @@ ojson massage_skills_section(engine::World& w) {
   d["Check_Upgradeable_MassageSkill"] = t->skill_massage.Check_Upgradeable_MassageSkill();
   const auto shown = [](const engine::GameObject* o) { return o && o->active_self(); };
   if (auto* board = UI_Popup_Massage_Skill_Open::instance(w))
-    d["board"] = {{"skill_notice", shown(board->skill_notice)}, {"skill_upgrade", shown(board->skill_upgrade)}};
+    d["board"] = {{"skill_notice", shown(board->skill_notice)},
+                  {"skill_upgrade", shown(board->skill_upgrade)},
+                  {"screen_point", screen_of(w, board->object())}};
   auto* window = UI_Popup_Massage_Skill::instance(w);
   d["window_open"] = window != nullptr && engine::popups(w).is_visible(UI_Popup_Massage_Skill_Open::kPopup);
   if (window) {

@@ -1,0 +1,242 @@
+// The auto-player's rounds of the staff, the skills, the counter and the salon: what a player does
+// through the staff window, the skill board, the counter and the closed salon's sign.
+#include <cstdlib>
+
+#include "common/autoplay/player.h"
+#include "common/autoplay/seen.h"
+
+namespace autoplay {
+namespace {
+
+constexpr const char* kStaff = "UI-Popup_Staff";
+constexpr const char* kStaffDetail = "UI-Popup_Staff_Massage_Detail";
+constexpr const char* kHire = "UI-Popup_Employee_Staff_Select";
+constexpr const char* kHired = "UI-Popup_Employee_Staff_Result";
+constexpr const char* kSkills = "UI-Popup_Massage_Skill";
+constexpr const char* kSkillInfo = "UI-Popup_Massage_Skill_Info";
+constexpr const char* kCounter = "UI-Popup_Confirm_Counter_Apple";
+// A hire's churu, and the salon's price and honor.
+constexpr double kHireChuru = 30;
+constexpr double kSalonApples = 50000, kSalonHonor = 200;
+// A rest that starts below this share of a staff member's stamina is the short one.
+constexpr double kShortRest = 0.31;
+// Inputs a task gives at most.
+constexpr int kTaskInputs = 12;
+
+std::string entry(int k) {
+  return std::string(kStaff) + "/Panel/Menu_Massage/Viewport/Origin/Scroll_Massage/Entry_0" + std::to_string(k);
+}
+
+int room(const Json& seen) { return static_cast<int>(number(seen["camera"], "Room_Num")); }
+
+int tables_bought(const Json& seen) {
+  int n = 0;
+  for (const auto& t : field(seen["massage_room"], "tables")) n += t["state"] != "unbought";
+  return n;
+}
+
+int massage_hired(const Json& seen) {
+  int n = 0;
+  for (const auto& r : field(seen["staff"], "massage")) n += number(r, "Staff_Massage_get") == 1;
+  return n;
+}
+
+// The idle massage staff row that the next massage would take past the short rest, or -1.
+int tired_row(const Json& seen) {
+  for (const auto& r : field(seen["staff"], "massage")) {
+    const double tired = number(r, "Staff_Massage_tired"), hp = number(r, "Staff_Massage_hp");
+    if (number(r, "Staff_Massage_get") == 1 && number(r, "Staff_Massage_work") == 0 && tired > 0 && hp > 0 &&
+        (tired + 1) / hp >= kShortRest)
+      return static_cast<int>(number(r, "index"));
+  }
+  return -1;
+}
+
+// The staff window's massage tab, from wherever the window opened.
+std::optional<Choice> massage_tab(const Json& seen) {
+  if (number(seen["staff_window"], "tab") != 1) return Choice{"press " + std::string(kStaff) + "/Panel/Btn_Massage"};
+  return std::nullopt;
+}
+
+Choice close(const std::string& popup) { return Choice{"press " + popup + "/Panel/Btn_Close"}; }
+
+}  // namespace
+
+bool Player::saving(const Json& seen) const {
+  const double honor = number(field(seen["currencies"], "balances"), "honor");
+  return tables_bought(seen) >= 6 && number(seen["hair"], "UserData_Hair_Open") == 0 && honor >= kSalonHonor;
+}
+
+double Player::budget(const Json& seen) const {
+  const double apples = number(field(seen["currencies"], "balances"), "apple");
+  return saving(seen) ? apples / 10 : apples;
+}
+
+std::optional<Choice> Player::to_massage_room(const Json& seen) const {
+  if (!top_popup(seen).empty() || flag(seen["camera"], "moving")) return std::nullopt;
+  if (room(seen) == 1) return Choice{"swipe E"};
+  if (room(seen) == 2) return Choice{"swipe W"};
+  return std::nullopt;
+}
+
+// A tired staff member, idle, is sent to a free cushion from the staff detail window.
+std::optional<Choice> Player::rest(const Json& seen) {
+  const std::string top = top_popup(seen);
+  if (task_step_ == 0) {
+    task_row_ = tired_row(seen);
+    if (task_row_ < 0 || number(seen["rest_room"], "GetAble_Cushion") < 0) return std::nullopt;
+    if (!top.empty()) return Choice{};
+    ++task_step_;
+    return Choice{"tap HUD/Btn_Staff"};
+  }
+  if (top.empty()) return std::nullopt;
+  if (++task_step_ > kTaskInputs) return close(top);
+  if (top == kStaffDetail) {
+    const Json& d = field(seen["staff_detail"], "massage");
+    if (!goal_given_ && number(d, "row") == task_row_ && has_button(seen, top, "Panel/Btn_Rest")) {
+      goal_given_ = true;
+      return Choice{"press " + top + "/Panel/Btn_Rest"};
+    }
+    return close(top);
+  }
+  if (top != kStaff) return Choice{};
+  if (goal_given_) return close(top);
+  if (auto c = massage_tab(seen)) return c;
+  const Json& entries = field(seen["staff_window"], "massage");
+  for (std::size_t k = 0; k < entries.size(); ++k)
+    if (number(entries[k], "row") == task_row_ && number(entries[k], "hired") == 1) {
+      goal_given_ = true;  // one look at the detail window
+      return Choice{"press " + entry(static_cast<int>(k))};
+    }
+  return close(top);
+}
+
+// A massage staff member hired while a bought table has none, for churu (the free gift taken first).
+std::optional<Choice> Player::hire(const Json& seen) {
+  const std::string top = top_popup(seen);
+  const double churu = number(field(seen["currencies"], "balances"), "churu");
+  const bool gift = number(seen["staff"], "UserData_Free_Employee") == 0;
+  if (task_step_ == 0) {
+    if (tables_bought(seen) <= massage_hired(seen) || (churu < kHireChuru && !gift)) return std::nullopt;
+    if (!top.empty()) return Choice{};
+    ++task_step_;
+    return Choice{"tap HUD/Btn_Staff"};
+  }
+  if (top.empty()) return std::nullopt;
+  if (++task_step_ > kTaskInputs) return close(top);
+  if (top == kHired) {
+    goal_given_ = true;
+    const std::string pick = button_with(seen, top, "Pick");
+    return pick.empty() ? Choice{} : Choice{"press " + top + "/" + pick};
+  }
+  if (top == kHire) {
+    if (goal_given_) return close(top);
+    if (gift && has_button(seen, top, "Panel/Btn_FreeChuru")) return Choice{"press " + top + "/Panel/Btn_FreeChuru"};
+    if (churu >= kHireChuru && has_button(seen, top, "Panel/Btn_Massage")) {
+      goal_given_ = true;
+      return Choice{"press " + top + "/Panel/Btn_Massage"};
+    }
+    return close(top);
+  }
+  if (top != kStaff) return Choice{};
+  if (goal_given_) return close(top);
+  if (auto c = massage_tab(seen)) return c;
+  const Json& entries = field(seen["staff_window"], "massage");
+  for (std::size_t k = 0; k < entries.size(); ++k)
+    if (number(entries[k], "hired") == 0) return Choice{"press " + entry(static_cast<int>(k))};
+  return close(top);
+}
+
+// The skill board: a skill whose experience is full upgraded, else the first open skill not learned
+// whose price it can pay (or has not seen yet) looked at and learned.
+std::optional<Choice> Player::skills(const Json& seen) {
+  const std::string top = top_popup(seen);
+  const Json& m = seen["massage_skills"];
+  const double apples = number(field(seen["currencies"], "balances"), "apple");
+  const double spend = std::min(apples, budget(seen));
+  if (task_step_ == 0) {
+    task_row_ = -1;
+    const Json& rows = field(m, "rows");
+    for (std::size_t k = 0; k < rows.size() && task_row_ < 0; ++k)
+      if (number(rows[k], "get") == 1 && number(rows[k], "exp") >= number(rows[k], "max_exp"))
+        task_row_ = static_cast<int>(k);
+    for (std::size_t k = 0; k < rows.size() && task_row_ < 0; ++k) {
+      const auto price = skill_prices_.find(static_cast<int>(k));
+      if (number(rows[k], "open") == 1 && number(rows[k], "get") == 0 &&
+          (price == skill_prices_.end() || price->second <= spend))
+        task_row_ = static_cast<int>(k);
+    }
+    if (task_row_ < 0 || room(seen) != 0) return std::nullopt;
+    if (!top.empty()) return Choice{};
+    const auto tap = tap_point(field(field(m, "board"), "screen_point"));
+    if (!tap) return std::nullopt;
+    ++task_step_;
+    return Choice{*tap};
+  }
+  if (top.empty()) return std::nullopt;
+  if (++task_step_ > kTaskInputs) return close(top);
+  if (top == kSkillInfo) {
+    const Json& info = field(m, "info");
+    if (goal_given_) return close(top);
+    goal_given_ = true;  // one skill a round
+    if (flag(info, "learning_view")) {
+      const Json& p = field(info, "price");
+      const double price = p.is_string() ? std::atof(p.get<std::string>().c_str()) : 0;
+      skill_prices_[task_row_] = price;
+      if (price <= spend && has_button(seen, top, "Panel/Field_Learning_Info/Btn_Learn"))
+        return Choice{"press " + top + "/Panel/Field_Learning_Info/Btn_Learn"};
+      return close(top);
+    }
+    for (const auto& p : seen["popups"].back()["buttons"]) {
+      const std::string path = p["path"];
+      if (p["interactable"].get<bool>() && path.substr(path.rfind('/') + 1).starts_with("Upgrade"))
+        return Choice{"press " + top + "/" + path};
+    }
+    return close(top);
+  }
+  if (top != kSkills) return Choice{};
+  if (goal_given_) return close(top);
+  char row[16];
+  std::snprintf(row, sizeof row, "Skill_%02d", task_row_);
+  const std::string path = std::string("Panel/Viewport/Content/") + row;
+  if (!has_button(seen, top, path)) return Choice{};  // the rows come in one by one
+  return Choice{"press " + top + "/" + path};
+}
+
+// The counter's apples: taken when it holds a quarter of what it can, and when it leaves.
+std::optional<Choice> Player::counter(const Json& seen) {
+  const std::string top = top_popup(seen);
+  const Json& c = seen["counter"];
+  if (task_step_ == 0 || leaving_) {
+    if (top == kCounter) return popup(seen);
+    const double stored = number(c, "stored"), capacity = number(c, "capacity");
+    if (stored <= 0 || (!leaving_ && stored < capacity / 4) || (leaving_ && goal_given_)) return std::nullopt;
+    if (!top.empty() || room(seen) != 0) return Choice{};
+    const auto tap = tap_point(field(c, "screen_point"));
+    if (!tap) return std::nullopt;
+    ++task_step_;
+    if (leaving_) goal_given_ = true;
+    return Choice{*tap};
+  }
+  if (top == kCounter) return popup(seen);
+  return std::nullopt;
+}
+
+// The salon, once it saved for it: the hair room's closed sign, tapped with the apples and honor.
+std::optional<Choice> Player::salon(const Json& seen) {
+  const Json& cur = field(seen["currencies"], "balances");
+  const Json& hair = seen["hair"];
+  if (!saving(seen) || number(cur, "apple") < kSalonApples || number(cur, "honor") < kSalonHonor ||
+      !flag(hair, "closed_shown") || goal_given_)
+    return std::nullopt;
+  if (!top_popup(seen).empty()) return Choice{};
+  if (flag(seen["camera"], "moving")) return Choice{};
+  if (room(seen) == 0) return Choice{"swipe E"};
+  if (room(seen) != 2) return std::nullopt;
+  const auto tap = tap_point(field(hair, "closed_screen_point"));
+  if (!tap) return std::nullopt;
+  goal_given_ = true;
+  return Choice{*tap};
+}
+
+}  // namespace autoplay
