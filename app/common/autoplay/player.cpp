@@ -273,10 +273,7 @@ std::optional<Choice> Player::facility(const Json& seen) {
         const int id = tile["id"].get<int>();
         const std::string path =
             std::string("UI-Popup_Facility/Panel/Menu_Field/") + menu + "/Tile_" + std::to_string(id);
-        // A table, cushion or chair (not the stand) of which nothing is owned: its purchase is a seat.
-        const bool seat_kind = (id >= 10100 && id <= 10600) || (id >= 20200 && id <= 20500) ||
-                               (id >= 30100 && id <= 30300) || id == 30800;
-        const bool seat = seat_kind && number(tile, "Enable") == 0;
+        const bool seat = seat_tile(seen, id);
         seat_tiles_[path] = seat;
         const auto it = offers_.find(path);
         if (it == offers_.end()) {
@@ -294,6 +291,7 @@ std::optional<Choice> Player::facility(const Json& seen) {
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& r : ranked) tiles_.push_back(r.second);
+
   }
   const Json& panel = field(f, "panel");
   if (panel.is_object()) {

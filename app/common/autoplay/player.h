@@ -55,6 +55,8 @@ class Player {
   std::optional<Choice> salon(const Json& seen);
   std::optional<Choice> to_massage_room(const Json& seen) const;
   std::optional<Choice> task(const std::string& name, const Json& seen);
+  // Whether buying that shop tile's category is a new seat: a table, cushion or chair not bought.
+  static bool seat_tile(const Json& seen, int id);
   // Saving for the salon: six tables stand and the salon is not open.
   bool saving(const Json& seen) const;
   // What it may spend on anything but the salon while it saves.
@@ -81,6 +83,7 @@ class Player {
   bool counter_taken_ = false;              // the counter collected while it leaves
   bool leaving_ = false;                    // it is closing the game
   int task_row_ = -1;                       // the staff row or skill the task is about
+  double skill_honor_ = -1;                 // the honor when it last opened the skill board
   std::vector<std::string> tiles_;       // the tiles the facility task still looks at
   double business_price_ = 0;            // the cheapest business hire it saw and could not pay
   std::string tab_for_;                  // the tile it last switched the shop's tab for

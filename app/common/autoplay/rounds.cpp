@@ -1,5 +1,6 @@
 // The auto-player's rounds of the staff, the skills, the counter and the salon: what a player does
 // through the staff window, the skill board, the counter and the closed salon's sign.
+#include <cstdio>
 #include <cstdlib>
 
 #include "common/autoplay/player.h"
@@ -40,6 +41,29 @@ int massage_hired(const Json& seen) {
   for (const auto& r : field(seen["staff"], "massage")) n += number(r, "Staff_Massage_get") == 1;
   return n;
 }
+
+}  // namespace
+
+bool Player::seat_tile(const Json& seen, int id) {
+  if (id >= 10100 && id <= 10600) {
+    const Json& tables = field(seen["massage_room"], "tables");
+    const std::size_t k = static_cast<std::size_t>(id / 100 - 101);
+    return k < tables.size() && tables[k]["state"] == "unbought";
+  }
+  if ((id >= 30100 && id <= 30300) || id == 30800) {
+    const Json& cushions = field(seen["rest_room"], "cushions");
+    const std::size_t k = id == 30800 ? 3 : static_cast<std::size_t>(id / 100 - 301);
+    return k < cushions.size() && !flag(cushions[k], "isEnable");
+  }
+  if (id >= 20200 && id <= 20500) {
+    const Json& chairs = field(seen["hair"], "chairs");
+    const std::size_t k = static_cast<std::size_t>(id / 100 - 202);
+    return k < chairs.size() && !flag(chairs[k], "bought");
+  }
+  return false;
+}
+
+namespace {
 
 // The idle massage staff row that the next massage would take past the short rest, or -1.
 int tired_row(const Json& seen) {
@@ -92,11 +116,8 @@ std::optional<Choice> Player::rest(const Json& seen) {
   if (top.empty()) return std::nullopt;
   if (++task_step_ > kTaskInputs) return close(top);
   if (top == kStaffDetail) {
-    const Json& d = field(seen["staff_detail"], "massage");
-    if (!goal_given_ && number(d, "row") == task_row_ && has_button(seen, top, "Panel/Btn_Rest")) {
-      goal_given_ = true;
-      return Choice{"press " + top + "/Panel/Btn_Rest"};
-    }
+    // The detail window of the member it pressed: the send-to-rest button while it shows.
+    if (has_button(seen, top, "Panel/Btn_Rest")) return Choice{"press " + top + "/Panel/Btn_Rest"};
     return close(top);
   }
   if (top != kStaff) return Choice{};
@@ -105,7 +126,7 @@ std::optional<Choice> Player::rest(const Json& seen) {
   const Json& entries = field(seen["staff_window"], "massage");
   for (std::size_t k = 0; k < entries.size(); ++k)
     if (number(entries[k], "row") == task_row_ && number(entries[k], "hired") == 1) {
-      goal_given_ = true;  // one look at the detail window
+      goal_given_ = true;  // one look at its detail window
       return Choice{"press " + entry(static_cast<int>(k))};
     }
   return close(top);
@@ -148,29 +169,37 @@ std::optional<Choice> Player::hire(const Json& seen) {
 }
 
 // The skill board: a skill whose experience is full upgraded, else the first open skill not learned
-// whose price it can pay (or has not seen yet) looked at and learned.
+// whose price it can pay (or has not seen yet) looked at and learned. The board opens the skills
+// that the honor reaches; it goes there when its badges show something new.
 std::optional<Choice> Player::skills(const Json& seen) {
   const std::string top = top_popup(seen);
   const Json& m = seen["massage_skills"];
-  const double apples = number(field(seen["currencies"], "balances"), "apple");
-  const double spend = std::min(apples, budget(seen));
-  if (task_step_ == 0) {
-    task_row_ = -1;
-    const Json& rows = field(m, "rows");
-    for (std::size_t k = 0; k < rows.size() && task_row_ < 0; ++k)
+  const Json& cur = field(seen["currencies"], "balances");
+  const double spend = std::min(number(cur, "apple"), budget(seen)), honor = number(cur, "honor");
+  const Json& rows = field(m, "rows");
+  // The row to look at: an upgrade first, then the first open skill it may pay for.
+  auto target = [&]() {
+    for (std::size_t k = 0; k < rows.size(); ++k)
       if (number(rows[k], "get") == 1 && number(rows[k], "exp") >= number(rows[k], "max_exp"))
-        task_row_ = static_cast<int>(k);
-    for (std::size_t k = 0; k < rows.size() && task_row_ < 0; ++k) {
+        return static_cast<int>(k);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
       const auto price = skill_prices_.find(static_cast<int>(k));
       if (number(rows[k], "open") == 1 && number(rows[k], "get") == 0 &&
           (price == skill_prices_.end() || price->second <= spend))
-        task_row_ = static_cast<int>(k);
+        return static_cast<int>(k);
     }
-    if (task_row_ < 0 || room(seen) != 0) return std::nullopt;
+    return -1;
+  };
+  if (task_step_ == 0) {
+    const Json& board = field(m, "board");
+    const bool news = flag(board, "skill_notice") && honor > skill_honor_;
+    if ((target() < 0 && !news && !flag(board, "skill_upgrade")) || room(seen) != 0) return std::nullopt;
     if (!top.empty()) return Choice{};
-    const auto tap = tap_point(field(field(m, "board"), "screen_point"));
+    const auto tap = tap_point(field(board, "screen_point"));
     if (!tap) return std::nullopt;
     ++task_step_;
+    skill_honor_ = honor;
+    task_row_ = -1;
     return Choice{*tap};
   }
   if (top.empty()) return std::nullopt;
@@ -196,6 +225,8 @@ std::optional<Choice> Player::skills(const Json& seen) {
   }
   if (top != kSkills) return Choice{};
   if (goal_given_) return close(top);
+  if (task_row_ < 0) task_row_ = target();
+  if (task_row_ < 0) return close(top);
   char row[16];
   std::snprintf(row, sizeof row, "Skill_%02d", task_row_);
   const std::string path = std::string("Panel/Viewport/Content/") + row;
