@@ -82,7 +82,7 @@ def facility(prefix, key_prefix, categories, ability_field, extra=None, honor=No
 # owned variant. The first table's first mat is the tutorial's (free, and it grants 3 honor); the
 # next first mats are the seats a new spa buys in its first half hour.
 MATS = [30, 80, 200, 400, 800]
-TABLE_FIRST = [0, 400, 1200, 2500, 4000, 6000]
+TABLE_FIRST = [0, 400, 800, 1200, 1800, 2500]
 MAT_UPGRADES = [800, 3000, 15000, 60000]
 massage_cats = []
 for t in range(6):
@@ -90,7 +90,7 @@ for t in range(6):
     massage_cats.append((10100 + 100 * t, MATS, prices, False))
 # The counter: its owned variants' abilities are the capacity of the stored apples (and the
 # attendance's apple reward). The first is owned from the start.
-massage_cats.append((10700, [5000, 20000, 50000, 150000], [0, 2500, 40000, 150000], True))
+massage_cats.append((10700, [10000, 15000, 50000, 150000], [0, 1500, 40000, 150000], True))
 # Window, frame, rug, pond and prop: apples a minute at the counter. The first pond is owned from
 # the start, so the counter earns from a new spa's first frame (no quest line asks for a pond).
 DECOR = [(10800, [5, 15, 40, 100], [800, 4000, 20000, 80000]),
