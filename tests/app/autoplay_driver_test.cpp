@@ -164,13 +164,15 @@ TEST_F(TwelveMinutes, TheSameSeedAndClockWriteTheSameRecord) {
   }
 }
 
-// Waits for the shipped rows to let a new player reach the second table in ten minutes: today the
-// table needs 20 honor and the tutorial gives 2.
-TEST_F(TwelveMinutes, DISABLED_ReachesTheSecondTableWithoutAStall) {
+// A new player reaches the second table within the twelve minutes, the tutorial done, with no stall
+// and no error: the run exits 0.
+TEST_F(TwelveMinutes, ReachesTheSecondTableWithoutAStall) {
   EXPECT_EQ(run_->status, 0) << run_->output;
   const auto rec = testsupport::read_json(dir_->file("rec.json"));
   EXPECT_TRUE(rec["milestones"]["second_table"].is_object()) << rec["milestones"].dump();
   EXPECT_EQ(rec["stalls"].size(), 0u) << rec["stalls"].dump();
+  EXPECT_EQ(rec["errors"].size(), 0u) << rec["errors"].dump();
+  EXPECT_EQ(loaded(dir_->file("user"), "finished")["tutorial"]["TutorialFinish"], 1);
 }
 
 }  // namespace

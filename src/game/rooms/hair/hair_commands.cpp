@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/floor_script.h"
 #include "game/rooms/hair/hair_manager.h"
+#include "game/rooms/hair/ui_buy_hairshop.h"
 #include "game/save/json_manager.h"
 #include "game/tables/saved_tables.h"
 
@@ -54,7 +55,8 @@ ojson hair_section(engine::World& w) {
   }
   if (!salon) return d;
   d["closed_shown"] = shown(salon->Hairshop_Buy);
-  d["closed_screen_point"] = salon->Hairshop_Buy ? screen_of(w, *salon->Hairshop_Buy) : ojson(nullptr);
+  auto* sign = salon->Hairshop_Buy ? salon->Hairshop_Buy->get_component_in_children<UI_Buy_Hairshop>(true) : nullptr;
+  d["closed_screen_point"] = sign ? screen_of(w, sign->object()) : ojson(nullptr);
   d["open_shown"] = shown(salon->Hairshop_Open);
   d["field_sign"] = shown(salon->Salestand_Buy);
   d["building_site"] = shown(salon->Salestand_Cooltime);
