@@ -81,7 +81,7 @@ def facility(prefix, key_prefix, categories, ability_field, extra=None, honor=No
 # 01 object_massage. The six tables: a mat adds its ability to every massage on its table, for each
 # owned variant. The first table's first mat is the tutorial's (free, and it grants 3 honor); the
 # next first mats are the seats a new spa buys in its first half hour.
-MATS = [30, 80, 200, 400, 800]
+MATS = [300, 400, 600, 1000, 2000]
 TABLE_FIRST = [0, 400, 800, 1200, 1800, 2500]
 MAT_UPGRADES = [800, 3000, 15000, 60000]
 massage_cats = []
