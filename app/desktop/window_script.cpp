@@ -97,6 +97,7 @@ std::string WindowScript::queue_input(engine::World& world, const engine::Script
 }
 
 std::string WindowScript::tick(engine::World& world, double now, const ToWindow& to_window) {
+  if (world.scenes().active_scene() == "Main") main_reached_ = true;
   if (!pending_.empty()) {
     for (SDL_Event e : pending_.front()) SDL_PushEvent(&e);
     pending_.pop_front();
@@ -117,6 +118,12 @@ std::string WindowScript::tick(engine::World& world, double now, const ToWindow&
       err = queue_input(world, l, to_window);
     } else {
       err = world.script_commands().run(world, l);
+    }
+    // Until the main scene first shows, a line the game cannot take yet (the tutorial's, a HUD
+    // button's) waits for it: on the real clock the start takes longer than a recording's.
+    if (!err.empty() && !main_reached_ && l.command != "wait") {
+      --next_;
+      return {};
     }
     if (!err.empty()) return at_line(name_, l, err);
   }

@@ -2,7 +2,8 @@
 // A driver script played in the window on the real clock: `wait` waits real seconds, and taps,
 // presses, keys and swipes become the window's own mouse and key events, so they take the path a
 // player's input takes. Other commands run as in the headless driver; `clock` and `frames` only
-// make sense on its virtual clock and are refused.
+// make sense on its virtual clock and are refused. Until the main scene first shows, a command the
+// game cannot take yet waits for it.
 #include <SDL.h>
 
 #include <deque>
@@ -46,6 +47,7 @@ class WindowScript {
   std::vector<engine::ScriptLine> lines_;
   std::size_t next_ = 0;
   double wait_until_ = -1;
+  bool main_reached_ = false;  // the main scene has shown
   std::deque<Frame> pending_;
 };
 

@@ -69,5 +69,17 @@ TEST(WindowScript, CommandsOfTheVirtualClockAndBadLinesAreRefusedWithTheirLine) 
   EXPECT_FALSE(fs::exists(dir / "never.png"));
 }
 
+// A recorded session starts with the tutorial's dialogue, which the window reaches later than the
+// driver: the line waits for the main scene instead of stopping the run.
+TEST(WindowScript, ALineOfTheMainSceneWaitsForItWhileTheGameStarts) {
+  const fs::path dir = fs::temp_directory_path() / ("pawspa-window-script-main-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const fs::path shot = dir / "main.png";
+  const ProgramRun r =
+      run_with_script(dir, "wait 0.5\nnotice yes\nwait 1\npress UI-Popup_GDPR/Btn_Confirm\ntutorial next\n", shot);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(fs::exists(shot)) << r.output;
+}
+
 }  // namespace
 }  // namespace desktop

@@ -83,10 +83,13 @@ std::optional<Choice> Player::popup(const Json& seen) {
     }
     if (ad_yes_) return Choice{"press " + name + "/" + *ad, "", true};
   }
-  if (auto b = find({"Get", "Pick", "Confirm", "Take", "OK", "Ok", "Claim", "Buy", "Reward"}))
+  // Purchases are the rounds' own: a popup left on top never gets its buy or store button.
+  if (auto b = find({"Get", "Pick", "Confirm", "Take", "OK", "Ok", "Claim", "Reward"}))
     return Choice{"press " + name + "/" + *b, has(*b, "Get") || has(*b, "Claim") || has(*b, "Reward") ? name : ""};
-  if (auto b = find({"Close", "Exit", "Cancel", "No", "Back"})) return Choice{"press " + name + "/" + *b};
-  return Choice{"press " + name + "/" + buttons.front()};
+  if (auto b = find({"Close", "Exit", "Cancel", "Cancle", "No", "Back"})) return Choice{"press " + name + "/" + *b};
+  for (const auto& b : buttons)
+    if (!has(b, "Buy") && !has(b, "Store")) return Choice{"press " + name + "/" + b};
+  return Choice{"key Escape"};
 }
 
 std::optional<Choice> Player::floor(engine::World& w, const Json& seen, double t) {
