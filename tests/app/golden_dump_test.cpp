@@ -36,7 +36,7 @@ const std::set<std::string> kNewFields = {"Staff_Massage_speed", "Staff_Massage_
                                           "Staff_Hair_speed",    "Staff_Hair_tip",    "Staff_Hair_material",
                                           "Staff_Hair_hp",       "promote_guide",     "call_ads",
                                           "randomItemGroup",     "layout",            "rect",
-                                          "progress",            "screen_point",        "closed_screen_point"};
+                                          "progress",            "screen_point",      "closed_screen_point"};
 
 void drop_new_fields(json& node) {
   if (node.is_object()) {

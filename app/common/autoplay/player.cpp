@@ -15,10 +15,10 @@ namespace autoplay {
 namespace {
 
 // The sections the player reads.
-const char* const kSections[] = {"tutorial",     "ads",        "floor",        "guests",         "massage_room",
-                                 "counter",      "spawning",   "menu",         "facility",       "currencies",
+const char* const kSections[] = {"tutorial",     "ads",         "floor",          "guests",       "massage_room",
+                                 "counter",      "spawning",    "menu",           "facility",     "currencies",
                                  "quest_window", "quest_lines", "massage_skills", "staff_window", "store_window",
-                                 "business",     "staff",      "rest_room",    "camera",         "hair"};
+                                 "business",     "staff",       "rest_room",      "camera",       "hair"};
 
 }  // namespace
 
@@ -286,15 +286,12 @@ std::optional<Choice> Player::facility(const Json& seen) {
         const Offer& o = it->second;
         if (o.price < 0 || o.price > apples || o.honor > honor || (!seat && o.price > spend)) continue;
         if (o.price == 0 && !seat) continue;  // nothing there to buy
-        const double score = seat                ? 1e9 - o.price
-                             : o.per_minute > 0 ? 1e6 * o.per_minute / o.price
-                                                : 1e3 / o.price;
+        const double score = seat ? 1e9 - o.price : o.per_minute > 0 ? 1e6 * o.per_minute / o.price : 1e3 / o.price;
         ranked.push_back({score, path});
       }
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& r : ranked) tiles_.push_back(r.second);
-
   }
   const Json& panel = field(f, "panel");
   if (panel.is_object()) {
@@ -378,6 +375,9 @@ std::optional<Choice> Player::choose(engine::World& w, const Json& seen, double 
 
 std::optional<Choice> Player::choose_leaving(const Json& seen) {
   if (!field(seen["ads"], "pending").is_null()) return Choice{"ad watched", "", false};
+  // A tutorial step or dialogue on screen takes the back key: it is followed first.
+  if (auto c = tutorial(seen)) return c;
+  if (flag(seen["tutorial"], "canvas")) return Choice{"tutorial next"};
   // The counter's apples are taken first; a round it was in is left.
   if (!leaving_) {
     leaving_ = true;

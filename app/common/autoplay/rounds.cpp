@@ -84,6 +84,20 @@ std::optional<Choice> massage_tab(const Json& seen) {
 
 Choice close(const std::string& popup) { return Choice{"press " + popup + "/Panel/Btn_Close"}; }
 
+// A task's first input (`line`) when it is wanted, after any popup on top has gone.
+std::optional<Choice> begin(bool wanted, const std::string& top, int& step, const std::string& line) {
+  if (!wanted) return std::nullopt;
+  if (!top.empty()) return Choice{};
+  ++step;
+  return Choice{line};
+}
+
+// A task's later look: over when its windows have gone, closing what shows after its last input.
+std::optional<Choice> winding_up(const std::string& top, int& step, bool& over) {
+  over = top.empty() || ++step > kTaskInputs;
+  return top.empty() ? std::nullopt : std::optional<Choice>(close(top));
+}
+
 }  // namespace
 
 bool Player::saving(const Json& seen) const {
@@ -108,13 +122,11 @@ std::optional<Choice> Player::rest(const Json& seen) {
   const std::string top = top_popup(seen);
   if (task_step_ == 0) {
     task_row_ = tired_row(seen);
-    if (task_row_ < 0 || number(seen["rest_room"], "GetAble_Cushion") < 0) return std::nullopt;
-    if (!top.empty()) return Choice{};
-    ++task_step_;
-    return Choice{"tap HUD/Btn_Staff"};
+    const bool wanted = task_row_ >= 0 && number(seen["rest_room"], "GetAble_Cushion") >= 0;
+    return begin(wanted, top, task_step_, "tap HUD/Btn_Staff");
   }
-  if (top.empty()) return std::nullopt;
-  if (++task_step_ > kTaskInputs) return close(top);
+  bool over = false;
+  if (auto c = winding_up(top, task_step_, over); over) return c;
   if (top == kStaffDetail) {
     // The detail window of the member it pressed: the send-to-rest button while it shows.
     if (has_button(seen, top, "Panel/Btn_Rest")) return Choice{"press " + top + "/Panel/Btn_Rest"};
@@ -138,13 +150,11 @@ std::optional<Choice> Player::hire(const Json& seen) {
   const double churu = number(field(seen["currencies"], "balances"), "churu");
   const bool gift = number(seen["staff"], "UserData_Free_Employee") == 0;
   if (task_step_ == 0) {
-    if (tables_bought(seen) <= massage_hired(seen) || (churu < kHireChuru && !gift)) return std::nullopt;
-    if (!top.empty()) return Choice{};
-    ++task_step_;
-    return Choice{"tap HUD/Btn_Staff"};
+    const bool wanted = tables_bought(seen) > massage_hired(seen) && (churu >= kHireChuru || gift);
+    return begin(wanted, top, task_step_, "tap HUD/Btn_Staff");
   }
-  if (top.empty()) return std::nullopt;
-  if (++task_step_ > kTaskInputs) return close(top);
+  bool over = false;
+  if (auto c = winding_up(top, task_step_, over); over) return c;
   if (top == kHired) {
     goal_given_ = true;
     const std::string pick = button_with(seen, top, "Pick");
@@ -202,8 +212,8 @@ std::optional<Choice> Player::skills(const Json& seen) {
     task_row_ = -1;
     return Choice{*tap};
   }
-  if (top.empty()) return std::nullopt;
-  if (++task_step_ > kTaskInputs) return close(top);
+  bool over = false;
+  if (auto c = winding_up(top, task_step_, over); over) return c;
   if (top == kSkillInfo) {
     const Json& info = field(m, "info");
     if (goal_given_) return close(top);
@@ -227,7 +237,7 @@ std::optional<Choice> Player::skills(const Json& seen) {
   if (goal_given_) return close(top);
   if (task_row_ < 0) task_row_ = target();
   if (task_row_ < 0) return close(top);
-  char row[16];
+  char row[24];
   std::snprintf(row, sizeof row, "Skill_%02d", task_row_);
   const std::string path = std::string("Panel/Viewport/Content/") + row;
   if (!has_button(seen, top, path)) return Choice{};  // the rows come in one by one
