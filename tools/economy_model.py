@@ -301,7 +301,7 @@ class Spa:
         return False
 
     def salon_saving(self):
-        return not self.salon and self.tables_owned() == 6
+        return self.saves and not self.salon and self.tables_owned() == 6
 
     def skill_tip(self, s):
         a, b = TIPS[s["id"] - 1000]
@@ -541,8 +541,10 @@ def main():
     ap.add_argument("--play", default="8h")
     ap.add_argument("--daily", nargs=2, metavar=("N", "D"))
     ap.add_argument("--log", action="store_true")
+    ap.add_argument("--no-saving", action="store_true", help="a player that never saves for the salon")
     a = ap.parse_args()
     spa = Spa(a.seed, a.log)
+    spa.saves = not a.no_saving
     spa.returns = []
     spa.start()
     if a.daily:

@@ -81,8 +81,8 @@ def facility(prefix, key_prefix, categories, ability_field, extra=None, honor=No
 # 01 object_massage. The six tables: a mat adds its ability to every massage on its table, for each
 # owned variant. The first table's first mat is the tutorial's (free, and it grants 3 honor); the
 # next first mats are the seats a new spa buys in its first half hour.
-MATS = [30, 80, 200, 400, 800]
-TABLE_FIRST = [0, 400, 1200, 2500, 4000, 6000]
+MATS = [300, 400, 600, 1000, 2000]
+TABLE_FIRST = [0, 400, 800, 1200, 1800, 2500]
 MAT_UPGRADES = [800, 3000, 15000, 60000]
 massage_cats = []
 for t in range(6):
@@ -90,13 +90,13 @@ for t in range(6):
     massage_cats.append((10100 + 100 * t, MATS, prices, False))
 # The counter: its owned variants' abilities are the capacity of the stored apples (and the
 # attendance's apple reward). The first is owned from the start.
-massage_cats.append((10700, [5000, 20000, 50000, 150000], [0, 8000, 40000, 150000], True))
+massage_cats.append((10700, [50000, 50000, 100000, 200000], [0, 10000, 50000, 150000], True))
 # Window, frame, rug, pond and prop: apples a minute at the counter. The first pond is owned from
 # the start, so the counter earns from a new spa's first frame (no quest line asks for a pond).
 DECOR = [(10800, [5, 15, 40, 100], [800, 4000, 20000, 80000]),
          (10900, [8, 20, 50, 120], [2000, 8000, 30000, 100000]),
          (11000, [10, 25, 60, 150], [3000, 12000, 45000, 150000]),
-         (11100, [5, 30, 80, 200], [0, 15000, 60000, 200000]),
+         (11100, [20, 30, 80, 200], [0, 15000, 60000, 200000]),
          (11200, [15, 40, 100, 250], [5000, 20000, 80000, 250000])]
 massage_cats += [(cat, ab, pr, cat == 11100) for cat, ab, pr in DECOR]
 MASSAGE_HONOR = {10100: (3, 0), 10200: (10, 10), 10300: (17, 15), 11100: (0, 0)}
@@ -130,10 +130,10 @@ write("02_object_restroom", [{k: s(r[k]) for k in order} for r in ro])
 
 # 03 object_hair: sales stand, four chairs, four mirrors, prop, lamp and train. Nothing here sells
 # before the salon opens (50,000 apples and 200 honor), so no gate is below 200. The first chair
-# and the stand come free with the salon; the second and third chairs are cheap, so the seats
-# after the salon hold a long absence's fifteen guests with the line's eight places.
+# costs 500 and the stand comes free; the chairs are cheap, so the seats after the salon hold a
+# long absence's fifteen guests with the line's eight places.
 hair_cats = [(20100, [5, 10, 20, 40], [0, 20000, 80000, 250000], False)]
-CHAIR_FIRST = [0, 1000, 2500, 5000]
+CHAIR_FIRST = [500, 1000, 2500, 5000]
 for c in range(4):
     hair_cats.append((20200 + 100 * c, [20, 45, 90, 180], [CHAIR_FIRST[c]] + [nice(p * (1 + 0.25 * c)) for p in [12000, 50000, 200000]], False))
 for m in range(4):
@@ -149,9 +149,10 @@ order = ["index", "Hair_add_ability", "Hair_add_honor", "Hair_need_honor", "Hair
 write("03_object_hair", [{k: s(r[k]) for k in order} for r in ho])
 
 # 04 staff_business: the five business staff, index 10 to 14 (the wig staff unlocks with the stand).
-# The counter staff is the first within reach, inside a new spa's first hour.
+# The counter staff is the first within reach, inside a new spa's first hour; the others cost more
+# than a new spa holds after its first attendance, so those apples go to its seats.
 work_time_lv1 = {10: 30, 11: 30, 12: 40, 13: 60, 14: 30}
-buy = {10: 2000, 11: 6000, 12: 15000, 13: 30000, 14: 60000}
+buy = {10: 2000, 11: 60000, 12: 80000, 13: 100000, 14: 120000}
 write("04_staff_business", [row(
     index=i, Staff_Business_lv=1, Staff_Business_get=0 if i == 14 else 1, Staff_Business_work=1,
     Staff_Business_work_time=work_time_lv1[i], Staff_Business_rest_time=0, Staff_Business_buy=buy[i],

@@ -19,7 +19,7 @@ TEST(BusinessDriver, HireTrainAndDismiss) {
   ASSERT_EQ(first.status, 0) << first.output;
 
   dir.write("flow.txt",
-            "wait 2\nhide UI-Popup_Attendance\ncurrency apple +20000\ncurrency churu +100\nstand_built on\n"
+            "wait 2\nhide UI-Popup_Attendance\ncurrency apple +100000\ncurrency churu +100\nstand_built on\n"
             "staff_set massage 0 Staff_Massage_get=1 Staff_Massage_type=2 Staff_Massage_stat=2 Staff_Massage_lv=2\n"
             "staff_set massage 1 Staff_Massage_get=1 Staff_Massage_type=3 Staff_Massage_stat=0 Staff_Massage_lv=1\n"
             "slot_set massage 0 Staff_Massage_inven_index=0\nslot_set massage 1 Staff_Massage_inven_index=1\n"

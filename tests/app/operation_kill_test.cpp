@@ -443,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                   6,
                   "JsonData_05_staff_massage.json",
                   {trainings}},
-        Operation{"business_staff", {}, "", "", business_hire, 4, "JsonData_04_staff_business.json", {business}},
+        Operation{"business_staff", {}, "currency apple +300000\n", "", business_hire, 4, "JsonData_04_staff_business.json", {business}},
         Operation{"furnishing",
                   {},
                   "currency honor +2000\ncurrency apple +200000\n",
