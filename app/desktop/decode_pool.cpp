@@ -8,7 +8,8 @@
 
 namespace desktop {
 
-SurfacePtr decode_picture(const std::filesystem::path& file) {
+SurfacePtr decode_picture(const std::filesystem::path& file, std::mutex& lock) {
+  std::lock_guard hold(lock);
   SurfacePtr surface;
   if (engine::check_png(file).ok()) surface.reset(IMG_Load(file.c_str()));
   if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
@@ -16,12 +17,7 @@ SurfacePtr decode_picture(const std::filesystem::path& file) {
   return surface;
 }
 
-int DecodePool::default_workers() {
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores - 1, 1, 2);
-}
-
-DecodePool::DecodePool(int workers) {
+DecodePool::DecodePool(std::mutex& decode_lock, int workers) : decode_lock_(decode_lock) {
   for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -60,7 +56,7 @@ void DecodePool::work() {
     auto [name, file] = std::move(to_decode_.front());
     to_decode_.pop_front();
     lock.unlock();
-    SurfacePtr surface = decode_picture(file);
+    SurfacePtr surface = decode_picture(file, decode_lock_);
     lock.lock();
     decoded_.push_back({std::move(name), std::move(surface)});
   }

@@ -1,7 +1,9 @@
 #pragma once
 // Picture files decoded off the main thread on a few workers: each file is checked first
 // (engine/ui/art_lookup.h) and decoded into the textures' own pixel format, so making its
-// texture is a copy. Results come back in the order they finish.
+// texture is a copy. Results come back in the order they finish. The picture library's loads
+// are not safe side by side, so every decode holds the lock the window's own picture loads hold
+// (SpriteTextures::decode_lock()): the workers keep the main thread free, not busy together.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -16,8 +18,9 @@
 
 namespace desktop {
 
-// The file's pixels in ARGB8888; null when it is refused or does not decode.
-SurfacePtr decode_picture(const std::filesystem::path& file);
+// The file's pixels in ARGB8888; null when it is refused or does not decode. Holds `lock` while
+// the picture library works.
+SurfacePtr decode_picture(const std::filesystem::path& file, std::mutex& lock);
 
 class DecodePool {
  public:
@@ -25,11 +28,10 @@ class DecodePool {
     std::string name;
     SurfacePtr surface;  // null: refused or does not decode
   };
-  // Two workers, or one on a two-core machine (the main thread keeps a core): more decode no
-  // faster on a busy machine, and each holds its own memory.
-  static int default_workers();
+  // One worker: decodes wait for one another on the shared lock, so more would only hold memory.
+  static int default_workers() { return 1; }
 
-  explicit DecodePool(int workers = default_workers());
+  explicit DecodePool(std::mutex& decode_lock, int workers = default_workers());
   ~DecodePool();
   DecodePool(const DecodePool&) = delete;
   DecodePool& operator=(const DecodePool&) = delete;
@@ -43,6 +45,7 @@ class DecodePool {
  private:
   void work();
 
+  std::mutex& decode_lock_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stop_ = false;

@@ -138,7 +138,7 @@ std::vector<std::string> main_scene_textures(engine::World& world, const DesignN
 }
 
 ScenePreload::ScenePreload(SpriteTextures& sprites, FontBook& fonts, const engine::Resources& resources)
-    : sprites_(sprites), fonts_(fonts), resources_(resources), reader_([this] {
+    : sprites_(sprites), fonts_(fonts), resources_(resources), pool_(sprites.decode_lock()), reader_([this] {
         DesignNames designs = main_scene_design_names(resources_.data_dir());
         std::lock_guard lock(mutex_);
         designs_ = std::move(designs);

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -79,9 +80,10 @@ void BM_ArtDecode(benchmark::State& state) {
       state.SkipWithError("no renderer or no art set (build the art target)");
     } else {
       double pixels = 0;
+      std::mutex decode_lock;
       for (auto _ : state) {
         // As the loading scene does: decoded on the pool's workers, made textures on this thread.
-        desktop::DecodePool pool;
+        desktop::DecodePool pool(decode_lock);
         for (const auto& f : files) pool.add(f, f);
         std::vector<desktop::TexturePtr> textures;
         pixels = 0;

@@ -34,7 +34,8 @@ TEST(DecodePool, EveryFileComesBackOnceDecodedOrWithoutPixelsWhenBroken) {
 
   std::map<std::string, int> seen;
   {
-    DecodePool pool(3);
+    std::mutex decode_lock;
+    DecodePool pool(decode_lock, 3);
     for (int k = 0; k < 20; ++k) pool.add("good" + std::to_string(k), dir / "good.png");
     pool.add("cut", dir / "cut.png");
     pool.add("huge", dir / "huge.png");

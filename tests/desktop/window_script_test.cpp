@@ -71,10 +71,10 @@ TEST(WindowScript, CommandsOfTheVirtualClockAndBadLinesAreRefusedWithTheirLine) 
 
 // A recorded session starts with the tutorial's dialogue, which the window reaches later than the
 // driver: the line waits for the main scene instead of stopping the run.
-// Held back: in the g++ build the window now and then aborts while the world is torn down at exit
-// ("corrupted double-linked list" freeing the resource cache), and this run hits it about one time
-// in four. The fault also shows, more rarely, without this script line; enable the test once the
-// teardown is mended.
+// Held back: in the g++ build the window now and then aborts while its world is torn down at exit
+// ("corrupted double-linked list" freeing the resource cache). Loads of the picture library side by
+// side were one cause (now under one lock); another remains, which this run still hits about one
+// time in twenty. Enable the test once the teardown is mended.
 TEST(WindowScript, DISABLED_ALineOfTheMainSceneWaitsForItWhileTheGameStarts) {
   const fs::path dir = fs::temp_directory_path() / ("pawspa-window-script-main-" + std::to_string(::getpid()));
   fs::remove_all(dir);
