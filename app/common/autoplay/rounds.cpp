@@ -84,6 +84,17 @@ std::optional<Choice> massage_tab(const Json& seen) {
 
 Choice close(const std::string& popup) { return Choice{"press " + popup + "/Panel/Btn_Close"}; }
 
+// In the staff window: its massage tab first, then the first massage entry `wanted` picks pressed;
+// the window closes when none is.
+template <class Pick>
+Choice press_massage_entry(const Json& seen, Pick wanted) {
+  if (auto c = massage_tab(seen)) return *c;
+  const Json& entries = field(seen["staff_window"], "massage");
+  for (std::size_t k = 0; k < entries.size(); ++k)
+    if (wanted(entries[k])) return Choice{"press " + entry(static_cast<int>(k))};
+  return close(kStaff);
+}
+
 // A task's first input (`line`) when it is wanted, after any popup on top has gone.
 std::optional<Choice> begin(bool wanted, const std::string& top, int& step, const std::string& line) {
   if (!wanted) return std::nullopt;
@@ -134,14 +145,11 @@ std::optional<Choice> Player::rest(const Json& seen) {
   }
   if (top != kStaff) return Choice{};
   if (goal_given_) return close(top);
-  if (auto c = massage_tab(seen)) return c;
-  const Json& entries = field(seen["staff_window"], "massage");
-  for (std::size_t k = 0; k < entries.size(); ++k)
-    if (number(entries[k], "row") == task_row_ && number(entries[k], "hired") == 1) {
-      goal_given_ = true;  // one look at its detail window
-      return Choice{"press " + entry(static_cast<int>(k))};
-    }
-  return close(top);
+  return press_massage_entry(seen, [&](const Json& e) {
+    if (number(e, "row") != task_row_ || number(e, "hired") != 1) return false;
+    goal_given_ = true;  // one look at its detail window
+    return true;
+  });
 }
 
 // A massage staff member hired while a bought table has none, for churu (the free gift taken first).
@@ -171,11 +179,7 @@ std::optional<Choice> Player::hire(const Json& seen) {
   }
   if (top != kStaff) return Choice{};
   if (goal_given_) return close(top);
-  if (auto c = massage_tab(seen)) return c;
-  const Json& entries = field(seen["staff_window"], "massage");
-  for (std::size_t k = 0; k < entries.size(); ++k)
-    if (number(entries[k], "hired") == 0) return Choice{"press " + entry(static_cast<int>(k))};
-  return close(top);
+  return press_massage_entry(seen, [](const Json& e) { return number(e, "hired") == 0; });
 }
 
 // The skill board: a skill whose experience is full upgraded, else the first open skill not learned
