@@ -307,7 +307,7 @@ void ResourcesManager::Pay_Pending_Rewards() {
 void ResourcesManager::Pay_At_Quit() {
   Pay_Pending_Rewards();
   if (auto* jm = JsonManager::instance(world()); jm && jm->table_set() && jm->table_set()->env.writer)
-    jm->table_set()->env.writer->flush();
+    jm->table_set()->env.writer->wait_durable();
 }
 
 void ResourcesManager::on_destroy() {

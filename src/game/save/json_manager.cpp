@@ -38,14 +38,15 @@ void JsonManager::on_awake() {
         make_background_save_writer([queue](std::function<void()> fn) { queue->post(std::move(fn)); }, delay, SavePath);
   // The saves of one frame are one batch, so an operation's payment and goods reach the disk
   // together; the frame ends once the batch stands, so a kill after it keeps it; at pause and quit
-  // everything queued is on disk (flushed) before the app goes.
+  // everything queued is on disk (in the journal, its files perhaps still being replaced) before
+  // the app goes.
   seal_hook_ = w.add_phase_hook(engine::FramePhase::end_of_frame, [this](double) {
     if (!writer_) return;
     writer_->seal();
     writer_->wait_recorded();
   });
   flush_hook_ = w.add_phase_hook(engine::FramePhase::background, [this](double) {
-    if (writer_) writer_->flush();
+    if (writer_) writer_->wait_durable();
   });
   engine::Resources* resources = &w.resources();
   env.read_resource = [resources](const std::string& path) { return resources->load_text(path); };
@@ -131,6 +132,9 @@ void JsonManager::Load_PlayerData() {
   }
   loadCount = 0;
   if (w.prefs().get_int("LoginType", 0) != 2) return;
+  // A restart reads the save folder again: the files of the last round, which the writer may
+  // still be replacing after the pause that came before, are in place first.
+  if (writer_) writer_->flush();
   const int guest = w.prefs().get_int("GuestConnected", 0);
   w.log().info("guest_connected : " + std::to_string(guest));
   if (cloud_request_) {

@@ -390,7 +390,8 @@ bool SaveJournal::write_record(const std::vector<Entry>& entries, bool new_segme
 
 std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& changes,
                                                  std::chrono::milliseconds delay_per_file, Flush flush,
-                                                 const std::function<void()>& recorded) {
+                                                 const std::function<void()>& recorded,
+                                                 const std::function<void()>& on_disk) {
   std::vector<SaveWriteResult> results(changes.size());
   if (!opened_) {
     open_segment();
@@ -444,7 +445,7 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
     entries.push_back(std::move(e));
   }
   // A backup copy made in a round is flushed in it, with every file.
-  if (copies && flush == Flush::round) return commit(changes, delay_per_file, Flush::full, recorded);
+  if (copies && flush == Flush::round) return commit(changes, delay_per_file, Flush::full, recorded, on_disk);
   const bool covers =
       std::all_of(known_.begin(), known_.end(), [&](const std::string& n) { return touched.count(n) > 0; });
   // A round that flushes only the journal appends to it up to the hard limit: a new segment
@@ -453,7 +454,7 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
       first_segment || (size_ >= kRollBytes && covers && flush != Flush::round) || size_ >= kForceRollBytes;
   if (new_segment && flush != Flush::full) {
     // Decided before any backup rule above leaned on the files not being flushed.
-    return commit(changes, delay_per_file, Flush::full, recorded);
+    return commit(changes, delay_per_file, Flush::full, recorded, on_disk);
   }
   if (new_segment && !covers) {
     // The files this batch leaves alone come along (the round's first flush has them on the disk
@@ -488,7 +489,10 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
   };
   // A round that flushes only the journal: from here on the batch stands on the disk, whatever
   // happens to the files; they follow unflushed and keep the backups they have.
-  if (flush == Flush::round && !sync_journal()) note_flush_failure();
+  if (flush == Flush::round) {
+    if (!sync_journal()) note_flush_failure();
+    if (on_disk) on_disk();
+  }
   // Committed: the files follow. A file that fails here is finished at the next start.
   std::vector<bool> staged(changes.size(), false);
   for (std::size_t i = 0; i < changes.size(); ++i) {
@@ -501,6 +505,7 @@ std::vector<SaveWriteResult> SaveJournal::commit(const std::vector<SaveChange>& 
     unflushed_.clear();
     if (retired_ > 0) ::unlink(segment_path(folder_, retired_).c_str());
     retired_ = 0;
+    if (on_disk) on_disk();
   }
   for (std::size_t i = 0; i < changes.size(); ++i) {
     if (delay_per_file.count() > 0) std::this_thread::sleep_for(delay_per_file);

@@ -69,10 +69,13 @@ class SaveJournal {
   enum class Flush { round, later, full };
   // Commits the batch, then replaces its files; one result per change, in order. When the record
   // cannot be written, nothing is changed and every result carries that failure. `recorded` (may
-  // be empty) is called once the batch stands, its record written, before any file is replaced.
+  // be empty) is called once the batch stands, its record written, before any file is replaced;
+  // `on_disk` (may be empty) once a round or a full flush has it on the disk in the journal, also
+  // before any file is replaced (never for a commit that leaves the flush to a later round).
   std::vector<SaveWriteResult> commit(const std::vector<SaveChange>& changes,
                                       std::chrono::milliseconds delay_per_file = {}, Flush flush = Flush::round,
-                                      const std::function<void()>& recorded = {});
+                                      const std::function<void()>& recorded = {},
+                                      const std::function<void()>& on_disk = {});
   // A flush round of its own: everything committed since the last round reaches the disk in the
   // journal (one flush call; none when nothing waits). False when the flush failed.
   bool flush_round();

@@ -121,6 +121,12 @@ class BackgroundSaveWriter final : public SaveWriter {
     open_.durable = true;
   }
 
+  void wait_durable() override {
+    const std::uint64_t target = ask_round();
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return durable_ >= target; });
+  }
+
   void flush() override {
     const std::uint64_t target = ask_round();
     std::unique_lock lock(mutex_);
@@ -143,7 +149,7 @@ class BackgroundSaveWriter final : public SaveWriter {
   SaveWriterStats stats() const override {
     std::lock_guard lock(mutex_);
     SaveWriterStats out = stats_;
-    out.unflushed = queued_ - flushed_;
+    out.unflushed = queued_ - durable_;
     return out;
   }
 
@@ -274,9 +280,11 @@ class BackgroundSaveWriter final : public SaveWriter {
   }
 
   // Writes the batch, ending a round as `flush` says. One result per change. `recorded` is called
-  // once the batch stands.
+  // once the batch stands, `on_disk` (journal only) once its round has it on the disk, before its
+  // files are replaced.
   std::vector<SaveWriteResult> commit(Batch& batch, SaveJournal::Flush flush, std::uint64_t& flushes,
-                                      const std::function<void()>& recorded) {
+                                      const std::function<void()>& recorded,
+                                      const std::function<void(std::uint64_t flushes)>& on_disk) {
     std::vector<std::pair<std::size_t, SaveWriteResult>> failed;
     seal_texts(batch, failed);
     std::vector<std::size_t> kept;  // the changes that are written
@@ -293,7 +301,7 @@ class BackgroundSaveWriter final : public SaveWriter {
         changes.push_back({c.path, c.text, c.remove, c.backup});
       }
       const std::uint64_t before = journal_->flush_calls();
-      written = journal_->commit(changes, delay_, flush, recorded);
+      written = journal_->commit(changes, delay_, flush, recorded, [&] { on_disk(journal_->flush_calls() - before); });
       flushes = journal_->flush_calls() - before;
     } else {
       SaveFileBatch files;
@@ -345,13 +353,25 @@ class BackgroundSaveWriter final : public SaveWriter {
       const std::uint64_t covered = batch ? finished_ + batch->writes : finished_;
       lock.unlock();
       std::uint64_t flushes = 0;
+      std::uint64_t counted = 0;  // flushes already in the stats, with the round they made durable
       std::vector<SaveWriteResult> results;
       if (batch) {
-        results = commit(*batch, flush, flushes, [this, covered] {
+        const auto recorded = [this, covered] {
           std::lock_guard relock(mutex_);
           recorded_ = std::max(recorded_, covered);
           idle_.notify_all();
-        });
+        };
+        // Everything up to this batch is on the disk: wait_durable() returns while the files
+        // are being replaced.
+        const auto on_disk = [this, covered, round, &counted](std::uint64_t so_far) {
+          std::lock_guard relock(mutex_);
+          durable_ = std::max(durable_, covered);
+          if (round && so_far > 0 && counted == 0) ++stats_.flush_rounds;
+          stats_.flushes += so_far - counted;
+          counted = so_far;
+          idle_.notify_all();
+        };
+        results = commit(*batch, flush, flushes, recorded, on_disk);
       } else if (journal_) {
         const std::uint64_t before = journal_->flush_calls();
         if (all)
@@ -370,8 +390,9 @@ class BackgroundSaveWriter final : public SaveWriter {
       finished_ = covered;
       recorded_ = std::max(recorded_, covered);
       if (round || !left) flushed_ = finished_;
-      if (round && flushes > 0) ++stats_.flush_rounds;
-      stats_.flushes += flushes;
+      durable_ = std::max(durable_, flushed_);
+      if (round && flushes > 0 && counted == 0) ++stats_.flush_rounds;
+      stats_.flushes += flushes - counted;
       if (batch)
         for (std::size_t i = 0; i < batch->changes.size(); ++i)
           if (!batch->changes[i].remove && results[i].ok)
@@ -402,6 +423,7 @@ class BackgroundSaveWriter final : public SaveWriter {
   std::uint64_t queued_ = 0;
   std::uint64_t sealed_ = 0;         // write calls in sealed batches
   std::uint64_t recorded_ = 0;       // write calls whose batch stands
+  std::uint64_t durable_ = 0;        // write calls on the disk, in the journal or in their files
   std::uint64_t finished_ = 0;       // write calls done
   std::uint64_t flushed_ = 0;        // write calls done and on the disk
   std::uint64_t round_through_ = 0;  // a round is wanted once the writes up to here are done

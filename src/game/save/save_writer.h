@@ -14,11 +14,12 @@
 // journal folder, each batch is committed through the save journal (save_journal.h) and its files
 // are replaced at once, so a kill after it keeps it; the disk is flushed in rounds, each covering
 // every batch waiting with one flush of the journal: when asked (flush(), when_written(), a batch
-// marked by want_flush(): the pause, the quit, the game-wide save, a new game's files). Every file
-// is flushed (one call) at most kRoundSeconds after a write and at the program's end, so that the
-// files may become backups. Without a journal, each file is written to
-// its temporary file, flushed and renamed into place, then each folder is flushed once. Only then
-// are the results reported.
+// marked by want_flush(): the pause, the quit, the game-wide save, a new game's files). A round
+// counts as durable (wait_durable()) once the journal is flushed; the files are replaced after
+// that, while the caller goes on. Every file is flushed (one call) at most kRoundSeconds after a
+// write and at the program's end, so that the files may become backups. Without a journal, each
+// file is written to its temporary file, flushed and renamed into place, then each folder is
+// flushed once. Only then are the results reported.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -60,7 +61,11 @@ class SaveWriter {
   virtual void wait_recorded() {}
   // The batch being gathered ends with a flush round (its results come once it is on the disk).
   virtual void want_flush() {}
-  // Returns once every write queued so far has finished and is on the disk.
+  // Returns once every write queued so far is on the disk, so that a kill or a power cut keeps
+  // it: in the save journal, its files perhaps still being replaced (the next start finishes
+  // them from the journal). The pause, the quit and the game-wide save wait for this.
+  virtual void wait_durable() { flush(); }
+  // Returns once every write queued so far has finished (its file replaced) and is on the disk.
   virtual void flush() = 0;
   // Calls `done` (through `post`, like the results) once every write queued so far has finished
   // and is on the disk; for a caller that waits in a routine rather than blocking.

@@ -309,6 +309,46 @@ TEST_F(SaveJournalTest, AKillBetweenTheJournalAndTheRenamesKeepsTheRound) {
   EXPECT_EQ(value(backup_path(goods()), "owned"), 2) << "the backup the round rotated in";
 }
 
+// The pause waits until the round is durable: on the disk in the journal, while its files are
+// still being replaced on a slow disk (the file the pause sees holds the round before). A kill
+// right then keeps the round; flush() comes back only once the files hold it too.
+TEST_F(SaveJournalTest, ThePauseReturnsOnceTheRoundIsInTheJournalAndAKillThenKeepsIt) {
+  {
+    auto w = writer();
+    purchase(*w, 1);
+  }
+  const fs::path signal = dir.path() / "durable";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto w = make_background_save_writer(nullptr, std::chrono::milliseconds(400), dir.path());
+    purchase(*w, 2);  // the run's first round flushes every file
+    w->want_flush();
+    purchase(*w, 3, 0, false);
+    w->wait_durable();
+    std::ofstream(signal) << owned();  // what the file holds as the pause returns
+    for (;;) ::pause();
+  }
+  while (!fs::exists(signal) || fs::file_size(signal) == 0) std::this_thread::yield();
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  int seen = -1;
+  std::ifstream(signal) >> seen;
+  EXPECT_EQ(seen, 2) << "the pause waited for the files";
+  const JournalRecovery r = recover();
+  EXPECT_EQ(r.finished.size(), 2u);
+  EXPECT_EQ(spent(), 3);
+  EXPECT_EQ(owned(), 3);
+  EXPECT_EQ(value(backup_path(goods()), "owned"), 2) << "the backup the round rotated in";
+
+  auto w = make_background_save_writer(nullptr, std::chrono::milliseconds(50), dir.path());
+  purchase(*w, 4, 0, false);
+  w->want_flush();
+  w->flush();
+  EXPECT_EQ(owned(), 4) << "flush() waits for the files";
+}
+
 TEST_F(SaveJournalTest, ARemovalGoesWithItsBackup) {
   const fs::path record = dir.path() / "Pending_Hire.json";
   {
