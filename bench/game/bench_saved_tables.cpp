@@ -3,8 +3,10 @@
 // disk writes done in place, and opening all 26 tables from their files. And a game-wide save and
 // a hire's saves to the disk through the background writer and its save journal, against the
 // yardstick of the same 26 files written with one fsync each plus one folder fsync (what the
-// game-wide save cost before the journal). Goal for both: at most 1.2 times their time before the
-// journal. Measured on a loaded machine (release build, medians): the game-wide save 195-202 ms
+// game-wide save cost before the journal). Goals: the game-wide save until durable at most 1.1
+// times the yardstick on every run of 12 interleaved ones (--benchmark_repetitions=12
+// --benchmark_enable_random_interleaving=true); a hire's saves at most 1.2 times their time
+// before the journal. Measured on a loaded machine (release build, medians): the game-wide save 195-202 ms
 // before, 94-99 ms with the journal (the yardstick 195-198 ms); a hire's saves 45-50 ms before,
 // 28 ms with the journal and its pending record. The folder is under the temporary folder
 // ($TMPDIR): point it at a durable disk, not a memory file system. And building and serialising
@@ -14,6 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -93,12 +96,23 @@ void BM_SaveAll26_WithDiskWrites(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAll26_WithDiskWrites)->Unit(benchmark::kMillisecond);
 
+// Until the save is durable, as the pause waits for it: every table on the disk in the journal.
+// The files are replaced after that on the writer's thread; each save starts from a writer that
+// has done that for the one before (the game-wide save comes minutes apart), and `files_ms` is
+// how long that took, on average.
 void BM_SaveAll26_Durable(benchmark::State& state) {
   Game game(true);
+  double files_ms = 0;
   for (auto _ : state) {
     game.tables->save_all();
+    game.writer->wait_durable();
+    state.PauseTiming();
+    const auto begun = std::chrono::steady_clock::now();
     game.writer->flush();
+    files_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
+    state.ResumeTiming();
   }
+  state.counters["files_ms"] = benchmark::Counter(files_ms, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SaveAll26_Durable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
