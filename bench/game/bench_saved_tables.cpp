@@ -6,9 +6,12 @@
 // game-wide save cost before the journal). Goals: the game-wide save until durable at most 1.1
 // times the yardstick on every run of 12 interleaved ones (--benchmark_repetitions=12
 // --benchmark_enable_random_interleaving=true); a hire's saves at most 1.2 times their time
-// before the journal. Measured on a loaded machine (release build, medians): the game-wide save 195-202 ms
-// before, 94-99 ms with the journal (the yardstick 195-198 ms); a hire's saves 45-50 ms before,
-// 28 ms with the journal and its pending record. The folder is under the temporary folder
+// before the journal. Measured on a loaded machine (release build, medians): the game-wide
+// save 195-202 ms before, 94-99 ms with the journal (the yardstick 195-198 ms); a hire's saves
+// 45-50 ms before, 28 ms with the journal and its pending record. Until durable, the files replaced after it
+// (load 37-83, 3 runs of 12): the game-wide save 10-72 ms, the yardstick 58-756 ms, at most 0.42
+// times it in any run; the main thread's part of the game-wide save (the rows made into text at
+// the frame's end) 0.27 ms of its CPU time. The folder is under the temporary folder
 // ($TMPDIR): point it at a durable disk, not a memory file system. And building and serialising
 // the whole-game cloud copy from every row (goal: under 10 ms, it runs inside one frame; measured
 // 1.1 ms for the 49 kB copy of a new game, release build).
@@ -78,14 +81,20 @@ void BM_SaveLargestTable_MainThread(benchmark::State& state) {
   Game game(true);
   SavedTable* table = game.largest();
   state.SetLabel(std::string(table->info().resource_name));
-  for (auto _ : state) table->save_step();
+  for (auto _ : state) {
+    table->save_step();
+    game.writer->seal();  // the frame's end: the rows become text here, the writer seals them
+  }
   game.writer->flush();
 }
 BENCHMARK(BM_SaveLargestTable_MainThread)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveAll26_MainThread(benchmark::State& state) {
   Game game(true);
-  for (auto _ : state) game.tables->save_all();
+  for (auto _ : state) {
+    game.tables->save_all();
+    game.writer->seal();
+  }
   game.writer->flush();
 }
 BENCHMARK(BM_SaveAll26_MainThread)->Unit(benchmark::kMillisecond);
