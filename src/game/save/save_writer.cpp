@@ -175,7 +175,7 @@ class BackgroundSaveWriter final : public SaveWriter {
     void add(Change c) {
       ++writes;
       for (Change& old : changes) {
-        if (old.path != c.path) continue;
+        if (old.path.native() != c.path.native()) continue;  // one file, named alike by every save
         // A fresh start (or a removal before the write) leaves nothing of the old file behind;
         // a kept backup stays kept.
         if (!c.remove)
