@@ -9,9 +9,9 @@
 // before the journal. Measured on a loaded machine (release build, medians): the game-wide
 // save 195-202 ms before, 94-99 ms with the journal (the yardstick 195-198 ms); a hire's saves
 // 45-50 ms before, 28 ms with the journal and its pending record. Until durable, the files replaced after it
-// (load 37-83, 3 runs of 12): the game-wide save 10-72 ms, the yardstick 58-756 ms, at most 0.42
-// times it in any run; the main thread's part of the game-wide save (the rows made into text at
-// the frame's end) 0.27 ms of its CPU time. The folder is under the temporary folder
+// (load 37-83, 4 runs of 12): the game-wide save 6-72 ms, the yardstick 58-756 ms, at most 0.42
+// times it in any run, the files 50-92 ms after it (files_ms); the main thread's part of the
+// game-wide save (the rows made into text at the frame's end) 0.16-0.27 ms of its CPU time. The folder is under the temporary folder
 // ($TMPDIR): point it at a durable disk, not a memory file system. And building and serialising
 // the whole-game cloud copy from every row (goal: under 10 ms, it runs inside one frame; measured
 // 1.1 ms for the 49 kB copy of a new game, release build).
