@@ -278,6 +278,16 @@ bool Animator::try_transitions() {
   return false;
 }
 
+void Animator::fire_events(const AnimationState& st, double from, double to) {
+  for (const auto& e : st.events) {
+    if (e.time > from && e.time <= to) {
+      const auto copy = listeners_;
+      for (const auto& l : copy)
+        if (l.event) l.event(e.name, st.name);
+    }
+  }
+}
+
 void Animator::advance(double dt) {
   if (!controller_) return;
   if (state_.empty()) enter(controller_->default_state);
@@ -287,28 +297,19 @@ void Animator::advance(double dt) {
   const std::string& state = st->name;
   double prev = time_;
   double next = time_ + dt * speed;
-  auto fire_events = [&](double from, double to) {
-    if (st->events.empty()) return;
-    for (const auto& e : st->events) {
-      if (e.time > from && e.time <= to) {
-        const auto copy = listeners_;
-        for (const auto& l : copy)
-          if (l.event) l.event(e.name, state);
-      }
-    }
-  };
+  const bool has_events = !st->events.empty();
   if (st->loop && st->length > 0) {
     while (next > st->length) {
-      fire_events(prev, st->length);
+      if (has_events) fire_events(*st, prev, st->length);
       prev = 0;
       next -= st->length;
     }
-    fire_events(prev, next);
+    if (has_events) fire_events(*st, prev, next);
     time_ = next;
     return;
   }
   if (next > st->length) next = st->length;
-  fire_events(prev, next);
+  if (has_events) fire_events(*st, prev, next);
   time_ = next;
   if (!ended_ && time_ >= st->length && state_ == state) {
     ended_ = true;

@@ -109,6 +109,8 @@ class Animator final : public Component {
  private:
   void enter(const std::string& state);
   bool try_transitions();
+  // Calls the event listeners for the events of `st` after `from` up to `to`.
+  void fire_events(const AnimationState& st, double from, double to);
 
   std::shared_ptr<const AnimatorController> controller_;
   std::string controller_path_;
