@@ -3,6 +3,9 @@
 // the special guests and fifty guests kept busy) and an empty new game. The start-up to the main
 // scene and the spa's building are not timed. Goals: the full spa's hour in 0.18 s, no step over
 // 200 us, at most 170 flush calls of the save writer; the empty game's hour in 0.072 s.
+// Figures (callgrind over the three runs; CPU time an hour on a shared machine): the full spa
+// 38.0 G instructions and 2.5 s before the animator stopped comparing state names per frame,
+// 18.1 G and 1.7 s after; the empty game 4.6 G, 220-350 ms. Neither goal is met yet.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -126,6 +126,7 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
   state_.clear();
   ++state_changes_;
   ++controllers_set_;
+  ++inputs_;
   time_ = 0;
   ended_ = false;
   if (!controller_) return;
@@ -135,17 +136,24 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
 }
 
 void Animator::set_trigger(std::string_view name) {
-  if (!trigger_set(name)) triggers_.emplace_back(name);
+  if (trigger_set(name)) return;
+  triggers_.emplace_back(name);
+  ++inputs_;
 }
-void Animator::reset_trigger(std::string_view name) { std::erase(triggers_, std::string(name)); }
+void Animator::reset_trigger(std::string_view name) {
+  if (std::erase(triggers_, std::string(name)) > 0) ++inputs_;
+}
 bool Animator::trigger_set(std::string_view name) const {
   return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
 }
 void Animator::set_bool(std::string_view name, bool value) {
-  if (auto it = bools_.find(name); it != bools_.end())
+  if (auto it = bools_.find(name); it == bools_.end())
+    bools_[std::string(name)] = value;
+  else if (it->second != value)
     it->second = value;
   else
-    bools_[std::string(name)] = value;
+    return;
+  ++inputs_;
 }
 bool Animator::get_bool(std::string_view name) const {
   auto it = bools_.find(name);
@@ -200,77 +208,112 @@ void Animator::remove_listener(int id) {
 void Animator::enter(const std::string& state) {
   state_ = state;
   ++state_changes_;
+  ++inputs_;
   time_ = 0;
   ended_ = false;
 }
 
+void Animator::enter(const AnimationState& state) {
+  enter(state.name);
+  found_ = &state;  // what find_current() would find; the transitions that leave it still to find
+  found_at_ = state_changes_;
+  found_plan_ = ~std::uint64_t{0};
+}
+
 void Animator::make_plan() {
   plan_.clear();
+  const auto state = [&](const std::string& name) -> const AnimationState* {
+    const auto it = controller_->states.find(name);
+    return it == controller_->states.end() ? nullptr : &it->second;
+  };
   for (const auto& t : controller_->transitions) {
     TransitionPlan p;
     p.from_any = t.from == "any";
+    if (!p.from_any) p.from = state(t.from);
+    p.to = state(t.to);
     if (!t.bool_name.empty())
       if (auto it = bools_.find(t.bool_name); it != bools_.end()) p.flag = &it->second;
     plan_.push_back(p);
   }
   plan_at_ = controllers_set_;
   plan_bools_ = bools_.size();
+  ++plans_made_;
+}
+
+void Animator::find_current() {
+  if (plan_at_ != controllers_set_ || plan_bools_ != bools_.size()) make_plan();
+  if (found_at_ != state_changes_) {
+    const auto it = controller_->states.find(state_);
+    found_ = it == controller_->states.end() ? nullptr : &it->second;
+    found_at_ = state_changes_;
+    found_plan_ = ~std::uint64_t{0};
+  }
+  if (found_plan_ == plans_made_) return;
+  leaving_.clear();
+  const auto& transitions = controller_->transitions;
+  for (std::size_t i = 0; i < transitions.size(); ++i) {
+    const TransitionPlan& p = plan_[i];
+    if (!p.from_any ? p.from != found_ : (p.to == found_ && transitions[i].trigger.empty()))
+      continue;  // from another state, or an endless re-entry
+    leaving_.push_back(static_cast<std::uint32_t>(i));
+  }
+  found_plan_ = plans_made_;
 }
 
 bool Animator::try_transitions() {
-  if (plan_at_ != controllers_set_ || plan_bools_ != bools_.size()) make_plan();
+  if (tried_at_ == inputs_) return false;  // nothing they read changed since none was taken
+  find_current();
   const auto& transitions = controller_->transitions;
-  for (std::size_t i = 0; i < transitions.size(); ++i) {
+  for (const std::uint32_t i : leaving_) {
     const auto& t = transitions[i];
     const TransitionPlan& p = plan_[i];
-    if (!p.from_any && t.from != state_) continue;
-    if (p.from_any && t.to == state_ && t.trigger.empty()) continue;  // no endless re-entry
-    if (!t.trigger.empty() && !trigger_set(t.trigger)) continue;
+    if (!t.trigger.empty() && (triggers_.empty() || !trigger_set(t.trigger))) continue;
     if (!t.bool_name.empty() && (p.flag && *p.flag) != t.bool_value) continue;
     if (t.on_end && !ended_) continue;
     if (!t.trigger.empty()) reset_trigger(t.trigger);
-    enter(t.to);
+    enter(*p.to);
     return true;
   }
+  tried_at_ = inputs_;
   return false;
+}
+
+void Animator::fire_events(const AnimationState& st, double from, double to) {
+  for (const auto& e : st.events) {
+    if (e.time > from && e.time <= to) {
+      const auto copy = listeners_;
+      for (const auto& l : copy)
+        if (l.event) l.event(e.name, st.name);
+    }
+  }
 }
 
 void Animator::advance(double dt) {
   if (!controller_) return;
   if (state_.empty()) enter(controller_->default_state);
-  try_transitions();
-  if (found_at_ != state_changes_) {
-    found_ = controller_->states.find(state_);
-    found_at_ = state_changes_;
-  }
-  const auto* st = &found_->second;
-  const std::string& state = found_->first;  // the state this step began in, as the controller names it
+  if (tried_at_ != inputs_) try_transitions();
+  if (found_at_ != state_changes_) find_current();
+  const AnimationState* st = found_;  // the state this step began in
+  const std::string& state = st->name;
   double prev = time_;
   double next = time_ + dt * speed;
-  auto fire_events = [&](double from, double to) {
-    for (const auto& e : st->events) {
-      if (e.time > from && e.time <= to) {
-        const auto copy = listeners_;
-        for (const auto& l : copy)
-          if (l.event) l.event(e.name, state);
-      }
-    }
-  };
+  const bool has_events = !st->events.empty();
   if (st->loop && st->length > 0) {
     while (next > st->length) {
-      fire_events(prev, st->length);
+      if (has_events) fire_events(*st, prev, st->length);
       prev = 0;
       next -= st->length;
     }
-    fire_events(prev, next);
+    if (has_events) fire_events(*st, prev, next);
     time_ = next;
     return;
   }
   if (next > st->length) next = st->length;
-  fire_events(prev, next);
+  if (has_events) fire_events(*st, prev, next);
   time_ = next;
   if (!ended_ && time_ >= st->length && state_ == state) {
     ended_ = true;
+    ++inputs_;
     const auto copy = listeners_;
     for (const auto& l : copy)
       if (l.end) l.end(state);

@@ -109,6 +109,8 @@ class Animator final : public Component {
  private:
   void enter(const std::string& state);
   bool try_transitions();
+  // Calls the event listeners for the events of `st` after `from` up to `to`.
+  void fire_events(const AnimationState& st, double from, double to);
 
   std::shared_ptr<const AnimatorController> controller_;
   std::string controller_path_;
@@ -126,20 +128,31 @@ class Animator final : public Component {
   int next_listener_ = 1;
 
   // What the transitions of the controller need from this animator, worked out once (they are
-  // tried every frame): whether each comes from every state, and its bool's value (null: none
-  // of that name). Bools are only ever added, so the entries stay while their count does.
+  // tried every frame): whether each comes from every state, the states it comes from and goes
+  // to, and its bool's value (null: none of that name). Bools are only ever added, so the
+  // entries stay while their count does.
   struct TransitionPlan {
     bool from_any = false;
+    const AnimationState* from = nullptr;
+    const AnimationState* to = nullptr;
     const bool* flag = nullptr;
   };
   std::vector<TransitionPlan> plan_;
   std::uint64_t controllers_set_ = 0, plan_at_ = ~std::uint64_t{0};  // set_controller() calls
   std::size_t plan_bools_ = 0;
+  std::uint64_t plans_made_ = 0;
   void make_plan();
-  // The current state's entry of the controller, found again only after enter() or a new
-  // controller (both move `state_changes_`).
-  std::uint64_t state_changes_ = 0, found_at_ = ~std::uint64_t{0};
-  std::map<std::string, AnimationState, std::less<>>::const_iterator found_;
+  // The current state's entry of the controller (null: none) and the transitions that can leave
+  // it, in the controller's order: found again only after a state change, a new controller (both
+  // move `state_changes_`) or a new plan.
+  std::uint64_t state_changes_ = 0, found_at_ = ~std::uint64_t{0}, found_plan_ = ~std::uint64_t{0};
+  const AnimationState* found_ = nullptr;
+  std::vector<std::uint32_t> leaving_;
+  void find_current();
+  void enter(const AnimationState& state);
+  // Moves with everything the transitions read (the state, its end, the triggers, the bools and
+  // the controller): once none was taken, they are tried again only after it moved.
+  std::uint64_t inputs_ = 0, tried_at_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

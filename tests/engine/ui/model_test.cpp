@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string_view>
 
 #include "engine/ui/animator.h"
 #include "engine/ui/design.h"
@@ -338,6 +340,70 @@ TEST(Animator, AStatesFramesShareItsLengthAndItsClipIsNamed) {
   a.play("Rest");
   EXPECT_EQ(a.current_clip(), "Rest");  // a state without a clip name shows its own name
   EXPECT_EQ(a.current_frame(), "");
+}
+
+// Once no transition is taken, each change of what they read is enough for the next frame to
+// take one, and nothing else makes one happen.
+TEST(Animator, EachChangeOfWhatATransitionReadsIsSeenByTheNextFrame) {
+  const char* controller = R"({"default": "Idle", "bools": {"Working": false},
+    "states": {"Idle": {"length": 100}, "Work": {"length": 100}, "Hit": {"length": 0.3, "loop": false},
+               "Rest": {"length": 100}, "Done": {"length": 5, "loop": false}},
+    "transitions": [{"from": "Idle", "to": "Work", "bool": "Working", "value": true},
+                    {"from": "Work", "to": "Idle", "bool": "Working", "value": false},
+                    {"to": "Hit", "trigger": "Hit"},
+                    {"from": "Hit", "to": "Rest", "on_end": true},
+                    {"to": "Done", "bool": "Tired", "value": true}]})";
+  std::string error;
+  const auto parsed = engine::AnimatorController::parse(controller, "Anim/Cat", &error);
+  ASSERT_NE(parsed, nullptr) << error;
+  struct Case {
+    const char* change;
+    std::function<void(engine::Animator&)> act;
+    const char* after_a_frame;
+    const char* after_a_second;
+  };
+  const Case cases[] = {
+      {"nothing", [](engine::Animator&) {}, "Idle", "Idle"},
+      {"a bool", [](engine::Animator& a) { a.set_bool("Working", true); }, "Work", "Work"},
+      {"a bool set and set back",
+       [](engine::Animator& a) {
+         a.set_bool("Working", true);
+         a.set_bool("Working", false);
+       },
+       "Idle", "Idle"},
+      {"a trigger, then the clip's end", [](engine::Animator& a) { a.set_trigger("Hit"); }, "Hit", "Rest"},
+      {"a trigger set and reset",
+       [](engine::Animator& a) {
+         a.set_trigger("Hit");
+         a.reset_trigger("Hit");
+       },
+       "Idle", "Idle"},
+      {"a bool the controller lacks (never entered again)", [](engine::Animator& a) { a.set_bool("Tired", true); },
+       "Done", "Done"},
+      {"a state played", [](engine::Animator& a) { a.play("Work"); }, "Idle", "Idle"},
+      {"the controller set again",
+       [&](engine::Animator& a) {
+         a.play("Rest");
+         a.set_controller(parsed);
+       },
+       "Idle", "Idle"},
+  };
+  for (const auto& c : cases) {
+    auto w = ui_test::make_world();
+    auto& a = w->create_object("Cat").add_component<engine::Animator>();
+    a.set_controller(parsed);
+    w->run_for(0.5, 0.1);  // settled: no transition is taken
+    ASSERT_EQ(a.current_state(), "Idle");
+    c.act(a);
+    w->frame(0.1);
+    EXPECT_EQ(a.current_state(), c.after_a_frame) << c.change;
+    const double at = a.state_time();
+    w->run_for(1.0, 0.1);
+    EXPECT_EQ(a.current_state(), c.after_a_second) << c.change;
+    if (std::string_view(c.after_a_frame) == c.after_a_second) {
+      EXPECT_GT(a.state_time(), at) << c.change;  // not entered again
+    }
+  }
 }
 
 TEST(Animator, MalformedControllersAreRejected) {
