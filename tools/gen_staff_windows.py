@@ -275,24 +275,26 @@ def detail_window(kind):
 # --- Send-to-rest window ---------------------------------------------------------------------
 
 def rest_entry(kind):
+    # The name on top: the send-to-rest step's hand points at the entry's lower half.
     info = [
-        image("Staff_Icon", 120, 120, "", "#ffffff", (0, 50)),
-        gauge("Gauge", 220, 24, (0, -40), "Staff_Tired_Gauage"),
-        image("Staff_Feeling", 44, 44, "Staff_Feeling_00", "#ffffff", (-105, 50)),
-        image("Staff_MaxTired", 54, 30, "UI/Badge_MaxTired", "#e0523a", (100, 0), active=False,
+        image("Staff_Icon", 120, 120, "", "#ffffff", (0, 20)),
+        gauge("Gauge", 220, 24, (0, -75), "Staff_Tired_Gauage"),
+        image("Staff_Feeling", 44, 44, "Staff_Feeling_00", "#ffffff", (-105, 20)),
+        image("Staff_MaxTired", 54, 30, "UI/Badge_MaxTired", "#e0523a", (95, -30), active=False,
               children=[label("Text", 54, 30, 18, text="MAX", color=CREAM)]),
-        image("Staff_Rest_Icon", 44, 44, "UI/Icon_Rest", "#8e6bbf", (105, 50), active=False),
+        image("Staff_Rest_Icon", 44, 44, "UI/Icon_Rest", "#8e6bbf", (105, 20), active=False),
     ]
-    children = [node("Staff_Info", [rect(270, 300)], info),
-                node("Staff_Null", [rect(270, 300)], [], active=False),
-                label("Staff_Name", 260, 40, 26, (0, -95)),
-                label("TMP_Staff_Text", 260, 40, 26, (0, -95), rich=True)]
+    children = [node("Staff_Info", [rect(250, 300)], info),
+                node("Staff_Null", [rect(250, 300)], [], active=False),
+                label("Staff_Name", 240, 40, 26, (0, 120)),
+                label("TMP_Staff_Text", 240, 40, 26, (0, 120), rich=True)]
     fields = {"Staff_Info": "Staff_Info", "Staff_Null": "Staff_Null", "Staff_Icon": "Staff_Info/Staff_Icon",
               "Staff_Name": "Staff_Name", "TMP_Staff_Text": "TMP_Staff_Text",
               "Staff_Tired_Gauage": "Staff_Info/Gauge/Staff_Tired_Gauage", "Staff_Tired_Color": TIRED,
               "Staff_Feeling": "Staff_Info/Staff_Feeling", "Staff_MaxTired": "Staff_Info/Staff_MaxTired",
               "Staff_Rest_Icon": "Staff_Info/Staff_Rest_Icon"}
-    comps = [rect(270, 310), {"type": "Image", "sprite": "UI/Entry_Back", "color": "#fffaf2"}, {"type": "Button"},
+    # 250 wide, so the first of three to a row lies inside the send-to-rest step's hole.
+    comps = [rect(250, 310), {"type": "Image", "sprite": "UI/Entry_Back", "color": "#fffaf2"}, {"type": "Button"},
              dict({"type": "UI_Staff_Rest_%s_Info" % kind}, **fields)]
     return node("Template_%s" % kind, comps, children, active=False)
 
