@@ -279,10 +279,10 @@ def rest_entry(kind):
     info = [
         image("Staff_Icon", 120, 120, "", "#ffffff", (0, 20)),
         gauge("Gauge", 220, 24, (0, -75), "Staff_Tired_Gauage"),
-        image("Staff_Feeling", 44, 44, "Staff_Feeling_00", "#ffffff", (-105, 20)),
+        image("Staff_Feeling", 44, 44, "Staff_Feeling_00", "#ffffff", (-100, 20)),
         image("Staff_MaxTired", 54, 30, "UI/Badge_MaxTired", "#e0523a", (95, -30), active=False,
               children=[label("Text", 54, 30, 18, text="MAX", color=CREAM)]),
-        image("Staff_Rest_Icon", 44, 44, "UI/Icon_Rest", "#8e6bbf", (105, 20), active=False),
+        image("Staff_Rest_Icon", 44, 44, "UI/Icon_Rest", "#8e6bbf", (100, 20), active=False),
     ]
     children = [node("Staff_Info", [rect(250, 300)], info),
                 node("Staff_Null", [rect(250, 300)], [], active=False),
