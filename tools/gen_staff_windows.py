@@ -100,10 +100,17 @@ def gauge(name, w, h, pos, fill_name):
 
 # --- Staff window ----------------------------------------------------------------------------
 
+# The lists and the guide arrow lie in spaces scaled 1.5 about the window's centre, so the
+# arrows' numbers and the lists' scroll places are in the units of the 720-wide screen, as the
+# tutorial's holes are: the tab's hole at (70, 392.5) and its arrow at (70, 485) then meet here
+# too, the arrow above the tab.
+LIST_SCALE = 1.5
 ENTRY_W, ENTRY_H, ROW_STEP = 240, 240, 280
-COLUMNS = (-125, 125)  # in the viewport at x 15: -110 and 140 in the window
-MASSAGE_TOP = 465   # content y of the first row; the content rests at y -205
-BUSINESS_TOP = 322  # the business content rests at y -62
+COLUMNS = (-110, 140)  # as the arrows' table assumes
+MASSAGE_TOP = 375   # content y of the first row; the content rests at y -205
+BUSINESS_TOP = 232  # the business content rests at y -62
+# The mask: x -350 to 395 and y -715 to 530 of the window (the tabs start at 553.75).
+VIEWPORT_AT, VIEWPORT_SIZE = (22.5, -92.5), (745, 1245)
 
 
 def entry_pos(k, top):
@@ -163,10 +170,10 @@ def list_panel(name, content_name, kind, count, top, rest_y):
     entries = [business_entry(k) for k in range(count)] if kind == "Business" else \
         [staff_entry(kind, k, top) for k in range(count)]
     content = node(content_name, [rect(520, ROW_STEP * ((count + 1) // 2))], entries, (0, rest_y))
-    # The mask spans y -715 to 395 of the window; the origin node puts the content back in window
-    # coordinates, where the guide arrows place it.
-    origin = node("Origin", [rect(0, 0)], [content], (0, 160))
-    viewport = node("Viewport", [rect(580, 1110), {"type": "RectMask"}], [origin], (15, -160))
+    # The origin node puts the content back at the window's centre, in the arrows' units.
+    origin = dict(node("Origin", [rect(0, 0)], [content], (-VIEWPORT_AT[0], -VIEWPORT_AT[1])),
+                  scale=[LIST_SCALE, LIST_SCALE])
+    viewport = node("Viewport", [rect(*VIEWPORT_SIZE), {"type": "RectMask"}], [origin], VIEWPORT_AT)
     return viewport
 
 
@@ -201,12 +208,14 @@ def staff_window():
         tab("Btn_Business", 90, "Staff_Tab_Business"),
         tab("Btn_Hair", 310, "Staff_Tab_Hair"),
         massage, business, hair,
-        image("GuideArrow", 60, 80, "UI/Guide_Arrow", "#ffcc33", (0, 360), active=False),
+        dict(node("Arrow_Space", [rect(0, 0)], [
+            image("GuideArrow", 60, 80, "UI/Guide_Arrow", "#ffcc33", (0, 360), active=False)]),
+             scale=[LIST_SCALE, LIST_SCALE]),
     ]
     business_list = ["Panel/Menu_Business/Viewport/Origin/Scroll_Business/Entry_%02d" % k for k in range(5)]
     massage_list = ["Panel/Menu_Massage/Viewport/Origin/Scroll_Massage/Entry_%02d" % k for k in range(8)]
     hair_lists = ["Panel/Menu_Hair/Opend_Hair/Viewport/Origin/Scroll_Hair/Entry_%02d" % k for k in range(8)]
-    fields = {"GuideArrow": "Panel/GuideArrow",
+    fields = {"GuideArrow": "Panel/Arrow_Space/GuideArrow",
               "Menu_Business": "Panel/Menu_Business", "Btn_Business": "Panel/Btn_Business",
               "Sprite_Business": ["UI/Tab_Off", "UI/Tab_On"], "List_Business_Staff": business_list,
               "Scroll_Business": "Panel/Menu_Business/Viewport/Origin/Scroll_Business",
