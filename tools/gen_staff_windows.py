@@ -100,10 +100,17 @@ def gauge(name, w, h, pos, fill_name):
 
 # --- Staff window ----------------------------------------------------------------------------
 
+# The lists and the guide arrow lie in spaces scaled 1.5 about the window's centre, so the
+# arrows' numbers and the lists' scroll places are in the units of the 720-wide screen, as the
+# tutorial's holes are: the tab's hole at (70, 392.5) and its arrow at (70, 485) then meet here
+# too, the arrow above the tab.
+LIST_SCALE = 1.5
 ENTRY_W, ENTRY_H, ROW_STEP = 240, 240, 280
-COLUMNS = (-125, 125)  # in the viewport at x 15: -110 and 140 in the window
-MASSAGE_TOP = 465   # content y of the first row; the content rests at y -205
-BUSINESS_TOP = 322  # the business content rests at y -62
+COLUMNS = (-110, 140)  # as the arrows' table assumes
+MASSAGE_TOP = 375   # content y of the first row; the content rests at y -205
+BUSINESS_TOP = 232  # the business content rests at y -62
+# The mask: x -350 to 395 and y -715 to 530 of the window (the tabs start at 553.75).
+VIEWPORT_AT, VIEWPORT_SIZE = (22.5, -92.5), (745, 1245)
 
 
 def entry_pos(k, top):
@@ -163,10 +170,10 @@ def list_panel(name, content_name, kind, count, top, rest_y):
     entries = [business_entry(k) for k in range(count)] if kind == "Business" else \
         [staff_entry(kind, k, top) for k in range(count)]
     content = node(content_name, [rect(520, ROW_STEP * ((count + 1) // 2))], entries, (0, rest_y))
-    # The mask spans y -715 to 395 of the window; the origin node puts the content back in window
-    # coordinates, where the guide arrows place it.
-    origin = node("Origin", [rect(0, 0)], [content], (0, 160))
-    viewport = node("Viewport", [rect(580, 1110), {"type": "RectMask"}], [origin], (15, -160))
+    # The origin node puts the content back at the window's centre, in the arrows' units.
+    origin = dict(node("Origin", [rect(0, 0)], [content], (-VIEWPORT_AT[0], -VIEWPORT_AT[1])),
+                  scale=[LIST_SCALE, LIST_SCALE])
+    viewport = node("Viewport", [rect(*VIEWPORT_SIZE), {"type": "RectMask"}], [origin], VIEWPORT_AT)
     return viewport
 
 
@@ -201,12 +208,14 @@ def staff_window():
         tab("Btn_Business", 90, "Staff_Tab_Business"),
         tab("Btn_Hair", 310, "Staff_Tab_Hair"),
         massage, business, hair,
-        image("GuideArrow", 60, 80, "UI/Guide_Arrow", "#ffcc33", (0, 360), active=False),
+        dict(node("Arrow_Space", [rect(0, 0)], [
+            image("GuideArrow", 60, 80, "UI/Guide_Arrow", "#ffcc33", (0, 360), active=False)]),
+             scale=[LIST_SCALE, LIST_SCALE]),
     ]
     business_list = ["Panel/Menu_Business/Viewport/Origin/Scroll_Business/Entry_%02d" % k for k in range(5)]
     massage_list = ["Panel/Menu_Massage/Viewport/Origin/Scroll_Massage/Entry_%02d" % k for k in range(8)]
     hair_lists = ["Panel/Menu_Hair/Opend_Hair/Viewport/Origin/Scroll_Hair/Entry_%02d" % k for k in range(8)]
-    fields = {"GuideArrow": "Panel/GuideArrow",
+    fields = {"GuideArrow": "Panel/Arrow_Space/GuideArrow",
               "Menu_Business": "Panel/Menu_Business", "Btn_Business": "Panel/Btn_Business",
               "Sprite_Business": ["UI/Tab_Off", "UI/Tab_On"], "List_Business_Staff": business_list,
               "Scroll_Business": "Panel/Menu_Business/Viewport/Origin/Scroll_Business",
@@ -275,24 +284,26 @@ def detail_window(kind):
 # --- Send-to-rest window ---------------------------------------------------------------------
 
 def rest_entry(kind):
+    # The name on top: the send-to-rest step's hand points at the entry's lower half.
     info = [
-        image("Staff_Icon", 120, 120, "", "#ffffff", (0, 50)),
-        gauge("Gauge", 220, 24, (0, -40), "Staff_Tired_Gauage"),
-        image("Staff_Feeling", 44, 44, "Staff_Feeling_00", "#ffffff", (-105, 50)),
-        image("Staff_MaxTired", 54, 30, "UI/Badge_MaxTired", "#e0523a", (100, 0), active=False,
+        image("Staff_Icon", 120, 120, "", "#ffffff", (0, 20)),
+        gauge("Gauge", 220, 24, (0, -75), "Staff_Tired_Gauage"),
+        image("Staff_Feeling", 44, 44, "Staff_Feeling_00", "#ffffff", (-100, 20)),
+        image("Staff_MaxTired", 54, 30, "UI/Badge_MaxTired", "#e0523a", (95, -30), active=False,
               children=[label("Text", 54, 30, 18, text="MAX", color=CREAM)]),
-        image("Staff_Rest_Icon", 44, 44, "UI/Icon_Rest", "#8e6bbf", (105, 50), active=False),
+        image("Staff_Rest_Icon", 44, 44, "UI/Icon_Rest", "#8e6bbf", (100, 20), active=False),
     ]
-    children = [node("Staff_Info", [rect(270, 300)], info),
-                node("Staff_Null", [rect(270, 300)], [], active=False),
-                label("Staff_Name", 260, 40, 26, (0, -95)),
-                label("TMP_Staff_Text", 260, 40, 26, (0, -95), rich=True)]
+    children = [node("Staff_Info", [rect(250, 300)], info),
+                node("Staff_Null", [rect(250, 300)], [], active=False),
+                label("Staff_Name", 240, 40, 26, (0, 120)),
+                label("TMP_Staff_Text", 240, 40, 26, (0, 120), rich=True)]
     fields = {"Staff_Info": "Staff_Info", "Staff_Null": "Staff_Null", "Staff_Icon": "Staff_Info/Staff_Icon",
               "Staff_Name": "Staff_Name", "TMP_Staff_Text": "TMP_Staff_Text",
               "Staff_Tired_Gauage": "Staff_Info/Gauge/Staff_Tired_Gauage", "Staff_Tired_Color": TIRED,
               "Staff_Feeling": "Staff_Info/Staff_Feeling", "Staff_MaxTired": "Staff_Info/Staff_MaxTired",
               "Staff_Rest_Icon": "Staff_Info/Staff_Rest_Icon"}
-    comps = [rect(270, 310), {"type": "Image", "sprite": "UI/Entry_Back", "color": "#fffaf2"}, {"type": "Button"},
+    # 250 wide, so the first of three to a row lies inside the send-to-rest step's hole.
+    comps = [rect(250, 310), {"type": "Image", "sprite": "UI/Entry_Back", "color": "#fffaf2"}, {"type": "Button"},
              dict({"type": "UI_Staff_Rest_%s_Info" % kind}, **fields)]
     return node("Template_%s" % kind, comps, children, active=False)
 

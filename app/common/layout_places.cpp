@@ -140,10 +140,12 @@ std::string rect_text(const engine::Rect& r) {
 }
 
 // Shows a row's window and turns the camera to its room for a look; both go back when the look
-// ends. A window is built when shown, so one not open is shown for the look.
+// ends. A window is built when shown, so one not open is shown for the look, and one that makes
+// the row's control when it opens is opened by `open`.
 class Look {
  public:
-  Look(engine::World& world, const PlaceRow& row, const std::string& where, std::vector<std::string>& out)
+  Look(engine::World& world, const PlaceRow& row, const std::string& where, std::vector<std::string>& out,
+       const WindowOpener& open)
       : world_(world), cam_(engine::Camera::main_camera(world)) {
     if (!row.window.empty() && !engine::popups(world).is_visible(row.window)) {
       if (!engine::popups(world).show(row.window)) {
@@ -152,6 +154,7 @@ class Look {
         return;
       }
       shown_ = row.window;
+      if (row.made_when_open && open) open(world, row.window);
     }
     if (row.room.empty()) return;
     auto* room = resolve(world, row.room);
@@ -241,9 +244,10 @@ void check_pop_in(engine::World& world, engine::GameObject& o, const PlaceRow& r
     out.push_back(where + " field pop_from: it comes from " + rect_text(*from) + ", off the screen");
 }
 
-void check_place(engine::World& world, const PlaceRow& row, const std::string& screen, std::vector<std::string>& out) {
+void check_place(engine::World& world, const PlaceRow& row, const std::string& screen, const WindowOpener& open,
+                 std::vector<std::string>& out) {
   const std::string where = place_name(row) + " at " + screen;
-  const Look look(world, row, where, out);
+  const Look look(world, row, where, out, open);
   if (!look.ok()) return;
   engine::GameObject* o = resolve(world, row.holds);
   if (!o && row.made_when_open) return;
@@ -328,21 +332,21 @@ std::optional<engine::Rect> control_screen_rect(engine::World& world, const std:
               cam->world_to_screen({p.x + s.x / 2, p.y + s.y / 2}));
 }
 
-std::vector<std::string> check_places(engine::World& world, const PlaceTable& table) {
+std::vector<std::string> check_places(engine::World& world, const PlaceTable& table, const WindowOpener& open) {
   std::vector<std::string> out;
   const auto& rm = engine::render_model(world);
   const double w = rm.screen_width(), h = rm.screen_height();
   const std::string screen = std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h));
   for (const auto& row : table.rows) {
     if (row.group != kStepGroup) {
-      check_place(world, row, screen, out);
+      check_place(world, row, screen, open, out);
       continue;
     }
     if (row.hidden || row.holds.empty()) continue;
     const std::string where = place_name(row) + " at " + screen;
     std::optional<engine::Rect> control;
     {
-      const Look look(world, row, where, out);
+      const Look look(world, row, where, out, open);
       if (!look.ok()) continue;
       control = control_screen_rect(world, row.holds);
     }

@@ -3,6 +3,7 @@
 // tutorial's holes first), with what each place must hold. Rows are read and checked here; the
 // hole of a row is laid out on the tutorial's overlay canvas (720 x 1280, matching width or
 // height as the row says) and the control it holds is found in a running world.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,10 @@ std::optional<engine::Rect> control_screen_rect(engine::World& world, const std:
 // The rows of other groups: their paths lead somewhere, their objects stand at their positions;
 // an arrow that bobs stands over what it points at (within its width, touching it at the nearer
 // end of the bob) and on screen; a pop-in comes from a place on screen.
-std::vector<std::string> check_places(engine::World& world, const PlaceTable& table);
+// A row whose window makes its control when it opens is looked at once `open` has built the
+// window's rows as the game's opener does (it may run frames); without it such a row is looked
+// at only while its control is there.
+using WindowOpener = std::function<void(engine::World& world, const std::string& window)>;
+std::vector<std::string> check_places(engine::World& world, const PlaceTable& table, const WindowOpener& open = {});
 
 }  // namespace app

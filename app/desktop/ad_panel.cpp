@@ -20,13 +20,18 @@ Rect RewardedAdPanel::panel_rect() { return {80, 420, 560, 440}; }
 Rect RewardedAdPanel::watched_rect() { return {120, 745, 230, 90}; }
 Rect RewardedAdPanel::closed_rect() { return {370, 745, 230, 90}; }
 
-void RewardedAdPanel::add_to(DrawList& list) const {
+void RewardedAdPanel::add_to(DrawList& list, int screen_h) const {
   if (!showing()) return;
+  const double dy = (screen_h - kReferenceHeight) / 2.0;
+  const auto at = [dy](Rect r) {
+    r.y += dy;
+    return r;
+  };
   const std::string font = font_ ? font_() : std::string();
   const std::string language = language_of_font(font);
   const auto label = [&](const char* key, Rect rect, double size, Color color) {
     list.push_back(DrawLabel{.text = text(key),
-                             .rect = rect,
+                             .rect = at(rect),
                              .color = color,
                              .font_size = size,
                              .font = font,
@@ -34,15 +39,17 @@ void RewardedAdPanel::add_to(DrawList& list) const {
                              .rich = false});
   };
   const Color ink{0.15, 0.12, 0.1, 1}, cream{1, 0.96, 0.91, 1};
-  list.push_back(DrawSprite{.sprite = "Backdrop_AdDim", .rect = {0, 0, kReferenceWidth, kReferenceHeight}, .tint = {0, 0, 0, 0.55}});
-  list.push_back(DrawSprite{.sprite = "Popup_RewardedAd", .rect = panel_rect()});
-  list.push_back(DrawSprite{.sprite = "Icon_Ad_Video", .rect = {310, 450, 100, 100}});
+  list.push_back(DrawSprite{.sprite = "Backdrop_AdDim",
+                            .rect = {0, 0, kReferenceWidth, static_cast<double>(screen_h)},
+                            .tint = {0, 0, 0, 0.55}});
+  list.push_back(DrawSprite{.sprite = "Popup_RewardedAd", .rect = at(panel_rect())});
+  list.push_back(DrawSprite{.sprite = "Icon_Ad_Video", .rect = at({310, 450, 100, 100})});
   label(kTitleKey, {100, 560, 520, 60}, 44, ink);
   label(kMessageKey, {100, 625, 520, 100}, 28, {0.45, 0.38, 0.34, 1});
   // The buttons' pictures without their names' words: the labels say what they do.
-  list.push_back(DrawSprite{.sprite = "Btn_Watched", .rect = watched_rect(), .shape_only = true});
+  list.push_back(DrawSprite{.sprite = "Btn_Watched", .rect = at(watched_rect()), .shape_only = true});
   label(kWatchedKey, watched_rect(), 34, cream);
-  list.push_back(DrawSprite{.sprite = "Btn_Skip", .rect = closed_rect(), .shape_only = true});
+  list.push_back(DrawSprite{.sprite = "Btn_Skip", .rect = at(closed_rect()), .shape_only = true});
   label(kCloseKey, closed_rect(), 34, cream);
 }
 

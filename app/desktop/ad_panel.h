@@ -30,12 +30,13 @@ class RewardedAdPanel final : public platform::RewardedAdPresenter {
   void show(const std::string& placement, Done done) override;
   bool showing() const override { return static_cast<bool>(done_); }
 
-  // Where things are drawn (reference units).
+  // Where things are drawn (reference units, on the 720 x 1280 screen; a taller screen centres
+  // it, and the caller moves the pointer by the same amount).
   static Rect panel_rect();
   static Rect watched_rect();
   static Rect closed_rect();
 
-  void add_to(DrawList& list) const;
+  void add_to(DrawList& list, int screen_h = kReferenceHeight) const;
   // Pointer input; returns true when the panel took it (it takes everything while it shows).
   bool pointer_down(double x, double y);
   bool pointer_up(double x, double y);

@@ -64,6 +64,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options) : options_(options) {
   bridge_ = std::make_unique<EngineBridge>(*world_);
   frame_log_ = FrameLog::from_environment();
   preload_ = std::make_unique<ScenePreload>(painter_->sprites(), painter_->fonts(), world_->resources());
+  bridge_->set_screen_height(window_->fit().screen_h);
   bridge_->set_safe_insets(options_.safe_top, options_.safe_bottom);
   if (!options_.script.empty() && !load_script()) return;
   if (auto first = world_->scenes().name_of_index(0)) world_->scenes().load_now(*first);
@@ -90,6 +91,8 @@ void DesktopApp::close() {
   running_ = false;
 }
 
+double DesktopApp::panel_shift() const { return (window_->fit().screen_h - kReferenceHeight) / 2.0; }
+
 bool DesktopApp::to_reference(int wx, int wy, double& x, double& y) const {
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_->sdl_window(), &ww, &wh);
@@ -98,7 +101,7 @@ bool DesktopApp::to_reference(int wx, int wy, double& x, double& y) const {
   const double ky = wh > 0 ? static_cast<double>(fit.window_h) / wh : 1;
   x = fit.to_reference_x(wx * kx);
   y = fit.to_reference_y(wy * ky);
-  return x >= 0 && y >= 0 && x < kReferenceWidth && y < kReferenceHeight;
+  return x >= 0 && y >= 0 && x < kReferenceWidth && y < fit.screen_h;
 }
 
 SDL_Point DesktopApp::to_window(double x, double y) const {
@@ -134,7 +137,10 @@ void DesktopApp::window_event(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: world_->set_focus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: world_->set_focus(false); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESIZED: window_->refit(); break;
+    case SDL_WINDOWEVENT_RESIZED:
+      window_->refit();
+      bridge_->set_screen_height(window_->fit().screen_h);
+      break;
     case SDL_WINDOWEVENT_CLOSE: close(); break;
     default: break;
   }
@@ -153,7 +159,7 @@ void DesktopApp::handle(const SDL_Event& e) {
       if (e.button.button != SDL_BUTTON_LEFT) break;
       to_reference(e.button.x, e.button.y, x, y);
       SDL_CaptureMouse(SDL_TRUE);
-      if (!share_panel_->pointer_down() && !ad_panel_->pointer_down(x, y)) {
+      if (!share_panel_->pointer_down() && !ad_panel_->pointer_down(x, y - panel_shift())) {
         game_pressed_ = true;
         bridge_->pointer(PointerPhase::press, x, y);
       }
@@ -166,7 +172,7 @@ void DesktopApp::handle(const SDL_Event& e) {
         game_pressed_ = false;
         bridge_->pointer(PointerPhase::release, x, y);
       } else {
-        ad_panel_->pointer_up(x, y);
+        ad_panel_->pointer_up(x, y - panel_shift());
       }
       break;
     case SDL_MOUSEMOTION:
@@ -233,7 +239,7 @@ void DesktopApp::follow_text_input() {
     // The input method's window goes under the field.
     if (const auto* rt = f->object().get_component<engine::RectTransform>()) {
       const engine::Rect r = rt->screen_rect();
-      const Rect px = window_->fit().to_pixels({r.x, kReferenceHeight - r.y - r.height, r.width, r.height});
+      const Rect px = window_->fit().to_pixels({r.x, window_->fit().screen_h - r.y - r.height, r.width, r.height});
       SDL_Rect where{static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.w), static_cast<int>(px.h)};
       SDL_SetTextInputRect(&where);
     }
@@ -266,13 +272,14 @@ void DesktopApp::prepare() {
 void DesktopApp::paint() {
   frame_.clear();
   bridge_->read(frame_);
-  ad_panel_->add_to(frame_);
-  share_panel_->add_to(frame_);
+  const int screen_h = window_->fit().screen_h;
+  ad_panel_->add_to(frame_, screen_h);
+  share_panel_->add_to(frame_, screen_h);
   // What a device's notch and home bar would hide.
   if (options_.safe_top > 0)
     frame_.push_back(DrawSprite{.rect = {0, 0, kReferenceWidth, static_cast<double>(options_.safe_top)}, .tint = {0.05, 0.05, 0.06, 0.92}});
   if (options_.safe_bottom > 0)
-    frame_.push_back(DrawSprite{.rect = {0, static_cast<double>(kReferenceHeight - options_.safe_bottom), kReferenceWidth,
+    frame_.push_back(DrawSprite{.rect = {0, static_cast<double>(screen_h - options_.safe_bottom), kReferenceWidth,
                                          static_cast<double>(options_.safe_bottom)},
                                 .tint = {0.05, 0.05, 0.06, 0.92}});
   painter_->paint(frame_, window_->fit());

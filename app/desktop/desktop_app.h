@@ -59,6 +59,8 @@ class DesktopApp {
   void follow_text_input();
   void close();
   bool to_reference(int wx, int wy, double& x, double& y) const;
+  // How far down a taller screen draws the ad and share panels (laid out on 720 x 1280).
+  double panel_shift() const;
   // A point of the world's screen (pixels, origin lower-left) in window coordinates.
   SDL_Point to_window(double x, double y) const;
   // Reads the --script file; false (with the reason in script_error_) when it cannot run.

@@ -10,7 +10,8 @@ namespace desktop {
 const char* const kDesktopUsage = R"(usage: pawspa [options]
   --window              play in a window (default)
   --fullscreen          play full screen
-  --geometry WxH        window size in pixels (default: fitted to the screen, portrait 9:16)
+  --geometry WxH        window size in pixels (default: fitted to the screen, portrait 9:16);
+                        a taller window lays the game out on a taller screen, as a phone
   --data-dir DIR        shipped data folder (default: the project's data/)
   --user-dir DIR        the game's private data folder (default: $XDG_DATA_HOME/pawspa)
   --settings FILE       a settings file merged over the shipped settings

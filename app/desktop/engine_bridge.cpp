@@ -298,7 +298,16 @@ EngineBridge::EngineBridge(engine::World& world) : world_(world) {
   engine::render_model(world_).set_screen_size(kReferenceWidth, kReferenceHeight);
 }
 
+void EngineBridge::set_screen_height(int height) {
+  auto& model = engine::render_model(world_);
+  if (model.screen_height() == height) return;
+  model.set_screen_size(kReferenceWidth, height);
+  set_safe_insets(safe_top_, safe_bottom_);
+}
+
 void EngineBridge::set_safe_insets(int top, int bottom) {
+  safe_top_ = top;
+  safe_bottom_ = bottom;
   auto& model = engine::render_model(world_);
   if (top <= 0 && bottom <= 0) {
     model.set_safe_area(std::nullopt);
@@ -318,7 +327,7 @@ void EngineBridge::read(DrawList& out) const {
   const double screen_h = engine::render_model(world_).screen_height();
   // The camera clears the screen with its background colour.
   if (const engine::Camera* cam = engine::Camera::main_camera(world_))
-    out.push_back(DrawSprite{.rect = {0, 0, kReferenceWidth, kReferenceHeight}, .tint = color_of(cam->background)});
+    out.push_back(DrawSprite{.rect = {0, 0, kReferenceWidth, screen_h}, .tint = color_of(cam->background)});
   read_sprites(world_, out, screen_h);
   read_particles(world_, out, screen_h);
   read_lights(world_, out, screen_h);

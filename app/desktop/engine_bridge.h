@@ -19,6 +19,8 @@ class EngineBridge {
   // Tells the world that its screen is the reference screen.
   explicit EngineBridge(engine::World& world);
 
+  // The reference screen's height (a window taller than 9:16 makes it taller than 1280).
+  void set_screen_height(int height);
   // Tells the world which part of the screen a device would leave visible (reference units
   // hidden at the top and bottom).
   void set_safe_insets(int top, int bottom);
@@ -40,6 +42,7 @@ class EngineBridge {
  private:
   engine::World& world_;
   std::string composition_;
+  int safe_top_ = 0, safe_bottom_ = 0;
 };
 
 // The language a label's font stands for ("Font_KR" -> "ko"); "en" when it names none.

@@ -11,16 +11,30 @@ bool SharePanel::share(const platform::ShareRequest& request) {
 
 Rect SharePanel::panel_rect() { return {60, 460, 600, 360}; }
 
-void SharePanel::add_to(DrawList& list) const {
+void SharePanel::add_to(DrawList& list, int screen_h) const {
   if (!request_) return;
-  list.push_back(DrawSprite{.sprite = "Backdrop_ShareDim", .rect = {0, 0, kReferenceWidth, kReferenceHeight}, .tint = {0, 0, 0, 0.55}});
-  list.push_back(DrawSprite{.sprite = "Popup_Share", .rect = panel_rect(), .tint = {0.97, 0.93, 0.87, 1}});
-  list.push_back(DrawLabel{.text = "Share", .rect = {80, 480, 560, 60}, .font_size = 44, .rich = false});
-  list.push_back(DrawLabel{.text = request_->subject, .rect = {80, 545, 560, 50}, .font_size = 28, .rich = false});
-  list.push_back(DrawLabel{.text = request_->file.filename().string(), .rect = {80, 600, 560, 50}, .font_size = 30, .rich = false});
-  list.push_back(DrawLabel{.text = request_->file.parent_path().string(), .rect = {80, 650, 560, 80},
-                           .color = {0.45, 0.38, 0.34, 1}, .font_size = 22, .rich = false});
-  list.push_back(DrawLabel{.text = request_->text, .rect = {80, 740, 560, 50}, .color = {0.2, 0.35, 0.6, 1}, .font_size = 26,
+  const double dy = (screen_h - kReferenceHeight) / 2.0;
+  const auto at = [dy](Rect r) {
+    r.y += dy;
+    return r;
+  };
+  list.push_back(DrawSprite{.sprite = "Backdrop_ShareDim",
+                            .rect = {0, 0, kReferenceWidth, static_cast<double>(screen_h)},
+                            .tint = {0, 0, 0, 0.55}});
+  list.push_back(DrawSprite{.sprite = "Popup_Share", .rect = at(panel_rect()), .tint = {0.97, 0.93, 0.87, 1}});
+  list.push_back(DrawLabel{.text = "Share", .rect = at({80, 480, 560, 60}), .font_size = 44, .rich = false});
+  list.push_back(DrawLabel{.text = request_->subject, .rect = at({80, 545, 560, 50}), .font_size = 28, .rich = false});
+  list.push_back(DrawLabel{
+      .text = request_->file.filename().string(), .rect = at({80, 600, 560, 50}), .font_size = 30, .rich = false});
+  list.push_back(DrawLabel{.text = request_->file.parent_path().string(),
+                           .rect = at({80, 650, 560, 80}),
+                           .color = {0.45, 0.38, 0.34, 1},
+                           .font_size = 22,
+                           .rich = false});
+  list.push_back(DrawLabel{.text = request_->text,
+                           .rect = at({80, 740, 560, 50}),
+                           .color = {0.2, 0.35, 0.6, 1},
+                           .font_size = 26,
                            .rich = false});
 }
 

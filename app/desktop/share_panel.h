@@ -21,8 +21,9 @@ class SharePanel final : public platform::ShareSheet {
   bool showing() const { return request_.has_value(); }
   const std::optional<platform::ShareRequest>& request() const { return request_; }
 
+  // On the 720 x 1280 screen; a taller screen centres it.
   static Rect panel_rect();
-  void add_to(DrawList& list) const;
+  void add_to(DrawList& list, int screen_h = kReferenceHeight) const;
   // A tap anywhere or the back key closes it; true when the panel took the input.
   bool pointer_down();
   bool back();

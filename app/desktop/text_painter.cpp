@@ -42,15 +42,29 @@ bool is_combining(char32_t cp) {
          cp == 0x3099 || cp == 0x309A;
 }
 
-// The text cut into its characters, each with the marks that sit on it.
+// Thai vowels written after their consonant (sara a, aa, am, lakkhangyao): a line never starts
+// with one.
+bool is_thai_following_vowel(char32_t cp) { return cp == 0x0E30 || cp == 0x0E32 || cp == 0x0E33 || cp == 0x0E45; }
+// Thai vowels written before their consonant (sara e to sara ai maimalai): a line never ends
+// with one.
+bool is_thai_leading_vowel(char32_t cp) { return cp >= 0x0E40 && cp <= 0x0E44; }
+
+// The text cut into its characters, each with the marks that sit on it (and a Thai syllable's
+// vowels written before or after its consonant).
 std::vector<std::string> clusters_of(const std::string& text) {
   std::vector<std::string> out;
+  bool glue_next = false;
   std::size_t i = 0;
   while (i < text.size()) {
     const std::size_t start = i;
     const char32_t cp = next_code_point(text, i);
-    if (is_combining(cp) && !out.empty()) out.back() += text.substr(start, i - start);
-    else out.push_back(text.substr(start, i - start));
+    const bool joins = is_combining(cp) || is_thai_following_vowel(cp) || glue_next;
+    if (joins && !out.empty()) {
+      out.back() += text.substr(start, i - start);
+    } else {
+      out.push_back(text.substr(start, i - start));
+    }
+    glue_next = is_thai_leading_vowel(cp);
   }
   return out;
 }

@@ -7,7 +7,10 @@
 #include "common/layout_places.h"
 #include "common/screen_options.h"
 #include "engine/core/world.h"
+#include "engine/ui/popup.h"
 #include "game/boot/boot_popups.h"
+#include "game/rooms/skills/ui_popup_massage_skill.h"
+#include "game/rooms/skills/ui_popup_massage_skill_open.h"
 #include "game/services/pay_health.h"
 
 namespace app {
@@ -32,6 +35,19 @@ struct ScratchUser {
     std::filesystem::remove_all(path, ec);
   }
 };
+
+// The windows whose rows are made as they open, opened as the game opens them: the skill window
+// makes its rows over 0.4 s, the sales stand window its wigs at its first frame. (The
+// send-to-rest window's entries are the hired staff: a new game has none, and the tutorial walk
+// looks at the first one.)
+constexpr double kRowsSeconds = 1;
+void open_window_rows(engine::World& world, const std::string& window) {
+  engine::Popup* popup = engine::popups(world).find(window);
+  if (!popup) return;
+  if (window == pawspa::UI_Popup_Massage_Skill_Open::kPopup)
+    if (auto* board = popup->window<pawspa::UI_Popup_Massage_Skill>()) board->Open_Massage_Skill();
+  world.run_for(kRowsSeconds, kFrame);
+}
 
 }  // namespace
 
@@ -65,7 +81,7 @@ int run_layout_check(const LaunchOptions& base, std::ostream& out) {
       out << p << "\n";
       ++findings;
     }
-    for (const auto& line : check_places(*world, table)) {
+    for (const auto& line : check_places(*world, table, open_window_rows)) {
       out << line << "\n";
       ++findings;
     }

@@ -40,6 +40,13 @@ const std::set<std::string> kNewFields = {"Staff_Massage_speed", "Staff_Massage_
                                           "pose",                "seat_point",        "screen_point",
                                           "closed_screen_point"};
 
+// Fields new in the guests' pool and line entries only ("screen" is older elsewhere).
+void drop_new_guest_fields(json& dump) {
+  for (const char* list : {"pool", "line"})
+    if (dump.contains("guests") && dump["guests"].contains(list))
+      for (auto& e : dump["guests"][list]) e.erase("screen");
+}
+
 void drop_new_fields(json& node) {
   if (node.is_object()) {
     for (auto it = node.begin(); it != node.end();) {
@@ -106,9 +113,11 @@ TEST(GoldenDump, AnAfternoonAndAReturnPlayAsRecorded) {
     GTEST_SKIP() << "recorded " << kGolden << "afternoon_dump.json";
   }
   drop_new_fields(got);
+  drop_new_guest_fields(got);
   json want = testsupport::read_json(kGolden + "afternoon_dump.json");
   ASSERT_TRUE(want.is_object());
   drop_new_fields(want);
+  drop_new_guest_fields(want);
   std::vector<std::string> diff;
   differences(want, got, "", diff);
   EXPECT_TRUE(diff.empty()) << [&] {

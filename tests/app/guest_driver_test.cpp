@@ -3,6 +3,9 @@
 // are refused.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "driver_support.h"
 
 namespace {
@@ -32,8 +35,21 @@ TEST(GuestDriver, TheLineFormsAtTheDoorAndMovesUpWhenTheHeadLeaves) {
     EXPECT_NEAR(line["line"][k]["distance"].get<double>(), 0.35 * k, 0.05 + 1e-6) << line["line"][k];
     EXPECT_EQ(line["line"][k]["order"], line["line"][0]["order"].get<int>() - k);
   }
+  // Each waiting guest shows on the screen (1080 x 1920 here) at its line place, on its feet.
+  std::set<std::pair<double, double>> line_points;
+  for (const auto& e : line["line"]) {
+    ASSERT_TRUE(e["screen"].is_array()) << e;
+    const double x = e["screen"][0].get<double>(), y = e["screen"][1].get<double>();
+    EXPECT_TRUE(x >= 0 && x <= 1080 && y >= 0 && y <= 1920) << e;
+    EXPECT_TRUE(e["pose"] == "standing" || e["pose"] == "walking") << e;
+    line_points.insert({x, y});
+  }
   int waiting = 0;
-  for (const auto& g : line["pool"]) waiting += g["GS"] == 1 && g["on"] == true;
+  for (const auto& g : line["pool"]) {
+    if (g["GS"] != 1 || g["on"] != true) continue;
+    ++waiting;
+    EXPECT_EQ(line_points.count({g["screen"][0].get<double>(), g["screen"][1].get<double>()}), 1u) << g;
+  }
   EXPECT_EQ(waiting, 3);
   EXPECT_EQ(line["opened"][0], 1000);
   EXPECT_EQ(line["opened"][1], 1001);

@@ -212,4 +212,25 @@ TEST(LayoutPlaces, AnArrowBesideWhatItPointsAtAndAPopInFromOffTheScreenAreNamed)
   EXPECT_EQ(r.output.find("(Tutorial_OpenLuna) at"), std::string::npos) << r.output;
 }
 
+// The arrows of windows that make their rows as they open (the skill window, the sales stand
+// window) are looked at with those rows made: one moved beside its skill and one pointing at the
+// wig beside its own are named.
+TEST(LayoutPlaces, TheArrowsOfWindowsThatMakeTheirRowsOnOpeningAreLookedAt) {
+  ScratchDir dir("layout-open-rows");
+  const std::filesystem::path data = data_copy(dir);
+  edit_json(data / (std::string(app::kPlaceTable) + ".json"), [](nlohmann::ordered_json& table) {
+    for (auto& row : table) {
+      if (row["name"] == "GuideQuest_HappinessOil") row["start"] = {-330, 360};
+      if (row["name"] == "AilyQuest_LearnWig_03") row["points_at"] = "UI-Popup_Salestand/Panel/Sale_Panel/Wig_03";
+    }
+  });
+  const auto r = run_headless("--check-layout --data-dir " + quote(data.string()));
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("(GuideQuest_HappinessOil) at 720x1280: the arrow"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("is not over UI-Popup_Massage_Skill/Panel/Viewport/Content/Skill_01"), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("(AilyQuest_LearnWig_03) at 1080x2400: the arrow"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("(GuideQuest_BabyOil) at"), std::string::npos) << r.output;
+}
+
 }  // namespace

@@ -175,6 +175,14 @@ TEST(TutorialHoles, ANewPlayerTappingWhereTheHandPointsReachesNormalPlay) {
     EXPECT_TRUE(cx >= hole[0].get<double>() && cx <= hole[0].get<double>() + hole[2].get<double>() &&
                 cy >= hole[1].get<double>() && cy <= hole[1].get<double>() + hole[3].get<double>())
         << idle["tutorial"]["control"].dump() << " " << hole.dump();
+    // The send-to-rest entry, smaller than its hole, lies wholly inside it.
+    if (name == "Tutorial_Rest_Step6") {
+      const Box c{control[0].get<double>(), control[1].get<double>(), control[2].get<double>(),
+                  control[3].get<double>()};
+      const Box o{hole[0].get<double>(), hole[1].get<double>(), hole[2].get<double>(), hole[3].get<double>()};
+      EXPECT_TRUE(c.x >= o.x && c.y >= o.y && c.x + c.w <= o.x + o.w && c.y + c.h <= o.y + o.h)
+          << idle["tutorial"]["control"].dump() << " " << hole.dump();
+    }
   }
   // The hand leaves the control's labels and the currency bar (160 of the HUD's 1080 units from
   // the top) readable.

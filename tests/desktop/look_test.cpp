@@ -75,13 +75,20 @@ TEST(ScreenFit, PortraitReferenceFitsAnyWindow) {
   struct Case {
     int w, h;
     double scale, ox, oy;
+    int screen_h;
   };
-  const Case cases[] = {{720, 1280, 1, 0, 0}, {1080, 1920, 1.5, 0, 0}, {1000, 1280, 1, 140, 0}, {720, 1600, 1, 0, 160}};
+  // A taller window gets a taller screen, as a phone of its shape (1080 x 2400: 720 x 1600
+  // units); a wider one keeps 720 x 1280 between bars; a rounded 9:16 size keeps it too.
+  const Case cases[] = {{720, 1280, 1, 0, 0, 1280},           {1080, 1920, 1.5, 0, 0, 1280},
+                        {1000, 1280, 1, 140, 0, 1280},        {720, 1600, 1, 0, 0, 1600},
+                        {1080, 2400, 1.5, 0, 0, 1600},        {360, 800, 0.5, 0, 0, 1600},
+                        {546, 972, 546.0 / 720, 0, 0.5, 1280}};
   for (const auto& c : cases) {
     const ScreenFit f = ScreenFit::fit(c.w, c.h);
     EXPECT_DOUBLE_EQ(f.scale, c.scale) << c.w << "x" << c.h;
-    EXPECT_DOUBLE_EQ(f.offset_x, c.ox);
-    EXPECT_DOUBLE_EQ(f.offset_y, c.oy);
+    EXPECT_DOUBLE_EQ(f.offset_x, c.ox) << c.w << "x" << c.h;
+    EXPECT_NEAR(f.offset_y, c.oy, 0.5) << c.w << "x" << c.h;
+    EXPECT_EQ(f.screen_h, c.screen_h) << c.w << "x" << c.h;
     const Rect r = f.to_pixels({100, 200, 10, 10});
     EXPECT_NEAR(f.to_reference_x(r.x), 100, 1e-9);
     EXPECT_NEAR(f.to_reference_y(r.y), 200, 1e-9);

@@ -226,23 +226,31 @@ TEST_F(ModelScreen, APressEndsInTheGameWhenTheAdPanelOpensMeanwhile) {
   EXPECT_TRUE(app_->ad_panel().showing());
 }
 
+// A 9:16 window and a 9:20 one (a 1080 x 2400 phone's shape): the world's screen takes the
+// window's shape, with no bars, and the safe area follows it.
 TEST(ModelScreenSafeArea, TheWorldHearsTheScreenAndTheSafeArea) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  DesktopOptions o;
-  o.width = 360;
-  o.height = 640;
-  o.mute = true;
-  o.safe_top = 88;
-  o.safe_bottom = 34;
-  o.launch.user_dir = fs::temp_directory_path() / ("pawspa-safe-" + std::to_string(::getpid()));
-  o.launch.data_dir = PAWSPA_TEST_DATA_DIR "/desktop";
-  DesktopApp app(o);
-  ASSERT_TRUE(app.ok()) << app.error();
-  const auto& model = engine::render_model(app.world());
-  EXPECT_EQ(model.screen_width(), kReferenceWidth);
-  EXPECT_EQ(model.screen_height(), kReferenceHeight);
-  EXPECT_EQ(model.safe_area(), (engine::Rect{0, 34, 720, 1280 - 88 - 34}));
+  struct Case {
+    int w, h, screen_h;
+  };
+  for (const Case c : {Case{360, 640, 1280}, Case{540, 1200, 1600}}) {
+    DesktopOptions o;
+    o.width = c.w;
+    o.height = c.h;
+    o.mute = true;
+    o.safe_top = 88;
+    o.safe_bottom = 34;
+    o.launch.user_dir = fs::temp_directory_path() / ("pawspa-safe-" + std::to_string(::getpid()));
+    o.launch.data_dir = PAWSPA_TEST_DATA_DIR "/desktop";
+    DesktopApp app(o);
+    ASSERT_TRUE(app.ok()) << app.error();
+    const auto& model = engine::render_model(app.world());
+    EXPECT_EQ(model.screen_width(), kReferenceWidth);
+    EXPECT_EQ(model.screen_height(), c.screen_h);
+    EXPECT_EQ(model.safe_area(), (engine::Rect{0, 34, 720, c.screen_h - 88.0 - 34}));
+    EXPECT_DOUBLE_EQ(app.window().fit().offset_y, 0) << "no bars above and below";
+  }
 }
 
 TEST_F(ModelScreen, DownloadedPicturesAreDecodedFromMemoryAndABrokenOneShowsTheFallback) {

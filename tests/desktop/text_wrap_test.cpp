@@ -36,11 +36,22 @@ std::string consent_text(const std::string& language_file) {
   return j.is_array() && !j.empty() ? j[0].value("Popup_GDPR_Message", std::string{}) : std::string{};
 }
 
-// Whether a line begins with a Thai vowel or tone mark (they sit on the letter before them).
+// Whether a line begins with a Thai vowel or tone mark that belongs to the letter before it
+// (marks above and below, and the vowels written after their consonant).
 bool starts_with_thai_mark(const std::string& line) {
   std::size_t at = 0;
   const auto cp = engine::utf8::decode_at(line, at);
-  return cp && (*cp == 0x0E31 || (*cp >= 0x0E34 && *cp <= 0x0E3A) || (*cp >= 0x0E47 && *cp <= 0x0E4E));
+  return cp && (*cp == 0x0E31 || (*cp >= 0x0E34 && *cp <= 0x0E3A) || (*cp >= 0x0E47 && *cp <= 0x0E4E) ||
+                *cp == 0x0E30 || *cp == 0x0E32 || *cp == 0x0E33 || *cp == 0x0E45);
+}
+
+// Whether a line ends with a Thai vowel written before the consonant it belongs to.
+bool ends_with_thai_leading_vowel(const std::string& line) {
+  const std::size_t n = line.size();
+  if (n < 3) return false;
+  std::size_t at = n - 3;
+  const auto cp = engine::utf8::decode_at(line, at);
+  return cp && *cp >= 0x0E40 && *cp <= 0x0E44;
 }
 
 TEST(TextWrap, TheConsentBodyBreaksOnlyAtSpacesAndOtherScriptsStayInTheirBox) {
@@ -97,7 +108,10 @@ TEST(TextWrap, TheConsentBodyBreaksOnlyAtSpacesAndOtherScriptsStayInTheirBox) {
       const auto ls = text.lines(l, box, font_px);
       EXPECT_GT(ls.size(), 1u) << name << " " << s.file;
       EXPECT_EQ(without_spaces(joined(ls, "")), without_spaces(l.pieces[0].text)) << name << " " << s.file;
-      for (const auto& line : ls) EXPECT_FALSE(starts_with_thai_mark(line)) << name << " " << s.file << ": " << line;
+      for (const auto& line : ls) {
+        EXPECT_FALSE(starts_with_thai_mark(line)) << name << " " << s.file << ": " << line;
+        EXPECT_FALSE(ends_with_thai_leading_vowel(line)) << name << " " << s.file << ": " << line;
+      }
       const Rect k = text.measure(l, box, font_px);
       EXPECT_GE(k.x, box.x - 1) << name << " " << s.file;
       EXPECT_LE(k.x + k.w, box.x + box.w + 1) << name << " " << s.file;

@@ -10,6 +10,7 @@
 #include "game/collection/new_guest_popup.h"
 #include "game/core/boot_layer.h"
 #include "game/core/game_manager.h"
+#include "game/core/screen_point.h"
 #include "game/core/small_behaviours.h"
 #include "game/guests/pooling_guest.h"
 #include "game/guests/spacerabbit_commands.h"
@@ -397,12 +398,13 @@ ojson guests_section(engine::World& w) {
     for (std::size_t i = 0; i < pool->List_Guest.size(); ++i) {
       const auto* g = pool->List_Guest[i];
       const auto at = g->object().position();
-      ojson e = engine::json_object(18);
+      ojson e = engine::json_object(19);
       e["position"] = i;
       e["on"] = g->object().active_self();
       e["GS"] = static_cast<int>(g->GS);
       e["kind"] = g->data_Guest.held() ? ojson(g->data_Guest.index()) : ojson(nullptr);
       e["at"] = {at.x, at.y};
+      e["screen"] = screen_point(w, at);
       e["pose"] = pose_of(*g);
       e["auto_Delay"] = g->auto_Delay;
       e["seat"] = seat_of(*g);
@@ -428,12 +430,14 @@ ojson guests_section(engine::World& w) {
   ojson entries = ojson::array();
   if (line) {
     for (auto* o : line->List_Waiting) {
-      ojson e = engine::json_object(5);
+      ojson e = engine::json_object(7);
+      const auto* record = o->get_component<Guest_BehaviourTree>();
       e["name"] = o->name();
       e["x"] = o->position().x;
       e["y"] = o->position().y;
+      e["screen"] = screen_point(w, o->position());
+      e["pose"] = record ? ojson(pose_of(*record)) : ojson(nullptr);
       e["distance"] = line->distance_of({o->position().x, o->position().y});
-      const auto* record = o->get_component<Guest_BehaviourTree>();
       e["order"] = record && record->guest_sprite ? ojson(record->guest_sprite->sorting_order) : ojson(nullptr);
       entries.push_back(std::move(e));
     }

@@ -14,9 +14,10 @@ using staff_ui::set_active;
 using staff_ui::set_text;
 
 constexpr int kClick = 0;
-// Where the shown entries of a tab sit: three to a row.
+// Where the shown entries (250 x 310) of a tab sit: three to a row, the first inside the
+// send-to-rest step's hole (x -367.5 to 7.5 and y 48 to 468 from the window's centre).
 constexpr int kColumns = 3;
-constexpr double kColumnStep = 280, kRowStep = 330, kFirstX = -280, kFirstY = 300;
+constexpr double kColumnStep = 260, kRowStep = 330, kFirstX = -230, kFirstY = 300;
 
 template <class Info>
 void refresh_tab(const std::vector<engine::GameObject*>& entries, engine::GameObject* null_text) {

@@ -59,6 +59,20 @@ bool inside(const Rect& inner, const Rect& outer) {
 
 bool covers_screen(const Rect& r, const Screen& s) { return r.width >= s.w - kSlack && r.height >= s.h - kSlack; }
 
+// The part of a node its masks (a list's viewport) let show; nothing when none of it shows.
+std::optional<Rect> masked(const std::vector<PlacedNode>& nodes, int k) {
+  Rect r = nodes[k].screen;
+  for (int p = nodes[k].parent; p >= 0; p = nodes[p].parent) {
+    if (!nodes[p].on_canvas || !engine::component_of(*nodes[p].node, "RectMask")) continue;
+    const Rect& m = nodes[p].screen;
+    const double x = std::max(r.x, m.x), y = std::max(r.y, m.y);
+    const double w = std::min(r.x_max(), m.x_max()) - x, h = std::min(r.y_max(), m.y_max()) - y;
+    if (w <= kSlack || h <= kSlack) return std::nullopt;
+    r = {x, y, w, h};
+  }
+  return r;
+}
+
 // A row template is placed by the code that copies it: its design place means nothing.
 bool in_template(const PlacedNode& n) { return n.path.find("Template") != std::string::npos; }
 
@@ -162,9 +176,12 @@ class LayoutChecker {
     const Rect whole{0, 0, static_cast<double>(s.w), static_cast<double>(s.h)};
     for (int c : controls) {
       if (!engine::is_under(nodes, c, panel) || c == panel) continue;
-      if (!inside(nodes[c].screen, nodes[panel].screen))
+      // A list's row shows only inside the list's mask; one scrolled out of it shows nowhere.
+      const auto seen = masked(nodes, c);
+      if (!seen) continue;
+      if (!inside(*seen, nodes[panel].screen))
         once(d.name + ": control " + inner_path(nodes[c]) + " reaches out of its panel " + inner_path(nodes[panel]), s);
-      else if (!inside(nodes[c].screen, whole))
+      else if (!inside(*seen, whole))
         once(d.name + ": control " + inner_path(nodes[c]) + " reaches off the screen", s);
     }
   }

@@ -1,6 +1,7 @@
 // The layout check on small designs: overlapping controls, a control held by another, a backdrop,
-// a control out of its window's panel, two labels printed over each other, an indicator under a
-// HUD button and a room's spot under one, litter over a room's picture and over other litter.
+// a control out of its window's panel (a list's row only where its mask shows it), two labels
+// printed over each other, an indicator under a HUD button and a room's spot under one, litter
+// over a room's picture and over other litter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +71,27 @@ TEST(LayoutCheck, OverlappingControlsAndControlsOutOfTheirPanelAreNamed) {
     EXPECT_EQ(line.find("Backdrop"), std::string::npos) << line;
   }
   EXPECT_EQ(found.size(), 2u) << joined(found);
+}
+
+// A list's rows lie in its mask: a row scrolled below the mask, out of the panel, shows nowhere
+// and is let be; a row the mask shows reaching out of the panel is named.
+TEST(LayoutCheck, AListRowScrolledOutOfItsMaskIsNotOutOfThePanel) {
+  testsupport::TempDir dir;
+  const json rows = json::array({button("Row_Shown", 200, 100, {0, 0}), button("Row_Hidden", 200, 100, {0, -700})});
+  const json list = node("Viewport", {rect(300, 400), {{"type", "RectMask"}}},
+                         json::array({node("Content", json::array({rect(0, 0)}), rows)}));
+  const json wide = node("Wide_Viewport", {rect(1000, 200), {{"type", "RectMask"}}},
+                         json::array({button("Row_Wide", 900, 100, {0, 0})}), {0, 300});
+  dir.write("designs/popups/UI-Popup_Fixture.json", window({list, wide}).dump());
+  const auto found = pawspa::check_layout(dir.path());
+  for (const auto& line : found) {
+    EXPECT_EQ(line.find("Row_Hidden"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Row_Shown"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(has(found,
+                  "designs/popups/UI-Popup_Fixture: control Panel/Wide_Viewport/Row_Wide reaches out of its panel "
+                  "Panel (720x1280)"))
+      << joined(found);
 }
 
 json label(const std::string& name, double w, double h, json pos) {
