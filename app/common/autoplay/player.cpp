@@ -134,7 +134,7 @@ void Player::gave(const std::string& line, double t) {
   }
 }
 
-std::optional<Choice> Player::promote(const Json& seen) {
+std::optional<Choice> Player::promote(const Json& seen, bool finished) {
   int free = 0;
   for (const auto& t : field(seen["massage_room"], "tables")) free += t["state"] == "free";
   const Json& line = field(seen["guests"], "line");
@@ -142,8 +142,8 @@ std::optional<Choice> Player::promote(const Json& seen) {
   for (const auto& g : field(seen["guests"], "pool"))
     if (g["on"].get<bool>() && g["seat"].is_null()) ++walking;
   if (free <= walking || (line.is_array() && !line.empty())) return std::nullopt;
-  const Json& s = seen["spawning"];
-  if (!field(s, "promote_shown").is_boolean() || !s["promote_shown"].get<bool>()) return std::nullopt;
+  // During the opening the button is the tutorial's; its bar shows once a press counts.
+  if (!finished && !flag(seen["spawning"], "promote_shown")) return std::nullopt;
   return Choice{"tap HUD/Btn_Promote"};
 }
 
@@ -151,7 +151,7 @@ std::optional<Choice> Player::round(const Json& seen, double t) {
   if (tasks_.empty()) {
     if (t < next_round_ || !top_popup(seen).empty()) return std::nullopt;
     next_round_ = t + std::uniform_real_distribution<double>(60, 120)(rng_);
-    tasks_ = {"quests", "counter", "rest", "hire", "staff", "skills", "salon", "facility"};
+    tasks_ = {"quests", "quest_lines", "counter", "rest", "hire", "staff", "skills", "salon", "facility"};
     task_step_ = 0;
     goal_given_ = false;
     return std::nullopt;  // the next look reads the layout
@@ -178,6 +178,7 @@ std::optional<Choice> Player::task(const std::string& name, const Json& seen) {
   if (name == "skills") return skills(seen);
   if (name == "counter") return counter(seen);
   if (name == "salon") return salon(seen);
+  if (name == "quest_lines") return quest_lines(seen);
   return std::nullopt;
 }
 
@@ -271,9 +272,10 @@ std::optional<Choice> Player::facility(const Json& seen) {
     int unknown = 0;
     std::vector<std::pair<double, std::string>> ranked;
     const std::pair<const char*, const char*> rooms[] = {
-        {"massage", "Menu_Massage"}, {"restroom", "Menu_Restroom"}, {"hair", "Menu_Hair"}};
+        {"massage", "Menu_Massage"}, {"restroom", "Menu_Restroom"}, {"hair", "Menu_Hair/Open_Hair"}};
     for (const auto& [room, menu] : rooms) {
-      if (std::string(room) == "hair" && !(flag(f, "hair_open"))) continue;
+      // The salon's tiles once it is open (the shop's own mark shows only on its hair tab).
+      if (std::string(room) == "hair" && number(seen["hair"], "UserData_Hair_Open") != 1) continue;
       for (const auto& tile : field(field(f, "tiles"), room)) {
         const int id = tile["id"].get<int>();
         const std::string path =
@@ -357,7 +359,7 @@ std::optional<Choice> Player::choose(engine::World& w, const Json& seen, double 
   if (in_tutorial) return Choice{"tutorial next"};
   if (!finished) {
     if (auto c = floor(w, seen, t)) return c;
-    return promote(seen);
+    return promote(seen, false);
   }
   // Back to the massage room from where a window took it.
   if (auto c = to_massage_room(seen)) return c;
@@ -372,7 +374,7 @@ std::optional<Choice> Player::choose(engine::World& w, const Json& seen, double 
   // A round of the menus when it is due; the floor and the promote button between the rounds.
   if (auto c = round(seen, t)) return c;
   if (auto c = floor(w, seen, t)) return c;
-  return promote(seen);
+  return promote(seen, true);
 }
 
 std::optional<Choice> Player::choose_leaving(const Json& seen) {

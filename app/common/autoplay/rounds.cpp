@@ -28,6 +28,10 @@ std::string entry(int k) {
   return std::string(kStaff) + "/Panel/Menu_Massage/Viewport/Origin/Scroll_Massage/Entry_0" + std::to_string(k);
 }
 
+std::string hair_entry(int k) {
+  return std::string(kStaff) + "/Panel/Menu_Hair/Opend_Hair/Viewport/Origin/Scroll_Hair/Entry_0" + std::to_string(k);
+}
+
 int room(const Json& seen) { return static_cast<int>(number(seen["camera"], "Room_Num")); }
 
 int tables_bought(const Json& seen) {
@@ -39,6 +43,18 @@ int tables_bought(const Json& seen) {
 int massage_hired(const Json& seen) {
   int n = 0;
   for (const auto& r : field(seen["staff"], "massage")) n += number(r, "Staff_Massage_get") == 1;
+  return n;
+}
+
+int chairs_bought(const Json& seen) {
+  int n = 0;
+  for (const auto& c : field(seen["hair"], "chairs")) n += flag(c, "bought");
+  return n;
+}
+
+int hair_hired(const Json& seen) {
+  int n = 0;
+  for (const auto& r : field(seen["staff"], "hair")) n += number(r, "Staff_Hair_get") == 1;
   return n;
 }
 
@@ -152,15 +168,19 @@ std::optional<Choice> Player::rest(const Json& seen) {
   });
 }
 
-// A massage staff member hired while a bought table has none, for churu (the free gift taken first).
+// A staff member hired while a bought table (then a bought salon chair) has none, for churu (the
+// free gift taken first).
 std::optional<Choice> Player::hire(const Json& seen) {
   const std::string top = top_popup(seen);
   const double churu = number(field(seen["currencies"], "balances"), "churu");
   const bool gift = number(seen["staff"], "UserData_Free_Employee") == 0;
   if (task_step_ == 0) {
-    const bool wanted = tables_bought(seen) > massage_hired(seen) && (churu >= kHireChuru || gift);
-    return begin(wanted, top, task_step_, "tap HUD/Btn_Staff");
+    hire_hair_ = tables_bought(seen) <= massage_hired(seen);
+    const bool lacking = !hire_hair_ || (number(seen["hair"], "UserData_Hair_Open") == 1 &&
+                                         chairs_bought(seen) > hair_hired(seen));
+    return begin(lacking && (churu >= kHireChuru || gift), top, task_step_, "tap HUD/Btn_Staff");
   }
+  const char* const button = hire_hair_ ? "Panel/Btn_Hair" : "Panel/Btn_Massage";
   bool over = false;
   if (auto c = winding_up(top, task_step_, over); over) return c;
   if (top == kHired) {
@@ -171,15 +191,20 @@ std::optional<Choice> Player::hire(const Json& seen) {
   if (top == kHire) {
     if (goal_given_) return close(top);
     if (gift && has_button(seen, top, "Panel/Btn_FreeChuru")) return Choice{"press " + top + "/Panel/Btn_FreeChuru"};
-    if (churu >= kHireChuru && has_button(seen, top, "Panel/Btn_Massage")) {
+    if (churu >= kHireChuru && has_button(seen, top, button)) {
       goal_given_ = true;
-      return Choice{"press " + top + "/Panel/Btn_Massage"};
+      return Choice{"press " + top + "/" + button};
     }
     return close(top);
   }
   if (top != kStaff) return Choice{};
   if (goal_given_) return close(top);
-  return press_massage_entry(seen, [](const Json& e) { return number(e, "hired") == 0; });
+  if (!hire_hair_) return press_massage_entry(seen, [](const Json& e) { return number(e, "hired") == 0; });
+  if (number(seen["staff_window"], "tab") != 2) return Choice{"press " + std::string(kStaff) + "/Panel/Btn_Hair"};
+  const Json& entries = field(seen["staff_window"], "hair");
+  for (std::size_t k = 0; k < entries.size(); ++k)
+    if (number(entries[k], "hired") == 0) return Choice{"press " + hair_entry(static_cast<int>(k))};
+  return close(kStaff);
 }
 
 // The skill board: a skill whose experience is full upgraded, else the first open skill not learned
@@ -265,6 +290,32 @@ std::optional<Choice> Player::counter(const Json& seen) {
   }
   if (top == kCounter) return popup(seen);
   return std::nullopt;
+}
+
+// A quest line's finished quest: its HUD button, lit when the quest is done, opens its window,
+// whose button then claims the reward; the back key closes the window.
+std::optional<Choice> Player::quest_lines(const Json& seen) {
+  static constexpr const char* kLines[][2] = {
+      {"guide", "UI_Guide"}, {"luna", "UI_Luna"}, {"aily", "UI_Aily"}};
+  const std::string top = top_popup(seen);
+  const Json& q = seen["quest_lines"];
+  if (task_step_ == 0) {
+    for (const auto& [line, button] : kLines) {
+      const Json& l = field(q, line);
+      if (!flag(l, "button") || !flag(l, "light")) continue;
+      return begin(true, top, task_step_, std::string("tap HUD/") + button + "_Anchor/" + button);
+    }
+    return std::nullopt;
+  }
+  const Json& window = field(q, "window");
+  if (window.is_object() && top == window["popup"].get<std::string>()) {
+    // Each finished quest the window shows in turn is claimed; the button hides while a claim runs.
+    if (++task_step_ > kTaskInputs) return Choice{"key Escape"};
+    if (flag(window, "isComplete") && flag(window, "pressable")) return Choice{"press " + top + "/Panel/Btn", "quest line"};
+    return flag(window, "button") ? Choice{"key Escape"} : Choice{};
+  }
+  bool over = false;
+  return winding_up(top, task_step_, over);
 }
 
 // The salon, once it saved for it: the hair room's closed sign, tapped with the apples and honor.
