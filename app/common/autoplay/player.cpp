@@ -115,9 +115,12 @@ std::optional<Choice> Player::floor(engine::World& w, const Json& seen, double t
   }
   const auto* cam = engine::Camera::main_camera(w);
   if (!cam) return std::nullopt;
+  // Only the guests in the room on screen: one in another room is out of a finger's reach.
+  const auto& model = engine::render_model(w);
   for (const auto& g : field(seen["guests"], "pool")) {
     if (!g["on"].get<bool>() || !g["tap"].get<bool>() || !g["at"].is_array()) continue;
     const auto p = cam->world_to_screen({g["at"][0].get<double>(), g["at"][1].get<double>()});
+    if (p.x < 0 || p.y < 0 || p.x >= model.screen_width() || p.y >= model.screen_height()) continue;
     if (auto c = fresh(at(p.x, p.y))) return c;
   }
   return std::nullopt;
@@ -341,6 +344,13 @@ std::optional<Choice> Player::facility(const Json& seen) {
     tiles_.erase(tiles_.begin());  // not on its tab either
     return Choice{};
   }
+  if (opened_ == next) {
+    // Its press opened no detail panel (the sales stand's tile is built in its room): left alone.
+    offers_[next] = Offer{-1};
+    tiles_.erase(tiles_.begin());
+    opened_.clear();
+    return Choice{};
+  }
   opened_ = next;
   return Choice{"press " + next};
 }
@@ -348,6 +358,8 @@ std::optional<Choice> Player::facility(const Json& seen) {
 std::optional<Choice> Player::choose(engine::World& w, const Json& seen, double t) {
   counter_taken_ = false;
   leaving_ = false;
+  // An ad offer is decided once while its popup shows; its next showing is another offer.
+  if (top_popup(seen) != ad_decided_) ad_decided_.clear();
   if (!field(seen["ads"], "pending").is_null()) return Choice{"ad watched"};
   if (auto c = tutorial(seen)) return c;
   const Json& tut = seen["tutorial"];
@@ -405,8 +417,13 @@ std::optional<Choice> Player::choose_leaving(const Json& seen) {
         return Choice{"press " + name + "/" + path};
     }
   }
-  if (!top_popup(seen).empty()) return popup(seen);
-  return Choice{"key Escape"};
+  // Any other window is closed by its close button (its other buttons may keep it open, as the
+  // quest window's claimed rows do); a popup without one takes its plain handling.
+  const std::string top = top_popup(seen);
+  if (top.empty()) return Choice{"key Escape"};
+  for (const char* close : {"Btn_Close", "Btn_Exit", "Btn_Cancel", "Btn_Cancle", "Btn_Back"})
+    if (has_button(seen, top, std::string("Panel/") + close)) return Choice{"press " + top + "/Panel/" + close};
+  return popup(seen);
 }
 
 }  // namespace autoplay

@@ -1,5 +1,6 @@
 // The auto-player's rounds of the staff, the skills, the counter and the salon: what a player does
 // through the staff window, the skill board, the counter and the closed salon's sign.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +22,8 @@ constexpr double kHireChuru = 30;
 constexpr double kSalonApples = 50000, kSalonHonor = 200;
 // A rest that starts below this share of a staff member's stamina is the short one.
 constexpr double kShortRest = 0.31;
+// The counter is collected once it holds a quarter of its capacity or this many minutes' apples.
+constexpr double kCounterMinutes = 5;
 // Inputs a task gives at most.
 constexpr int kTaskInputs = 12;
 
@@ -120,9 +123,12 @@ std::optional<Choice> begin(bool wanted, const std::string& top, int& step, cons
 }
 
 // A task's later look: over when its windows have gone, closing what shows after its last input.
-std::optional<Choice> winding_up(const std::string& top, int& step, bool& over) {
-  over = top.empty() || ++step > kTaskInputs;
-  return top.empty() ? std::nullopt : std::optional<Choice>(close(top));
+// A popup on top that has no close button (a report's result) ends the task: the plain popup
+// handling takes it.
+std::optional<Choice> winding_up(const Json& seen, const std::string& top, int& step, bool& over) {
+  const bool closable = !top.empty() && has_button(seen, top, "Panel/Btn_Close");
+  over = !closable || ++step > kTaskInputs;
+  return closable ? std::optional<Choice>(close(top)) : std::nullopt;
 }
 
 }  // namespace
@@ -153,7 +159,7 @@ std::optional<Choice> Player::rest(const Json& seen) {
     return begin(wanted, top, task_step_, "tap HUD/Btn_Staff");
   }
   bool over = false;
-  if (auto c = winding_up(top, task_step_, over); over) return c;
+  if (auto c = winding_up(seen, top, task_step_, over); over) return c;
   if (top == kStaffDetail) {
     // The detail window of the member it pressed: the send-to-rest button while it shows.
     if (has_button(seen, top, "Panel/Btn_Rest")) return Choice{"press " + top + "/Panel/Btn_Rest"};
@@ -181,13 +187,13 @@ std::optional<Choice> Player::hire(const Json& seen) {
     return begin(lacking && (churu >= kHireChuru || gift), top, task_step_, "tap HUD/Btn_Staff");
   }
   const char* const button = hire_hair_ ? "Panel/Btn_Hair" : "Panel/Btn_Massage";
-  bool over = false;
-  if (auto c = winding_up(top, task_step_, over); over) return c;
-  if (top == kHired) {
+  if (top == kHired && ++task_step_ <= kTaskInputs) {
     goal_given_ = true;
     const std::string pick = button_with(seen, top, "Pick");
     return pick.empty() ? Choice{} : Choice{"press " + top + "/" + pick};
   }
+  bool over = false;
+  if (auto c = winding_up(seen, top, task_step_, over); over) return c;
   if (top == kHire) {
     if (goal_given_) return close(top);
     if (gift && has_button(seen, top, "Panel/Btn_FreeChuru")) return Choice{"press " + top + "/Panel/Btn_FreeChuru"};
@@ -242,7 +248,7 @@ std::optional<Choice> Player::skills(const Json& seen) {
     return Choice{*tap};
   }
   bool over = false;
-  if (auto c = winding_up(top, task_step_, over); over) return c;
+  if (auto c = winding_up(seen, top, task_step_, over); over) return c;
   if (top == kSkillInfo) {
     const Json& info = field(m, "info");
     if (goal_given_) return close(top);
@@ -273,14 +279,16 @@ std::optional<Choice> Player::skills(const Json& seen) {
   return Choice{"press " + top + "/" + path};
 }
 
-// The counter's apples: taken when it holds a quarter of what it can, and when it leaves.
+// The counter's apples: taken when it holds a quarter of what it can or five minutes' earnings,
+// and when it leaves.
 std::optional<Choice> Player::counter(const Json& seen) {
   const std::string top = top_popup(seen);
   const Json& c = seen["counter"];
   if (task_step_ == 0 || leaving_) {
     if (top == kCounter) return popup(seen);
     const double stored = number(c, "stored"), capacity = number(c, "capacity");
-    if (stored <= 0 || (!leaving_ && stored < capacity / 4) || (leaving_ && goal_given_)) return std::nullopt;
+    const bool worth = stored >= std::min(capacity / 4, kCounterMinutes * number(c, "rate"));
+    if (stored <= 0 || (!leaving_ && !worth) || (leaving_ && goal_given_)) return std::nullopt;
     if (!top.empty() || room(seen) != 0) return Choice{};
     const auto tap = tap_point(field(c, "screen_point"));
     if (!tap) return std::nullopt;
@@ -315,7 +323,7 @@ std::optional<Choice> Player::quest_lines(const Json& seen) {
     return flag(window, "button") ? Choice{"key Escape"} : Choice{};
   }
   bool over = false;
-  return winding_up(top, task_step_, over);
+  return winding_up(seen, top, task_step_, over);
 }
 
 // The salon, once it saved for it: the hair room's closed sign, tapped with the apples and honor.
