@@ -20,3 +20,16 @@ def gate(price):
     """The honor a purchase needs: 0.8 times the square root of its price less 10, in steps of 5.
     A player who bought what comes before it at those prices holds about three times as much."""
     return max(0, int((0.8 * math.sqrt(price) - 10) // 5) * 5)
+
+
+# Past this price a design figure is softened: see soften.
+SOFT_FROM = 20000
+
+
+def soften(price):
+    """A shop price past 20,000 grows as the square root of its design figure past it (80,000
+    becomes 40,000, 320,000 becomes 80,000): a spa of some hours' play earns its dearest purchase
+    left in about ten minutes, so something is always within reach."""
+    if price <= SOFT_FROM:
+        return price
+    return nice(SOFT_FROM * math.sqrt(price / SOFT_FROM))

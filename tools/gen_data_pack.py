@@ -5,7 +5,7 @@
 import json
 import os
 
-from design_rules import add_honor, gate, nice
+from design_rules import add_honor, gate, nice, soften
 
 OUT = "data/00_Json"
 
@@ -58,6 +58,7 @@ def facility(prefix, key_prefix, categories, ability_field, extra=None, honor=No
     rows = []
     for cat_id, abilities, prices, owned0 in categories:
         for p, (ability, price) in enumerate(zip(abilities, prices)):
+            price = soften(price)
             index = cat_id + p
             granted, needed = (honor or {}).get(index, (add_honor(price), max(floor, gate(price))))
             r = {"index": index}
@@ -155,7 +156,7 @@ work_time_lv1 = {10: 30, 11: 30, 12: 40, 13: 60, 14: 30}
 buy = {10: 2000, 11: 60000, 12: 80000, 13: 100000, 14: 120000}
 write("04_staff_business", [row(
     index=i, Staff_Business_lv=1, Staff_Business_get=0 if i == 14 else 1, Staff_Business_work=1,
-    Staff_Business_work_time=work_time_lv1[i], Staff_Business_rest_time=0, Staff_Business_buy=buy[i],
+    Staff_Business_work_time=work_time_lv1[i], Staff_Business_rest_time=0, Staff_Business_buy=soften(buy[i]),
     Staff_Business_time=0, Staff_Business_notice=0, Staff_Business_name=f"Staff_Business_Name_{i}",
     Staff_Business_content=f"Staff_Business_Content_{i}", Staff_Business_field_01=f"Staff_Business_Field_{i}_01",
     Staff_Business_field_02="Staff_Business_Field_WorkTime", Staff_Business_field_03="Staff_Business_Field_RestTime",
@@ -184,7 +185,7 @@ TIP_LV1 = [100, 120, 140, 170, 210, 270, 350, 150, 630, 710, 790, 850, 950, 1100
            7100, 7300]
 skills = []
 for k in range(40):
-    price = 100 if k == 0 else nice(TIP_LV1[k] * (3 + 0.75 * k))
+    price = 100 if k == 0 else soften(nice(TIP_LV1[k] * (3 + 0.75 * k)))
     honor = 0 if k == 0 else gate(price)
     skills.append(row(
         index=1000 + k, Skill_massage_lv=1, Skill_massage_honor=honor, Skill_massage_buy=price,
