@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "common/ui_commands.h"
 #include "engine/storage/json_object.h"
@@ -14,6 +15,9 @@
 
 namespace autoplay {
 namespace {
+
+// New seats it buys in one round at most.
+constexpr int kSeatsARound = 4;
 
 // The sections the player reads.
 const char* const kSections[] = {"tutorial",     "ads",         "floor",          "guests",       "massage_room",
@@ -154,7 +158,9 @@ std::optional<Choice> Player::round(const Json& seen, double t) {
   if (tasks_.empty()) {
     if (t < next_round_ || !top_popup(seen).empty()) return std::nullopt;
     next_round_ = t + std::uniform_real_distribution<double>(60, 120)(rng_);
-    tasks_ = {"quests", "quest_lines", "counter", "rest", "hire", "staff", "skills", "salon", "facility"};
+    tasks_ = {"quests", "quest_lines", "counter", "rest", "hire", "salon", "facility", "staff", "skills"};
+    seats_bought_ = 0;
+    seat_bought_ = false;
     task_step_ = 0;
     goal_given_ = false;
     return std::nullopt;  // the next look reads the layout
@@ -261,9 +267,11 @@ std::optional<Choice> Player::facility(const Json& seen) {
   const double apples = number(cur, "apple"), honor = number(cur, "honor");
   const double spend = budget(seen);
   if (!open) {
-    if (task_step_ > 0) return std::nullopt;
+    // The shop closes when a new seat is bought (the camera shows it): it is opened again for the
+    // next seat.
+    if (task_step_ > 0 && !std::exchange(seat_bought_, false)) return std::nullopt;
     if (!top.empty()) return Choice{};
-    ++task_step_;
+    task_step_ = 1;
     return Choice{"tap HUD/Btn_Facility"};
   }
   if (task_step_ == 1 && top == "UI-Popup_Facility") {
@@ -326,6 +334,7 @@ std::optional<Choice> Player::facility(const Json& seen) {
     const bool within = o.seat || (o.price > 0 && o.price <= spend);
     if (buyable && within && o.price <= apples && o.honor <= honor && has_button(seen, popup, "Panel/Button_Buy")) {
       offers_.erase(path);  // the next variant is another offer
+      seat_bought_ = o.seat && seats_bought_++ < kSeatsARound;
       return Choice{"press " + popup + "/Panel/Button_Buy"};
     }
     return Choice{"press " + popup + "/Panel/Btn_Close"};
@@ -401,14 +410,7 @@ std::optional<Choice> Player::choose_leaving(const Json& seen) {
     task_step_ = 0;
     goal_given_ = false;
   }
-  if (!counter_taken_) {
-    if (auto c = to_massage_room(seen)) return c;
-    if (auto c = counter(seen)) {
-      if (!c->line.empty()) return c;
-      if (!top_popup(seen).empty()) return popup(seen);
-    }
-    counter_taken_ = true;
-  }
+  // The exit prompt, once it shows: its confirm.
   for (const auto& p : seen["popups"]) {
     const std::string name = p["name"];
     for (const auto& b : p["buttons"]) {
@@ -417,13 +419,25 @@ std::optional<Choice> Player::choose_leaving(const Json& seen) {
         return Choice{"press " + name + "/" + path};
     }
   }
-  // Any other window is closed by its close button (its other buttons may keep it open, as the
-  // quest window's claimed rows do); a popup without one takes its plain handling.
+  if (!counter_taken_) {
+    if (auto c = to_massage_room(seen)) return c;
+    if (auto c = counter(seen)) {
+      if (!c->line.empty()) return c;
+      if (!top_popup(seen).empty()) return dismiss(seen);
+    }
+    counter_taken_ = true;
+  }
+  if (top_popup(seen).empty()) return Choice{"key Escape"};
+  return dismiss(seen);
+}
+
+Choice Player::dismiss(const Json& seen) {
+  // Its close button: its other buttons may keep it open (the quest window's claimed rows do).
   const std::string top = top_popup(seen);
-  if (top.empty()) return Choice{"key Escape"};
   for (const char* close : {"Btn_Close", "Btn_Exit", "Btn_Cancel", "Btn_Cancle", "Btn_Back"})
     if (has_button(seen, top, std::string("Panel/") + close)) return Choice{"press " + top + "/Panel/" + close};
-  return popup(seen);
+  if (auto c = popup(seen)) return *c;
+  return Choice{"key Escape"};
 }
 
 }  // namespace autoplay

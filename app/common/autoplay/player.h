@@ -36,6 +36,8 @@ class Player {
   void gave(const std::string& line, double t);
   // Whether it is about to leave: collects the counter, then presses Escape and the exit confirm.
   std::optional<Choice> choose_leaving(const Json& seen);
+  // The popup on top closed while it leaves: its close button, else its plain handling.
+  Choice dismiss(const Json& seen);
 
  private:
   bool chance(double p);
@@ -86,6 +88,8 @@ class Player {
   bool leaving_ = false;                    // it is closing the game
   int task_row_ = -1;                       // the staff row or skill the task is about
   bool hire_hair_ = false;                  // the hire task is for a salon chair
+  bool seat_bought_ = false;                // the shop closed on a new seat's purchase
+  int seats_bought_ = 0;                    // new seats bought in this round
   double skill_honor_ = -1;                 // the honor when it last opened the skill board
   std::vector<std::string> tiles_;       // the tiles the facility task still looks at
   double business_price_ = 0;            // the cheapest business hire it saw and could not pay

@@ -20,6 +20,8 @@ constexpr const char* kCounter = "UI-Popup_Confirm_Counter_Apple";
 // A hire's churu, and the salon's price and honor.
 constexpr double kHireChuru = 30;
 constexpr double kSalonApples = 50000, kSalonHonor = 200;
+// What it holds back beyond the salon's price, for the salon's chairs right after it.
+constexpr double kChairsReserve = 5000;
 // A rest that starts below this share of a staff member's stamina is the short one.
 constexpr double kShortRest = 0.31;
 // The counter is collected once it holds a quarter of its capacity or this many minutes' apples.
@@ -326,11 +328,12 @@ std::optional<Choice> Player::quest_lines(const Json& seen) {
   return winding_up(seen, top, task_step_, over);
 }
 
-// The salon, once it saved for it: the hair room's closed sign, tapped with the apples and honor.
+// The salon, once it saved for it and its chairs: the hair room's closed sign, tapped with the
+// apples and honor.
 std::optional<Choice> Player::salon(const Json& seen) {
   const Json& cur = field(seen["currencies"], "balances");
   const Json& hair = seen["hair"];
-  if (!saving(seen) || number(cur, "apple") < kSalonApples || number(cur, "honor") < kSalonHonor ||
+  if (!saving(seen) || number(cur, "apple") < kSalonApples + kChairsReserve || number(cur, "honor") < kSalonHonor ||
       !flag(hair, "closed_shown") || goal_given_)
     return std::nullopt;
   if (!top_popup(seen).empty()) return Choice{};
