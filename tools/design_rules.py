@@ -27,9 +27,10 @@ SOFT_FROM = 20000
 
 
 def soften(price):
-    """A shop price past 20,000 grows as the square root of its design figure past it (80,000
-    becomes 40,000, 320,000 becomes 80,000): a spa of some hours' play earns its dearest purchase
-    left in about ten minutes, so something is always within reach."""
+    """A shop price past 20,000 grows as the 0.7th power of its design figure past it (100,000
+    becomes 62,000, 400,000 becomes 160,000): a spa of some hours' play earns the cheapest purchase
+    it has left in ten minutes at most, so something is always within reach, and the shop still
+    costs more than eight hours of a spa's earnings."""
     if price <= SOFT_FROM:
         return price
-    return nice(SOFT_FROM * math.sqrt(price / SOFT_FROM))
+    return nice(SOFT_FROM * (price / SOFT_FROM) ** 0.7)
