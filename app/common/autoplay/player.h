@@ -36,11 +36,11 @@ class Player {
   void gave(const std::string& line, double t);
   // Whether it is about to leave: collects the counter, then presses Escape and the exit confirm.
   std::optional<Choice> choose_leaving(const Json& seen);
-  // The popup on top closed while it leaves: its close button, else its plain handling.
-  Choice dismiss(const Json& seen);
 
  private:
   bool chance(double p);
+  // The popup on top closed while it leaves: its close button, else its plain handling.
+  Choice dismiss(const Json& seen);
   std::optional<Choice> tutorial(const Json& seen);
   std::optional<Choice> popup(const Json& seen);
   std::optional<Choice> floor(engine::World& world, const Json& seen, double t);
@@ -50,7 +50,7 @@ class Player {
   std::optional<Choice> quests(const Json& seen);
   std::optional<Choice> facility(const Json& seen);
   std::optional<Choice> staff(const Json& seen);
-  // The rounds of the staff, the skills, the counter and the salon (rounds.cpp).
+  // The rounds of the staff, the skills, the counter, the quest lines and the salon (rounds.cpp).
   std::optional<Choice> rest(const Json& seen);
   std::optional<Choice> hire(const Json& seen);
   std::optional<Choice> skills(const Json& seen);

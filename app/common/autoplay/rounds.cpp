@@ -1,5 +1,6 @@
-// The auto-player's rounds of the staff, the skills, the counter and the salon: what a player does
-// through the staff window, the skill board, the counter and the closed salon's sign.
+// The auto-player's rounds of the staff, the skills, the counter, the quest lines and the salon:
+// what a player does through the staff window, the skill board, the counter, the quest lines'
+// windows and the closed salon's sign.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -184,8 +185,8 @@ std::optional<Choice> Player::hire(const Json& seen) {
   const bool gift = number(seen["staff"], "UserData_Free_Employee") == 0;
   if (task_step_ == 0) {
     hire_hair_ = tables_bought(seen) <= massage_hired(seen);
-    const bool lacking = !hire_hair_ || (number(seen["hair"], "UserData_Hair_Open") == 1 &&
-                                         chairs_bought(seen) > hair_hired(seen));
+    const bool lacking =
+        !hire_hair_ || (number(seen["hair"], "UserData_Hair_Open") == 1 && chairs_bought(seen) > hair_hired(seen));
     return begin(lacking && (churu >= kHireChuru || gift), top, task_step_, "tap HUD/Btn_Staff");
   }
   const char* const button = hire_hair_ ? "Panel/Btn_Hair" : "Panel/Btn_Massage";
@@ -305,8 +306,7 @@ std::optional<Choice> Player::counter(const Json& seen) {
 // A quest line's finished quest: its HUD button, lit when the quest is done, opens its window,
 // whose button then claims the reward; the back key closes the window.
 std::optional<Choice> Player::quest_lines(const Json& seen) {
-  static constexpr const char* kLines[][2] = {
-      {"guide", "UI_Guide"}, {"luna", "UI_Luna"}, {"aily", "UI_Aily"}};
+  static constexpr const char* kLines[][2] = {{"guide", "UI_Guide"}, {"luna", "UI_Luna"}, {"aily", "UI_Aily"}};
   const std::string top = top_popup(seen);
   const Json& q = seen["quest_lines"];
   if (task_step_ == 0) {
@@ -321,7 +321,8 @@ std::optional<Choice> Player::quest_lines(const Json& seen) {
   if (window.is_object() && top == window["popup"].get<std::string>()) {
     // Each finished quest the window shows in turn is claimed; the button hides while a claim runs.
     if (++task_step_ > kTaskInputs) return Choice{"key Escape"};
-    if (flag(window, "isComplete") && flag(window, "pressable")) return Choice{"press " + top + "/Panel/Btn", "quest line"};
+    if (flag(window, "isComplete") && flag(window, "pressable"))
+      return Choice{"press " + top + "/Panel/Btn", "quest line"};
     return flag(window, "button") ? Choice{"key Escape"} : Choice{};
   }
   bool over = false;
