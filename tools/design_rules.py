@@ -20,3 +20,17 @@ def gate(price):
     """The honor a purchase needs: 0.8 times the square root of its price less 10, in steps of 5.
     A player who bought what comes before it at those prices holds about three times as much."""
     return max(0, int((0.8 * math.sqrt(price) - 10) // 5) * 5)
+
+
+# Past this price a design figure is softened: see soften.
+SOFT_FROM = 20000
+
+
+def soften(price):
+    """A shop price past 20,000 grows as the 0.7th power of its design figure past it (100,000
+    becomes 62,000, 400,000 becomes 160,000): a spa of some hours' play earns the cheapest purchase
+    it has left in ten minutes at most, so something is always within reach, and the shop still
+    costs more than eight hours of a spa's earnings."""
+    if price <= SOFT_FROM:
+        return price
+    return nice(SOFT_FROM * (price / SOFT_FROM) ** 0.7)

@@ -5,7 +5,7 @@
 import json
 import os
 
-from design_rules import add_honor, gate, nice
+from design_rules import add_honor, gate, nice, soften
 
 OUT = "data/00_Json"
 
@@ -58,6 +58,7 @@ def facility(prefix, key_prefix, categories, ability_field, extra=None, honor=No
     rows = []
     for cat_id, abilities, prices, owned0 in categories:
         for p, (ability, price) in enumerate(zip(abilities, prices)):
+            price = soften(price)
             index = cat_id + p
             granted, needed = (honor or {}).get(index, (add_honor(price), max(floor, gate(price))))
             r = {"index": index}
@@ -130,10 +131,10 @@ write("02_object_restroom", [{k: s(r[k]) for k in order} for r in ro])
 
 # 03 object_hair: sales stand, four chairs, four mirrors, prop, lamp and train. Nothing here sells
 # before the salon opens (50,000 apples and 200 honor), so no gate is below 200. The first chair
-# costs 500 and the stand comes free; the chairs are cheap, so the seats after the salon hold a
-# long absence's fifteen guests with the line's eight places.
+# costs 500 and the stand comes free; the four chairs cost 5,000 in all, so a spa buys them right
+# after the salon and the seats hold a long absence's fifteen guests with the line's eight places.
 hair_cats = [(20100, [5, 10, 20, 40], [0, 20000, 80000, 250000], False)]
-CHAIR_FIRST = [500, 1000, 2500, 5000]
+CHAIR_FIRST = [500, 1000, 1500, 2000]
 for c in range(4):
     hair_cats.append((20200 + 100 * c, [20, 45, 90, 180], [CHAIR_FIRST[c]] + [nice(p * (1 + 0.25 * c)) for p in [12000, 50000, 200000]], False))
 for m in range(4):
@@ -149,13 +150,13 @@ order = ["index", "Hair_add_ability", "Hair_add_honor", "Hair_need_honor", "Hair
 write("03_object_hair", [{k: s(r[k]) for k in order} for r in ho])
 
 # 04 staff_business: the five business staff, index 10 to 14 (the wig staff unlocks with the stand).
-# The counter staff is the first within reach, inside a new spa's first hour; the others cost more
-# than a new spa holds after its first attendance, so those apples go to its seats.
+# The counter staff is the first within reach, inside a new spa's first hour; the others come
+# after the seats (their design figures, 60,000 to 120,000, are softened like every price).
 work_time_lv1 = {10: 30, 11: 30, 12: 40, 13: 60, 14: 30}
 buy = {10: 2000, 11: 60000, 12: 80000, 13: 100000, 14: 120000}
 write("04_staff_business", [row(
     index=i, Staff_Business_lv=1, Staff_Business_get=0 if i == 14 else 1, Staff_Business_work=1,
-    Staff_Business_work_time=work_time_lv1[i], Staff_Business_rest_time=0, Staff_Business_buy=buy[i],
+    Staff_Business_work_time=work_time_lv1[i], Staff_Business_rest_time=0, Staff_Business_buy=soften(buy[i]),
     Staff_Business_time=0, Staff_Business_notice=0, Staff_Business_name=f"Staff_Business_Name_{i}",
     Staff_Business_content=f"Staff_Business_Content_{i}", Staff_Business_field_01=f"Staff_Business_Field_{i}_01",
     Staff_Business_field_02="Staff_Business_Field_WorkTime", Staff_Business_field_03="Staff_Business_Field_RestTime",
@@ -184,7 +185,7 @@ TIP_LV1 = [100, 120, 140, 170, 210, 270, 350, 150, 630, 710, 790, 850, 950, 1100
            7100, 7300]
 skills = []
 for k in range(40):
-    price = 100 if k == 0 else nice(TIP_LV1[k] * (3 + 0.75 * k))
+    price = 100 if k == 0 else soften(nice(TIP_LV1[k] * (3 + 0.75 * k)))
     honor = 0 if k == 0 else gate(price)
     skills.append(row(
         index=1000 + k, Skill_massage_lv=1, Skill_massage_honor=honor, Skill_massage_buy=price,

@@ -8,6 +8,8 @@
 // 6.3, 6.0 and 6.3 s wall, 3.8 s CPU each, with the machine's load at 44 (before, at a load of 16:
 // 37.6, 34.2 and 42.5 s wall, 29 to 34 s CPU). About a third of what is left is the game's frames,
 // the rest the looks: the tutorial's hole and control, the guest pool and the rooms.
+// Once the player pressed promote, claimed the quest lines and bought the salon in its first hour
+// (more guests, more inputs): 8.9 s wall, 6.0 s CPU, with the machine's load at 61.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

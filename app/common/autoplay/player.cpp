@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "common/ui_commands.h"
 #include "engine/storage/json_object.h"
@@ -14,6 +15,9 @@
 
 namespace autoplay {
 namespace {
+
+// New seats it buys in one round at most.
+constexpr int kSeatsARound = 4;
 
 // The sections the player reads.
 const char* const kSections[] = {"tutorial",     "ads",         "floor",          "guests",       "massage_room",
@@ -115,9 +119,12 @@ std::optional<Choice> Player::floor(engine::World& w, const Json& seen, double t
   }
   const auto* cam = engine::Camera::main_camera(w);
   if (!cam) return std::nullopt;
+  // Only the guests in the room on screen: one in another room is out of a finger's reach.
+  const auto& model = engine::render_model(w);
   for (const auto& g : field(seen["guests"], "pool")) {
     if (!g["on"].get<bool>() || !g["tap"].get<bool>() || !g["at"].is_array()) continue;
     const auto p = cam->world_to_screen({g["at"][0].get<double>(), g["at"][1].get<double>()});
+    if (p.x < 0 || p.y < 0 || p.x >= model.screen_width() || p.y >= model.screen_height()) continue;
     if (auto c = fresh(at(p.x, p.y))) return c;
   }
   return std::nullopt;
@@ -134,7 +141,7 @@ void Player::gave(const std::string& line, double t) {
   }
 }
 
-std::optional<Choice> Player::promote(const Json& seen) {
+std::optional<Choice> Player::promote(const Json& seen, bool finished) {
   int free = 0;
   for (const auto& t : field(seen["massage_room"], "tables")) free += t["state"] == "free";
   const Json& line = field(seen["guests"], "line");
@@ -142,8 +149,8 @@ std::optional<Choice> Player::promote(const Json& seen) {
   for (const auto& g : field(seen["guests"], "pool"))
     if (g["on"].get<bool>() && g["seat"].is_null()) ++walking;
   if (free <= walking || (line.is_array() && !line.empty())) return std::nullopt;
-  const Json& s = seen["spawning"];
-  if (!field(s, "promote_shown").is_boolean() || !s["promote_shown"].get<bool>()) return std::nullopt;
+  // During the opening the button is the tutorial's; its bar shows once a press counts.
+  if (!finished && !flag(seen["spawning"], "promote_shown")) return std::nullopt;
   return Choice{"tap HUD/Btn_Promote"};
 }
 
@@ -151,7 +158,9 @@ std::optional<Choice> Player::round(const Json& seen, double t) {
   if (tasks_.empty()) {
     if (t < next_round_ || !top_popup(seen).empty()) return std::nullopt;
     next_round_ = t + std::uniform_real_distribution<double>(60, 120)(rng_);
-    tasks_ = {"quests", "counter", "rest", "hire", "staff", "skills", "salon", "facility"};
+    tasks_ = {"quests", "quest_lines", "counter", "rest", "hire", "salon", "facility", "staff", "skills"};
+    seats_bought_ = 0;
+    seat_bought_ = false;
     task_step_ = 0;
     goal_given_ = false;
     return std::nullopt;  // the next look reads the layout
@@ -178,6 +187,7 @@ std::optional<Choice> Player::task(const std::string& name, const Json& seen) {
   if (name == "skills") return skills(seen);
   if (name == "counter") return counter(seen);
   if (name == "salon") return salon(seen);
+  if (name == "quest_lines") return quest_lines(seen);
   return std::nullopt;
 }
 
@@ -257,9 +267,11 @@ std::optional<Choice> Player::facility(const Json& seen) {
   const double apples = number(cur, "apple"), honor = number(cur, "honor");
   const double spend = budget(seen);
   if (!open) {
-    if (task_step_ > 0) return std::nullopt;
+    // The shop closes when a new seat is bought (the camera shows it): it is opened again for the
+    // next seat.
+    if (task_step_ > 0 && !std::exchange(seat_bought_, false)) return std::nullopt;
     if (!top.empty()) return Choice{};
-    ++task_step_;
+    task_step_ = 1;
     return Choice{"tap HUD/Btn_Facility"};
   }
   if (task_step_ == 1 && top == "UI-Popup_Facility") {
@@ -271,9 +283,10 @@ std::optional<Choice> Player::facility(const Json& seen) {
     int unknown = 0;
     std::vector<std::pair<double, std::string>> ranked;
     const std::pair<const char*, const char*> rooms[] = {
-        {"massage", "Menu_Massage"}, {"restroom", "Menu_Restroom"}, {"hair", "Menu_Hair"}};
+        {"massage", "Menu_Massage"}, {"restroom", "Menu_Restroom"}, {"hair", "Menu_Hair/Open_Hair"}};
     for (const auto& [room, menu] : rooms) {
-      if (std::string(room) == "hair" && !(flag(f, "hair_open"))) continue;
+      // The salon's tiles once it is open (the shop's own mark shows only on its hair tab).
+      if (std::string(room) == "hair" && number(seen["hair"], "UserData_Hair_Open") != 1) continue;
       for (const auto& tile : field(field(f, "tiles"), room)) {
         const int id = tile["id"].get<int>();
         const std::string path =
@@ -321,6 +334,7 @@ std::optional<Choice> Player::facility(const Json& seen) {
     const bool within = o.seat || (o.price > 0 && o.price <= spend);
     if (buyable && within && o.price <= apples && o.honor <= honor && has_button(seen, popup, "Panel/Button_Buy")) {
       offers_.erase(path);  // the next variant is another offer
+      seat_bought_ = o.seat && seats_bought_++ < kSeatsARound;
       return Choice{"press " + popup + "/Panel/Button_Buy"};
     }
     return Choice{"press " + popup + "/Panel/Btn_Close"};
@@ -339,6 +353,13 @@ std::optional<Choice> Player::facility(const Json& seen) {
     tiles_.erase(tiles_.begin());  // not on its tab either
     return Choice{};
   }
+  if (opened_ == next) {
+    // Its press opened no detail panel (the sales stand's tile is built in its room): left alone.
+    offers_[next] = Offer{-1};
+    tiles_.erase(tiles_.begin());
+    opened_.clear();
+    return Choice{};
+  }
   opened_ = next;
   return Choice{"press " + next};
 }
@@ -346,6 +367,8 @@ std::optional<Choice> Player::facility(const Json& seen) {
 std::optional<Choice> Player::choose(engine::World& w, const Json& seen, double t) {
   counter_taken_ = false;
   leaving_ = false;
+  // An ad offer is decided once while its popup shows; its next showing is another offer.
+  if (top_popup(seen) != ad_decided_) ad_decided_.clear();
   if (!field(seen["ads"], "pending").is_null()) return Choice{"ad watched"};
   if (auto c = tutorial(seen)) return c;
   const Json& tut = seen["tutorial"];
@@ -357,7 +380,7 @@ std::optional<Choice> Player::choose(engine::World& w, const Json& seen, double 
   if (in_tutorial) return Choice{"tutorial next"};
   if (!finished) {
     if (auto c = floor(w, seen, t)) return c;
-    return promote(seen);
+    return promote(seen, false);
   }
   // Back to the massage room from where a window took it.
   if (auto c = to_massage_room(seen)) return c;
@@ -372,7 +395,7 @@ std::optional<Choice> Player::choose(engine::World& w, const Json& seen, double 
   // A round of the menus when it is due; the floor and the promote button between the rounds.
   if (auto c = round(seen, t)) return c;
   if (auto c = floor(w, seen, t)) return c;
-  return promote(seen);
+  return promote(seen, true);
 }
 
 std::optional<Choice> Player::choose_leaving(const Json& seen) {
@@ -387,14 +410,7 @@ std::optional<Choice> Player::choose_leaving(const Json& seen) {
     task_step_ = 0;
     goal_given_ = false;
   }
-  if (!counter_taken_) {
-    if (auto c = to_massage_room(seen)) return c;
-    if (auto c = counter(seen)) {
-      if (!c->line.empty()) return c;
-      if (!top_popup(seen).empty()) return popup(seen);
-    }
-    counter_taken_ = true;
-  }
+  // The exit prompt, once it shows: its confirm.
   for (const auto& p : seen["popups"]) {
     const std::string name = p["name"];
     for (const auto& b : p["buttons"]) {
@@ -403,7 +419,24 @@ std::optional<Choice> Player::choose_leaving(const Json& seen) {
         return Choice{"press " + name + "/" + path};
     }
   }
-  if (!top_popup(seen).empty()) return popup(seen);
+  if (!counter_taken_) {
+    if (auto c = to_massage_room(seen)) return c;
+    if (auto c = counter(seen)) {
+      if (!c->line.empty()) return c;
+      if (!top_popup(seen).empty()) return dismiss(seen);
+    }
+    counter_taken_ = true;
+  }
+  if (top_popup(seen).empty()) return Choice{"key Escape"};
+  return dismiss(seen);
+}
+
+Choice Player::dismiss(const Json& seen) {
+  // Its close button: its other buttons may keep it open (the quest window's claimed rows do).
+  const std::string top = top_popup(seen);
+  for (const char* close : {"Btn_Close", "Btn_Exit", "Btn_Cancel", "Btn_Cancle", "Btn_Back"})
+    if (has_button(seen, top, std::string("Panel/") + close)) return Choice{"press " + top + "/Panel/" + close};
+  if (auto c = popup(seen)) return *c;
   return Choice{"key Escape"};
 }
 

@@ -39,20 +39,24 @@ class Player {
 
  private:
   bool chance(double p);
+  // The popup on top closed while it leaves: its close button, else its plain handling.
+  Choice dismiss(const Json& seen);
   std::optional<Choice> tutorial(const Json& seen);
   std::optional<Choice> popup(const Json& seen);
   std::optional<Choice> floor(engine::World& world, const Json& seen, double t);
-  std::optional<Choice> promote(const Json& seen);
+  // The promote button, while a table is free and nobody waits (`finished`: the opening is over).
+  std::optional<Choice> promote(const Json& seen, bool finished);
   std::optional<Choice> round(const Json& seen, double t);
   std::optional<Choice> quests(const Json& seen);
   std::optional<Choice> facility(const Json& seen);
   std::optional<Choice> staff(const Json& seen);
-  // The rounds of the staff, the skills, the counter and the salon (rounds.cpp).
+  // The rounds of the staff, the skills, the counter, the quest lines and the salon (rounds.cpp).
   std::optional<Choice> rest(const Json& seen);
   std::optional<Choice> hire(const Json& seen);
   std::optional<Choice> skills(const Json& seen);
   std::optional<Choice> counter(const Json& seen);
   std::optional<Choice> salon(const Json& seen);
+  std::optional<Choice> quest_lines(const Json& seen);
   std::optional<Choice> to_massage_room(const Json& seen) const;
   std::optional<Choice> task(const std::string& name, const Json& seen);
   // Whether buying that shop tile's category is a new seat: a table, cushion or chair not bought.
@@ -83,6 +87,9 @@ class Player {
   bool counter_taken_ = false;              // the counter collected while it leaves
   bool leaving_ = false;                    // it is closing the game
   int task_row_ = -1;                       // the staff row or skill the task is about
+  bool hire_hair_ = false;                  // the hire task is for a salon chair
+  bool seat_bought_ = false;                // the shop closed on a new seat's purchase
+  int seats_bought_ = 0;                    // new seats bought in this round
   double skill_honor_ = -1;                 // the honor when it last opened the skill board
   std::vector<std::string> tiles_;       // the tiles the facility task still looks at
   double business_price_ = 0;            // the cheapest business hire it saw and could not pay

@@ -1,5 +1,7 @@
-// The auto-player's rounds of the staff, the skills, the counter and the salon: what a player does
-// through the staff window, the skill board, the counter and the closed salon's sign.
+// The auto-player's rounds of the staff, the skills, the counter, the quest lines and the salon:
+// what a player does through the staff window, the skill board, the counter, the quest lines'
+// windows and the closed salon's sign.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,13 +21,21 @@ constexpr const char* kCounter = "UI-Popup_Confirm_Counter_Apple";
 // A hire's churu, and the salon's price and honor.
 constexpr double kHireChuru = 30;
 constexpr double kSalonApples = 50000, kSalonHonor = 200;
+// What it holds back beyond the salon's price, for the salon's chairs right after it.
+constexpr double kChairsReserve = 5000;
 // A rest that starts below this share of a staff member's stamina is the short one.
 constexpr double kShortRest = 0.31;
+// The counter is collected once it holds a quarter of its capacity or this many minutes' apples.
+constexpr double kCounterMinutes = 5;
 // Inputs a task gives at most.
 constexpr int kTaskInputs = 12;
 
 std::string entry(int k) {
   return std::string(kStaff) + "/Panel/Menu_Massage/Viewport/Origin/Scroll_Massage/Entry_0" + std::to_string(k);
+}
+
+std::string hair_entry(int k) {
+  return std::string(kStaff) + "/Panel/Menu_Hair/Opend_Hair/Viewport/Origin/Scroll_Hair/Entry_0" + std::to_string(k);
 }
 
 int room(const Json& seen) { return static_cast<int>(number(seen["camera"], "Room_Num")); }
@@ -39,6 +49,18 @@ int tables_bought(const Json& seen) {
 int massage_hired(const Json& seen) {
   int n = 0;
   for (const auto& r : field(seen["staff"], "massage")) n += number(r, "Staff_Massage_get") == 1;
+  return n;
+}
+
+int chairs_bought(const Json& seen) {
+  int n = 0;
+  for (const auto& c : field(seen["hair"], "chairs")) n += flag(c, "bought");
+  return n;
+}
+
+int hair_hired(const Json& seen) {
+  int n = 0;
+  for (const auto& r : field(seen["staff"], "hair")) n += number(r, "Staff_Hair_get") == 1;
   return n;
 }
 
@@ -104,9 +126,12 @@ std::optional<Choice> begin(bool wanted, const std::string& top, int& step, cons
 }
 
 // A task's later look: over when its windows have gone, closing what shows after its last input.
-std::optional<Choice> winding_up(const std::string& top, int& step, bool& over) {
-  over = top.empty() || ++step > kTaskInputs;
-  return top.empty() ? std::nullopt : std::optional<Choice>(close(top));
+// A popup on top that has no close button (a report's result) ends the task: the plain popup
+// handling takes it.
+std::optional<Choice> winding_up(const Json& seen, const std::string& top, int& step, bool& over) {
+  const bool closable = !top.empty() && has_button(seen, top, "Panel/Btn_Close");
+  over = !closable || ++step > kTaskInputs;
+  return closable ? std::optional<Choice>(close(top)) : std::nullopt;
 }
 
 }  // namespace
@@ -137,7 +162,7 @@ std::optional<Choice> Player::rest(const Json& seen) {
     return begin(wanted, top, task_step_, "tap HUD/Btn_Staff");
   }
   bool over = false;
-  if (auto c = winding_up(top, task_step_, over); over) return c;
+  if (auto c = winding_up(seen, top, task_step_, over); over) return c;
   if (top == kStaffDetail) {
     // The detail window of the member it pressed: the send-to-rest button while it shows.
     if (has_button(seen, top, "Panel/Btn_Rest")) return Choice{"press " + top + "/Panel/Btn_Rest"};
@@ -152,34 +177,43 @@ std::optional<Choice> Player::rest(const Json& seen) {
   });
 }
 
-// A massage staff member hired while a bought table has none, for churu (the free gift taken first).
+// A staff member hired while a bought table (then a bought salon chair) has none, for churu (the
+// free gift taken first).
 std::optional<Choice> Player::hire(const Json& seen) {
   const std::string top = top_popup(seen);
   const double churu = number(field(seen["currencies"], "balances"), "churu");
   const bool gift = number(seen["staff"], "UserData_Free_Employee") == 0;
   if (task_step_ == 0) {
-    const bool wanted = tables_bought(seen) > massage_hired(seen) && (churu >= kHireChuru || gift);
-    return begin(wanted, top, task_step_, "tap HUD/Btn_Staff");
+    hire_hair_ = tables_bought(seen) <= massage_hired(seen);
+    const bool lacking =
+        !hire_hair_ || (number(seen["hair"], "UserData_Hair_Open") == 1 && chairs_bought(seen) > hair_hired(seen));
+    return begin(lacking && (churu >= kHireChuru || gift), top, task_step_, "tap HUD/Btn_Staff");
   }
-  bool over = false;
-  if (auto c = winding_up(top, task_step_, over); over) return c;
-  if (top == kHired) {
+  const char* const button = hire_hair_ ? "Panel/Btn_Hair" : "Panel/Btn_Massage";
+  if (top == kHired && ++task_step_ <= kTaskInputs) {
     goal_given_ = true;
     const std::string pick = button_with(seen, top, "Pick");
     return pick.empty() ? Choice{} : Choice{"press " + top + "/" + pick};
   }
+  bool over = false;
+  if (auto c = winding_up(seen, top, task_step_, over); over) return c;
   if (top == kHire) {
     if (goal_given_) return close(top);
     if (gift && has_button(seen, top, "Panel/Btn_FreeChuru")) return Choice{"press " + top + "/Panel/Btn_FreeChuru"};
-    if (churu >= kHireChuru && has_button(seen, top, "Panel/Btn_Massage")) {
+    if (churu >= kHireChuru && has_button(seen, top, button)) {
       goal_given_ = true;
-      return Choice{"press " + top + "/Panel/Btn_Massage"};
+      return Choice{"press " + top + "/" + button};
     }
     return close(top);
   }
   if (top != kStaff) return Choice{};
   if (goal_given_) return close(top);
-  return press_massage_entry(seen, [](const Json& e) { return number(e, "hired") == 0; });
+  if (!hire_hair_) return press_massage_entry(seen, [](const Json& e) { return number(e, "hired") == 0; });
+  if (number(seen["staff_window"], "tab") != 2) return Choice{"press " + std::string(kStaff) + "/Panel/Btn_Hair"};
+  const Json& entries = field(seen["staff_window"], "hair");
+  for (std::size_t k = 0; k < entries.size(); ++k)
+    if (number(entries[k], "hired") == 0) return Choice{"press " + hair_entry(static_cast<int>(k))};
+  return close(kStaff);
 }
 
 // The skill board: a skill whose experience is full upgraded, else the first open skill not learned
@@ -217,7 +251,7 @@ std::optional<Choice> Player::skills(const Json& seen) {
     return Choice{*tap};
   }
   bool over = false;
-  if (auto c = winding_up(top, task_step_, over); over) return c;
+  if (auto c = winding_up(seen, top, task_step_, over); over) return c;
   if (top == kSkillInfo) {
     const Json& info = field(m, "info");
     if (goal_given_) return close(top);
@@ -248,14 +282,16 @@ std::optional<Choice> Player::skills(const Json& seen) {
   return Choice{"press " + top + "/" + path};
 }
 
-// The counter's apples: taken when it holds a quarter of what it can, and when it leaves.
+// The counter's apples: taken when it holds a quarter of what it can or five minutes' earnings,
+// and when it leaves.
 std::optional<Choice> Player::counter(const Json& seen) {
   const std::string top = top_popup(seen);
   const Json& c = seen["counter"];
   if (task_step_ == 0 || leaving_) {
     if (top == kCounter) return popup(seen);
     const double stored = number(c, "stored"), capacity = number(c, "capacity");
-    if (stored <= 0 || (!leaving_ && stored < capacity / 4) || (leaving_ && goal_given_)) return std::nullopt;
+    const bool worth = stored >= std::min(capacity / 4, kCounterMinutes * number(c, "rate"));
+    if (stored <= 0 || (!leaving_ && !worth) || (leaving_ && goal_given_)) return std::nullopt;
     if (!top.empty() || room(seen) != 0) return Choice{};
     const auto tap = tap_point(field(c, "screen_point"));
     if (!tap) return std::nullopt;
@@ -267,11 +303,38 @@ std::optional<Choice> Player::counter(const Json& seen) {
   return std::nullopt;
 }
 
-// The salon, once it saved for it: the hair room's closed sign, tapped with the apples and honor.
+// A quest line's finished quest: its HUD button, lit when the quest is done, opens its window,
+// whose button then claims the reward; the back key closes the window.
+std::optional<Choice> Player::quest_lines(const Json& seen) {
+  static constexpr const char* kLines[][2] = {{"guide", "UI_Guide"}, {"luna", "UI_Luna"}, {"aily", "UI_Aily"}};
+  const std::string top = top_popup(seen);
+  const Json& q = seen["quest_lines"];
+  if (task_step_ == 0) {
+    for (const auto& [line, button] : kLines) {
+      const Json& l = field(q, line);
+      if (!flag(l, "button") || !flag(l, "light")) continue;
+      return begin(true, top, task_step_, std::string("tap HUD/") + button + "_Anchor/" + button);
+    }
+    return std::nullopt;
+  }
+  const Json& window = field(q, "window");
+  if (window.is_object() && top == window["popup"].get<std::string>()) {
+    // Each finished quest the window shows in turn is claimed; the button hides while a claim runs.
+    if (++task_step_ > kTaskInputs) return Choice{"key Escape"};
+    if (flag(window, "isComplete") && flag(window, "pressable"))
+      return Choice{"press " + top + "/Panel/Btn", "quest line"};
+    return flag(window, "button") ? Choice{"key Escape"} : Choice{};
+  }
+  bool over = false;
+  return winding_up(seen, top, task_step_, over);
+}
+
+// The salon, once it saved for it and its chairs: the hair room's closed sign, tapped with the
+// apples and honor.
 std::optional<Choice> Player::salon(const Json& seen) {
   const Json& cur = field(seen["currencies"], "balances");
   const Json& hair = seen["hair"];
-  if (!saving(seen) || number(cur, "apple") < kSalonApples || number(cur, "honor") < kSalonHonor ||
+  if (!saving(seen) || number(cur, "apple") < kSalonApples + kChairsReserve || number(cur, "honor") < kSalonHonor ||
       !flag(hair, "closed_shown") || goal_given_)
     return std::nullopt;
   if (!top_popup(seen).empty()) return Choice{};

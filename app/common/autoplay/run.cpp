@@ -10,6 +10,7 @@
 #include "common/autoplay/json_fields.h"
 #include "common/autoplay/player.h"
 #include "common/autoplay/record.h"
+#include "common/autoplay/seen.h"
 #include "common/progress_section.h"
 #include "engine/text/datetime_format.h"
 #include "game/boot/boot_popups.h"
@@ -90,13 +91,15 @@ class Session {
 
   // Escape and the exit prompt's confirm: the game saves and quits.
   void close(const std::string& why) {
+    std::string last;
     for (int tries = 0; tries < 20 && !w_->quit_requested(); ++tries) {
       advance(p_.reaction_frames());
       const Json seen = p_.look(*w_, sections_);
       auto c = p_.choose_leaving(seen);
       if (c) input(*c);
+      last = "the popup on top '" + top_popup(seen) + "', the last input '" + (c ? c->line : "") + "'";
     }
-    if (!w_->quit_requested()) error("the game did not close");
+    if (!w_->quit_requested()) error("the game did not close (" + last + ")");
     sample(why);
     event("close", "", 0);
   }
