@@ -249,14 +249,21 @@ def furniture(kind, variant, w, h):
     gold = PAL["metal"][1]
     trim = f'stroke-dasharray="{4 + v * 2} 4"' if v else ""
     out = []
-    if kind in ("mat", "bed"):
+    if kind == "bed":
+        # The table: legs, frame and its bare top; the mat laid on it brings the cloth and pillow.
         out.append(rect(w * .08, h * .55, w * .06, h * .38, shade(wood, .8), 3))
         out.append(rect(w * .86, h * .55, w * .06, h * .38, shade(wood, .8), 3))
         out.append(rect(w * .04, h * .35, w * .92, h * .28, wood, 10))
-        out.append(rect(w * .08, h * .18, w * .84, h * .24, cloth, 14))
-        out.append(ellipse(w * .2, h * .26, w * .1, h * .08, "#ffffff"))
+        out.append(rect(w * .08, h * .26, w * .84, h * .14, shade(wood, 1.25), 8))
         if v:
             out.append(f'<path d="M{w*.1:.1f} {h*.48:.1f} L{w*.9:.1f} {h*.48:.1f}" stroke="{gold}" stroke-width="{OUTLINE_W + v}" {trim} fill="none"/>')
+    elif kind == "mat":
+        # The mat on the table: a padded cloth with one pillow.
+        out.append(rect(w * .06, h * .2, w * .88, h * .36, cloth, 16))
+        out.append(rect(w * .1, h * .44, w * .8, h * .06, shade(cloth, .85), 3))
+        out.append(ellipse(w * .2, h * .3, w * .1, h * .08, "#ffffff"))
+        if v:
+            out.append(f'<path d="M{w*.12:.1f} {h*.38:.1f} L{w*.88:.1f} {h*.38:.1f}" stroke="{gold}" stroke-width="{OUTLINE_W + v}" {trim} fill="none"/>')
     elif kind == "counter":
         out.append(rect(w * .06, h * .3, w * .88, h * .62, wood, 8))
         out.append(rect(w * .02, h * .22, w * .96, h * .14, shade(wood, 1.3), 6))
@@ -735,8 +742,9 @@ def collect():
         for pic in guest_poses(look):
             add(None, pic)
     for k in range(16):
+        # On a coloured ground shadow, not a tile: the book shows an unmet guest as its outline.
         add(None, Pic("special", f"Special_Guest_{k:02d}", 200, 200,
-                      rect(4, 4, 192, 192, shade(PAL["accent"][k % 8], 1.6), 30)
+                      ellipse(100, 184, 76, 12, shade(PAL["accent"][k % 8], 1.2))
                       + special(SPECIAL_KINDS[k % len(SPECIAL_KINDS)], 200, 200, k // len(SPECIAL_KINDS) * 3)))
     for kind in SPECIAL_KINDS:
         add(None, Pic("special", f"Guest_Special_{kind}", 200, 200, special(kind, 200, 200)))

@@ -13,6 +13,10 @@ ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "data" / "designs" / "scenes"
 CHAIRS = [(-1.8, 1.0), (-0.6, 1.0), (0.6, 1.0), (1.8, 1.0)]
 STYLIST = (0.4, 0.38)  # the cutting stylist's place from its chair's centre
+# The gowns, the perm hood and the shampoo foam lie over the seated guest (on "Room_Main" at 2).
+SERVICE = "Room_Main"
+# The chairs' bars: 80 pixels at 540 wide, under chairs 90 pixels apart.
+TIMER_W = 160
 
 
 def stand_place():
@@ -64,15 +68,15 @@ def chair(k, pos):
         obj("Chair_Picture", (0, 0), [sprite("HairChair", 2)], scale=(1.0, 1.0)),
         obj("Cut_Table", (0, 0), [sprite("", 3)], scale=(1.0, 1.0)),
         obj("Cloud_Effect", (0, 0.1), [sprite("Cloud_Puff", 9), {"type": "Effect_AutoHide"}], scale=(0.9, 0.6), active=False),
-        obj("Cut_Gown", (0.035, -0.4), [sprite("Hair_Cut_Gown", 6)], scale=(0.6, 0.5), active=False),
-        obj("Perm_Gown", (0.035, -0.4), [sprite("Hair_Perm_Gown", 6)], scale=(0.6, 0.5), active=False),
-        obj("Perm_Object", (0, -0.14), [sprite("Hair_Perm_Hood", 7)], scale=(0.6, 0.5), active=False, children=[
-            obj("Perm_Machine", (0, 0.3), [sprite("Hair_Perm_Machine", 8), {"type": "Object_Perm_Machine"}], scale=(0.5, 0.5))]),
+        obj("Cut_Gown", (0.035, -0.4), [sprite("Hair_Cut_Gown", 6, layer=SERVICE)], scale=(0.6, 0.5), active=False),
+        obj("Perm_Gown", (0.035, -0.4), [sprite("Hair_Perm_Gown", 6, layer=SERVICE)], scale=(0.6, 0.5), active=False),
+        obj("Perm_Object", (0, -0.14), [sprite("Hair_Perm_Hood", 7, layer=SERVICE)], scale=(0.6, 0.5), active=False, children=[
+            obj("Perm_Machine", (0, 0.3), [sprite("Hair_Perm_Machine", 8, layer=SERVICE), {"type": "Object_Perm_Machine"}], scale=(0.5, 0.5))]),
         obj("Perm_Smoke", (0, 0.6), [{"type": "ParticleEmitter", "max_particles": 10, "lifetime": 0.8, "speed": 0.5,
                                       "size": 0.15, "color": "#e8e8e8"}], active=False),
-        obj("Shampoo_Gown", (0, -0.25), [sprite("Hair_Shampoo_Gown", 6)], scale=(0.6, 0.5), active=False),
-        obj("Shampoo_Object", (-0.025, 0.415), [sprite("Hair_Shampoo_Foam", 7)], scale=(0.5, 0.35), active=False, children=[
-            obj("Shampoo_Anim", (0, 0), [sprite("Hair_Shampoo_Bubbles", 8), {"type": "Animator"}])]),
+        obj("Shampoo_Gown", (0, -0.25), [sprite("Hair_Shampoo_Gown", 6, layer=SERVICE)], scale=(0.6, 0.5), active=False),
+        obj("Shampoo_Object", (-0.025, 0.415), [sprite("Hair_Shampoo_Foam", 7, layer=SERVICE)], scale=(0.5, 0.35), active=False, children=[
+            obj("Shampoo_Anim", (0, 0), [sprite("Hair_Shampoo_Bubbles", 8, layer=SERVICE), {"type": "Animator"}])]),
         obj("Shampoo_Effect", (0, 0.7), [{"type": "ParticleEmitter", "max_particles": 12, "lifetime": 0.7, "speed": 0.6,
                                           "size": 0.1, "color": "#bfe9ff"}], active=False),
         # The stylist stands behind the chair, to its right: drawn over the mirror, under the chair.
@@ -156,9 +160,9 @@ def canvas():
         n = k + 1
         target = f"../../HairRoom/HairChair_0{n}"
         children.append(overlay(f"Timer_0{n}", target, [0, -0.72],
-                                [{"type": "RectTransform", "size": [200, 28]},
+                                [{"type": "RectTransform", "size": [TIMER_W, 28]},
                                  {"type": "Image", "sprite": "UI/Massage_Timer_Back", "color": "#3b2f28", "raycast_target": False}],
-                                [{"name": "Fill", "components": [{"type": "RectTransform", "size": [192, 20]},
+                                [{"name": "Fill", "components": [{"type": "RectTransform", "size": [TIMER_W - 8, 20]},
                                   {"type": "Image", "sprite": "UI/Massage_Timer_Fill", "color": "#7ccf5b", "fill_method": "horizontal",
                                    "fill_amount": 0, "raycast_target": False}]}]))
         children.append(overlay(f"Speech_Box_0{n}", target, [0, 1.05],

@@ -18,9 +18,9 @@
 
 namespace desktop {
 
-// The file's pixels in ARGB8888; null when it is refused or does not decode. Holds `lock` while
-// the picture library works.
-SurfacePtr decode_picture(const std::filesystem::path& file, std::mutex& lock);
+// The file's pixels in ARGB8888, at half size when `halve` (desktop/picture_halve.h); null when it
+// is refused or does not decode. Holds `lock` while the picture library works.
+SurfacePtr decode_picture(const std::filesystem::path& file, std::mutex& lock, bool halve = false);
 
 class DecodePool {
  public:
@@ -30,8 +30,13 @@ class DecodePool {
   };
   // One worker: decodes wait for one another on the shared lock, so more would only hold memory.
   static int default_workers() { return 1; }
+  // The workers wait while pictures decoded and not yet taken hold this many pixels (about 16 MB):
+  // the preload makes textures a little every frame, and a decoder running far ahead of it would
+  // hold every room's pictures twice. One picture larger than that still goes through alone.
+  static constexpr long long kBacklogPixels = 4 << 20;
 
-  explicit DecodePool(std::mutex& decode_lock, int workers = default_workers());
+  explicit DecodePool(std::mutex& decode_lock, int workers = default_workers(),
+                      long long backlog_pixels = kBacklogPixels);
   ~DecodePool();
   DecodePool(const DecodePool&) = delete;
   DecodePool& operator=(const DecodePool&) = delete;
@@ -41,12 +46,17 @@ class DecodePool {
   std::deque<Decoded> take();
   // Gives back pictures taken but not used yet: they come first from the next take().
   void put_back(std::deque<Decoded> rest);
+  // The pictures decoded and not taken yet, and those not begun.
+  std::size_t waiting() const;
+  std::size_t queued() const;
 
  private:
   void work();
+  long long backlog_pixels() const;  // under mutex_
 
   std::mutex& decode_lock_;
-  std::mutex mutex_;
+  const long long backlog_limit_;
+  mutable std::mutex mutex_;
   std::condition_variable wake_;
   bool stop_ = false;
   std::deque<std::pair<std::string, std::filesystem::path>> to_decode_;

@@ -3,6 +3,9 @@
 #include <iostream>
 #include <string>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "common/game_setup.h"
 #include "common/script_file.h"
@@ -12,6 +15,12 @@
 #include "desktop/text_fit_check.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures are large blocks that come and go: each gets a mapping of its own, handed back whole
+  // when it is freed, and the threads share two heaps, so pixels let go leave the process.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_ARENA_MAX, 2);
+#endif
   const auto parsed = desktop::parse_desktop_options(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
     (parsed.exit_code == 0 ? std::cout : std::cerr) << parsed.message;

@@ -83,6 +83,12 @@ std::vector<SlicePiece> nine_slices(const Rect& src, const std::array<double, 4>
   return out;
 }
 
+double shown_share(const Rect& box, double w, double h, bool keep_aspect) {
+  if (w <= 0 || h <= 0) return 1;
+  const Rect shown = keep_aspect ? fit_inside(box, w, h) : box;
+  return std::max(shown.w / w, shown.h / h);
+}
+
 Painter::Painter(SDL_Renderer* renderer, const engine::Resources& resources)
     : renderer_(renderer), sprites_(renderer, resources, fonts_), text_(renderer, fonts_, sprites_) {}
 
@@ -110,11 +116,14 @@ void Painter::draw_sprite(const DrawSprite& sprite, const ScreenFit& fit) {
   bool from_file = false;  // a picture file's pixels (not the drawn look, which fits its box)
   int tw = 0, th = 0;
   double bx = 0, by = 0, bw = 0, bh = 0;  // the picture's part of the texture (pixels, y down)
+  // A sliced picture's corners are given in its file's pixels: its texture is never halved.
+  const bool slices = s.slice != std::array<double, 4>{};
   if (s.sprite.empty()) {
     t = white();
   } else if (!s.image.empty() && s.image_source.w > 0 && s.image_source.h > 0 && !sprites_.has_art(s.sprite)) {
     SDL_Rect part{};
-    if ((t = sprites_.image(s.image)) &&
+    const double need = slices ? 1 : shown_share(px, s.image_source.w, s.image_source.h, s.keep_aspect);
+    if ((t = sprites_.image(s.image, need)) &&
         sprites_.sheet_part(t, s.image, s.image_source.x, s.image_source.y, s.image_source.w, s.image_source.h, part)) {
       bx = part.x;
       by = part.y;
@@ -126,8 +135,13 @@ void Painter::draw_sprite(const DrawSprite& sprite, const ScreenFit& fit) {
     }
   }
   if (!t && !s.sprite.empty()) {
-    from_file = sprites_.has_art(s.sprite);
-    t = sprites_.get(s.sprite, static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h)), s.shape_only);
+    if (sprites_.has_art(s.sprite)) {
+      const auto [w, h] = sprites_.picture_size(s.sprite);
+      t = sprites_.image(s.sprite, slices ? 1 : shown_share(px, w, h, s.keep_aspect));
+    }
+    if (!t)
+      t = sprites_.get(s.sprite, static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h)), s.shape_only);
+    from_file = sprites_.has_art(s.sprite);  // after the read: a file that did not decode is drawn
   }
   if (!t) return;
   if (bw <= 0 || bh <= 0) {
@@ -139,7 +153,7 @@ void Painter::draw_sprite(const DrawSprite& sprite, const ScreenFit& fit) {
   if (from_file && s.keep_aspect) px = fit_inside(px, bw, bh);
   SDL_SetTextureColorMod(t, u8(s.tint.r), u8(s.tint.g), u8(s.tint.b));
   SDL_SetTextureAlphaMod(t, u8(s.tint.a));
-  const bool sliced = from_file && s.slice != std::array<double, 4>{};
+  const bool sliced = from_file && slices;
   const int flip = (s.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (s.flip_y ? SDL_FLIP_VERTICAL : 0);
   if (sliced && s.fill == FillMethod::none && s.rotation == 0 && flip == 0) {
     for (const SlicePiece& p : nine_slices({bx, by, bw, bh}, s.slice, px, s.slice_scale * fit.scale)) {

@@ -63,6 +63,10 @@ std::vector<SDL_FPoint> radial_fill_fan(FillMethod method, double amount, int or
 // The largest rectangle of a w x h picture's proportions inside `box`, centred in it.
 Rect fit_inside(const Rect& box, double w, double h);
 
+// How large a w x h picture is drawn into `box`, against its own size (the larger of its width's
+// and height's ratio): fitted inside it when `keep_aspect`, else stretched over it.
+double shown_share(const Rect& box, double w, double h, bool keep_aspect);
+
 // A piece of a sliced picture: its part of the texture (pixels, y down) and its place on screen.
 struct SlicePiece {
   Rect src, dst;

@@ -7,6 +7,7 @@
 
 #include "desktop/decode_pool.h"
 #include "desktop/look_painter.h"
+#include "desktop/picture_halve.h"
 #include "engine/core/log.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/art_lookup.h"
@@ -25,36 +26,55 @@ void SpriteTextures::warn_once(const std::string& what) {
   if (log_ && warned_.insert(what).second) log_->warning("art: " + what);
 }
 
-SDL_Texture* SpriteTextures::art(const std::string& name) {
+SpriteTextures::Entry& SpriteTextures::file_entry(const std::string& name) {
   auto it = art_.find(name);
-  if (it == art_.end()) {
-    Entry e;
-    if (auto path = resources_.resolve(name, ".png")) {
-      // The header and chunks first: a picture too large or cut off is never read.
-      const engine::PngCheck check = engine::check_png(*path);
-      if (!check.ok()) {
-        warn_once(path->string() + ": " + check.problem + "; drawn instead");
-      } else {
-        SurfacePtr s = decode_picture(*path, decode_lock_);
-        if (s) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-        if (!e.texture) warn_once(path->string() + ": does not decode (" + IMG_GetError() + "); drawn instead");
-      }
+  if (it != art_.end()) return it->second;
+  Entry e;
+  if (auto path = resources_.resolve(name, ".png")) {
+    // The header and chunks first: a picture too large or cut off is never read.
+    const engine::PngCheck check = engine::check_png(*path);
+    if (!check.ok()) {
+      warn_once(path->string() + ": " + check.problem + "; drawn instead");
+    } else {
+      e.file = *path;
+      e.width = check.width;
+      e.height = check.height;
     }
-    if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-    it = art_.emplace(name, std::move(e)).first;
   }
-  it->second.last_used = now_;
-  return it->second.texture.get();
+  e.last_used = now_;
+  return art_.emplace(name, std::move(e)).first->second;
+}
+
+SDL_Texture* SpriteTextures::art(const std::string& name, double need) {
+  Entry& e = file_entry(name);
+  e.last_used = now_;
+  if (e.file.empty() || e.broken) return nullptr;
+  // A texture at half size shown larger is read again at full size (and stays so).
+  const bool halve = halves(need);
+  if (e.texture && (halve || !e.halved)) return e.texture.get();
+  SurfacePtr s = decode_picture(e.file, decode_lock_, halve);
+  TexturePtr t;
+  if (s) t.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+  if (!t) {
+    warn_once(e.file.string() + ": does not decode (" + IMG_GetError() + "); drawn instead");
+    // A texture made before (at half size) stays: that file did decode.
+    if (!e.texture) e.broken = true;
+    return e.texture.get();
+  }
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  e.texture = std::move(t);
+  e.halved = halve;
+  return e.texture.get();
 }
 
 void SpriteTextures::keep(const std::string& name, TexturePtr texture) {
   if (!texture || pin(name)) return;  // one made meanwhile for a draw is kept instead
-  Entry e;
+  Entry& e = file_entry(name);
   e.texture = std::move(texture);
   SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
   e.kept = true;
+  e.halved = false;
   e.last_used = now_;
-  art_[name] = std::move(e);
 }
 
 bool SpriteTextures::has_texture(const std::string& name) const {
@@ -69,24 +89,46 @@ bool SpriteTextures::pin(const std::string& name) {
   return true;
 }
 
+bool SpriteTextures::is_halved(const std::string& name) const {
+  auto it = art_.find(name);
+  return it != art_.end() && it->second.texture && it->second.halved;
+}
+
 bool SpriteTextures::is_kept(const std::string& name) const {
   auto it = art_.find(name);
   return it != art_.end() && it->second.texture && it->second.kept;
 }
 
-bool SpriteTextures::has_art(const std::string& name) { return art(name) != nullptr; }
+std::pair<int, int> SpriteTextures::picture_size(const std::string& name) {
+  const Entry& e = file_entry(name);
+  return {e.width, e.height};
+}
+
+bool SpriteTextures::has_art(const std::string& name) {
+  const Entry& e = file_entry(name);
+  return !e.file.empty() && !e.broken;
+}
 
 bool SpriteTextures::sheet_part(SDL_Texture* image, const std::string& resource, double x, double y, double w, double h,
                                 SDL_Rect& out) {
   int tw = 0, th = 0;
   SDL_QueryTexture(image, nullptr, nullptr, &tw, &th);
-  if (!(w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= tw && y + h <= th)) {
-    warn_once(resource + ": a sprite's rectangle lies outside the " + std::to_string(tw) + "x" + std::to_string(th) +
+  // The file's own size: a texture at half size holds the same rectangles at half the pixels.
+  double k = 1;
+  int iw = tw, ih = th;
+  if (auto it = art_.find(resource); it != art_.end() && it->second.texture.get() == image && it->second.halved) {
+    k = 0.5;
+    iw = it->second.width;
+    ih = it->second.height;
+  }
+  if (!(w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= iw && y + h <= ih)) {
+    warn_once(resource + ": a sprite's rectangle lies outside the " + std::to_string(iw) + "x" + std::to_string(ih) +
               " image; drawn instead");
     return false;
   }
-  out = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(th - y - h)), static_cast<int>(std::lround(w)),
-         static_cast<int>(std::lround(h))};
+  const int left = static_cast<int>(std::lround(x * k)), top = static_cast<int>(std::lround((ih - y - h) * k));
+  out = {left, top, std::max(1, std::min(static_cast<int>(std::lround(w * k)), tw - left)),
+         std::max(1, std::min(static_cast<int>(std::lround(h * k)), th - top))};
   return true;
 }
 
@@ -119,7 +161,12 @@ SDL_Texture* SpriteTextures::get(const std::string& name, int w, int h, bool sha
     if (picture_fallback_.empty() || picture_fallback_.rfind(engine::PictureStore::kPrefix, 0) == 0) return nullptr;
     return get(picture_fallback_, w, h, shape_only);
   }
-  if (SDL_Texture* t = art(name)) return t;
+  if (has_art(name)) {
+    const Entry& e = art_.at(name);
+    const double need =
+        std::max(static_cast<double>(w) / std::max(1, e.width), static_cast<double>(h) / std::max(1, e.height));
+    if (SDL_Texture* t = art(name, need)) return t;
+  }
   w = std::clamp((w + kSizeStep - 1) / kSizeStep * kSizeStep, kSizeStep, 4096);
   h = std::clamp((h + kSizeStep - 1) / kSizeStep * kSizeStep, kSizeStep, 4096);
   const std::string key = name + '\n' + std::to_string(w) + 'x' + std::to_string(h) + (shape_only ? "s" : "");
@@ -142,7 +189,7 @@ void SpriteTextures::end_frame(double now) {
   last_sweep_ = now_;
   const auto unused = [&](const Entry& e) { return now_ - e.last_used > kKeepSeconds; };
   std::erase_if(drawn_, [&](const auto& kv) { return unused(kv.second); });
-  // A file's texture is read again when next shown; a missing or refused file stays known.
+  // A file's texture is read again when next shown; a missing, refused or broken file stays known.
   std::erase_if(art_, [&](const auto& kv) { return kv.second.texture && !kv.second.kept && unused(kv.second); });
   std::erase_if(downloads_, [&](const auto& kv) { return unused(kv.second); });
 }

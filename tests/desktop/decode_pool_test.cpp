@@ -1,6 +1,7 @@
 // The decode pool: every file handed to it comes back once, by name, decoded in the textures'
 // pixel format, or with no pixels when it is cut off or its header claims too large a picture
-// (never read); pictures given back come first next time.
+// (never read); pictures given back come first next time; the worker waits while the pictures not
+// taken hold its backlog of pixels.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -73,6 +74,41 @@ TEST(DecodePool, EveryFileComesBackOnceDecodedOrWithoutPixelsWhenBroken) {
   }
   EXPECT_EQ(seen.size(), 23u);
   for (const auto& [name, times] : seen) EXPECT_EQ(times, 1) << name;
+  fs::remove_all(dir);
+}
+
+// Polls (1 ms steps, at most 30 s) until `done` holds.
+template <class F>
+bool poll_until(F done) {
+  for (int polls = 0; polls < 30000; ++polls) {
+    if (done()) return true;
+    SDL_Delay(1);
+  }
+  return done();
+}
+
+TEST(DecodePool, TheWorkerWaitsWhileThePicturesNotTakenHoldItsBacklog) {
+  const fs::path dir = fs::temp_directory_path() / ("pawspa-decode-backlog-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const int side : {8, 16}) {
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(IMG_SavePNG(picture.get(), (dir / ("p" + std::to_string(side) + ".png")).c_str()), 0) << IMG_GetError();
+  }
+  std::mutex decode_lock;
+  DecodePool pool(decode_lock, 1, 100);  // 100 pixels: one 8 x 8 picture waiting, not two
+  pool.add("large", dir / "p16.png");    // larger than the backlog on its own: it goes through
+  for (int k = 0; k < 5; ++k) pool.add("small" + std::to_string(k), dir / "p8.png");
+  ASSERT_TRUE(poll_until([&] { return pool.waiting() == 1; }));
+  EXPECT_EQ(pool.queued(), 5u);
+  std::size_t taken = pool.take().size();
+  ASSERT_TRUE(poll_until([&] { return pool.waiting() == 2; }));
+  EXPECT_EQ(pool.queued(), 3u);
+  // Taken as they come, all come back.
+  ASSERT_TRUE(poll_until([&] {
+    taken += pool.take().size();
+    return taken == 6;
+  }));
   fs::remove_all(dir);
 }
 
