@@ -97,8 +97,10 @@ TEST(KillTest, EveryTableOpensAndNoStartReplacesASavedGame) {
   std::mt19937 rng(20240305);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   int new_games = 0, killed = 0;
-  for (int round = 0; round < rounds(); ++round) {
-    if (round == 0 || pick(0, 19) == 0) fs::remove_all(user);  // now and then a first start
+  // On a loaded machine every new game may be killed before its start is through; the run then
+  // goes on with first starts left to run to their quit, until one has been seen whole.
+  for (int round = 0; round < rounds() || (new_games == 0 && round < 2 * rounds()); ++round) {
+    if (round == 0 || round >= rounds() || pick(0, 19) == 0) fs::remove_all(user);  // now and then a first start
     const bool had_record = pawspa::probe_save_folder(user / "Save", key).player_record;
     const bool asked = pawspa::new_game_requested(user / "Save");
     fs::remove(user / "pawspa.log");
@@ -111,7 +113,10 @@ TEST(KillTest, EveryTableOpensAndNoStartReplacesASavedGame) {
     // The kill moment is drawn once the driver has saved, so a loaded machine never kills before.
     int status = 0;
     std::string end = "it ended before it saved";
-    if (wait_for_first_save(child, user / "Save", status)) {
+    if (round >= rounds()) {
+      end = "left to run";
+      ::waitpid(child, &status, 0);
+    } else if (wait_for_first_save(child, user / "Save", status)) {
       const int delay = pick(0, 1500);
       end = "killed " + std::to_string(delay) + " ms after its first save";
       std::this_thread::sleep_for(std::chrono::milliseconds(delay));
