@@ -132,4 +132,33 @@ TEST(ArtDump, EveryPopupShownAloneHasAllItsPictures) {
   }
 }
 
+// The staff window with massage and hair staff hired, each tab and each detail window open: the
+// portraits and mood faces all have their pictures.
+TEST(ArtDump, TheStaffWindowsShowEveryPortraitAndMood) {
+  ScratchDir dir("art-staff");
+  auto dump_line = [&](const std::string& name) { return "dump " + dir.file(name + ".json") + "\n"; };
+  const std::vector<std::string> looks = {"massage_tab", "massage_detail", "hair_tab", "hair_detail"};
+  dir.write("s.txt",
+            "tutorial-done\nwait 2\nguests-leave\nhair-open\n"
+            "staff_set massage 0 Staff_Massage_type=3 Staff_Massage_get=1 Staff_Massage_inven=0\n"
+            "staff_set hair 0 Staff_Hair_type=5 Staff_Hair_get=1 Staff_Hair_inven=0\n"
+            "press HUD/Btn_Staff\nwait 1\nstaff_tab 1\nwait 0.5\n" +
+                dump_line(looks[0]) + "staff_open massage 0\nwait 0.5\n" + dump_line(looks[1]) +
+                "hide UI-Popup_Staff_Massage_Detail\nwait 0.5\nstaff_tab 2\nwait 0.5\n" + dump_line(looks[2]) +
+                "staff_open hair 0\nwait 0.5\n" + dump_line(looks[3]) + "quit\n");
+  auto r =
+      run_headless(" --user-dir " + quote(dir.file("user")) + " --until Main --script " + quote(dir.file("s.txt")));
+  ASSERT_EQ(r.status, 0) << r.output;
+  for (std::size_t k = 0; k < looks.size(); ++k) {
+    const auto art = testsupport::read_json(dir.file(looks[k] + ".json"))["art"];
+    EXPECT_EQ(art["missing"], nlohmann::json::array()) << looks[k] << ": " << art["missing"].dump(1);
+    const char* where = k % 2 ? "Detail/Panel/Field_Icon" : "Staff_Info/Staff_Icon";
+    bool portrait = false;
+    for (const auto& row : art["shown"])
+      portrait =
+          portrait || (row["path"].get<std::string>().find(where) != std::string::npos && row["file"].is_string());
+    EXPECT_TRUE(portrait) << looks[k] << ": no portrait with its picture";
+  }
+}
+
 }  // namespace

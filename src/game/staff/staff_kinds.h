@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "game/boot/assets_manager.h"
 #include "game/rooms/hair/hair_manager.h"
 #include "game/rooms/massage/massage_manager.h"
 #include "game/rooms/rest/data_rest_cushion.h"
@@ -146,8 +147,11 @@ struct HairStaffKind {
   }
   static std::vector<RoomPicture> portraits(engine::World& w) {
     std::vector<RoomPicture> out;
+    // The portraits live in the hair staff atlas; a bare name would find no picture.
+    auto* assets = AssetsManager::instance(w);
+    const std::string atlas = assets ? assets->spriteAtlas_Staff_Hair.path : std::string();
     if (auto* room = HairManager::instance(w))
-      for (const auto& s : room->Sprite_Popup_HairStaff) out.push_back({"", s});
+      for (const auto& s : room->Sprite_Popup_HairStaff) out.push_back({atlas, s});
     return out;
   }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_actions.h"
+#include "game/boot/assets_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/rooms/hair/business_manager.h"
@@ -58,7 +59,11 @@ void draw_band(engine::World& w, int band, engine::Image* mood, engine::Image* g
   if (band < 0 || band > 2) return;
   const auto b = static_cast<std::size_t>(band);
   auto* business = BusinessManager::instance(w);
-  if (mood && business && b < business->Sprite_Staff_Feeling.size()) mood->set_sprite(business->Sprite_Staff_Feeling[b]);
+  if (mood && business && b < business->Sprite_Staff_Feeling.size()) {
+    // The mood faces live in the staff window's atlas.
+    if (auto* assets = AssetsManager::instance(w)) mood->sprite_set = assets->spriteAtlas_StaffFeeling.path;
+    mood->set_sprite(business->Sprite_Staff_Feeling[b]);
+  }
   if (gauge && b < colours.size()) gauge->set_color(colours[b]);
 }
 

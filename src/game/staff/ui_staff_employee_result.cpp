@@ -12,6 +12,7 @@
 #include "game/tables/saved_tables.h"
 #include "game/services/ad_manager.h"
 #include "game/staff/employee_manager.h"
+#include "game/staff/staff_kinds.h"
 #include "game/staff/staff_window_helpers.h"
 
 namespace pawspa {
@@ -20,12 +21,9 @@ namespace {
 
 constexpr int kClick = 0;
 
-std::string portrait(const std::vector<std::string>& list, int look) {
-  return look >= 0 && static_cast<std::size_t>(look) < list.size() ? list[static_cast<std::size_t>(look)] : std::string();
-}
-std::string portrait(const std::vector<RoomPicture>& list, int look) {
-  return look >= 0 && static_cast<std::size_t>(look) < list.size() ? list[static_cast<std::size_t>(look)].sprite
-                                                                     : std::string();
+RoomPicture portrait(const std::vector<RoomPicture>& list, int look) {
+  return look >= 0 && static_cast<std::size_t>(look) < list.size() ? list[static_cast<std::size_t>(look)]
+                                                                     : RoomPicture{};
 }
 
 // The greeting key of book row `look` (the look used as a row position), one of three at random.
@@ -93,22 +91,23 @@ void UI_Staff_Employee_Result::Show_StaffData() {
   staff_ui::sound(w, kShowSound);
   auto* em = EmployeeManager::instance(w);
   if (!em) return;
-  auto fill = [&](const std::string& sprite, const std::string& prefix, int look, int kind, const std::string& content) {
-    if (Employee_Staff) Employee_Staff->set_sprite(sprite);
+  auto fill = [&](const RoomPicture& picture, const std::string& prefix, int look, int kind, const std::string& content) {
+    if (Employee_Staff) {
+      Employee_Staff->sprite_set = picture.sprite_set;
+      Employee_Staff->set_sprite(picture.sprite);
+    }
     if (T_Name) T_Name->set_text(staff_ui::text(w, "Restroom_Name") + " " + staff_ui::text(w, Name_Key(prefix, look)));
     if (T_Type) T_Type->set_text(staff_ui::text(w, "Restroom_Type") + " " + Get_TypeText(kind));
     if (T_Content) T_Content->set_text(staff_ui::text(w, content));
   };
   if (em->staff_class == "Massage") {
     const auto& c = em->Employee_Data_Massage;
-    auto* room = MassageManager::instance(w);
-    fill(room ? portrait(room->Sprite_Popup_MassageStaff, c.Staff_Massage_type) : std::string(), "Staff_Massage_",
-         c.Staff_Massage_type, c.Staff_Massage_stat, Get_Massage_Content());
+    fill(portrait(MassageStaffKind::portraits(w), c.Staff_Massage_type), "Staff_Massage_", c.Staff_Massage_type,
+         c.Staff_Massage_stat, Get_Massage_Content());
   } else if (em->staff_class == "Hair") {
     const auto& c = em->Employee_Data_Hair;
-    auto* room = HairManager::instance(w);
-    fill(room ? portrait(room->Sprite_Popup_HairStaff, c.Staff_Hair_type) : std::string(), "Staff_Hair_", c.Staff_Hair_type,
-         c.Staff_Hair_stat, Get_Hair_Content());
+    fill(portrait(HairStaffKind::portraits(w), c.Staff_Hair_type), "Staff_Hair_", c.Staff_Hair_type, c.Staff_Hair_stat,
+         Get_Hair_Content());
   }
   Get_NewStaff();
 }
