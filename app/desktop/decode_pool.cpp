@@ -1,23 +1,36 @@
 #include "desktop/decode_pool.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "engine/ui/art_lookup.h"
 
 namespace desktop {
 
-SurfacePtr decode_picture(const std::filesystem::path& file, std::mutex& lock) {
-  std::lock_guard hold(lock);
-  SurfacePtr surface;
-  if (engine::check_png(file).ok()) surface.reset(IMG_Load(file.c_str()));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  return surface;
+engine::DecodedPng decode_picture(const std::filesystem::path& file) {
+  if (engine::PngCheck check = engine::check_png(file); !check.ok()) {
+    engine::DecodedPng refused;
+    refused.error = check.problem;
+    return refused;
+  }
+  // ARGB8888 is one 32-bit word a pixel: B, G, R, A in memory on a little-endian machine.
+  const auto order = SDL_BYTEORDER == SDL_LIL_ENDIAN ? engine::ChannelOrder::bgra : engine::ChannelOrder::argb;
+  return engine::read_png(file, order, engine::kMaxPicturePixels);
 }
 
-DecodePool::DecodePool(std::mutex& decode_lock, int workers) : decode_lock_(decode_lock) {
+TexturePtr make_texture(SDL_Renderer* renderer, const engine::DecodedPng& picture) {
+  if (!picture.ok()) return nullptr;
+  TexturePtr t(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
+  if (t && SDL_UpdateTexture(t.get(), nullptr, picture.pixels.data(), picture.pitch()) != 0) t.reset();
+  return t;
+}
+
+int DecodePool::default_workers() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 1, 2);
+}
+
+DecodePool::DecodePool(int workers) {
   for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -56,9 +69,9 @@ void DecodePool::work() {
     auto [name, file] = std::move(to_decode_.front());
     to_decode_.pop_front();
     lock.unlock();
-    SurfacePtr surface = decode_picture(file, decode_lock_);
+    engine::DecodedPng picture = decode_picture(file);
     lock.lock();
-    decoded_.push_back({std::move(name), std::move(surface)});
+    decoded_.push_back({std::move(name), std::move(picture)});
   }
 }
 

@@ -35,9 +35,11 @@ SDL_Texture* SpriteTextures::art(const std::string& name) {
       if (!check.ok()) {
         warn_once(path->string() + ": " + check.problem + "; drawn instead");
       } else {
-        SurfacePtr s = decode_picture(*path, decode_lock_);
-        if (s) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-        if (!e.texture) warn_once(path->string() + ": does not decode (" + IMG_GetError() + "); drawn instead");
+        const engine::DecodedPng picture = decode_picture(*path);
+        e.texture = make_texture(renderer_, picture);
+        if (!e.texture)
+          warn_once(path->string() + ": does not decode (" + (picture.ok() ? SDL_GetError() : picture.error) +
+                    "); drawn instead");
       }
     }
     if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
@@ -97,11 +99,7 @@ SDL_Texture* SpriteTextures::downloaded(const std::string& name) {
     const engine::PictureStore::Entry* p = pictures_ ? pictures_->find(name) : nullptr;
     if (p) {
       // Decoded from memory; a picture whose pixels do not match its header is refused.
-      SurfacePtr s;
-      {
-        std::lock_guard hold(decode_lock_);
-        s.reset(IMG_Load_RW(SDL_RWFromConstMem(p->bytes.data(), static_cast<int>(p->bytes.size())), 1));
-      }
+      SurfacePtr s(IMG_Load_RW(SDL_RWFromConstMem(p->bytes.data(), static_cast<int>(p->bytes.size())), 1));
       if (s && s->w == p->info.width && s->h == p->info.height) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
       if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     }

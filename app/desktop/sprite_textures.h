@@ -4,7 +4,6 @@
 // is checked before it is read (engine/ui/art_lookup.h): one refused or one that does not decode
 // shows the drawn look, with one warning naming the file.
 #include <map>
-#include <mutex>
 #include <set>
 #include <string>
 
@@ -58,12 +57,8 @@ class SpriteTextures {
   // unused for kKeepSeconds (but the kept ones), whatever the frame rate.
   void end_frame(double now);
   void clear();
-  // Held by every picture file's decode, on this thread and the preload's workers: the picture
-  // library's loads corrupt memory when two run at once.
-  std::mutex& decode_lock() { return decode_lock_; }
 
  private:
-  std::mutex decode_lock_;
   struct Entry {
     TexturePtr texture;
     double last_used = 0;  // the clock's seconds at the frame it was last shown
