@@ -8,20 +8,14 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/storage/png_error_sink.h"
+
 namespace engine {
 namespace {
 
-struct ErrorSink {
-  char message[256] = {};
-};
-
-void on_error(png_structp png, png_const_charp msg) {
-  auto* sink = static_cast<ErrorSink*>(png_get_error_ptr(png));
-  std::strncpy(sink->message, msg ? msg : "libpng error", sizeof sink->message - 1);
-  png_longjmp(png, 1);
-}
-
-void on_warning(png_structp, png_const_charp) {}
+using png_handlers::ErrorSink;
+using png_handlers::on_error;
+using png_handlers::on_warning;
 
 // Reads the header and sets the decoder to give 8-bit pixels with alpha in `order`. Holds no
 // object with a destructor: libpng leaves it by longjmp on error.
