@@ -1,7 +1,5 @@
 #include "desktop/decode_pool.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "desktop/picture_halve.h"
@@ -9,22 +7,38 @@
 
 namespace desktop {
 
-SurfacePtr decode_picture(const std::filesystem::path& file, std::mutex& lock, bool halve) {
-  std::lock_guard hold(lock);
-  SurfacePtr surface;
-  if (!engine::check_png(file).ok()) return surface;
-  if (halve) surface = read_png_halved(file);
-  if (surface) return surface;
-  surface.reset(IMG_Load(file.c_str()));
-  // Halved before the format changes: the full-size pixels are held once, not twice.
-  if (surface && halve) surface = halve_picture(*surface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  return surface;
+engine::DecodedPng decode_picture(const std::filesystem::path& file, bool halve) {
+  if (engine::PngCheck check = engine::check_png(file); !check.ok()) {
+    engine::DecodedPng refused;
+    refused.error = check.problem;
+    return refused;
+  }
+  if (halve) {
+    // Straight to half size; an interlaced file is read whole and halved after.
+    if (engine::DecodedPng halved = read_png_halved(file, engine::kMaxPicturePixels); halved.ok()) return halved;
+  }
+  // ARGB8888 is one 32-bit word a pixel: B, G, R, A in memory on a little-endian machine.
+  const bool little = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+  engine::DecodedPng whole = engine::read_png(file, little ? engine::ChannelOrder::bgra : engine::ChannelOrder::argb,
+                                              engine::kMaxPicturePixels);
+  if (whole.ok() && halve) return halve_picture(whole, little ? 3 : 0);
+  return whole;
 }
 
-DecodePool::DecodePool(std::mutex& decode_lock, int workers, long long backlog_pixels)
-    : decode_lock_(decode_lock), backlog_limit_(backlog_pixels) {
+TexturePtr make_texture(SDL_Renderer* renderer, const engine::DecodedPng& picture) {
+  if (!picture.ok()) return nullptr;
+  TexturePtr t(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
+  if (t && SDL_UpdateTexture(t.get(), nullptr, picture.pixels.data(), picture.pitch()) != 0) t.reset();
+  return t;
+}
+
+int DecodePool::default_workers() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 1, 2);
+}
+
+DecodePool::DecodePool(int workers, long long backlog_pixels) : backlog_limit_(backlog_pixels) {
   for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -67,8 +81,7 @@ std::size_t DecodePool::queued() const {
 
 long long DecodePool::backlog_pixels() const {
   long long n = 0;
-  for (const auto& d : decoded_)
-    if (d.surface) n += static_cast<long long>(d.surface->w) * d.surface->h;
+  for (const auto& d : decoded_) n += static_cast<long long>(d.picture.width) * d.picture.height;
   return n;
 }
 
@@ -85,9 +98,9 @@ void DecodePool::work() {
     auto [name, file] = std::move(to_decode_.front());
     to_decode_.pop_front();
     lock.unlock();
-    SurfacePtr surface = decode_picture(file, decode_lock_);
+    engine::DecodedPng picture = decode_picture(file);
     lock.lock();
-    decoded_.push_back({std::move(name), std::move(surface)});
+    decoded_.push_back({std::move(name), std::move(picture)});
   }
 }
 

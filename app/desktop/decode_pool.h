@@ -1,9 +1,11 @@
 #pragma once
 // Picture files decoded off the main thread on a few workers: each file is checked first
 // (engine/ui/art_lookup.h) and decoded into the textures' own pixel format, so making its
-// texture is a copy. Results come back in the order they finish. The picture library's loads
-// are not safe side by side, so every decode holds the lock the window's own picture loads hold
-// (SpriteTextures::decode_lock()): the workers keep the main thread free, not busy together.
+// texture is a copy. Results come back in the order they finish. The workers decode with libpng
+// into memory of their own and never call SDL: SDL's surfaces and the picture library share state
+// with the main thread's drawing and screenshots that no lock of ours covers.
+#include <SDL.h>
+
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -15,28 +17,33 @@
 #include <vector>
 
 #include "desktop/sdl_handles.h"
+#include "engine/storage/png_reader.h"
 
 namespace desktop {
 
-// The file's pixels in ARGB8888, at half size when `halve` (desktop/picture_halve.h); null when it
-// is refused or does not decode. Holds `lock` while the picture library works.
-SurfacePtr decode_picture(const std::filesystem::path& file, std::mutex& lock, bool halve = false);
+// The file's pixels in ARGB8888 rows, at half size when `halve` (desktop/picture_halve.h); none,
+// with the reason, when it is refused or does not decode. Makes no SDL object, so any thread may
+// call it.
+engine::DecodedPng decode_picture(const std::filesystem::path& file, bool halve = false);
+
+// A texture of decoded pixels, on the renderer's thread; null when it cannot be made.
+TexturePtr make_texture(SDL_Renderer* renderer, const engine::DecodedPng& picture);
 
 class DecodePool {
  public:
   struct Decoded {
     std::string name;
-    SurfacePtr surface;  // null: refused or does not decode
+    engine::DecodedPng picture;  // no pixels: refused or does not decode
   };
-  // One worker: decodes wait for one another on the shared lock, so more would only hold memory.
-  static int default_workers() { return 1; }
+  // Two workers, or one on a two-core machine (the main thread keeps a core): more decode no
+  // faster on a busy machine, and each holds its own memory.
+  static int default_workers();
   // The workers wait while pictures decoded and not yet taken hold this many pixels (about 16 MB):
   // the preload makes textures a little every frame, and a decoder running far ahead of it would
   // hold every room's pictures twice. One picture larger than that still goes through alone.
   static constexpr long long kBacklogPixels = 4 << 20;
 
-  explicit DecodePool(std::mutex& decode_lock, int workers = default_workers(),
-                      long long backlog_pixels = kBacklogPixels);
+  explicit DecodePool(int workers = default_workers(), long long backlog_pixels = kBacklogPixels);
   ~DecodePool();
   DecodePool(const DecodePool&) = delete;
   DecodePool& operator=(const DecodePool&) = delete;
@@ -54,7 +61,6 @@ class DecodePool {
   void work();
   long long backlog_pixels() const;  // under mutex_
 
-  std::mutex& decode_lock_;
   const long long backlog_limit_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;

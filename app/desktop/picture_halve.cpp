@@ -3,9 +3,12 @@
 #include <png.h>
 
 #include <array>
+#include <bit>
 #include <csetjmp>
-#include <cstdio>
+#include <string>
 #include <vector>
+
+#include "engine/storage/png_file_decoder.h"
 
 namespace desktop {
 
@@ -38,33 +41,26 @@ void halve_rows(const std::uint8_t* upper, const std::uint8_t* lower, int width,
   }
 }
 
-SurfacePtr halve_picture(const SDL_Surface& picture) {
-  const SDL_PixelFormat& f = *picture.format;
-  if (f.BytesPerPixel != 4 || picture.w <= 0 || picture.h <= 0) return nullptr;
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, (picture.w + 1) / 2, (picture.h + 1) / 2, 32, f.format));
-  if (!out) return nullptr;
-  // The colour channels are the three bytes that are not alpha (all four are colour without one).
-  const int alpha_byte = f.Amask ? f.Ashift / 8 : -1;
-  const auto* src = static_cast<const std::uint8_t*>(picture.pixels);
-  auto* dst = static_cast<std::uint8_t*>(out->pixels);
-  for (int y = 0; y < out->h; ++y) {
-    const std::uint8_t* upper = src + 2 * y * picture.pitch;
-    const std::uint8_t* lower = 2 * y + 1 < picture.h ? upper + picture.pitch : nullptr;
-    halve_rows(upper, lower, picture.w, alpha_byte, dst + y * out->pitch);
+engine::DecodedPng halve_picture(const engine::DecodedPng& picture, int alpha_byte) {
+  engine::DecodedPng out;
+  if (!picture.ok()) return out;
+  out.width = (picture.width + 1) / 2;
+  out.height = (picture.height + 1) / 2;
+  out.pixels.resize(static_cast<std::size_t>(out.pitch()) * out.height);
+  for (int y = 0; y < out.height; ++y) {
+    const std::uint8_t* upper = picture.pixels.data() + static_cast<std::size_t>(2 * y) * picture.pitch();
+    const std::uint8_t* lower = 2 * y + 1 < picture.height ? upper + picture.pitch() : nullptr;
+    halve_rows(upper, lower, picture.width, alpha_byte, out.pixels.data() + static_cast<std::size_t>(y) * out.pitch());
   }
   return out;
 }
 
 namespace {
 
-void on_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void on_warning(png_structp, png_const_charp) {}
-
 // The two steps hold no object with a destructor: libpng leaves them by longjmp on error.
 // Reads the header and asks for 8-bit pixels in ARGB8888's byte order; false when interlaced.
-bool read_header(png_structp png, png_infop info, std::FILE* in, png_uint_32& w, png_uint_32& h) {
+bool read_header(png_structp png, png_infop info, png_uint_32& w, png_uint_32& h) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_init_io(png, in);
   png_read_info(png, info);
   if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return false;
   png_set_expand(png);  // palette and low-bit grey to 8 bits, a transparent colour to alpha
@@ -79,35 +75,45 @@ bool read_header(png_structp png, png_infop info, std::FILE* in, png_uint_32& w,
 }
 
 bool read_halved(png_structp png, std::uint8_t* upper, std::uint8_t* lower, png_uint_32 w, png_uint_32 h,
-                 SDL_Surface* out) {
+                 std::uint8_t* out, std::size_t out_pitch) {
   if (setjmp(png_jmpbuf(png))) return false;
   for (png_uint_32 y = 0; y < h; y += 2) {
     png_read_row(png, upper, nullptr);
     if (y + 1 < h) png_read_row(png, lower, nullptr);
-    halve_rows(upper, y + 1 < h ? lower : nullptr, static_cast<int>(w), 3,
-               static_cast<std::uint8_t*>(out->pixels) + (y / 2) * out->pitch);
+    halve_rows(upper, y + 1 < h ? lower : nullptr, static_cast<int>(w), 3, out + (y / 2) * out_pitch);
   }
   return true;
 }
 
 }  // namespace
 
-SurfacePtr read_png_halved(const std::filesystem::path& file) {
-  if (SDL_BYTEORDER != SDL_LIL_ENDIAN) return nullptr;  // B, G, R, A in memory is ARGB8888 here only
-  std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (!in) return nullptr;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  SurfacePtr out;
-  png_uint_32 w = 0, h = 0;
-  if (info && read_header(png, info, in, w, h) && w > 0 && h > 0) {
-    out.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>((w + 1) / 2), static_cast<int>((h + 1) / 2), 32,
-                                             SDL_PIXELFORMAT_ARGB8888));
-    std::vector<std::uint8_t> upper(static_cast<std::size_t>(w) * 4), lower(upper.size());
-    if (out && !read_halved(png, upper.data(), lower.data(), w, h, out.get())) out.reset();
+engine::DecodedPng read_png_halved(const std::filesystem::path& file, std::int64_t max_pixels) {
+  engine::DecodedPng out;
+  if (std::endian::native != std::endian::little) {
+    out.error = "B, G, R, A in memory is ARGB8888 on a little-endian machine only";
+    return out;
   }
-  png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
-  std::fclose(in);
+  const engine::PngFileDecoder decoder(file);
+  png_uint_32 w = 0, h = 0;
+  if (!decoder.problem().empty()) {
+    out.error = decoder.problem();
+  } else if (!read_header(decoder.png(), decoder.info(), w, h)) {
+    out.error = decoder.error_or("interlaced, or not a picture of 8-bit channels");
+  } else if (w == 0 || h == 0 || static_cast<std::int64_t>(w) * h > max_pixels) {
+    out.error = std::to_string(w) + "x" + std::to_string(h) + " is empty or too large a picture";
+  } else {
+    std::vector<std::uint8_t> upper(static_cast<std::size_t>(w) * 4), lower(upper.size());
+    const int half_w = static_cast<int>((w + 1) / 2), half_h = static_cast<int>((h + 1) / 2);
+    out.pixels.resize(static_cast<std::size_t>(half_w) * half_h * 4);
+    if (read_halved(decoder.png(), upper.data(), lower.data(), w, h, out.pixels.data(),
+                    static_cast<std::size_t>(half_w) * 4)) {
+      out.width = half_w;
+      out.height = half_h;
+    } else {
+      out.error = decoder.error_or("the picture does not decode");
+      out.pixels.clear();
+    }
+  }
   return out;
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "desktop/sdl_handles.h"
+#include "engine/storage/png_reader.h"
 
 namespace desktop {
 
@@ -18,12 +18,14 @@ inline bool halves(double need) { return need > 0 && need <= 0.5; }
 // bleed in. `out` holds (width + 1) / 2 pixels.
 void halve_rows(const std::uint8_t* upper, const std::uint8_t* lower, int width, int alpha_byte, std::uint8_t* out);
 
-// The picture at half its width and height (rounded up), in its own 32-bit pixel format. Null for
-// a picture not of 32 bits a pixel.
-SurfacePtr halve_picture(const SDL_Surface& picture);
+// The picture at half its width and height (rounded up), its pixels' bytes in their own order
+// (alpha in byte `alpha_byte`, as halve_rows). None for a picture without pixels.
+engine::DecodedPng halve_picture(const engine::DecodedPng& picture, int alpha_byte);
 
-// A PNG file read straight to half size in ARGB8888, two rows at a time, so its full-size pixels
-// are never held. Null when it does not decode, and for an interlaced file (read it whole).
-SurfacePtr read_png_halved(const std::filesystem::path& file);
+// A PNG file read straight to half size in ARGB8888's byte order, two rows at a time, so its
+// full-size pixels are never held; a file of more than `max_pixels` is refused before its rows are
+// read. None, with the reason, when it does not decode, for an interlaced file (read it whole) and
+// on a big-endian machine. Makes no SDL object, so any thread may call it.
+engine::DecodedPng read_png_halved(const std::filesystem::path& file, std::int64_t max_pixels);
 
 }  // namespace desktop

@@ -138,7 +138,7 @@ std::vector<std::string> main_scene_textures(engine::World& world, const DesignN
 }
 
 ScenePreload::ScenePreload(SpriteTextures& sprites, FontBook& fonts, const engine::Resources& resources)
-    : sprites_(sprites), fonts_(fonts), resources_(resources), pool_(sprites.decode_lock()), reader_([this] {
+    : sprites_(sprites), fonts_(fonts), resources_(resources), reader_([this] {
         DesignNames designs = main_scene_design_names(resources_.data_dir());
         std::lock_guard lock(mutex_);
         designs_ = std::move(designs);
@@ -188,18 +188,18 @@ void ScenePreload::step(engine::World& world, double font_scale, double budget) 
   while (fill(until) && !ready.empty() && now() < until) {
     filling_ = std::move(ready.front());
     ready.pop_front();
-    if (!filling_.surface) ++finished_;  // a file that does not decode: drawn when shown, as ever
+    if (!filling_.picture.ok()) ++finished_;  // a file that does not decode: drawn when shown, as ever
   }
   if (!ready.empty()) pool_.put_back(std::move(ready));
   if (listed) warm_glyphs(world, font_scale, until);
 }
 
 bool ScenePreload::fill(double until) {
-  SDL_Surface* s = filling_.surface.get();
-  if (!s) return true;
+  const engine::DecodedPng& p = filling_.picture;
+  if (!p.ok()) return true;
   if (!texture_) {
     texture_.reset(
-        SDL_CreateTexture(sprites_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h));
+        SDL_CreateTexture(sprites_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height));
     next_row_ = 0;
     if (!texture_) {
       filling_ = {};
@@ -208,12 +208,13 @@ bool ScenePreload::fill(double until) {
     }
   }
   constexpr int kBandRows = 128;
-  while (next_row_ < s->h && now() < until) {
-    const SDL_Rect band{0, next_row_, s->w, std::min(kBandRows, s->h - next_row_)};
-    SDL_UpdateTexture(texture_.get(), &band, static_cast<const Uint8*>(s->pixels) + next_row_ * s->pitch, s->pitch);
+  while (next_row_ < p.height && now() < until) {
+    const SDL_Rect band{0, next_row_, p.width, std::min(kBandRows, p.height - next_row_)};
+    SDL_UpdateTexture(texture_.get(), &band, p.pixels.data() + static_cast<std::size_t>(next_row_) * p.pitch(),
+                      p.pitch());
     next_row_ += band.h;
   }
-  if (next_row_ < s->h) return false;
+  if (next_row_ < p.height) return false;
   sprites_.keep(filling_.name, std::move(texture_));
   ++made_;
   ++finished_;

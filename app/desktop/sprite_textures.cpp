@@ -52,11 +52,11 @@ SDL_Texture* SpriteTextures::art(const std::string& name, double need) {
   // A texture at half size shown larger is read again at full size (and stays so).
   const bool halve = halves(need);
   if (e.texture && (halve || !e.halved)) return e.texture.get();
-  SurfacePtr s = decode_picture(e.file, decode_lock_, halve);
-  TexturePtr t;
-  if (s) t.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+  const engine::DecodedPng picture = decode_picture(e.file, halve);
+  TexturePtr t = make_texture(renderer_, picture);
   if (!t) {
-    warn_once(e.file.string() + ": does not decode (" + IMG_GetError() + "); drawn instead");
+    warn_once(e.file.string() + ": does not decode (" + (picture.ok() ? SDL_GetError() : picture.error) +
+              "); drawn instead");
     // A texture made before (at half size) stays: that file did decode.
     if (!e.texture) e.broken = true;
     return e.texture.get();
@@ -139,11 +139,7 @@ SDL_Texture* SpriteTextures::downloaded(const std::string& name) {
     const engine::PictureStore::Entry* p = pictures_ ? pictures_->find(name) : nullptr;
     if (p) {
       // Decoded from memory; a picture whose pixels do not match its header is refused.
-      SurfacePtr s;
-      {
-        std::lock_guard hold(decode_lock_);
-        s.reset(IMG_Load_RW(SDL_RWFromConstMem(p->bytes.data(), static_cast<int>(p->bytes.size())), 1));
-      }
+      SurfacePtr s(IMG_Load_RW(SDL_RWFromConstMem(p->bytes.data(), static_cast<int>(p->bytes.size())), 1));
       if (s && s->w == p->info.width && s->h == p->info.height) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
       if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     }

@@ -7,7 +7,6 @@
 // shown larger.
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -67,12 +66,8 @@ class SpriteTextures {
   // unused for kKeepSeconds (but the kept ones), whatever the frame rate.
   void end_frame(double now);
   void clear();
-  // Held by every picture file's decode, on this thread and the preload's workers: the picture
-  // library's loads corrupt memory when two run at once.
-  std::mutex& decode_lock() { return decode_lock_; }
 
  private:
-  std::mutex decode_lock_;
   struct Entry {
     TexturePtr texture;
     double last_used = 0;  // the clock's seconds at the frame it was last shown

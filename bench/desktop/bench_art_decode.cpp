@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -80,10 +79,9 @@ void BM_ArtDecode(benchmark::State& state) {
       state.SkipWithError("no renderer or no art set (build the art target)");
     } else {
       double pixels = 0;
-      std::mutex decode_lock;
       for (auto _ : state) {
         // As the loading scene does: decoded on the pool's workers, made textures on this thread.
-        desktop::DecodePool pool(decode_lock);
+        desktop::DecodePool pool;
         for (const auto& f : files) pool.add(f, f);
         std::vector<desktop::TexturePtr> textures;
         pixels = 0;
@@ -91,16 +89,12 @@ void BM_ArtDecode(benchmark::State& state) {
           std::deque<desktop::DecodePool::Decoded> ready = pool.take();
           if (ready.empty()) std::this_thread::yield();
           for (auto& d : ready) {
-            SDL_Surface* s = d.surface.get();
-            if (s) {
-              textures.emplace_back(
-                  SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h));
-            }
-            if (!s || !textures.back() || SDL_UpdateTexture(textures.back().get(), nullptr, s->pixels, s->pitch) != 0) {
+            textures.push_back(desktop::make_texture(renderer.get(), d.picture));
+            if (!textures.back()) {
               state.SkipWithError("a picture did not decode");
               return;
             }
-            pixels += static_cast<double>(s->w) * s->h;
+            pixels += static_cast<double>(d.picture.width) * d.picture.height;
           }
         }
       }

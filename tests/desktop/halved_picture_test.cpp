@@ -1,18 +1,25 @@
 // Pictures shown at half their size or less are kept at half size: a half-size pixel is the
 // alpha-weighted mean of the four it covers, a PNG read straight to half size matches the whole
-// picture halved, and a texture kept halved is read again at full size once it is shown larger,
-// a sheet's rectangles still naming the file's own pixels.
+// picture halved (an interlaced one is read whole and halved to the same pixels), and a texture
+// kept halved is read again at full size once it is shown larger, a sheet's rectangles still
+// naming the file's own pixels.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
+#include "desktop/decode_pool.h"
 #include "desktop/picture_halve.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/sprite_textures.h"
@@ -70,6 +77,24 @@ SurfacePtr pattern(int w, int h, Uint32 format) {
   return s;
 }
 
+// A 32-bit surface's pixels as plain rows, bytes as they lie in memory.
+engine::DecodedPng plain(const SDL_Surface& s) {
+  engine::DecodedPng out;
+  out.width = s.w;
+  out.height = s.h;
+  out.pixels.resize(static_cast<std::size_t>(out.pitch()) * s.h);
+  for (int y = 0; y < s.h; ++y)
+    std::memcpy(out.pixels.data() + static_cast<std::size_t>(y) * out.pitch(),
+                static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch, out.pitch());
+  return out;
+}
+
+Pixel pixel(const engine::DecodedPng& p, int x, int y) {
+  Pixel out{};
+  std::memcpy(out.data(), p.pixels.data() + static_cast<std::size_t>(y) * p.pitch() + x * 4, out.size());
+  return out;
+}
+
 TEST(PictureHalve, APngReadStraightToHalfSizeMatchesTheWholePictureHalved) {
   TempDir dir;
   for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24}) {
@@ -82,25 +107,71 @@ TEST(PictureHalve, APngReadStraightToHalfSizeMatchesTheWholePictureHalved) {
     SurfacePtr whole(IMG_Load(file.c_str()));
     ASSERT_TRUE(whole);
     whole.reset(SDL_ConvertSurfaceFormat(whole.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    SurfacePtr expected = halve_picture(*whole);
-    SurfacePtr halved = read_png_halved(file);
-    ASSERT_TRUE(expected);
-    ASSERT_TRUE(halved);
-    EXPECT_EQ(halved->format->format, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_EQ(halved->w, 4);
-    ASSERT_EQ(halved->h, 3);
+    const engine::DecodedPng expected = halve_picture(plain(*whole), whole->format->Ashift / 8);
+    const engine::DecodedPng halved = read_png_halved(file, 1000);
+    ASSERT_TRUE(expected.ok());
+    ASSERT_TRUE(halved.ok()) << halved.error;
+    ASSERT_EQ(halved.width, 4);
+    ASSERT_EQ(halved.height, 3);
+    ASSERT_EQ(halved.pixels.size(), expected.pixels.size());
+    // Byte for byte the whole picture's ARGB8888 words, halved.
     for (int y = 0; y < 3; ++y)
-      for (int x = 0; x < 4; ++x)
-        EXPECT_EQ(static_cast<const Uint32*>(halved->pixels)[y * halved->pitch / 4 + x],
-                  static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x])
-            << x << "," << y;
+      for (int x = 0; x < 4; ++x) EXPECT_EQ(pixel(halved, x, y), pixel(expected, x, y)) << x << "," << y;
   }
   // A file cut off inside its pixels does not decode.
   std::ifstream in(dir.path / "picture.png", std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
   std::ofstream(dir.path / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() - 30);
-  EXPECT_FALSE(read_png_halved(dir.path / "cut.png"));
-  EXPECT_FALSE(read_png_halved(dir.path / "gone.png"));
+  // Neither does a missing one, nor one of more pixels than allowed (its rows never read).
+  for (const auto& [name, max_pixels] : {std::pair{"cut.png", 1000}, {"gone.png", 1000}, {"picture.png", 34}}) {
+    const engine::DecodedPng d = read_png_halved(dir.path / name, max_pixels);
+    EXPECT_FALSE(d.ok()) << name;
+    EXPECT_FALSE(d.error.empty()) << name;
+  }
+  EXPECT_TRUE(read_png_halved(dir.path / "picture.png", 35).ok());
+}
+
+// Writes an RGBA32 surface as an interlaced PNG (which SDL_image does not write).
+void write_interlaced(const SDL_Surface& s, const fs::path& file) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  ASSERT_TRUE(out);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  std::vector<png_bytep> rows(s.h);
+  for (int y = 0; y < s.h; ++y) rows[y] = static_cast<png_bytep>(s.pixels) + y * s.pitch;
+  const bool written = [&] {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, out);
+    png_set_IHDR(png, info, s.w, s.h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    return true;
+  }();
+  png_destroy_write_struct(&png, &info);
+  std::fclose(out);
+  ASSERT_TRUE(written);
+}
+
+TEST(PictureHalve, AnInterlacedFileIsReadWholeAndHalvedToTheSamePixels) {
+  TempDir dir;
+  const SurfacePtr source = pattern(7, 5, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(IMG_SavePNG(source.get(), (dir.path / "plain.png").c_str()), 0) << IMG_GetError();
+  write_interlaced(*source, dir.path / "interlaced.png");
+  EXPECT_FALSE(read_png_halved(dir.path / "interlaced.png", 1000).ok());
+  const engine::DecodedPng expected = read_png_halved(dir.path / "plain.png", 1000);
+  const engine::DecodedPng halved = decode_picture(dir.path / "interlaced.png", true);
+  ASSERT_TRUE(expected.ok()) << expected.error;
+  ASSERT_TRUE(halved.ok()) << halved.error;
+  EXPECT_EQ(halved.width, 4);
+  EXPECT_EQ(halved.height, 3);
+  EXPECT_EQ(halved.pixels, expected.pixels);
+  // At full size it is the file's pixels as they are.
+  const engine::DecodedPng whole = decode_picture(dir.path / "interlaced.png");
+  ASSERT_TRUE(whole.ok()) << whole.error;
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  EXPECT_EQ(whole.pixels, plain(*argb).pixels);
 }
 
 TEST(HalvedTextures, APictureShownSmallIsKeptHalvedAndReadAgainAtFullSizeWhenShownLarger) {

@@ -72,9 +72,9 @@ TEST(WindowScript, CommandsOfTheVirtualClockAndBadLinesAreRefusedWithTheirLine) 
 // A recorded session starts with the tutorial's dialogue, which the window reaches later than the
 // driver: the line waits for the main scene instead of stopping the run.
 // Held back: in the g++ build the window now and then aborts while its world is torn down at exit
-// ("corrupted double-linked list" freeing the resource cache). Loads of the picture library side by
-// side were one cause (now under one lock); another remains, which this run still hits about one
-// time in twenty. Enable the test once the teardown is mended.
+// ("corrupted double-linked list" freeing the resource cache), when it exits during the loading
+// scene. The decoding workers no longer call SDL, which was one cause; another remains, which runs
+// of this script under load still hit about one time in eighty. Enable the test once it is mended.
 TEST(WindowScript, DISABLED_ALineOfTheMainSceneWaitsForItWhileTheGameStarts) {
   const fs::path dir = fs::temp_directory_path() / ("pawspa-window-script-main-" + std::to_string(::getpid()));
   fs::remove_all(dir);

@@ -7,23 +7,16 @@
 #include <string_view>
 
 #include "engine/storage/files.h"
+#include "engine/storage/png_error_sink.h"
 
 namespace engine {
 namespace {
 
+using png_handlers::ErrorSink;
+using png_handlers::on_error;
+using png_handlers::on_warning;
+
 constexpr int kMaxSide = 1 << 16;
-
-struct ErrorSink {
-  char message[256] = {};
-};
-
-void on_error(png_structp png, png_const_charp msg) {
-  auto* sink = static_cast<ErrorSink*>(png_get_error_ptr(png));
-  std::strncpy(sink->message, msg ? msg : "libpng error", sizeof sink->message - 1);
-  png_longjmp(png, 1);
-}
-
-void on_warning(png_structp, png_const_charp) {}
 
 void on_write(png_structp png, png_bytep data, png_size_t length) {
   auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
