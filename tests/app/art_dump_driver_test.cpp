@@ -139,10 +139,12 @@ TEST(ArtDump, TheStaffWindowsShowEveryPortraitAndMood) {
   auto dump_line = [&](const std::string& name) { return "dump " + dir.file(name + ".json") + "\n"; };
   const std::vector<std::string> looks = {"massage_tab", "massage_detail", "hair_tab", "hair_detail"};
   dir.write("s.txt",
-            "tutorial-done\nwait 2\nguests-leave\nhair-open\n"
+            "tutorial-done\nwait 1\nhide UI-Popup_Attendance\nguests-leave\nhair-open\n"
             "staff_set massage 0 Staff_Massage_type=3 Staff_Massage_get=1 Staff_Massage_inven=0\n"
+            "slot_set massage 0 Staff_Massage_inven_get=1 Staff_Massage_inven_index=0\n"
             "staff_set hair 0 Staff_Hair_type=5 Staff_Hair_get=1 Staff_Hair_inven=0\n"
-            "press HUD/Btn_Staff\nwait 1\nstaff_tab 1\nwait 0.5\n" +
+            "slot_set hair 0 Staff_Hair_inven_get=1 Staff_Hair_inven_index=0\n"
+            "wait 1\npress HUD/Btn_Staff\nwait 1\nstaff_tab 1\nwait 0.5\n" +
                 dump_line(looks[0]) + "staff_open massage 0\nwait 0.5\n" + dump_line(looks[1]) +
                 "hide UI-Popup_Staff_Massage_Detail\nwait 0.5\nstaff_tab 2\nwait 0.5\n" + dump_line(looks[2]) +
                 "staff_open hair 0\nwait 0.5\n" + dump_line(looks[3]) + "quit\n");
